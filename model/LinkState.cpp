@@ -1,0 +1,3 @@
+#include "LinkState.h"
+
+std::atomic<bool> osc::LinkState::connected { false };

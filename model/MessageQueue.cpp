@@ -1,0 +1,274 @@
+#include "MessageQueue.h"
+
+#include "LinkState.h"
+#include "MyMessage.h"
+#include "Node.h"
+#include "OscForms.h"
+#include "TreeText.h"
+
+CmessageQueue* messageQueue = nullptr;
+
+void postChangeEntry (const ChangeEntry& entry)
+{
+    if (auto* queue = messageQueue)
+        queue->post (entry, true);
+}
+
+void stopMessageQueue()
+{
+    if (messageQueue != nullptr)
+        messageQueue->stopThread (2000);
+}
+
+//==============================================================================
+CmessageQueue::CmessageQueue (juce::MessageListener* targetListener)
+    : juce::Thread ("messagequeue"),
+      target (targetListener),
+      ring (std::make_unique<ChangeEntry[]> (slotCount))
+{
+}
+
+CmessageQueue::~CmessageQueue()
+{
+    stopThread (2000);
+
+    // Payloads still waiting are owned by their entries; free them rather than leak.
+    ChangeEntry entry;
+
+    while (pop (entry))
+        releasePayload (entry);
+
+    releasePayload (deferredText);
+
+    if (messageQueue == this)
+        messageQueue = nullptr;
+}
+
+void CmessageQueue::releasePayload (const ChangeEntry& entry)
+{
+    if (entry.kind == changeDatagram)
+        std::unique_ptr<char[]> (static_cast<char*> (entry.data));
+    else if (entry.kind == changeTextJob)
+        std::unique_ptr<TextJob> (static_cast<TextJob*> (entry.data));
+}
+
+bool CmessageQueue::isConsumerThread() const noexcept
+{
+    return consumerThread.load() == juce::Thread::getCurrentThreadId();
+}
+
+bool CmessageQueue::isFull() const noexcept
+{
+    return (writeIndex.load() + 1) % slotCount == readIndex.load();
+}
+
+bool CmessageQueue::hasEntries() const noexcept
+{
+    return writeIndex.load() != readIndex.load();
+}
+
+//==============================================================================
+void CmessageQueue::post (const ChangeEntry& entry, bool deduplicate)
+{
+    for (;;)
+    {
+        {
+            const juce::ScopedLock sl (ringLock);
+
+            if (deduplicate)
+            {
+                const int read = readIndex.load();
+                int slot = writeIndex.load();
+
+                for (int i = 0; i < 4 && slot != read; ++i)
+                {
+                    slot = (slot + slotCount - 1) % slotCount;
+
+                    if (ring[(size_t) slot] == entry)
+                        return;
+                }
+            }
+
+            if (! isFull())
+            {
+                const int write = writeIndex.load();
+                ring[(size_t) write] = entry;
+                writeIndex.store ((write + 1) % slotCount);
+                workArrived.signal();
+                return;
+            }
+        }
+
+        // The ring is full. The consumer itself must never wait here: nobody else would free a slot.
+        if (isConsumerThread())
+        {
+            overflow.push_back (entry);
+            return;
+        }
+
+        if (threadShouldExit())
+        {
+            releasePayload (entry);
+            return;
+        }
+
+        slotFreed.wait (5);
+    }
+}
+
+bool CmessageQueue::pop (ChangeEntry& out)
+{
+    if (! overflow.empty() && isConsumerThread())
+    {
+        out = overflow.front();
+        overflow.pop_front();
+        return true;
+    }
+
+    {
+        const juce::ScopedLock sl (ringLock);
+        const int read = readIndex.load();
+
+        if (read == writeIndex.load())
+            return false;
+
+        out = ring[(size_t) read];
+        readIndex.store ((read + 1) % slotCount);
+    }
+
+    slotFreed.signal();
+    return true;
+}
+
+//==============================================================================
+void CmessageQueue::run()
+{
+    consumerThread.store (juce::Thread::getCurrentThreadId());
+
+    while (! threadShouldExit())
+        processOne (true);
+}
+
+void CmessageQueue::drain()
+{
+    const auto previous = consumerThread.exchange (juce::Thread::getCurrentThreadId());
+
+    while (processOne (false))
+    {
+    }
+
+    consumerThread.store (previous);
+}
+
+bool CmessageQueue::processOne (bool waitWhenIdle)
+{
+    ChangeEntry entry;
+
+    if (! pop (entry))
+    {
+        const bool hadText = deferredText.kind == changeTextJob;
+
+        if (hadText)
+            applyDeferredLine();
+
+        if (waitWhenIdle)
+            workArrived.wait (1);
+
+        return hadText || hasEntries() || ! overflow.empty();
+    }
+
+    if (entry.kind == changeTextJob)
+    {
+        if (deferredText.kind == changeTextJob)
+            applyDeferredLine();
+
+        deferredText = entry;
+        return true;
+    }
+
+    if (threadShouldExit())
+    {
+        releasePayload (entry);
+        return true;
+    }
+
+    handleEntry (entry);
+    return true;
+}
+
+void CmessageQueue::applyDeferredLine()
+{
+    const ChangeEntry entry = deferredText;
+    deferredText = {};
+
+    std::unique_ptr<TextJob> job (static_cast<TextJob*> (entry.data));
+
+    if (job != nullptr && applyTextJobLine (*job))
+    {
+        ChangeEntry again;
+        again.kind = changeTextJob;
+        again.data = job.release();
+        post (again, false);
+    }
+}
+
+void CmessageQueue::handleEntry (ChangeEntry entry)
+{
+    switch (entry.kind)
+    {
+        case changeFromMixer:
+            entry.kind = changeLocal;   // the GUI sees mixer changes as 'N'
+            deliver (entry);
+            return;
+
+        case changeLocal:
+            sendParameter (entry);
+            deliver (entry);
+            return;
+
+        case changeDatagram:
+        {
+            std::unique_ptr<char[]> datagram (static_cast<char*> (entry.data));
+
+            if (mixerRoot != nullptr && datagram != nullptr)
+                applyOscPacket (*mixerRoot, datagram.get(), entry.index);
+
+            return;
+        }
+
+        default:
+            deliver (entry);
+            return;
+    }
+}
+
+void CmessageQueue::sendParameter (const ChangeEntry& entry)
+{
+    auto* node = static_cast<Cnode*> (entry.data);
+
+    if (node == nullptr || ! node->isParam() || ! osc::LinkState::isConnected() || node->path[0] != '/')
+        return;
+
+    const auto size = node->asParam()->buildOscMessage (sendBuffer, (int32_t) sizeof (sendBuffer));
+
+    if (size <= 0)
+        return;
+
+    if (hooks.send != nullptr && osc::LinkState::isConnected())
+        hooks.send (sendBuffer, size);
+
+    // Paces the stream to the mixer at about 1000 messages a second.
+    juce::Thread::sleep (1);
+}
+
+void CmessageQueue::deliver (const ChangeEntry& entry)
+{
+    if (target != nullptr)
+        target->postMessage (new MyMessage (entry));
+
+    if (hooks.delivered != nullptr)
+        hooks.delivered (entry);
+
+    if (! osc::LinkState::isConnected() && hooks.emulate != nullptr)
+        hooks.emulate (entry);
+}

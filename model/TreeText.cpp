@@ -1,0 +1,4 @@
+#include "TreeText.h"
+
+// Placeholder until the TreeText reader and writer land.
+bool applyTextJobLine (TextJob&) { return false; }
