@@ -236,6 +236,7 @@ public:
     const char* formatString = nullptr;        // integer, float and level kinds
     const char* const* optionTexts = nullptr;  // option kind
     uint8_t notLinked = 0;
+    uint8_t secret = 0;    // a key or password: never written as text, logged or shown in clear
     int32_t unit = unitNone;
 
 protected:
