@@ -291,6 +291,9 @@ float Cparam::getDisplayValue() const
 
 void Cparam::setDisplayValue (float x)
 {
+    if (! std::isfinite (x))
+        return;
+
     double position = 0.0;
 
     switch (kind)
