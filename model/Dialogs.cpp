@@ -1,0 +1,27 @@
+#include "Dialogs.h"
+
+#include <atomic>
+
+namespace
+{
+    class SilentDialogs : public Dialogs
+    {
+    public:
+        int ask (const DialogRequest&, std::function<bool()>) override  { return -1; }
+        void tell (const DialogRequest&) override {}
+    };
+
+    SilentDialogs silentDialogs;
+    std::atomic<Dialogs*> installed { nullptr };
+}
+
+Dialogs& dialogs()
+{
+    auto* d = installed.load();
+    return d != nullptr ? *d : silentDialogs;
+}
+
+void setDialogs (Dialogs* newDialogs)
+{
+    installed.store (newDialogs);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+
+/** One question or message box: its title, text, buttons and icon. */
+struct DialogRequest
+{
+    enum class Icon { none, info, warning, question };
+
+    juce::String title;
+    juce::String text;
+    juce::StringArray buttons;    // left to right; empty means a single "OK"
+    Icon icon = Icon::none;
+};
+
+/** Every question and message of the program goes through here, so that the program shows real
+    boxes and tests script the answers and read the texts.
+
+    ask() may be called from any thread; the box itself runs on the message thread. A caller on
+    another thread passes shouldAbort, which is polled while the box is open: when it returns true
+    the box is dismissed and ask() returns -1, so a waiting thread can always be stopped.
+*/
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    /** Asks and waits; returns the index of the chosen button, or -1 when the box was closed
+        without a choice or aborted. */
+    virtual int ask (const DialogRequest& request, std::function<bool()> shouldAbort = {}) = 0;
+
+    /** Shows a message and returns at once. */
+    virtual void tell (const DialogRequest& request) = 0;
+};
+
+/** The dialogs in use; until the program installs its own, every question is answered with -1
+    and messages are dropped. */
+Dialogs& dialogs();
+
+/** Installs the dialogs to use (not owned; null restores the silent default). */
+void setDialogs (Dialogs* newDialogs);
