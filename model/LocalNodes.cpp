@@ -21,7 +21,7 @@ namespace
     };
 
     const char* const prePost[2] = { "PRE", "POST" };
-    const char* const barSpec[2] = { "BAR", "SPEC" };
+    const char* const barOrSpectrum[2] = { "BAR", "SPEC" };
 
     const LocalParamRow chanRows[] = {
         optionRow ("selidx", 32, channelTexts).withId (100).startAt (0),
@@ -68,14 +68,14 @@ namespace
         optionRow ("autogain", 2, localOffOn).startAt (1),
         integerRow ("source", -1, 33),
         optionRow ("pos", 2, prePost),
-        optionRow ("mode", 2, barSpec),
+        optionRow ("mode", 2, barOrSpectrum),
         integerRow ("oneq", 0, 1),
         optionRow ("preeq", 2, localOffOn),
-        optionRow ("modeeq", 2, barSpec),
+        optionRow ("modeeq", 2, barOrSpectrum),
         integerRow ("srceq", 0, 195),
         integerRow ("soloprio", 0, 195),
         integerRow ("rtaongeq", 0, 1),
-        optionRow ("modegeq", 2, barSpec),
+        optionRow ("modegeq", 2, barOrSpectrum),
         optionRow ("geqpost", 2, localOffOn),
         optionRow ("range", 2, localOffOn),
         linearRow ("gain30", 0.0f, 30.0f, 11, "%.0f", unitDb)
