@@ -68,9 +68,6 @@ Cchmix::Cchmix (int32_t channelIndex, int32_t count)
     assert (sendCount == 0 || sendCount == maxSends);
     addParams (*this, mixRows, channelIndex, channelIndex);
 
-    if (pan != nullptr)
-        pan->setDisplayValue (0.0f);
-
     for (int32_t s = 0; s < sendCount; ++s)
     {
         sends[s] = add<Cchsend> (channelIndex, s);
@@ -79,6 +76,10 @@ Cchmix::Cchmix (int32_t channelIndex, int32_t count)
         if (s % 2 == 1)
             sends[s]->pan = sends[s - 1]->pan;
     }
+
+    // Last, since setting a value runs changed(), which visits the sends.
+    if (pan != nullptr)
+        pan->setDisplayValue (0.0f);
 }
 
 void Cchmix::changed()

@@ -18,7 +18,8 @@ public:
 };
 
 /** "mix" (kind 16): on, fader, main assignment, pan and the sends (10 on inputs and returns,
-    none elsewhere). Buses and effect sends have no pan; only strips 0-26 have "lr". */
+    none elsewhere). Effect sends have neither "lr" nor "pan"; the main strip has no "lr". The
+    strip pan starts at the centre. */
 class Cchmix : public Cnode
 {
 public:
