@@ -4,49 +4,49 @@
 
 const char* const OnOffTexts[2] = { "OFF", "ON" };
 
-std::unique_ptr<Cparam> makeParam (const ParamSpec& spec, int32_t id)
+std::unique_ptr<Cparam> makeParam (const ParamShape& shape, int32_t id)
 {
     std::unique_ptr<Cparam> param;
 
-    switch (spec.form)
+    switch (shape.form)
     {
         case ParamForm::onOff:
-            param = std::make_unique<Cparam> (spec.name, id, 2, OnOffTexts);
+            param = std::make_unique<Cparam> (shape.name, id, 2, OnOffTexts);
             break;
 
         case ParamForm::option:
-            param = std::make_unique<Cparam> (spec.name, id, spec.count, spec.texts);
+            param = std::make_unique<Cparam> (shape.name, id, shape.count, shape.texts);
             break;
 
         case ParamForm::integer:
-            param = std::make_unique<Cparam> (spec.name, id, (int32_t) spec.low, (int32_t) spec.high);
+            param = std::make_unique<Cparam> (shape.name, id, (int32_t) shape.low, (int32_t) shape.high);
             break;
 
         case ParamForm::formattedInteger:
-            param = std::make_unique<Cparam> (spec.name, id, spec.count, spec.format);
+            param = std::make_unique<Cparam> (shape.name, id, shape.count, shape.format);
             break;
 
         case ParamForm::text:
-            param = std::make_unique<Cparam> (spec.name, id, spec.count, Cparam::TextTag{});
+            param = std::make_unique<Cparam> (shape.name, id, shape.count, Cparam::TextTag{});
             break;
 
         case ParamForm::linear:
         case ParamForm::faderLevel:
         case ParamForm::sendLevel:
-            param = std::make_unique<Cparam> (spec.name, id, spec.low, spec.high, spec.count,
-                                              spec.format, spec.unit);
+            param = std::make_unique<Cparam> (shape.name, id, shape.low, shape.high, shape.count,
+                                              shape.format, shape.unit);
             break;
 
         case ParamForm::logarithmic:
             // Negative steps select the logarithmic law in initFloat.
-            param = std::make_unique<Cparam> (spec.name, id, spec.low, spec.high, -spec.count,
-                                              spec.format, spec.unit);
+            param = std::make_unique<Cparam> (shape.name, id, shape.low, shape.high, -shape.count,
+                                              shape.format, shape.unit);
             break;
     }
 
     assert (param != nullptr);
 
-    if (spec.notLinked)
+    if (shape.notLinked)
         param->setNotLinked();
 
     return param;

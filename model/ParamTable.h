@@ -21,7 +21,7 @@ enum class ParamForm
 };
 
 /** One row of a parameter table: everything needed to build one Cparam but its id. */
-struct ParamSpec
+struct ParamShape
 {
     const char* name;
     ParamForm form;
@@ -37,70 +37,70 @@ struct ParamSpec
 extern const char* const OnOffTexts[2];
 
 /** Builds the parameter a row describes, with the given id. */
-std::unique_ptr<Cparam> makeParam (const ParamSpec& spec, int32_t id);
+std::unique_ptr<Cparam> makeParam (const ParamShape& shape, int32_t id);
 
 /** Short constructors for table rows, so each row reads like the table it comes from. */
 namespace ParamRows
 {
-    constexpr ParamSpec onOff (const char* name)
+    constexpr ParamShape onOff (const char* name)
     {
         return { name, ParamForm::onOff, 2, 0.0f, 0.0f, nullptr, nullptr, unitNone, false };
     }
 
-    constexpr ParamSpec option (const char* name, const char* const* texts, int32_t count)
+    constexpr ParamShape option (const char* name, const char* const* texts, int32_t count)
     {
         return { name, ParamForm::option, count, 0.0f, 0.0f, nullptr, texts, unitNone, false };
     }
 
     /** An option over a whole text array; the count comes from the array, so they cannot drift apart. */
     template <size_t count>
-    constexpr ParamSpec option (const char* name, const char* const (&texts)[count])
+    constexpr ParamShape option (const char* name, const char* const (&texts)[count])
     {
         return option (name, texts, (int32_t) count);
     }
 
-    constexpr ParamSpec integer (const char* name, int32_t minimum, int32_t maximum)
+    constexpr ParamShape integer (const char* name, int32_t minimum, int32_t maximum)
     {
         return { name, ParamForm::integer, 0, (float) minimum, (float) maximum, "%d", nullptr, unitNone, false };
     }
 
-    constexpr ParamSpec formattedInteger (const char* name, int32_t maximum, const char* format)
+    constexpr ParamShape formattedInteger (const char* name, int32_t maximum, const char* format)
     {
         return { name, ParamForm::formattedInteger, maximum, 0.0f, 0.0f, format, nullptr, unitNone, false };
     }
 
-    constexpr ParamSpec text (const char* name, int32_t maxLength)
+    constexpr ParamShape text (const char* name, int32_t maxLength)
     {
         return { name, ParamForm::text, maxLength, 0.0f, 0.0f, nullptr, nullptr, unitNone, false };
     }
 
-    constexpr ParamSpec linear (const char* name, float low, float high, int32_t positions,
+    constexpr ParamShape linear (const char* name, float low, float high, int32_t positions,
                                 const char* format, int32_t unit)
     {
         return { name, ParamForm::linear, positions, low, high, format, nullptr, unit, false };
     }
 
-    constexpr ParamSpec logarithmic (const char* name, float low, float high, int32_t positions,
+    constexpr ParamShape logarithmic (const char* name, float low, float high, int32_t positions,
                                      const char* format, int32_t unit)
     {
         return { name, ParamForm::logarithmic, positions, low, high, format, nullptr, unit, false };
     }
 
-    constexpr ParamSpec faderLevel (const char* name, int32_t positions)
+    constexpr ParamShape faderLevel (const char* name, int32_t positions)
     {
         return { name, ParamForm::faderLevel, positions, 0.0f, 0.0f, "#f", nullptr, unitDb, false };
     }
 
-    constexpr ParamSpec sendLevel (const char* name, int32_t positions)
+    constexpr ParamShape sendLevel (const char* name, int32_t positions)
     {
         return { name, ParamForm::sendLevel, positions, 0.0f, 0.0f, "#l", nullptr, unitDb, false };
     }
 
     /** The same row, skipped by the stereo-link copy. */
-    constexpr ParamSpec unlinked (ParamSpec spec)
+    constexpr ParamShape unlinked (ParamShape shape)
     {
-        spec.notLinked = true;
-        return spec;
+        shape.notLinked = true;
+        return shape;
     }
 }
 
@@ -129,7 +129,7 @@ constexpr bool isPresent (Presence mask, int32_t key)
 template <class Owner>
 struct ParamRow
 {
-    ParamSpec spec;
+    ParamShape shape;
     Presence present;
     Cparam* Owner::* member;
 };
@@ -138,7 +138,7 @@ struct ParamRow
 template <class Owner>
 struct IdParamRow
 {
-    ParamSpec spec;
+    ParamShape shape;
     int32_t id;
     Cparam* Owner::* member;
 };
@@ -150,7 +150,7 @@ void addParams (Owner& owner, const ParamRow<Owner> (&rows)[rowCount], int32_t k
 {
     for (auto& row : rows)
         if (isPresent (row.present, key))
-            owner.*(row.member) = owner.addChild (makeParam (row.spec, id));
+            owner.*(row.member) = owner.addChild (makeParam (row.shape, id));
 }
 
 /** Appends every row to parent, each with its own id, and stores each in its member of owner
@@ -159,5 +159,5 @@ template <class Owner, size_t rowCount>
 void addParams (Cnode& parent, Owner& owner, const IdParamRow<Owner> (&rows)[rowCount])
 {
     for (auto& row : rows)
-        owner.*(row.member) = parent.addChild (makeParam (row.spec, row.id));
+        owner.*(row.member) = parent.addChild (makeParam (row.shape, row.id));
 }

@@ -25,7 +25,7 @@ namespace
         { option ("mode", StripTexts::eqModes),                           presentFor (21, 31), &Cchpeq::mode }
     };
 
-    const ParamSpec graphicBand = linear (nullptr, -15.0f, 15.0f, 61, "%.1f", unitNone);
+    const ParamShape graphicBand = linear (nullptr, -15.0f, 15.0f, 61, "%.1f", unitNone);
 }
 
 //==============================================================================
@@ -52,9 +52,9 @@ Cgeq::Cgeq (int32_t index)
 {
     for (int32_t b = 0; b < bandCount; ++b)
     {
-        auto spec = graphicBand;
-        spec.name = StripTexts::graphicEqBands[b];
-        bands[b] = addChild (makeParam (spec, b));
+        auto shape = graphicBand;
+        shape.name = StripTexts::graphicEqBands[b];
+        bands[b] = addChild (makeParam (shape, b));
     }
 }
 
