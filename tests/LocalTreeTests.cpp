@@ -3,6 +3,7 @@
 #include "model/MessageQueue.h"
 
 #include "TreeDump.h"
+#include "model/PrefsNodes.h"
 
 #include <gtest/gtest.h>
 
@@ -549,7 +550,7 @@ TEST_F (LocalTreeFixture, LocalChangesAreNeverSentToTheMixer)
 //==============================================================================
 TEST (LocalTree, MatchesGoldenDump)
 {
-    auto tree = createLocalTree (nullptr, std::make_unique<Cnode> ("-prefs", kindPrefs, 0));
+    auto tree = createLocalTree (nullptr, std::make_unique<Cprefs>());
     const auto actual = dumpTree (*tree);
 
     std::ifstream file (SONDER_TEST_DATA_DIR "/local.golden");
