@@ -203,7 +203,12 @@ public:
     void setIndex (int32_t target);
     int32_t toggle();
     int32_t getStepCount() const;
-    float getDisplayValue() const;
+    virtual float getDisplayValue() const;
+
+    /** The OSC float form of the value: index / maxIndex in single precision, and 0 when
+        maxIndex is 0 (an empty slot), so such a parameter never sends 0/0. */
+    virtual float oscFraction() const;
+
     void setDisplayValue (float value);
     void getRange (float& rangeLow, float& rangeHigh) const;
 

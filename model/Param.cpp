@@ -289,6 +289,14 @@ float Cparam::getDisplayValue() const
     }
 }
 
+float Cparam::oscFraction() const
+{
+    if (maxIndex == 0)
+        return 0.0f;
+
+    return (float) getIndex() / (float) maxIndex;
+}
+
 void Cparam::setDisplayValue (float x)
 {
     if (! std::isfinite (x))
