@@ -44,7 +44,8 @@ public:
 
     /** Appends an entry; any thread. With deduplicate, an entry equal to one of the four newest
         unread entries is dropped. On a full ring other threads wait for a free slot; the queue
-        thread's own posts go to an overflow list instead, so it never waits on itself. */
+        thread's own posts go to an overflow list instead, so it never waits on itself; they
+        re-enter the ring ahead of waiting posters, in order. */
     void post (const ChangeEntry& entry, bool deduplicate);
 
     /** Takes the oldest entry; false when nothing waits. Only the consumer calls this. */

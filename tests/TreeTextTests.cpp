@@ -131,6 +131,13 @@ TEST_F (TreeTextTest, WriterNeedsRoomForAWholeLine)
     EXPECT_EQ (tree.strip1().mix->writeText (buffer.data(), 300, 0, 400, &truncated), 300);
     EXPECT_TRUE (truncated);
     EXPECT_EQ (buffer[300], '*');
+
+    // A one-line buffer holds a node's own values; the send is left out and reported, and the
+    // parameter after it still names itself.
+    setSampleValues (tree);
+    truncated = false;
+    EXPECT_EQ (writeNode (*tree.strip1().mix, 0, 512, &truncated), "/ch/01/mix ON -10.0 +20\n/ch/01/mix/mono ON\n");
+    EXPECT_TRUE (truncated);
 }
 
 TEST_F (TreeTextTest, WriterReportsEveryCut)
