@@ -44,7 +44,8 @@ public:
 
     /** Appends an entry; any thread. With deduplicate, an entry equal to one of the four newest
         unread entries is dropped. On a full ring other threads wait for a free slot; the queue
-        thread's own posts go to an overflow list instead, so it never waits on itself. */
+        thread's own posts go to an overflow list instead, so it never waits on itself; they
+        re-enter the ring ahead of waiting posters, in order. */
     void post (const ChangeEntry& entry, bool deduplicate);
 
     /** Takes the oldest entry; false when nothing waits. Only the consumer calls this. */
@@ -66,6 +67,7 @@ private:
     void applyDeferredLine();
     bool isConsumerThread() const noexcept;
     bool isFull() const noexcept;
+    bool isAmongNewestUnread (const ChangeEntry& entry, bool fromConsumer) const;
     static void releasePayload (const ChangeEntry& entry);
 
     juce::MessageListener* target;
@@ -79,7 +81,7 @@ private:
     juce::WaitableEvent workArrived;
     juce::WaitableEvent slotFreed;
 
-    std::deque<ChangeEntry> overflow;       // queue-thread posts that found the ring full
+    std::deque<ChangeEntry> overflow;       // queue-thread posts that found the ring full; consumer only
     ChangeEntry deferredText;               // the text job whose next line is due
     std::atomic<juce::Thread::ThreadID> consumerThread { nullptr };
     char sendBuffer[1500] = {};
