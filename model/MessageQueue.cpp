@@ -38,6 +38,10 @@ CmessageQueue::~CmessageQueue()
     while (pop (entry))
         releasePayload (entry);
 
+    for (const auto& waiting : overflow)
+        releasePayload (waiting);
+
+    overflow.clear();
     releasePayload (deferredText);
 
     if (messageQueue == this)
@@ -74,19 +78,17 @@ void CmessageQueue::post (const ChangeEntry& entry, bool deduplicate)
     {
         {
             const juce::ScopedLock sl (ringLock);
+            const bool fromConsumer = isConsumerThread();
 
-            if (deduplicate)
+            if (deduplicate && isAmongNewestUnread (entry, fromConsumer))
+                return;
+
+            // While the consumer's own posts wait in the overflow list, its next ones queue
+            // behind them, so its entries keep their order.
+            if (fromConsumer && ! overflow.empty())
             {
-                const int read = readIndex.load();
-                int slot = writeIndex.load();
-
-                for (int i = 0; i < 4 && slot != read; ++i)
-                {
-                    slot = (slot + slotCount - 1) % slotCount;
-
-                    if (ring[(size_t) slot] == entry)
-                        return;
-                }
+                overflow.push_back (entry);
+                return;
             }
 
             if (! isFull())
@@ -97,13 +99,13 @@ void CmessageQueue::post (const ChangeEntry& entry, bool deduplicate)
                 workArrived.signal();
                 return;
             }
-        }
 
-        // The ring is full. The consumer itself must never wait here: nobody else would free a slot.
-        if (isConsumerThread())
-        {
-            overflow.push_back (entry);
-            return;
+            // The ring is full. The consumer itself must never wait here: nobody else would free a slot.
+            if (fromConsumer)
+            {
+                overflow.push_back (entry);
+                return;
+            }
         }
 
         if (threadShouldExit())
@@ -116,24 +118,62 @@ void CmessageQueue::post (const ChangeEntry& entry, bool deduplicate)
     }
 }
 
-bool CmessageQueue::pop (ChangeEntry& out)
+bool CmessageQueue::isAmongNewestUnread (const ChangeEntry& entry, bool fromConsumer) const
 {
-    if (! overflow.empty() && isConsumerThread())
+    int looked = 0;
+
+    // The consumer's overflow holds the newest of its entries, so the window starts there.
+    if (fromConsumer)
     {
-        out = overflow.front();
-        overflow.pop_front();
-        return true;
+        for (auto it = overflow.rbegin(); it != overflow.rend() && looked < 4; ++it, ++looked)
+            if (*it == entry)
+                return true;
     }
 
+    const int read = readIndex.load();
+    int slot = writeIndex.load();
+
+    for (; looked < 4 && slot != read; ++looked)
+    {
+        slot = (slot + slotCount - 1) % slotCount;
+
+        if (ring[(size_t) slot] == entry)
+            return true;
+    }
+
+    return false;
+}
+
+bool CmessageQueue::pop (ChangeEntry& out)
+{
     {
         const juce::ScopedLock sl (ringLock);
+        const bool fromConsumer = isConsumerThread();
         const int read = readIndex.load();
 
         if (read == writeIndex.load())
-            return false;
+        {
+            if (! fromConsumer || overflow.empty())
+                return false;
+
+            out = overflow.front();
+            overflow.pop_front();
+            return true;
+        }
 
         out = ring[(size_t) read];
         readIndex.store ((read + 1) % slotCount);
+
+        // The freed slot goes to the oldest overflow entry before any waiting poster can take it:
+        // those entries were posted before anything that poster brings.
+        if (fromConsumer && ! overflow.empty())
+        {
+            const int write = writeIndex.load();
+            ring[(size_t) write] = overflow.front();
+            writeIndex.store ((write + 1) % slotCount);
+            overflow.pop_front();
+            return true;
+        }
     }
 
     slotFreed.signal();

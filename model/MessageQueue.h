@@ -66,6 +66,7 @@ private:
     void applyDeferredLine();
     bool isConsumerThread() const noexcept;
     bool isFull() const noexcept;
+    bool isAmongNewestUnread (const ChangeEntry& entry, bool fromConsumer) const;
     static void releasePayload (const ChangeEntry& entry);
 
     juce::MessageListener* target;
@@ -79,7 +80,7 @@ private:
     juce::WaitableEvent workArrived;
     juce::WaitableEvent slotFreed;
 
-    std::deque<ChangeEntry> overflow;       // queue-thread posts that found the ring full
+    std::deque<ChangeEntry> overflow;       // queue-thread posts that found the ring full; consumer only
     ChangeEntry deferredText;               // the text job whose next line is due
     std::atomic<juce::Thread::ThreadID> consumerThread { nullptr };
     char sendBuffer[1500] = {};
