@@ -367,9 +367,6 @@ TEST (PrefsSecrets, OnlyTheWifiKeysAreSecret)
     EXPECT_EQ (copy.isKey->secret, 1);
 }
 
-// Waiting for the TreeText writer: Cnode::writeText has no body on this branch yet. Define
-// SONDER_TREETEXT_WRITER once it lands (or drop the guard) to run the full check.
-#ifdef SONDER_TREETEXT_WRITER
 TEST (PrefsSecrets, WifiKeysNeverReachTreeText)
 {
     Cprefs prefs;
@@ -390,4 +387,3 @@ TEST (PrefsSecrets, WifiKeysNeverReachTreeText)
     EXPECT_EQ (text.find ("ap-key"), std::string::npos) << text;
     EXPECT_EQ (text.find ("is-key"), std::string::npos) << text;
 }
-#endif
