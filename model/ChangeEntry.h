@@ -10,7 +10,8 @@ enum ChangeKind : uint8_t
     changeDatagram = 'O',  // a received OSC datagram to apply on the queue thread
     changeTextJob = 'X',   // a TreeText job, applied one line per idle turn
     changeMeter = 'M',     // a meter bank was filled or cleared
-    changeTick = 'T'       // the 50 ms tick of the subscription thread
+    changeTick = 'T',      // the 50 ms tick of the subscription thread
+    changeFence = 'F'      // internal to the queue: marks a point that waiters wait for
 };
 
 /** One record of the change queue and of the GUI event path.

@@ -6,6 +6,9 @@
 #include "OscForms.h"
 #include "TreeText.h"
 
+#include <algorithm>
+#include <chrono>
+
 CmessageQueue* messageQueue = nullptr;
 
 void postChangeEntry (const ChangeEntry& entry)
@@ -276,10 +279,45 @@ void CmessageQueue::handleEntry (ChangeEntry entry)
             return;
         }
 
+        case changeFence:
+        {
+            const std::lock_guard<std::mutex> lock (fenceLock);
+            fencesApplied = std::max (fencesApplied, (uint64_t) reinterpret_cast<uintptr_t> (entry.data));
+            fenceReached.notify_all();
+            return;
+        }
+
         default:
             deliver (entry);
             return;
     }
+}
+
+bool CmessageQueue::waitUntilApplied (int timeoutMs)
+{
+    jassert (! isConsumerThread());
+
+    if (! isThreadRunning())
+    {
+        drain();
+        return true;
+    }
+
+    uint64_t number = 0;
+
+    {
+        const std::lock_guard<std::mutex> lock (fenceLock);
+        number = ++fencesPosted;
+    }
+
+    ChangeEntry fence;
+    fence.kind = changeFence;
+    fence.data = reinterpret_cast<void*> ((uintptr_t) number);
+    post (fence, false);
+
+    std::unique_lock<std::mutex> lock (fenceLock);
+    return fenceReached.wait_for (lock, std::chrono::milliseconds (timeoutMs),
+                                  [this, number] { return fencesApplied >= number; });
 }
 
 void CmessageQueue::sendParameter (const ChangeEntry& entry)

@@ -5,6 +5,8 @@
 #include <juce_events/juce_events.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -59,6 +61,11 @@ public:
         Lets tests and the benchmarks apply everything synchronously, with no thread running. */
     void drain();
 
+    /** Waits until every entry posted before this call has been handled (a text job posted
+        earlier may still have lines to go). Without a running thread the queue is drained here.
+        Returns false on timeout. Not to be called on the queue thread. */
+    bool waitUntilApplied (int timeoutMs);
+
 private:
     bool processOne (bool waitWhenIdle);
     void handleEntry (ChangeEntry entry);
@@ -85,6 +92,11 @@ private:
     ChangeEntry deferredText;               // the text job whose next line is due
     std::atomic<juce::Thread::ThreadID> consumerThread { nullptr };
     char sendBuffer[1500] = {};
+
+    std::mutex fenceLock;
+    std::condition_variable fenceReached;
+    uint64_t fencesPosted = 0;      // guarded by fenceLock
+    uint64_t fencesApplied = 0;     // guarded by fenceLock
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CmessageQueue)
 };
