@@ -101,6 +101,28 @@ namespace
         }
     }
 
+    /** The padded length of the string at position, or -1 unless it ends in NULs up to the
+        next multiple of four inside the datagram. The reader finds a string's end by the last
+        byte of each four, so a string padded with anything else would be read differently. */
+    int64_t paddedStringLength (const char* datagram, int64_t position, int64_t length) noexcept
+    {
+        auto end = position;
+
+        while (end < length && datagram[end] != 0)
+            ++end;
+
+        const auto padded = ((end - position) / 4 + 1) * 4;
+
+        if (position + padded > length)
+            return -1;
+
+        for (; end < position + padded; ++end)
+            if (datagram[end] != 0)
+                return -1;
+
+        return padded;
+    }
+
     bool isAddressSpace (char c) noexcept
     {
         return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -108,6 +130,82 @@ namespace
 }
 
 //==============================================================================
+bool isWellFormedOscMessage (const char* datagram, int32_t length)
+{
+    if (datagram == nullptr || length <= 0 || length % 4 != 0 || datagram[0] == '#')
+        return false;
+
+    const int64_t size = length;
+    const auto addressLength = paddedStringLength (datagram, 0, size);
+
+    if (addressLength < 0)
+        return false;
+
+    int64_t position = addressLength;
+
+    if (position == size)
+        return true;    // an address without type tags carries no arguments
+
+    if (datagram[position] != ',')
+        return false;
+
+    const auto tagsLength = paddedStringLength (datagram, position, size);
+
+    if (tagsLength < 0)
+        return false;
+
+    const char* tag = datagram + position + 1;
+    position += tagsLength;
+
+    for (; *tag != 0; ++tag)
+    {
+        int64_t argumentLength = 0;
+
+        switch (*tag)
+        {
+            case 'i': case 'f': case 'c': case 'r': case 'm':
+                argumentLength = 4;
+                break;
+
+            case 'h': case 't': case 'd':
+                argumentLength = 8;
+                break;
+
+            case 's': case 'S':
+                argumentLength = paddedStringLength (datagram, position, size);
+
+                if (argumentLength < 0)
+                    return false;
+
+                break;
+
+            case 'b':
+            {
+                if (size - position < 4)
+                    return false;
+
+                const auto* p = reinterpret_cast<const unsigned char*> (datagram + position);
+                const auto blobSize = (int64_t) ((uint32_t) p[0] << 24 | (uint32_t) p[1] << 16 | (uint32_t) p[2] << 8 | p[3]);
+                argumentLength = 4 + (blobSize + 3) / 4 * 4;
+                break;
+            }
+
+            case 'T': case 'F': case 'N': case 'I': case '[': case ']':
+                break;
+
+            default:
+                return false;
+        }
+
+        if (argumentLength > size - position)
+            return false;
+
+        position += argumentLength;
+    }
+
+    return true;
+}
+
 int32_t Cparam::buildOscMessage (char* buffer, int32_t capacity) const
 {
     if (! isSendableKind (kind) || buffer == nullptr || capacity <= 0)
@@ -140,16 +238,12 @@ int32_t Cnode::buildOscMessage (osc::OutboundPacketStream& stream) const
 
 bool Cnode::applyOscArguments (const char* datagram, int32_t length)
 {
-    if (datagram == nullptr || length <= 0)
+    if (! isWellFormedOscMessage (datagram, length))
         return false;
 
     try
     {
-        osc::ReceivedPacket packet (datagram, length);
-
-        if (packet.IsBundle())
-            return false;
-
+        const osc::ReceivedPacket packet (datagram, length);
         return applyArguments (*this, osc::ReceivedMessage (packet));
     }
     catch (const std::exception&)
@@ -161,16 +255,12 @@ bool Cnode::applyOscArguments (const char* datagram, int32_t length)
 
 bool applyOscPacket (Cnode& root, const char* datagram, int32_t length)
 {
-    if (datagram == nullptr || length <= 0)
+    if (! isWellFormedOscMessage (datagram, length))
         return false;
 
     try
     {
-        osc::ReceivedPacket packet (datagram, length);
-
-        if (packet.IsBundle())
-            return false;
-
+        const osc::ReceivedPacket packet (datagram, length);
         const osc::ReceivedMessage message (packet);
         const char* address = message.AddressPattern();
 

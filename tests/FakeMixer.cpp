@@ -1,6 +1,7 @@
 #include "FakeMixer.h"
 
 #include "model/Node.h"
+#include "model/OscForms.h"
 
 #include <osc/OscOutboundPacketStream.h>
 #include <osc/OscReceivedElements.h>
@@ -56,14 +57,13 @@ namespace
 
 bool FakeMixer::parseMessage (const char* bytes, int size, std::string& oscAddress, Arguments& arguments)
 {
+    if (! isWellFormedOscMessage (bytes, size))
+        return false;
+
     try
     {
-        osc::ReceivedPacket packet (bytes, size);
-
-        if (packet.IsBundle())
-            return false;
-
-        osc::ReceivedMessage message (packet);
+        const osc::ReceivedPacket packet (bytes, size);
+        const osc::ReceivedMessage message (packet);
         oscAddress = message.AddressPattern();
 
         for (auto a = message.ArgumentsBegin(); a != message.ArgumentsEnd(); ++a)

@@ -348,22 +348,25 @@ TEST_F (OscFormsTest, MalformedDatagramsAreDropped)
         valid.substr (0, 16),                                            // address without its NUL
         padded ("/ch/01/mix") + ",fff",                                  // unterminated type tags
         padded ("/ch/01/mix") + padded (",ff") + be32 (0x3f800000),       // argument past the end
+        padded ("/ch/01/mix") + padded (",ib") + be32 (1) + be32 (0x7ffffffc) + be32 (0),  // blob past the end
+        std::string ("/ch/01/mix\0x", 12) + padded (",f") + be32 (0),   // padding that is not NUL
+        padded ("/ch/01/mix") + padded (",iq") + be32 (1) + be32 (1),     // unknown type tag
         padded ("#bundle") + std::string (8, '\0'),                      // a bundle
         std::string(),
+        // Inputs on which the reader itself crashed: a blob size that overflows its bounds check,
+        // and non-NUL padding that shifts where it looks for the type tags.
+        padded ("/ch/01/config") + padded (",sibb") + be32 (0) + "x\0\0\x02" + be32 (0x3f800000) + be32 (4) + "abcd",
+        std::string ("g\0\0i,\0bsb\x08\x08\x08\x08\x08\x08\0,sibb\0\0\0x\0\0\0\0\0\0\x02?\x08\x08\x04" "abcd", 40),
     };
 
     for (const auto& datagram : broken)
     {
         SCOPED_TRACE (datagram.size());
+        EXPECT_FALSE (isWellFormedOscMessage (datagram.data(), (int32_t) datagram.size()));
         EXPECT_FALSE (applyOscPacket (tree.root, datagram.data(), (int32_t) datagram.size()));
         EXPECT_FALSE (tree.mix->applyOscArguments (datagram.data(), (int32_t) datagram.size()));
     }
 
-    // The reader's own bounds check lets a blob size near 2^31 through; the blob ends the
-    // arguments before anything reads it or steps over it.
-    const auto hugeBlob = padded ("/ch/01/mix") + padded (",ib") + be32 (1) + be32 (0x7ffffffc) + be32 (0);
-    EXPECT_FALSE (tree.mix->applyOscArguments (hugeBlob.data(), (int32_t) hugeBlob.size()));
-    EXPECT_EQ (tree.on->getIndex(), 1);
-
+    EXPECT_FALSE (tree.on->isValid());
     EXPECT_FALSE (tree.fader->isValid());
 }
