@@ -1,0 +1,151 @@
+#include "UdpConnection.h"
+
+#include "model/MyMessage.h"
+
+#include <vector>
+
+UdpConnection* udpConnection = nullptr;
+juce::CriticalSection UdpConnection::socketWriteLock;
+
+namespace
+{
+    constexpr int stopTimeoutMs = 2000;
+    constexpr int idleWaitMs = 2;
+    const char probe[] = "/xinfo";
+    constexpr int probeLength = 6;
+}
+
+UdpConnection::UdpConnection (juce::MessageListener* targetListener)
+    : juce::Thread ("UDP connection"),
+      target (targetListener)
+{
+}
+
+UdpConnection::~UdpConnection()
+{
+    close();
+}
+
+void UdpConnection::open (const juce::String& address)
+{
+    {
+        const juce::ScopedLock lock (socketWriteLock);
+
+        if (socket != nullptr)
+            return;
+    }
+
+    // A thread that ended on a socket error may still be on its way out; startThread would
+    // then do nothing.
+    stopThread (stopTimeoutMs);
+
+    auto newSocket = std::make_unique<juce::DatagramSocket> (true);
+
+    if (! newSocket->bindToPort (0))
+        return;
+
+    {
+        const juce::ScopedLock lock (socketWriteLock);
+        remotePort = mixerPort;
+        remoteHost = address;
+        socket = std::move (newSocket);
+    }
+
+    startThread();
+}
+
+void UdpConnection::close()
+{
+    stopThread (stopTimeoutMs);
+    releaseSocket();
+}
+
+void UdpConnection::reopen (const juce::String& address)
+{
+    close();
+    open (address);
+}
+
+void UdpConnection::releaseSocket()
+{
+    // Another thread may be inside send: the socket goes only under the lock it writes under.
+    std::unique_ptr<juce::DatagramSocket> old;
+
+    {
+        const juce::ScopedLock lock (socketWriteLock);
+        old = std::move (socket);
+    }
+}
+
+bool UdpConnection::send (const void* data, int32_t length)
+{
+    const juce::ScopedLock lock (socketWriteLock);
+
+    if (socket == nullptr)
+        return length == 0;
+
+    if (data == nullptr || length < 0)
+        return false;
+
+    return socket->write (remoteHost, remotePort, data, length) == length;
+}
+
+bool UdpConnection::sendProbeTo (const juce::String& host)
+{
+    const juce::ScopedLock lock (socketWriteLock);
+
+    return socket != nullptr && socket->write (host, remotePort, probe, probeLength) == probeLength;
+}
+
+bool UdpConnection::isOpen() const
+{
+    const juce::ScopedLock lock (socketWriteLock);
+    return socket != nullptr;
+}
+
+juce::String UdpConnection::getRemoteHost() const
+{
+    const juce::ScopedLock lock (socketWriteLock);
+    return remoteHost;
+}
+
+int UdpConnection::getLocalPort() const
+{
+    const juce::ScopedLock lock (socketWriteLock);
+    return socket != nullptr ? socket->getBoundPort() : -1;
+}
+
+void UdpConnection::run()
+{
+    // One byte more than the largest datagram taken, so that a longer one shows up as too long
+    // instead of arriving cut to 1500 bytes.
+    std::vector<char> buffer ((size_t) maxDatagramSize + 1);
+
+    while (! threadShouldExit())
+    {
+        // Only this thread and close (after stopping it) change the socket while it runs.
+        auto* s = socket.get();
+
+        if (s == nullptr)
+            return;
+
+        const int ready = s->getRawSocketHandle() < 0 ? -1 : s->waitUntilReady (true, idleWaitMs);
+
+        if (ready < 0)
+        {
+            releaseSocket();
+            return;
+        }
+
+        if (ready == 0)
+            continue;
+
+        juce::String senderAddress;
+        int senderPort = 0;
+        const int length = s->read (buffer.data(), (int) buffer.size(), false, senderAddress, senderPort);
+
+        // postMessage takes over the message: the framework deletes it after delivery.
+        if (length >= 1 && length <= maxDatagramSize && length % 4 == 0 && posting && target != nullptr)
+            target->postMessage (new MyMessage (buffer.data(), length, senderAddress, senderPort));
+    }
+}

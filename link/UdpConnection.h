@@ -1,0 +1,66 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
+
+#include <cstdint>
+#include <memory>
+
+/** The one UDP socket to the mixer and its receive thread "UDP connection".
+
+    Every received datagram of 1 to 1500 bytes whose length is a multiple of four is posted to
+    the target listener as a MyMessage that also names the sender, so the link can accept
+    datagrams from its mixer only. Sends may come from any thread; they are serialised by
+    socketWriteLock, which also guards every replacement of the socket.
+*/
+class UdpConnection : public juce::Thread
+{
+public:
+    static constexpr int mixerPort = 10024;
+    static constexpr int maxDatagramSize = 1500;
+
+    /** No socket yet, remote host ""; the thread starts with the first open. */
+    explicit UdpConnection (juce::MessageListener* target);
+    ~UdpConnection() override;
+
+    /** Binds a new socket (broadcast allowed, a port the system chooses) and starts the receive
+        thread, aiming every send at address:10024. Does nothing while a socket exists. */
+    void open (const juce::String& address);
+
+    /** Stops the receive thread (at most 2000 ms) and deletes the socket. */
+    void close();
+
+    /** Points the connection at another address: close, then open. */
+    void reopen (const juce::String& address);
+
+    /** Writes one datagram to the mixer; true when all of it went out. Without a socket only
+        an empty message counts as sent. Any thread. */
+    bool send (const void* data, int32_t length);
+
+    /** Writes the 6-byte discovery probe "/xinfo" to host on the mixer port. */
+    bool sendProbeTo (const juce::String& host);
+
+    bool isOpen() const;
+    juce::String getRemoteHost() const;
+    int getRemotePort() const noexcept { return remotePort; }
+
+    /** The local port the socket is bound to, or -1 while closed. */
+    int getLocalPort() const;
+
+    static juce::CriticalSection socketWriteLock;
+
+private:
+    void run() override;
+    void releaseSocket();
+
+    juce::MessageListener* target;
+    std::unique_ptr<juce::DatagramSocket> socket;   // replaced only under socketWriteLock
+    const bool posting = true;
+    int remotePort = mixerPort;
+    juce::String remoteHost;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UdpConnection)
+};
+
+/** The one connection, created by the link controller. */
+extern UdpConnection* udpConnection;

@@ -1,0 +1,63 @@
+// fake-mixer ADDRESS [MODEL [NAME [FIRMWARE]]]: a stand-in mixer on ADDRESS:10024 (a loopback
+// address such as 127.0.0.2) for trying the editor by hand. Prints every datagram it gets and
+// runs until interrupted.
+
+#include "FakeMixer.h"
+
+#include <atomic>
+#include <csignal>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+namespace
+{
+    std::atomic<bool> interrupted { false };
+
+    void onSignal (int)
+    {
+        interrupted = true;
+    }
+}
+
+int main (int argc, char** argv)
+{
+    if (argc < 2)
+    {
+        std::cerr << "usage: fake-mixer ADDRESS [MODEL [NAME [FIRMWARE]]]\n";
+        return 2;
+    }
+
+    FakeMixer::Identity identity;
+
+    if (argc > 2) identity.model = argv[2];
+    if (argc > 3) identity.name = argv[3];
+    if (argc > 4) identity.firmware = argv[4];
+
+    FakeMixer mixer (identity);
+    std::mutex printLock;
+
+    mixer.onReceived = [&printLock] (const FakeMixer::Datagram& d)
+    {
+        const std::lock_guard<std::mutex> lock (printLock);
+        std::cout << d.senderAddress << ":" << d.senderPort << " " << d.address << " (" << d.bytes.size() << " bytes)"
+                  << std::endl;
+    };
+
+    if (! mixer.start (argv[1]))
+    {
+        std::cerr << "fake-mixer: cannot bind " << argv[1] << ":" << FakeMixer::port << "\n";
+        return 1;
+    }
+
+    std::signal (SIGINT, onSignal);
+    std::signal (SIGTERM, onSignal);
+    std::cout << "fake-mixer " << identity.model << " \"" << identity.name << "\" on " << argv[1] << ":"
+              << FakeMixer::port << std::endl;
+
+    while (! interrupted)
+        std::this_thread::sleep_for (std::chrono::milliseconds (100));
+
+    mixer.stop();
+    return 0;
+}
