@@ -12,14 +12,6 @@ namespace
         return kind >= kindInteger && kind <= kindSendLevel;
     }
 
-    /** index / maxIndex in single precision. A parameter with a single position has no quotient
-        (0 / 0 would put a NaN on the wire), so it is sent as 0.0.
-        Same rule as Cparam::oscFraction, which replaces this once it is in the model. */
-    float oscFractionOf (const Cparam& param) noexcept
-    {
-        return param.maxIndex == 0 ? 0.0f : (float) param.getIndex() / (float) param.maxIndex;
-    }
-
     void writeArgument (osc::OutboundPacketStream& stream, const Cparam& param)
     {
         switch (param.kind)
@@ -34,7 +26,7 @@ namespace
                 break;
 
             default:
-                stream << oscFractionOf (param);
+                stream << param.oscFraction();   // 0.0 for a single-position parameter, never 0 / 0
                 break;
         }
     }
