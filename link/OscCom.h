@@ -1,0 +1,81 @@
+#pragma once
+
+#include "model/LinkState.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+class UdpConnection;
+
+namespace osc
+{
+    /** What the link calls of the connection page: the replies it gets while not connected. */
+    class ConnectionHandler
+    {
+    public:
+        virtual ~ConnectionHandler() = default;
+
+        virtual void handleXinfoReply (const char* ip, const char* name, const char* model, const char* firmware) = 0;
+        virtual void handleStatusReply (const char* ip, const char* name) = 0;
+    };
+
+    /** The link's one outstanding request: its bytes, a pending flag and a resend count. */
+    struct PendingRequest
+    {
+        std::vector<char> bytes;             // guarded by pendingRequestLock
+        std::atomic<bool> pending { false };
+        std::atomic<int32_t> resendCount { 0 };
+    };
+
+    /** The link controller between the node tree and the mixer: owns the UDP connection,
+        dispatches every received datagram on the message thread, holds the connected flag and
+        the pending request, connects and disconnects, and runs the full state transfer on its
+        own thread behind the progress window "Transferring parameters...". */
+    class OscCom : public juce::ThreadWithProgressWindow,
+                   public juce::MessageListener,
+                   public LinkState
+    {
+    public:
+        /** page gets the "/xinfo" and "/status" replies; meterTarget the 'M' entries. */
+        explicit OscCom (ConnectionHandler* page);
+        ~OscCom() override;
+
+        void handleMessage (const juce::Message& message) override;
+
+        void sendQuery (const char* address);
+        void sendNodeValues (const char* path);
+        bool sendAddress (const char* address);
+        void sendUnsubscribeAll();
+        void sendDiscoveryProbe (const char* address);
+
+        /** Sends the pending request again; callers hold pendingRequestLock. */
+        void resendPending();
+
+        void setMixerAddress (const char* address);
+        void connect();
+        void disconnect();
+
+        /** The full state transfer (runs on this object's thread). */
+        void run() override;
+
+        PendingRequest pendingRequest;
+        std::atomic<bool> transferRunning { false };
+
+        static juce::CriticalSection pendingRequestLock;
+
+    private:
+        ConnectionHandler* page;
+        std::unique_ptr<UdpConnection> connection;
+        juce::String mixerAddress;
+
+        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OscCom)
+    };
+
+    /** The model texts of the mixer families and their classes live with the mixer tree. */
+}
+
+/** The one link controller; null until the main component has created it. */
+extern osc::OscCom* oscCom;
