@@ -1,26 +1,28 @@
 #include "ActionNode.h"
 
-#include "ParamForms.h"
+#include "ParamTable.h"
+
+using namespace ParamRows;
 
 namespace
 {
     const char* const goTexts[2] = { "-", "GO" };
     const char* const updNetTexts[4] = { "-", "LAN", "IS", "AP" };
 
-    const ParamRow<Caction> actionRows[] =
+    const IdParamRow<Caction> actionRows[] =
     {
-        { "initall",     0, optionForm (2, goTexts),     memberSlot<Caction, &Caction::initall> },
-        { "savestate",   0, optionForm (2, goTexts),     memberSlot<Caction, &Caction::savestate> },
-        { "clearsolo",   0, integerForm (0, 1),          memberSlot<Caction, &Caction::clearsolo> },
-        { "updnet",      0, optionForm (4, updNetTexts), memberSlot<Caction, &Caction::updnet> },
-        { "wlanscan",    0, optionForm (2, goTexts),     memberSlot<Caction, &Caction::wlanscan> },
-        { "setclock",    1, textForm (14),               memberSlot<Caction, &Caction::setclock> },
-        { "editname",    0, integerForm (0, 1),          memberSlot<Caction, &Caction::editname> },
-        { "pastepreset", 0, integerForm (0, 1),          memberSlot<Caction, &Caction::pastepreset> },
+        { option ("initall", goTexts),        0, &Caction::initall },
+        { option ("savestate", goTexts),      0, &Caction::savestate },
+        { integer ("clearsolo", 0, 1),        0, &Caction::clearsolo },
+        { option ("updnet", updNetTexts),     0, &Caction::updnet },
+        { option ("wlanscan", goTexts),       0, &Caction::wlanscan },
+        { text ("setclock", 14),              1, &Caction::setclock },
+        { integer ("editname", 0, 1),         0, &Caction::editname },
+        { integer ("pastepreset", 0, 1),      0, &Caction::pastepreset },
     };
 }
 
 Caction::Caction() : Cnode ("-action", kindAction, 0)
 {
-    addParamRows (*this, *this, actionRows);
+    addParams (*this, *this, actionRows);
 }

@@ -1,37 +1,17 @@
 #include "EffectUnit.h"
 
 #include "LinkState.h"
+#include "ParamTable.h"
 
 #include <cassert>
 
 namespace
 {
-    const char* const offOnTexts[] = { "OFF", "ON", nullptr };
-
     const EffectParamInfo& effectRecord (int type, int slot)
     {
         assert (type >= 0 && type < effectTypeCount());
         assert (slot >= 0 && slot < effectParamCount (type));
         return EffectTypeTable[type].params[slot];
-    }
-
-    /** "01".."64": slot names live as long as the program, since nodes keep the pointer. */
-    const char* slotName (int slot)
-    {
-        static const auto names = []
-        {
-            std::array<std::array<char, 3>, Cfxunit::slotCount> result {};
-
-            for (int k = 0; k < Cfxunit::slotCount; ++k)
-            {
-                result[(size_t) k][0] = (char) ('0' + (k + 1) / 10);
-                result[(size_t) k][1] = (char) ('0' + (k + 1) % 10);
-            }
-
-            return result;
-        }();
-
-        return names[(size_t) slot].data();
     }
 
     /** A slot the current type does not use: nothing to show, and sent as 0. */
@@ -138,11 +118,11 @@ Cfxunit::Cfxunit (int32_t unit, int32_t typeCount, const char* const* texts)
     : Cnode (unit + 1, "%1d", kindFxUnit, unit)
 {
     type = add<Cparam> ("type", 100 + unit, typeCount, texts);
-    insert = add<Cparam> ("insert", unit, 2, offOnTexts);
+    insert = addChild (makeParam (ParamRows::onOff ("insert"), unit));
     par = add<Cnode> ("par", kindFxParams, unit);
 
     for (int k = 0; k < slotCount; ++k)
-        params[(size_t) k] = par->add<Cfxpar> (slotName (k), 256 * k + unit, typeLock);
+        params[(size_t) k] = par->add<Cfxpar> (twoDigitName (k + 1), 256 * k + unit, typeLock);
 }
 
 void Cfxunit::childChanged (int32_t childId)

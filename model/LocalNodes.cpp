@@ -1,8 +1,8 @@
 #include "LocalNodes.h"
 
-#include "LocalRows.h"
+#include "ParamTable.h"
 
-#include <cassert>
+using namespace ParamRows;
 
 namespace
 {
@@ -23,62 +23,79 @@ namespace
     const char* const prePost[2] = { "PRE", "POST" };
     const char* const barOrSpectrum[2] = { "BAR", "SPEC" };
 
-    const LocalParamRow chanRows[] = {
-        optionRow ("selidx", 32, channelTexts).withId (100).startAt (0),
-        integerRow ("eqband", 0, 5),
-        linearRow ("cheqgain", -15.0f, 15.0f, 121, "%+5.2f", unitDb).times (6).countingIds (0).startAt (60),
-        integerRow ("pastescope", 0, 1).times (6).countingIds (0)
+    using C = Cchannode;
+
+    const IdParamRow<Cchannode> chanRows[] =
+    {
+        { startAt (option ("selidx", channelTexts), 0),                              100, &C::selidx },
+        { integer ("eqband", 0, 5),                                                  0,   &C::eqband },
+        { startAt (linear ("cheqgain", -15.0f, 15.0f, 121, "%+5.2f", unitDb), 60),   0,   elements<&C::cheqgain>, 6, countingIds },
+        { integer ("pastescope", 0, 1),                                              0,   elements<&C::pastescope>, 6, countingIds }
     };
 
-    const LocalParamRow routingRows[] = {
-        integerRow ("intap", 0, 15).startAt (12),
-        integerRow ("usbtap", 0, 15).startAt (14),
-        integerRow ("maintap", 0, 15).startAt (13),
-        integerRow ("phontap", 0, 15).startAt (15),
-        integerRow ("recalscope", 0, 1).startAt (1),
-        integerRow ("recalscope", 0, 1).times (5).countingIds (1),
-        integerRow ("routtapsel", 0, 11)
+    using R = Croutnode;
+
+    const IdParamRow<Croutnode> routingRows[] =
+    {
+        { startAt (integer ("intap", 0, 15), 12),     0, &R::intap },
+        { startAt (integer ("usbtap", 0, 15), 14),    0, &R::usbtap },
+        { startAt (integer ("maintap", 0, 15), 13),   0, &R::maintap },
+        { startAt (integer ("phontap", 0, 15), 15),   0, &R::phontap },
+        { startAt (integer ("recalscope", 0, 1), 1),  0, elements<&R::recalscope, 0> },
+        { integer ("recalscope", 0, 1),               1, elements<&R::recalscope, 1>, 5, countingIds },
+        { integer ("routtapsel", 0, 11),              0, &R::routtapsel }
     };
 
-    const LocalParamRow sceneRows[] = {
-        integerRow ("number", 1, 64),
-        integerRow ("scope", 0, 1).times (Cscenenode::scopeCount).startAt (1)
+    const IdParamRow<Cscenenode> sceneRows[] =
+    {
+        { integer ("number", 1, 64),              0, &Cscenenode::number },
+        { startAt (integer ("scope", 0, 1), 1),   0, elements<&Cscenenode::scope>, Cscenenode::scopeCount }
     };
 
-    const LocalParamRow groupRows[] = {
-        integerRow ("mutegrp", 0, 1).times (4),
-        integerRow ("automix", 0, 1),
-        integerRow ("autolgo", 0, 1),
-        integerRow ("automix", 0, 1),
-        integerRow ("autolgo", 0, 1)
+    using G = Cgroupnode;
+
+    // The ring alternates the automix switches with their lock flags.
+    const IdParamRow<Cgroupnode> groupRows[] =
+    {
+        { integer ("mutegrp", 0, 1), 0, elements<&G::mutegrp>, 4 },
+        { integer ("automix", 0, 1), 0, elements<&G::automix, 0> },
+        { integer ("autolgo", 0, 1), 0, elements<&G::autolgo, 0> },
+        { integer ("automix", 0, 1), 0, elements<&G::automix, 1> },
+        { integer ("autolgo", 0, 1), 0, elements<&G::autolgo, 1> }
     };
 
-    const LocalParamRow effectRows[] = {
-        integerRow ("fxlayer", 0, 3),
-        integerRow ("fxbtn", 0, 1).times (8),
-        optionRow ("fxcombisel", 5, combinatorBands).startAt (0),
-        integerRow ("fxfaircomp_vu", 0, 21),
-        integerRow ("fxulticomp_vu", 0, 31),
-        integerRow ("fxAB", 0, 1)
+    using F = Cfxnode;
+
+    const IdParamRow<Cfxnode> effectRows[] =
+    {
+        { integer ("fxlayer", 0, 3),                               0, &F::fxlayer },
+        { integer ("fxbtn", 0, 1),                                 0, elements<&F::fxbtn>, 8 },
+        { startAt (option ("fxcombisel", combinatorBands), 0),     0, &F::fxcombisel },
+        { integer ("fxfaircomp_vu", 0, 21),                        0, &F::fxfaircompVu },
+        { integer ("fxulticomp_vu", 0, 31),                        0, &F::fxulticompVu },
+        { integer ("fxAB", 0, 1),                                  0, &F::fxAB }
     };
 
-    const LocalParamRow rtaRows[] = {
-        optionRow ("visibility", 13, visibilityTexts).startAt (7),
-        linearRow ("gain", 0.0f, 60.0f, 11, "%.0f", unitDb),
-        optionRow ("autogain", 2, localOffOn).startAt (1),
-        integerRow ("source", -1, 33),
-        optionRow ("pos", 2, prePost),
-        optionRow ("mode", 2, barOrSpectrum),
-        integerRow ("oneq", 0, 1),
-        optionRow ("preeq", 2, localOffOn),
-        optionRow ("modeeq", 2, barOrSpectrum),
-        integerRow ("srceq", 0, 195),
-        integerRow ("soloprio", 0, 195),
-        integerRow ("rtaongeq", 0, 1),
-        optionRow ("modegeq", 2, barOrSpectrum),
-        optionRow ("geqpost", 2, localOffOn),
-        optionRow ("range", 2, localOffOn),
-        linearRow ("gain30", 0.0f, 30.0f, 11, "%.0f", unitDb)
+    using A = Crtasetup;
+
+    const IdParamRow<Crtasetup> rtaRows[] =
+    {
+        { startAt (option ("visibility", visibilityTexts), 7),     0, &A::visibility },
+        { linear ("gain", 0.0f, 60.0f, 11, "%.0f", unitDb),        0, &A::gain },
+        { startAt (onOff ("autogain"), 1),                         0, &A::autogain },
+        { integer ("source", -1, 33),                              0, &A::source },
+        { option ("pos", prePost),                                 0, &A::pos },
+        { option ("mode", barOrSpectrum),                          0, &A::mode },
+        { integer ("oneq", 0, 1),                                  0, &A::oneq },
+        { onOff ("preeq"),                                         0, &A::preeq },
+        { option ("modeeq", barOrSpectrum),                        0, &A::modeeq },
+        { integer ("srceq", 0, 195),                               0, &A::srceq },
+        { integer ("soloprio", 0, 195),                            0, &A::soloprio },
+        { integer ("rtaongeq", 0, 1),                              0, &A::rtaongeq },
+        { option ("modegeq", barOrSpectrum),                       0, &A::modegeq },
+        { onOff ("geqpost"),                                       0, &A::geqpost },
+        { onOff ("range"),                                         0, &A::range },
+        { linear ("gain30", 0.0f, 30.0f, 11, "%.0f", unitDb),      0, &A::gain30 }
     };
 }
 
@@ -86,79 +103,35 @@ namespace
 Cchannode::Cchannode()
     : Cnode ("chan", kindLocal, 0)
 {
-    const auto built = addParamRows (*this, chanRows);
-    ParamCursor cursor (built);
-    selidx = cursor.take();
-    eqband = cursor.take();
-    cursor.take (cheqgain);
-    cursor.take (pastescope);
-    assert (cursor.atEnd());
+    addParams (*this, *this, chanRows);
 }
 
 Croutnode::Croutnode()
     : Cnode ("routing", kindLocal, 0)
 {
-    const auto built = addParamRows (*this, routingRows);
-    ParamCursor cursor (built);
-    intap = cursor.take();
-    usbtap = cursor.take();
-    maintap = cursor.take();
-    phontap = cursor.take();
-    cursor.take (recalscope);
-    routtapsel = cursor.take();
-    assert (cursor.atEnd());
+    addParams (*this, *this, routingRows);
 }
 
 Cscenenode::Cscenenode()
     : Cnode ("scenes", kindLocal, 0)
 {
-    const auto built = addParamRows (*this, sceneRows);
-    ParamCursor cursor (built);
-    number = cursor.take();
-    cursor.take (scope);
-    assert (cursor.atEnd());
+    addParams (*this, *this, sceneRows);
 }
 
 Cgroupnode::Cgroupnode()
     : Cnode ("groups", kindLocal, 0)
 {
-    const auto built = addParamRows (*this, groupRows);
-    ParamCursor cursor (built);
-    cursor.take (mutegrp);
-
-    // The ring alternates the automix switches with their lock flags.
-    for (int i = 0; i < 2; ++i)
-    {
-        automix[i] = cursor.take();
-        autolgo[i] = cursor.take();
-    }
-
-    assert (cursor.atEnd());
+    addParams (*this, *this, groupRows);
 }
 
 Cfxnode::Cfxnode (int32_t slot)
     : Cnode ("effects", kindLocal, slot)
 {
-    const auto built = addParamRows (*this, effectRows);
-    ParamCursor cursor (built);
-    fxlayer = cursor.take();
-    cursor.take (fxbtn);
-    fxcombisel = cursor.take();
-    fxfaircompVu = cursor.take();
-    fxulticompVu = cursor.take();
-    fxAB = cursor.take();
-    assert (cursor.atEnd());
+    addParams (*this, *this, effectRows);
 }
 
 Crtasetup::Crtasetup()
     : Cnode ("rta", kindLocal, 0)
 {
-    const auto built = addParamRows (*this, rtaRows);
-    ParamCursor cursor (built);
-
-    for (auto* member : { &visibility, &gain, &autogain, &source, &pos, &mode, &oneq, &preeq,
-                          &modeeq, &srceq, &soloprio, &rtaongeq, &modegeq, &geqpost, &range, &gain30 })
-        *member = cursor.take();
-
-    assert (cursor.atEnd());
+    addParams (*this, *this, rtaRows);
 }

@@ -1,6 +1,8 @@
 #include "LocalPrefs.h"
 
-#include "ParamForms.h"
+#include "ParamTable.h"
+
+using namespace ParamRows;
 
 namespace
 {
@@ -17,62 +19,62 @@ namespace
     using L = Clocalprefs;
 
     /** The parameters before the user layers, in ring order. */
-    const ParamRow<Clocalprefs> leadingRows[] =
+    const IdParamRow<Clocalprefs> leadingRows[] =
     {
-        { "xmodel",        0, integerForm (0, 3),                          memberSlot<L, &L::xmodel> },
-        { "guiscale",      0, linearForm (0.5f, 3.0f, 25001, "%5.3f", unitNone), memberSlot<L, &L::guiscale> },
-        { "sendslink",     0, offOnForm(),                                 memberSlot<L, &L::sendslink> },
-        { "fdrfine",       0, offOnForm(),                                 memberSlot<L, &L::fdrfine> },
-        { "winrestore",    0, offOnForm(),                                 memberSlot<L, &L::winrestore> },
-        { "rtacompact",    0, offOnForm(),                                 memberSlot<L, &L::rtacompact> },
-        { "reccompact",    0, offOnForm(),                                 memberSlot<L, &L::reccompact> },
-        { "snapcompact",   0, offOnForm(),                                 memberSlot<L, &L::snapcompact> },
-        { "winontop",      0, offOnForm(),                                 elementSlot<L, &L::winontop>, 10 },
-        { "autosel",       0, offOnForm(),                                 elementSlot<L, &L::autosel, 0> },
-        { "confirm",       0, offOnForm(),                                 elementSlot<L, &L::confirm, 0> },
-        { "autosel",       0, offOnForm(),                                 elementSlot<L, &L::autosel, 1> },
-        { "confirm",       0, offOnForm(),                                 elementSlot<L, &L::confirm, 1> },
-        { "autosel",       0, offOnForm(),                                 elementSlot<L, &L::autosel, 2> },
-        { "confirm",       0, offOnForm(),                                 elementSlot<L, &L::confirm, 2> },
-        { "updrate",       0, offOnForm(),                                 elementSlot<L, &L::updrate>, 2 },
-        { "busnames",      0, offOnForm(),                                 memberSlot<L, &L::busnames> },
-        { "invertmutes",   0, optionForm (2, muteLookTexts),               memberSlot<L, &L::invertmutes> },
-        { "mousewheeloff", 0, offOnForm(),                                 memberSlot<L, &L::mousewheeloff> },
-        { "activedca",     0, integerForm (0, 3),                          memberSlot<L, &L::activedca> },
-        { "newdcacolor",   0, offOnForm(),                                 memberSlot<L, &L::newdcacolor> },
+        { integer ("xmodel", 0, 3),                                  0, &L::xmodel },
+        { linear ("guiscale", 0.5f, 3.0f, 25001, "%5.3f", unitNone), 0, &L::guiscale },
+        { onOff ("sendslink"),                                       0, &L::sendslink },
+        { onOff ("fdrfine"),                                         0, &L::fdrfine },
+        { onOff ("winrestore"),                                      0, &L::winrestore },
+        { onOff ("rtacompact"),                                      0, &L::rtacompact },
+        { onOff ("reccompact"),                                      0, &L::reccompact },
+        { onOff ("snapcompact"),                                     0, &L::snapcompact },
+        { onOff ("winontop"),                                        0, elements<&L::winontop>, 10 },
+        { onOff ("autosel"),                                         0, elements<&L::autosel, 0> },
+        { onOff ("confirm"),                                         0, elements<&L::confirm, 0> },
+        { onOff ("autosel"),                                         0, elements<&L::autosel, 1> },
+        { onOff ("confirm"),                                         0, elements<&L::confirm, 1> },
+        { onOff ("autosel"),                                         0, elements<&L::autosel, 2> },
+        { onOff ("confirm"),                                         0, elements<&L::confirm, 2> },
+        { onOff ("updrate"),                                         0, elements<&L::updrate>, 2 },
+        { onOff ("busnames"),                                        0, &L::busnames },
+        { option ("invertmutes", muteLookTexts),                     0, &L::invertmutes },
+        { onOff ("mousewheeloff"),                                   0, &L::mousewheeloff },
+        { integer ("activedca", 0, 3),                               0, &L::activedca },
+        { onOff ("newdcacolor"),                                     0, &L::newdcacolor },
     };
 
     /** The parameters after the window entries, each alone in a node of its own. */
     struct WrappedRow
     {
         const char* nodeName;
-        ParamRow<Clocalprefs> param[1];
+        IdParamRow<Clocalprefs> param[1];
     };
 
     const WrappedRow trailingRows[] =
     {
-        { "ipaddress",     { { "ipaddr",      0, textForm (16),      memberSlot<L, &L::ipaddr> } } },
-        { "mixername",     { { "ipname",      0, textForm (24),      memberSlot<L, &L::ipname> } } },
-        { "syncdirection", { { "syncdir",     0, integerForm (0, 1), memberSlot<L, &L::syncdir> } } },
-        { "autosync",      { { "autosync",    0, offOnForm(),        memberSlot<L, &L::autosync> } } },
-        { "autoconnect",   { { "autoconnect", 0, offOnForm(),        memberSlot<L, &L::autoconnect> } } },
+        { "ipaddress",     { { text ("ipaddr", 16),       0, &L::ipaddr } } },
+        { "mixername",     { { text ("ipname", 24),       0, &L::ipname } } },
+        { "syncdirection", { { integer ("syncdir", 0, 1), 0, &L::syncdir } } },
+        { "autosync",      { { onOff ("autosync"),        0, &L::autosync } } },
+        { "autoconnect",   { { onOff ("autoconnect"),     0, &L::autoconnect } } },
     };
 
     using U = Cuserchannels;
 
-    const ParamRow<Cuserchannels> userRows[] =
+    const IdParamRow<Cuserchannels> userRows[] =
     {
-        { "count",   parentNodeId, integerForm (0, 40), memberSlot<U, &U::count> },
-        { "showmix",  0, offOnForm(),         memberSlot<U, &U::showmix> },
-        { "channel", parentNodeId, integerForm (0, 36), elementSlot<U, &U::channels>, Cuserchannels::slotCount },
+        { integer ("count", 0, 40),   parentNodeId, &U::count },
+        { onOff ("showmix"),          0,            &U::showmix },
+        { integer ("channel", 0, 36), parentNodeId, elements<&U::channels>, Cuserchannels::slotCount },
     };
 
     using W = Cwindowstate;
 
-    const ParamRow<Cwindowstate> windowRows[] =
+    const IdParamRow<Cwindowstate> windowRows[] =
     {
-        { "actpage", 0, offOnForm(),  memberSlot<W, &W::actpage> },
-        { "state",   0, textForm (64), memberSlot<W, &W::state> },
+        { onOff ("actpage"),  0, &W::actpage },
+        { text ("state", 64), 0, &W::state },
     };
 }
 
@@ -85,21 +87,21 @@ const char* windowKeyName (WindowKey key)
 Cuserchannels::Cuserchannels (int layer)
     : Cnode (userLayerNames[(layer == 0 || layer == 1) ? layer : 2], kindLocalPrefs, layer)
 {
-    addParamRows (*this, *this, userRows);
+    addParams (*this, *this, userRows);
     showmix->setIndex (1);
 }
 
 Cwindowstate::Cwindowstate (int keyIndex, const char* windowName)
     : Cnode (windowName, kindLocalPrefs, keyIndex)
 {
-    addParamRows (*this, *this, windowRows);
+    addParams (*this, *this, windowRows);
     state->parse ("", 0);
 }
 
 //==============================================================================
 Clocalprefs::Clocalprefs() : Cnode ("-localprefs", kindLocalPrefs, 0)
 {
-    addParamRows (*this, *this, leadingRows);
+    addParams (*this, *this, leadingRows);
 
     for (int layer = 0; layer < 3; ++layer)
         userChannels[layer] = add<Cuserchannels> (layer);
@@ -110,7 +112,7 @@ Clocalprefs::Clocalprefs() : Cnode ("-localprefs", kindLocalPrefs, 0)
         windows[key] = windowsNode->add<Cwindowstate> (key, windowKeyNames[key]);
 
     for (const auto& row : trailingRows)
-        addParamRows (*add<Cnode> (row.nodeName, kindLocalPrefs, 0), *this, row.param);
+        addParams (*add<Cnode> (row.nodeName, kindLocalPrefs, 0), *this, row.param);
 
     busnames->setIndex (1);
     sendslink->setIndex (1);

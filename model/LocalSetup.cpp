@@ -1,36 +1,49 @@
 #include "LocalSetup.h"
 
-#include "LocalRows.h"
+#include "ParamTable.h"
 
 #include <cassert>
 #include <climits>
+
+using namespace ParamRows;
 
 const char* const connectionStatusTexts[4] = { "searching devices", "disconnected", "connected", "connection error" };
 
 namespace
 {
-    const LocalParamRow networkRows[] = {
-        integerRow ("connect", 0, 1),
-        integerRow ("sync", 0, 1),
-        textRow ("xname", 24),
-        textRow ("xmodel", 16),
-        textRow ("version", 32),
-        integerRow ("status", 0, 3),
-        integerRow ("hwvers", 0, 1).times (2),
-        textRow ("ipaddr", 16),
-        textRow ("lanip", 16), textRow ("isip", 16),
-        textRow ("lanip", 16), textRow ("isip", 16),
-        textRow ("lanip", 16), textRow ("isip", 16)
+    using N = Csetnetwork;
+
+    // The ring alternates the wired and wireless texts; the members keep them apart.
+    const IdParamRow<Csetnetwork> networkRows[] =
+    {
+        { integer ("connect", 0, 1), 0, &N::connect },
+        { integer ("sync", 0, 1),    0, &N::sync },
+        { text ("xname", 24),        0, &N::xname },
+        { text ("xmodel", 16),       0, &N::xmodel },
+        { text ("version", 32),      0, &N::version },
+        { integer ("status", 0, 3),  0, &N::status },
+        { integer ("hwvers", 0, 1),  0, elements<&N::hwvers>, 2 },
+        { text ("ipaddr", 16),       0, &N::ipaddr },
+        { text ("lanip", 16),        0, elements<&N::lanip, 0> },
+        { text ("isip", 16),         0, elements<&N::isip, 0> },
+        { text ("lanip", 16),        0, elements<&N::lanip, 1> },
+        { text ("isip", 16),         0, elements<&N::isip, 1> },
+        { text ("lanip", 16),        0, elements<&N::lanip, 2> },
+        { text ("isip", 16),         0, elements<&N::isip, 2> }
     };
 
-    const LocalParamRow setupRowsBeforePrefs[] = {
-        integerRow ("nodedata", 0, 1)
+    using S = Csetupnode;
+
+    const IdParamRow<Csetupnode> setupRowsBeforePrefs[] =
+    {
+        { integer ("nodedata", 0, 1), 0, &S::nodedata }
     };
 
-    const LocalParamRow setupRowsAfterPrefs[] = {
-        integerRow ("prefschanged", 0, 1),
-        integerRow ("closewindows", 0, 1),
-        integerRow ("midicfg", 0, 1).times (7)
+    const IdParamRow<Csetupnode> setupRowsAfterPrefs[] =
+    {
+        { integer ("prefschanged", 0, 1), 0, &S::prefschanged },
+        { integer ("closewindows", 0, 1), 0, &S::closewindows },
+        { integer ("midicfg", 0, 1),      0, elements<&S::midicfg>, 7 }
     };
 
     const char* const addressNodeNames[3] = { "addr", "mask", "gateway" };
@@ -88,26 +101,7 @@ namespace
 Csetnetwork::Csetnetwork()
     : Cnode ("network", kindLocal, 0)
 {
-    const auto built = addParamRows (*this, networkRows);
-    ParamCursor cursor (built);
-
-    connect = cursor.take();
-    sync = cursor.take();
-    xname = cursor.take();
-    xmodel = cursor.take();
-    version = cursor.take();
-    status = cursor.take();
-    cursor.take (hwvers);
-    ipaddr = cursor.take();
-
-    // The ring alternates the wired and wireless texts; the members keep them apart.
-    for (int k = 0; k < 3; ++k)
-    {
-        lanip[k] = cursor.take();
-        isip[k] = cursor.take();
-    }
-
-    assert (cursor.atEnd());
+    addParams (*this, *this, networkRows);
 }
 
 void Csetnetwork::setPrefsCopy (Cnode& prefsCopy)
@@ -158,15 +152,11 @@ Csetupnode::Csetupnode (const Cparam* midiconfig, std::unique_ptr<Cnode> prefsCo
     assert (prefsCopy != nullptr);
 
     network = add<Csetnetwork>();
-    nodedata = addParamRows (*this, setupRowsBeforePrefs).front();
+    addParams (*this, *this, setupRowsBeforePrefs);
     prefs = addChild (std::move (prefsCopy));
     network->setPrefsCopy (*prefs);
 
-    const auto built = addParamRows (*this, setupRowsAfterPrefs);
-    ParamCursor cursor (built);
-    prefschanged = cursor.take();
-    closewindows = cursor.take();
-    cursor.take (midicfg);
+    addParams (*this, *this, setupRowsAfterPrefs);
 
     const auto bits = midiconfig != nullptr ? midiconfig->getIndex() : 0;
 

@@ -1,23 +1,25 @@
 #include "LocalTree.h"
 
-#include "LocalRows.h"
+#include "ParamTable.h"
 
-#include <cassert>
+using namespace ParamRows;
 
 Clocal* localTree = nullptr;
 
 namespace
 {
-    const LocalParamRow rowsBeforeRta[] = {
-        integerRow ("sendsolo", 0, 1),
-        integerRow ("busmaster", 0, 14).withId (1).startAt (10),
-        integerRow ("chntab", -1, 9).startAt (-1)
+    const IdParamRow<Clocal> rowsBeforeRta[] =
+    {
+        { integer ("sendsolo", 0, 1),                 0, &Clocal::sendsolo },
+        { startAt (integer ("busmaster", 0, 14), 10), 1, &Clocal::busmaster },
+        { startAt (integer ("chntab", -1, 9), -1),    0, &Clocal::chntab }
     };
 
-    const LocalParamRow rowsAfterRta[] = {
-        integerRow ("actrecpage", 0, 1),
-        integerRow ("autoconnsync", 0, 3),
-        integerRow ("mixersnapshot", 0, 64)
+    const IdParamRow<Clocal> rowsAfterRta[] =
+    {
+        { integer ("actrecpage", 0, 1),     0, &Clocal::actrecpage },
+        { integer ("autoconnsync", 0, 3),   0, &Clocal::autoconnsync },
+        { integer ("mixersnapshot", 0, 64), 0, &Clocal::mixersnapshot }
     };
 }
 
@@ -33,22 +35,9 @@ Clocal::Clocal (const Cparam* midiconfig, std::unique_ptr<Cnode> prefsCopy)
     for (int32_t slot = 0; slot < 4; ++slot)
         effects[slot] = add<Cfxnode> (slot);
 
-    {
-        const auto built = addParamRows (*this, rowsBeforeRta);
-        ParamCursor cursor (built);
-        sendsolo = cursor.take();
-        busmaster = cursor.take();
-        chntab = cursor.take();
-    }
-
+    addParams (*this, *this, rowsBeforeRta);
     rta = add<Crtasetup>();
-
-    const auto built = addParamRows (*this, rowsAfterRta);
-    ParamCursor cursor (built);
-    actrecpage = cursor.take();
-    autoconnsync = cursor.take();
-    mixersnapshot = cursor.take();
-    assert (cursor.atEnd());
+    addParams (*this, *this, rowsAfterRta);
 }
 
 std::unique_ptr<Clocal> createLocalTree (const Cparam* midiconfig, std::unique_ptr<Cnode> prefsCopy)

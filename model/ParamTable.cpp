@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-const char* const OnOffTexts[2] = { "OFF", "ON" };
+const char* const offOnTexts[2] = { "OFF", "ON" };
 
 std::unique_ptr<Cparam> makeParam (const ParamShape& shape, int32_t id)
 {
@@ -11,7 +11,7 @@ std::unique_ptr<Cparam> makeParam (const ParamShape& shape, int32_t id)
     switch (shape.form)
     {
         case ParamForm::onOff:
-            param = std::make_unique<Cparam> (shape.name, id, 2, OnOffTexts);
+            param = std::make_unique<Cparam> (shape.name, id, 2, offOnTexts);
             break;
 
         case ParamForm::option:
@@ -28,6 +28,11 @@ std::unique_ptr<Cparam> makeParam (const ParamShape& shape, int32_t id)
 
         case ParamForm::text:
             param = std::make_unique<Cparam> (shape.name, id, shape.count, Cparam::TextTag{});
+            break;
+
+        case ParamForm::seconds:
+            assert (id == 2);   // the seconds constructor always gives id 2
+            param = std::make_unique<Cparam> (shape.name, (int32_t) shape.low);
             break;
 
         case ParamForm::linear:
@@ -49,5 +54,34 @@ std::unique_ptr<Cparam> makeParam (const ParamShape& shape, int32_t id)
     if (shape.notLinked)
         param->setNotLinked();
 
+    if (shape.secret)
+        param->secret = 1;
+
     return param;
+}
+
+namespace
+{
+    struct TwoDigitNames
+    {
+        constexpr TwoDigitNames() : text()
+        {
+            for (int n = 0; n < 100; ++n)
+            {
+                text[n][0] = (char) ('0' + n / 10);
+                text[n][1] = (char) ('0' + n % 10);
+                text[n][2] = 0;
+            }
+        }
+
+        char text[100][3];
+    };
+
+    constexpr TwoDigitNames twoDigitNames;
+}
+
+const char* twoDigitName (int number)
+{
+    assert (number >= 1 && number <= 99);
+    return twoDigitNames.text[number];
 }

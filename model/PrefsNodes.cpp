@@ -1,9 +1,11 @@
 #include "PrefsNodes.h"
 
-#include "ParamForms.h"
+#include "ParamTable.h"
 #include "ValueText.h"
 
 #include <cctype>
+
+using namespace ParamRows;
 
 namespace
 {
@@ -21,44 +23,44 @@ namespace
 
     using P = Cprefs;
 
-    const ParamRow<Cprefs> prefsRows[] =
+    const IdParamRow<Cprefs> prefsRows[] =
     {
-        { "clockrate",  1, optionForm (2, clockRateTexts),     memberSlot<P, &P::clockrate> },
-        { "ponmute",    2, offOnForm(),                        memberSlot<P, &P::ponmute> },
-        { "usbifcmode", 3, optionForm (2, usbInterfaceTexts),  memberSlot<P, &P::usbifcmode> },
-        { "midiconfig", 4, integerFormatForm (127, "%%%07b"),  memberSlot<P, &P::midiconfig> },
-        { "name",       0, textForm (24),                      memberSlot<P, &P::mixerName> },
-        { "playnext",   0, offOnForm(),                        memberSlot<P, &P::playnext> },
-        { "hardmute",   0, offOnForm(),                        memberSlot<P, &P::hardmute> },
-        { "dcamute",    0, offOnForm(),                        memberSlot<P, &P::dcamute> },
+        { option ("clockrate", clockRateTexts),           1, &P::clockrate },
+        { onOff ("ponmute"),                              2, &P::ponmute },
+        { option ("usbifcmode", usbInterfaceTexts),       3, &P::usbifcmode },
+        { formattedInteger ("midiconfig", 127, "%%%07b"), 4, &P::midiconfig },
+        { text ("name", 24),                              0, &P::mixerName },
+        { onOff ("playnext"),                             0, &P::playnext },
+        { onOff ("hardmute"),                             0, &P::hardmute },
+        { onOff ("dcamute"),                              0, &P::dcamute },
     };
 
-    const ParamRow<Cprefs> lanRows[] =
+    const IdParamRow<Cprefs> lanRows[] =
     {
-        { "mode", 0, optionForm (3, lanModeTexts), memberSlot<P, &P::lanMode> },
+        { option ("mode", lanModeTexts), 0, &P::lanMode },
     };
 
-    const ParamRow<Cprefs> apRows[] =
+    const IdParamRow<Cprefs> apRows[] =
     {
-        { "security", 0, optionForm (4, apSecurityTexts), memberSlot<P, &P::apSecurity> },
-        { "ssid",     0, textForm (32),                   memberSlot<P, &P::apSsid> },
-        { "key",      0, secretTextForm (64),             memberSlot<P, &P::apKey> },
-        { "channel",  0, integerForm (1, 11),             memberSlot<P, &P::apChannel> },
+        { option ("security", apSecurityTexts), 0, &P::apSecurity },
+        { text ("ssid", 32),                    0, &P::apSsid },
+        { secretText ("key", 64),               0, &P::apKey },
+        { integer ("channel", 1, 11),           0, &P::apChannel },
     };
 
-    const ParamRow<Cprefs> isRows[] =
+    const IdParamRow<Cprefs> isRows[] =
     {
-        { "security", 0, optionForm (5, isSecurityTexts), memberSlot<P, &P::isSecurity> },
-        { "ssid",     0, textForm (32),                   memberSlot<P, &P::isSsid> },
-        { "key",      0, secretTextForm (64),             memberSlot<P, &P::isKey> },
-        { "mode",     0, optionForm (2, isModeTexts),     memberSlot<P, &P::isMode> },
+        { option ("security", isSecurityTexts), 0, &P::isSecurity },
+        { text ("ssid", 32),                    0, &P::isSsid },
+        { secretText ("key", 64),               0, &P::isKey },
+        { option ("mode", isModeTexts),         0, &P::isMode },
     };
 
-    const ParamRow<Crtaprefs> rtaRows[] =
+    const IdParamRow<Crtaprefs> rtaRows[] =
     {
-        { "det",      0, optionForm (2, detectorTexts),                    memberSlot<Crtaprefs, &Crtaprefs::det> },
-        { "decay",    0, logarithmicForm (0.25f, 16.0f, 19, "%.2f", unitSeconds), memberSlot<Crtaprefs, &Crtaprefs::decay> },
-        { "peakhold", 0, optionForm (9, peakHoldTexts),                    memberSlot<Crtaprefs, &Crtaprefs::peakhold> },
+        { option ("det", detectorTexts),                                  0, &Crtaprefs::det },
+        { logarithmic ("decay", 0.25f, 16.0f, 19, "%.2f", unitSeconds),   0, &Crtaprefs::decay },
+        { option ("peakhold", peakHoldTexts),                             0, &Crtaprefs::peakhold },
     };
 
     /** Appends "addr", "mask" and "gateway" with their four octets each. */
@@ -69,7 +71,7 @@ namespace
             auto* address = parent.add<Cnode> (addressNodeNames[node], kindPrefs, 0);
 
             for (int octet = 0; octet < 4; ++octet)
-                octets[node * 4 + octet] = address->addChild (makeParam (octetNames[octet], 0, integerForm (0, 255)));
+                octets[node * 4 + octet] = address->addChild (makeParam (integer (octetNames[octet], 0, 255), 0));
         }
     }
 
@@ -149,22 +151,22 @@ int parseDottedAddress (const char* text, int32_t length, Cparam* const* octets)
 //==============================================================================
 Crtaprefs::Crtaprefs() : Cnode ("rta", kindGroup, 0)
 {
-    addParamRows (*this, *this, rtaRows);
+    addParams (*this, *this, rtaRows);
 }
 
 Cprefs::Cprefs() : Cnode ("-prefs", kindPrefs, 0)
 {
-    addParamRows (*this, *this, prefsRows);
+    addParams (*this, *this, prefsRows);
 
     auto* lan = add<Cnode> ("lan", kindPrefs, 0);
-    addParamRows (*lan, *this, lanRows);
+    addParams (*lan, *this, lanRows);
     addAddressNodes (*lan, lanOctets);
 
     auto* ap = add<Cnode> ("ap", kindPrefs, 0);
-    addParamRows (*ap, *this, apRows);
+    addParams (*ap, *this, apRows);
 
     auto* is = add<Cnode> ("is", kindPrefs, 0);
-    addParamRows (*is, *this, isRows);
+    addParams (*is, *this, isRows);
     addAddressNodes (*is, isOctets);
 
     rta = add<Crtaprefs>();

@@ -1,28 +1,30 @@
 #include "SnapshotNodes.h"
 
-#include "ParamForms.h"
+#include "ParamTable.h"
+
+using namespace ParamRows;
 
 namespace
 {
-    const ParamRow<Csnapshot> snapshotRows[] =
+    const IdParamRow<Csnapshot> snapshotRows[] =
     {
-        { "name",   999, textForm (31),       memberSlot<Csnapshot, &Csnapshot::saveName> },
-        { "index",  1,   integerForm (1, 64), memberSlot<Csnapshot, &Csnapshot::index> },
-        { "load",   2,   integerForm (0, 64), memberSlot<Csnapshot, &Csnapshot::load> },
-        { "save",   3,   integerForm (0, 64), memberSlot<Csnapshot, &Csnapshot::save> },
-        { "delete", 4,   integerForm (0, 64), memberSlot<Csnapshot, &Csnapshot::remove> },
+        { text ("name", 31),         999, &Csnapshot::saveName },
+        { integer ("index", 1, 64),  1,   &Csnapshot::index },
+        { integer ("load", 0, 64),   2,   &Csnapshot::load },
+        { integer ("save", 0, 64),   3,   &Csnapshot::save },
+        { integer ("delete", 0, 64), 4,   &Csnapshot::remove },
     };
 
-    const ParamRow<Csnapitem> slotRows[] =
+    const IdParamRow<Csnapitem> slotRows[] =
     {
-        { "name",  1, textForm (31), memberSlot<Csnapitem, &Csnapitem::slotName> },
-        { "scope", 2, textForm (59), memberSlot<Csnapitem, &Csnapitem::scope> },
+        { text ("name", 31),  1, &Csnapitem::slotName },
+        { text ("scope", 59), 2, &Csnapitem::scope },
     };
 }
 
 Csnapitem::Csnapitem (int slotIndex) : Cnode (slotIndex + 1, "%02d", kindSnapshot, slotIndex)
 {
-    addParamRows (*this, *this, slotRows);
+    addParams (*this, *this, slotRows);
 }
 
 // The snapshot page follows the library through the change entries alone.
@@ -30,7 +32,7 @@ void Csnapitem::childChanged (int32_t) {}
 
 Csnapshot::Csnapshot() : Cnode ("-snap", kindSnapshot, 0)
 {
-    addParamRows (*this, *this, snapshotRows);
+    addParams (*this, *this, snapshotRows);
 
     for (int i = 0; i < slotCount; ++i)
         slots[i] = add<Csnapitem> (i);

@@ -1,6 +1,8 @@
 #include "StatusNodes.h"
 
-#include "ParamForms.h"
+#include "ParamTable.h"
+
+using namespace ParamRows;
 
 namespace
 {
@@ -34,53 +36,53 @@ namespace
 
     const char* const dirEntryTypeTexts[2] = { "FILE", "DIR" };
 
-    const ParamRow<Cstate> stateRows[] =
+    const IdParamRow<Cstate> stateRows[] =
     {
-        { "solo",       0, offOnForm(),                       memberSlot<Cstate, &Cstate::solo> },
-        { "keysolo",    0, optionForm (40, keySoloTexts),     memberSlot<Cstate, &Cstate::keysolo> },
-        { "autosave",   0, offOnForm(),                       memberSlot<Cstate, &Cstate::autosave> },
-        { "netmode",    0, optionForm (3, netModeTexts),      memberSlot<Cstate, &Cstate::netmode> },
-        { "usbmounted", 1, offOnForm(),                       memberSlot<Cstate, &Cstate::usbmounted> },
+        { onOff ("solo"),                       0, &Cstate::solo },
+        { option ("keysolo", keySoloTexts),     0, &Cstate::keysolo },
+        { onOff ("autosave"),                   0, &Cstate::autosave },
+        { option ("netmode", netModeTexts),     0, &Cstate::netmode },
+        { onOff ("usbmounted"),                 1, &Cstate::usbmounted },
     };
 
-    const ParamRow<Cstate> usbRows[] =
+    const IdParamRow<Cstate> usbRows[] =
     {
-        { "path",  0, textForm (256),       memberSlot<Cstate, &Cstate::usbPath> },
-        { "count", 0, integerForm (0, 200), memberSlot<Cstate, &Cstate::usbCount> },
+        { text ("path", 256),        0, &Cstate::usbPath },
+        { integer ("count", 0, 200), 0, &Cstate::usbCount },
     };
 
-    const ParamRow<Crta> rtaRows[] =
+    const IdParamRow<Crta> rtaRows[] =
     {
-        { "source", 0, optionForm (33, rtaSourceTexts), memberSlot<Crta, &Crta::source> },
-        { "pos",    0, optionForm (2, rtaPosTexts),     memberSlot<Crta, &Crta::pos> },
+        { option ("source", rtaSourceTexts), 0, &Crta::source },
+        { option ("pos", rtaPosTexts),       0, &Crta::pos },
     };
 
-    const ParamRow<Cnetworks> networkRows[] =
+    const IdParamRow<Cnetworks> networkRows[] =
     {
-        { "ssid",     0, textForm (32),                     memberSlot<Cnetworks, &Cnetworks::ssid> },
-        { "strength", 0, integerForm (0, 100),              memberSlot<Cnetworks, &Cnetworks::strength> },
-        { "flags",    0, integerFormatForm (7, "%%%03b"),   memberSlot<Cnetworks, &Cnetworks::flags> },
+        { text ("ssid", 32),                         0, &Cnetworks::ssid },
+        { integer ("strength", 0, 100),              0, &Cnetworks::strength },
+        { formattedInteger ("flags", 7, "%%%03b"),   0, &Cnetworks::flags },
     };
 
-    const ParamRow<Ctape> tapeRows[] =
+    const IdParamRow<Ctape> tapeRows[] =
     {
-        { "state", 0, optionForm (7, tapeStateTexts), memberSlot<Ctape, &Ctape::state> },
-        { "file",  1, textForm (256),                 memberSlot<Ctape, &Ctape::file> },
-        { "etime", 2, secondsForm (0),                memberSlot<Ctape, &Ctape::etime> },
-        { "rtime", 2, secondsForm (-1000),            memberSlot<Ctape, &Ctape::rtime> },
+        { option ("state", tapeStateTexts),  0, &Ctape::state },
+        { text ("file", 256),                1, &Ctape::file },
+        { seconds ("etime", 0),              2, &Ctape::etime },
+        { seconds ("rtime", -1000),          2, &Ctape::rtime },
     };
 
-    const ParamRow<Cdirentry> dirEntryRows[] =
+    const IdParamRow<Cdirentry> dirEntryRows[] =
     {
-        { "type", 0, optionForm (2, dirEntryTypeTexts), memberSlot<Cdirentry, &Cdirentry::type> },
-        { "name", 0, textForm (128),                    memberSlot<Cdirentry, &Cdirentry::entryName> },
+        { option ("type", dirEntryTypeTexts), 0, &Cdirentry::type },
+        { text ("name", 128),                 0, &Cdirentry::entryName },
     };
 }
 
 //==============================================================================
 Crta::Crta() : Cnode ("rta", kindStatus, 0)
 {
-    addParamRows (*this, *this, rtaRows);
+    addParams (*this, *this, rtaRows);
 }
 
 // The analyser source is only shown; nothing reacts to it inside the tree.
@@ -88,29 +90,29 @@ void Crta::changed() {}
 
 Cnetworks::Cnetworks (int index) : Cnode (index + 1, "%02d", kindStatus, 0)
 {
-    addParamRows (*this, *this, networkRows);
+    addParams (*this, *this, networkRows);
 }
 
 Ctape::Ctape() : Cnode ("tape", kindTape, 0)
 {
-    addParamRows (*this, *this, tapeRows);
+    addParams (*this, *this, tapeRows);
 }
 
 Cdirentry::Cdirentry (int index) : Cnode (index + 1, "%03d", kindUsbList, index)
 {
-    addParamRows (*this, *this, dirEntryRows);
+    addParams (*this, *this, dirEntryRows);
 }
 
 //==============================================================================
 Cstate::Cstate() : Cnode ("-stat", kindStatus, 0)
 {
-    addParamRows (*this, *this, stateRows);
+    addParams (*this, *this, stateRows);
 
     auto* soloNode = add<Cnode> ("solosw", kindSoloSwitches, 0);
 
     for (int i = 0; i < soloSwitchCount; ++i)
     {
-        soloSwitches[i] = soloNode->addChild (makeParam (twoDigitName (i + 1), i, offOnForm()));
+        soloSwitches[i] = soloNode->addChild (makeParam (onOff (twoDigitName (i + 1)), i));
         soloSwitches[i]->setIndex (0);
     }
 
@@ -124,7 +126,7 @@ Cstate::Cstate() : Cnode ("-stat", kindStatus, 0)
     tape = add<Ctape>();
 
     auto* usbNode = add<Cnode> ("usb", kindUsbList, 0);
-    addParamRows (*usbNode, *this, usbRows);
+    addParams (*usbNode, *this, usbRows);
 
     for (int i = 0; i < dirEntryCount; ++i)
         dirEntries[i] = usbNode->add<Cdirentry> (i);
