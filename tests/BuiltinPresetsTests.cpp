@@ -1,6 +1,7 @@
+#include "PostedChanges.h"
+
 #include "model/BuiltinPresetTexts.h"
 #include "model/BuiltinPresets.h"
-#include "model/MessageQueue.h"
 #include "model/Node.h"
 
 #include <gtest/gtest.h>
@@ -264,21 +265,7 @@ namespace
     class BuiltinPresetsTest : public ::testing::Test
     {
     protected:
-        CmessageQueue queue { nullptr };
-
-        void SetUp() override    { messageQueue = &queue; }
-        void TearDown() override { messageQueue = nullptr; }
-
-        std::vector<ChangeEntry> takePosted()
-        {
-            std::vector<ChangeEntry> entries;
-            ChangeEntry e;
-
-            while (queue.pop (e))
-                entries.push_back (e);
-
-            return entries;
-        }
+        PostedChanges posted;
     };
 
     using RoutingPresets = BuiltinPresetsTest;
@@ -391,17 +378,17 @@ TEST_F (RoutingPresets, EveryPresetSetsItsLinesOnceAndItsTitleNothing)
 
         // Every value of the body lines reached a parameter (all start unset, so each set posts);
         // the title's words reached none, the config switches least of all.
-        const auto posted = takePosted();
-        EXPECT_EQ ((int) posted.size(), c.settings);
+        const auto entries = posted.take();
+        EXPECT_EQ ((int) entries.size(), c.settings);
 
-        for (const auto& e : posted)
+        for (const auto& e : entries)
             EXPECT_NE (e.group, kindStereoLink) << static_cast<Cnode*> (e.data)->path;
 
         EXPECT_FALSE (tree.root.find ("config/chlink/1-2")->asParam()->isValid());
 
         // Nothing differs the second time, so nothing is sent again.
         EXPECT_FALSE (applyBuiltinRoutingPreset (tree.root, c.page, c.preset));
-        EXPECT_TRUE (takePosted().empty());
+        EXPECT_TRUE (posted.take().empty());
     }
 }
 
@@ -439,7 +426,7 @@ TEST_F (RoutingPresets, PagesAndPresetsOutsideTheTablesDoNothing)
     for (const auto& c : cases)
     {
         EXPECT_FALSE (applyBuiltinRoutingPreset (tree.root, c.page, c.preset)) << c.page << "/" << c.preset;
-        EXPECT_TRUE (takePosted().empty()) << c.page << "/" << c.preset;
+        EXPECT_TRUE (posted.take().empty()) << c.page << "/" << c.preset;
     }
 }
 
@@ -468,10 +455,10 @@ TEST_F (StripPresets, GateAndDynamicsPresetsApplyWholeToTheirSectionOnly)
         EXPECT_EQ (optionText (*tree.strip, c.path), c.value);
 
         const auto section = c.section == gatePresetSection ? kindGate : kindDynamics;
-        const auto posted = takePosted();
-        EXPECT_FALSE (posted.empty());
+        const auto entries = posted.take();
+        EXPECT_FALSE (entries.empty());
 
-        for (const auto& e : posted)
+        for (const auto& e : entries)
             EXPECT_EQ (e.group, section) << static_cast<Cnode*> (e.data)->path;
     }
 }
@@ -496,7 +483,7 @@ TEST_F (StripPresets, OutOfRangePresetsDoNothing)
         for (const int preset : { -1, 4 })
         {
             EXPECT_FALSE (applyDynamicsPreset (*tree.strip, section, preset)) << section << "/" << preset;
-            EXPECT_TRUE (takePosted().empty());
+            EXPECT_TRUE (posted.take().empty());
         }
     }
 }
@@ -511,7 +498,7 @@ TEST_F (StripPresets, FourBandResetOnASixBandStripChangesBandsOneToFourOnly)
         tree.param ((std::string (band) + "/g").c_str()).parseText ("+6");
     }
 
-    takePosted();
+    posted.take();
     EXPECT_TRUE (applyEqPreset (*tree.strip, 4));
 
     EXPECT_EQ (optionText (*tree.strip, "eq/4/type"), "HShv");
@@ -524,7 +511,7 @@ TEST_F (StripPresets, FourBandResetOnASixBandStripChangesBandsOneToFourOnly)
         EXPECT_FLOAT_EQ (tree.param ((std::string (band) + "/g").c_str()).getDisplayValue(), 6.0f);
     }
 
-    for (const auto& e : takePosted())
+    for (const auto& e : posted.take())
     {
         const auto* band = static_cast<Cnode*> (e.data)->parent;
         EXPECT_TRUE (std::strcmp (band->name, "5") != 0 && std::strcmp (band->name, "6") != 0) << band->path;

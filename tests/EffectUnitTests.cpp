@@ -1,6 +1,7 @@
+#include "PostedChanges.h"
+
 #include "model/EffectUnit.h"
 #include "model/LinkState.h"
-#include "model/MessageQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -24,39 +25,25 @@ struct CountingNode : public Cnode
 class EffectUnitTest : public ::testing::Test
 {
 protected:
-    EffectUnitTest() : root ("/", kindRoot, 0)
+    EffectUnitTest()           { osc::LinkState::connected = false; }
+    ~EffectUnitTest() override { osc::LinkState::connected = false; }
+
+    static std::vector<Cfxunit*> addUnits (Cnode& root)
     {
+        std::vector<Cfxunit*> added;
         auto* fx = root.add<Cnode> ("fx", kindGroup, 0);
 
         for (int u = 0; u < 4; ++u)
-            units.push_back (fx->add<Cfxunit> (u, effectTypeCount(), effectTypeOptionTexts()));
+            added.push_back (fx->add<Cfxunit> (u, effectTypeCount(), effectTypeOptionTexts()));
 
         root.buildPaths();
-        osc::LinkState::connected = false;
-        messageQueue = &queue;
-    }
-
-    ~EffectUnitTest() override
-    {
-        messageQueue = nullptr;
-        osc::LinkState::connected = false;
+        return added;
     }
 
     Cparam* param (const char* path)
     {
         auto* node = root.find (path);
         return node != nullptr ? node->asParam() : nullptr;
-    }
-
-    std::vector<ChangeEntry> takeEntries()
-    {
-        std::vector<ChangeEntry> entries;
-        ChangeEntry e;
-
-        while (queue.pop (e))
-            entries.push_back (e);
-
-        return entries;
     }
 
     static std::string text (const Cparam& p)
@@ -79,9 +66,9 @@ protected:
         EXPECT_EQ (p.oscFraction(), 0.0f);
     }
 
-    CmessageQueue queue { nullptr };
-    Cnode root;
-    std::vector<Cfxunit*> units;
+    Cnode root { "/", kindRoot, 0 };
+    std::vector<Cfxunit*> units = addUnits (root);
+    PostedChanges posted;       // installed once the units exist
 };
 
 // Nearest index to a display value, computed from the record alone.
@@ -232,7 +219,7 @@ TEST_F (EffectUnitTest, OptionSlotsTakeTheirListFromTheTable)
 //==============================================================================
 TEST_F (EffectUnitTest, OfflineTypeChangeSetsEveryDefaultAndPostsOneChangePerSlot)
 {
-    takeEntries();
+    posted.take();
     param ("fx/1/type")->setIndex (1);   // AMBI: 10 parameters
 
     const int t = effectInternalType (1);
@@ -256,7 +243,7 @@ TEST_F (EffectUnitTest, OfflineTypeChangeSetsEveryDefaultAndPostsOneChangePerSlo
 
     int slotEntries = 0;
 
-    for (const auto& e : takeEntries())
+    for (const auto& e : posted.take())
     {
         if (e.group == kindFxUnit)
         {
@@ -298,7 +285,7 @@ TEST_F (EffectUnitTest, OnlineSlotsStayInvalidUntilTheMixerSendsValues)
         EXPECT_EQ (unit->params[(size_t) k]->getIndex(), 0);
     }
 
-    auto entries = takeEntries();
+    auto entries = posted.take();
     ASSERT_EQ (entries.size(), 1u);
     EXPECT_EQ (entries[0].data, unit->type);
 
@@ -307,7 +294,7 @@ TEST_F (EffectUnitTest, OnlineSlotsStayInvalidUntilTheMixerSendsValues)
     slot->setFloatFromMixer (0.0f);
     EXPECT_TRUE (slot->isValid());
 
-    entries = takeEntries();
+    entries = posted.take();
     ASSERT_EQ (entries.size(), 1u);
     EXPECT_EQ (entries[0].kind, changeFromMixer);
     EXPECT_EQ (entries[0].group, kindFxParams);
@@ -349,7 +336,7 @@ TEST_F (EffectUnitTest, InsertRetypesNothingAndTellsTheReturnMix)
     EXPECT_EQ (returnMix.calls, 0);
     unit->params[0]->setIndex (77);
     unit->abLinked = true;
-    takeEntries();
+    posted.take();
 
     param ("fx/3/insert")->setIndex (1);
 
@@ -358,7 +345,7 @@ TEST_F (EffectUnitTest, InsertRetypesNothingAndTellsTheReturnMix)
     EXPECT_EQ (unit->params[0]->kind, kindLinear);
     EXPECT_TRUE (unit->abLinked);
 
-    auto entries = takeEntries();
+    auto entries = posted.take();
     ASSERT_EQ (entries.size(), 1u);
     EXPECT_EQ (entries[0].group, kindFxUnit);
     EXPECT_EQ (entries[0].index, 2);

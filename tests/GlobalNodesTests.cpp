@@ -1,6 +1,6 @@
 #include "MixerTestRoot.h"
 
-#include "model/MessageQueue.h"
+#include "PostedChanges.h"
 
 #include <gtest/gtest.h>
 
@@ -14,27 +14,10 @@ namespace
     class GlobalNodesTest : public ::testing::Test
     {
     protected:
-        void SetUp() override    { messageQueue = &queue; }
-
-        void TearDown() override
-        {
-            messageQueue = nullptr;
-            linkConfigSwitches = {};
-        }
-
-        std::vector<ChangeEntry> takeEntries()
-        {
-            std::vector<ChangeEntry> entries;
-            ChangeEntry e;
-
-            while (queue.pop (e))
-                entries.push_back (e);
-
-            return entries;
-        }
+        void TearDown() override { linkConfigSwitches = {}; }
 
         MixerTestRoot tree;
-        CmessageQueue queue { nullptr };
+        PostedChanges posted;
     };
 }
 
@@ -194,7 +177,7 @@ TEST_F (GlobalNodesTest, LinkAndMuteGroupSwitchesPostTheirOwnHeads)
     {
         auto* p = tree.param (c.path);
         ASSERT_NE (p, nullptr) << c.path;
-        takeEntries();
+        posted.take();
 
         for (const bool fromMixer : { false, true })
         {
@@ -203,7 +186,7 @@ TEST_F (GlobalNodesTest, LinkAndMuteGroupSwitchesPostTheirOwnHeads)
             else
                 p->setIndex (1);
 
-            const auto entries = takeEntries();
+            const auto entries = posted.take();
             ASSERT_EQ (entries.size(), 1u) << c.path;
             EXPECT_EQ (entries[0].kind, fromMixer ? changeFromMixer : changeLocal) << c.path;
             EXPECT_EQ (entries[0].group, c.group) << c.path;

@@ -1,8 +1,9 @@
+#include "Golden.h"
+#include "PostedChanges.h"
+#include "TreeDump.h"
+
 #include "model/LinkState.h"
 #include "model/LocalTree.h"
-#include "model/MessageQueue.h"
-
-#include "TreeDump.h"
 #include "model/PrefsNodes.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,32 +44,15 @@ namespace
     /** A local tree, with a real queue capturing what it posts after construction. */
     struct LocalTreeFixture : public ::testing::Test
     {
-        Cparam midiconfig { "midiconfig", 4, 127, "%%%07b" };
-        std::unique_ptr<Clocal> tree;
-        CmessageQueue queue { nullptr };
-
-        LocalTreeFixture()
+        static std::unique_ptr<Clocal> makeTree (Cparam& midiconfig)
         {
             midiconfig.setIndex (0b1010011);
-            tree = createLocalTree (&midiconfig, makeAddressPrefs());
-            messageQueue = &queue;
+            return createLocalTree (&midiconfig, makeAddressPrefs());
         }
 
-        ~LocalTreeFixture() override
-        {
-            messageQueue = nullptr;
-        }
-
-        std::vector<ChangeEntry> takePosted()
-        {
-            std::vector<ChangeEntry> entries;
-            ChangeEntry e;
-
-            while (queue.pop (e))
-                entries.push_back (e);
-
-            return entries;
-        }
+        Cparam midiconfig { "midiconfig", 4, 127, "%%%07b" };
+        std::unique_ptr<Clocal> tree = makeTree (midiconfig);
+        PostedChanges posted;       // installed once the tree exists
 
         Cparam* param (const char* path)
         {
@@ -391,12 +373,12 @@ TEST_F (LocalTreeFixture, ChangesAreGroupedByNode)
     {
         SCOPED_TRACE (c.p->path);
         c.p->setIndex (c.value);
-        const auto posted = takePosted();
-        ASSERT_EQ (posted.size(), 1u);
-        EXPECT_EQ (posted[0].kind, changeLocal);
-        EXPECT_EQ (posted[0].group, c.group);
-        EXPECT_EQ (posted[0].index, c.index);
-        EXPECT_EQ (posted[0].data, c.p);
+        const auto entries = posted.take();
+        ASSERT_EQ (entries.size(), 1u);
+        EXPECT_EQ (entries[0].kind, changeLocal);
+        EXPECT_EQ (entries[0].group, c.group);
+        EXPECT_EQ (entries[0].index, c.index);
+        EXPECT_EQ (entries[0].data, c.p);
     }
 }
 
@@ -464,13 +446,13 @@ TEST_F (LocalTreeFixture, ReparsePostsOnlyOctetsThatChange)
 {
     auto* net = tree->setup->network;
     setOctets ("lan", "addr", { 192, 168, 1, 1 });
-    takePosted();
+    posted.take();
 
     net->lanip[0]->parseText ("192.168.1.7");
-    auto posted = takePosted();
+    auto entries = posted.take();
     std::vector<void*> pointers;
 
-    for (const auto& e : posted)
+    for (const auto& e : entries)
         pointers.push_back (e.data);
 
     EXPECT_EQ (pointers.size(), 2u);
@@ -478,9 +460,9 @@ TEST_F (LocalTreeFixture, ReparsePostsOnlyOctetsThatChange)
     EXPECT_NE (std::find (pointers.begin(), pointers.end(), net->lanip[0]), pointers.end());
 
     net->connect->setIndex (1);
-    posted = takePosted();
-    ASSERT_EQ (posted.size(), 1u);
-    EXPECT_EQ (posted[0].data, net->connect);
+    entries = posted.take();
+    ASSERT_EQ (entries.size(), 1u);
+    EXPECT_EQ (entries[0].data, net->connect);
 }
 
 TEST (LocalTree, PrefsCopyWithoutAddressNodesIsLeftAlone)
@@ -501,7 +483,7 @@ TEST_F (LocalTreeFixture, LocalChangesAreNeverSentToTheMixer)
 
     std::vector<std::string> sent;
     std::vector<ChangeEntry> delivered;
-    queue.setHooks ({ [&] (const char* bytes, int size) { sent.emplace_back (bytes, (size_t) size); },
+    posted.queue.setHooks ({ [&] (const char* bytes, int size) { sent.emplace_back (bytes, (size_t) size); },
                       nullptr,
                       [&] (const ChangeEntry& e) { delivered.push_back (e); } });
     struct ConnectedWhileInScope
@@ -521,7 +503,7 @@ TEST_F (LocalTreeFixture, LocalChangesAreNeverSentToTheMixer)
     tree->effects[1]->fxbtn[0]->toggle();
     tree->scenes->scope[58]->setIndex (0);
     tree->rta->gain->setIndex (3);
-    queue.drain();
+    posted.queue.drain();
 
     EXPECT_TRUE (sent.empty());
 
@@ -538,7 +520,7 @@ TEST_F (LocalTreeFixture, LocalChangesAreNeverSentToTheMixer)
     if (oscFormsBuilt)
     {
         mixerParam->setIndex (1);
-        queue.drain();
+        posted.queue.drain();
         ASSERT_EQ (sent.size(), 1u);
         EXPECT_EQ (sent[0].compare (0, std::strlen ("/config/solo"), "/config/solo"), 0);
     }
@@ -553,15 +535,5 @@ TEST (LocalTree, MatchesGoldenDump)
     auto tree = createLocalTree (nullptr, std::make_unique<Cprefs>());
     const auto actual = dumpTree (*tree);
 
-    std::ifstream file (SONDER_TEST_DATA_DIR "/local.golden");
-    ASSERT_TRUE (file.good()) << "missing tests/data/local.golden";
-    std::stringstream golden;
-    golden << file.rdbuf();
-
-    if (golden.str() != actual)
-    {
-        const auto actualPath = ::testing::TempDir() + "local.actual";
-        std::ofstream (actualPath) << actual;
-        FAIL() << "the local tree differs from tests/data/local.golden; this build's dump is in " << actualPath;
-    }
+    expectMatchesGolden (actual, "local.golden");
 }

@@ -1,12 +1,9 @@
+#include "Golden.h"
 #include "TreeDump.h"
 #include "link/TransferPaths.h"
 #include "model/MixerTree.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace
 {
@@ -173,17 +170,5 @@ TEST (MixerTree, LinkConfigSwitchesAreWired)
 TEST (MixerTree, MatchesGoldenDump)
 {
     const auto actual = dumpTree (tree());
-    const std::string goldenPath = std::string (SONDER_TEST_DATA_DIR) + "/mixer.golden";
-
-    if (std::getenv ("SONDER_UPDATE_GOLDEN") != nullptr)
-    {
-        std::ofstream (goldenPath, std::ios::binary) << actual;
-        GTEST_SKIP() << "wrote " << goldenPath;
-    }
-
-    std::ifstream file (goldenPath, std::ios::binary);
-    ASSERT_TRUE (file.good()) << goldenPath;
-    std::stringstream golden;
-    golden << file.rdbuf();
-    EXPECT_TRUE (golden.str() == actual) << "the mixer tree differs from " << goldenPath;
+    expectMatchesGolden (actual, "mixer.golden");
 }

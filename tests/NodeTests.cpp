@@ -1,4 +1,5 @@
-#include "model/MessageQueue.h"
+#include "PostedChanges.h"
+
 #include "model/Node.h"
 
 #include <gtest/gtest.h>
@@ -9,26 +10,6 @@
 
 namespace
 {
-    /** Captures what the tree posts through a real, unstarted queue. */
-    struct PostedChanges
-    {
-        CmessageQueue queue { nullptr };
-
-        PostedChanges()   { messageQueue = &queue; }
-        ~PostedChanges()  { messageQueue = nullptr; }
-
-        std::vector<ChangeEntry> take()
-        {
-            std::vector<ChangeEntry> entries;
-            ChangeEntry e;
-
-            while (queue.pop (e))
-                entries.push_back (e);
-
-            return entries;
-        }
-    };
-
     const char* const offOn[] = { "OFF", "ON" };
     const char* const threeWay[] = { "A", "B", "C" };
 

@@ -1,4 +1,5 @@
-#include "model/MessageQueue.h"
+#include "PostedChanges.h"
+
 #include "model/OscForms.h"
 
 #include <gtest/gtest.h>
@@ -119,16 +120,12 @@ namespace
     class OscFormsTest : public ::testing::Test
     {
     protected:
-        void SetUp() override { messageQueue = &queue; }
-        void TearDown() override { messageQueue = nullptr; }
-
         /** The 'I' entries posted since the last call. */
         std::vector<void*> takeMixerChanges()
         {
             std::vector<void*> changes;
-            ChangeEntry e;
 
-            while (queue.pop (e))
+            for (const auto& e : posted.take())
                 if (e.kind == changeFromMixer)
                     changes.push_back (e.data);
 
@@ -140,8 +137,8 @@ namespace
             return node.applyOscArguments (datagram.data(), (int32_t) datagram.size());
         }
 
-        CmessageQueue queue { nullptr };
         TestTree tree;
+        PostedChanges posted;
     };
 }
 

@@ -1,6 +1,5 @@
+#include "PostedChanges.h"
 #include "StatusDump.h"
-
-#include "model/MessageQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -49,16 +48,6 @@ namespace
         Cparam* texts[3];
     };
 
-    int countEntries (CmessageQueue& queue)
-    {
-        int n = 0;
-        ChangeEntry e;
-
-        while (queue.pop (e))
-            ++n;
-
-        return n;
-    }
 }
 
 //==============================================================================
@@ -169,21 +158,18 @@ TEST (PrefsAddresses, ReparsingUnchangedTextsPostsNothing)
     texts.texts[1]->parseText ("255.255.255.0");
     texts.texts[2]->parseText ("192.168.1.1");
 
-    CmessageQueue queue (nullptr);
-    messageQueue = &queue;
+    PostedChanges posted;
 
     Cprefs::parseLanAddresses (prefs, texts.texts);
-    EXPECT_EQ (countEntries (queue), 12);
+    EXPECT_EQ (posted.take().size(), 12u);
 
     Cprefs::parseLanAddresses (prefs, texts.texts);
-    EXPECT_EQ (countEntries (queue), 0);
+    EXPECT_EQ (posted.take().size(), 0u);
 
     texts.texts[0]->parseText ("192.168.1.21");
-    countEntries (queue);
+    posted.take();
     Cprefs::parseLanAddresses (prefs, texts.texts);
-    EXPECT_EQ (countEntries (queue), 1);
-
-    messageQueue = nullptr;
+    EXPECT_EQ (posted.take().size(), 1u);
 }
 
 //==============================================================================

@@ -1,12 +1,9 @@
+#include "Golden.h"
+#include "PostedChanges.h"
 #include "StatusDump.h"
-
-#include "model/MessageQueue.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,22 +20,8 @@ namespace
     class StatusNotifications : public ::testing::Test
     {
     protected:
-        void SetUp() override    { messageQueue = &queue; }
-        void TearDown() override { messageQueue = nullptr; }
-
-        std::vector<ChangeEntry> takeEntries()
-        {
-            std::vector<ChangeEntry> entries;
-            ChangeEntry e;
-
-            while (queue.pop (e))
-                entries.push_back (e);
-
-            return entries;
-        }
-
         StatusBranches tree;      // built before the queue exists, as at start
-        CmessageQueue queue { nullptr };
+        PostedChanges posted;
     };
 }
 
@@ -196,7 +179,7 @@ TEST_F (StatusNotifications, ChangesPostTheGroupAndIndexOfTheirNode)
         ASSERT_NE (p, nullptr);
         ASSERT_TRUE (p->parseText (c.value));
 
-        const auto entries = takeEntries();
+        const auto entries = posted.take();
         ASSERT_EQ (entries.size(), 1u);
         EXPECT_EQ (entries[0].kind, 'N');
         EXPECT_EQ (entries[0].group, c.group);
@@ -212,7 +195,7 @@ TEST_F (StatusNotifications, ValuesSetByConstructorsPostNothingAgain)
     tree.localPrefs->busnames->setIndex (1);
     tree.localPrefs->windows[0]->state->parseText ("");
 
-    EXPECT_TRUE (takeEntries().empty());
+    EXPECT_TRUE (posted.take().empty());
 }
 
 //==============================================================================
@@ -226,28 +209,5 @@ TEST (StatusNodes, ShapeMatchesGoldenDump)
     for (auto* node = tree.root.getFirstChild(); node != nullptr; node = node->getNextSibling())
         statusdump::dump (*node, actual);
 
-    const std::string goldenPath = std::string (SONDER_TEST_DATA_DIR) + "/status.golden";
-
-    if (std::getenv ("SONDER_UPDATE_GOLDEN") != nullptr)
-    {
-        std::ofstream (goldenPath, std::ios::binary) << actual;
-        GTEST_SKIP() << "wrote " << goldenPath;
-    }
-
-    std::ifstream file (goldenPath, std::ios::binary);
-    ASSERT_TRUE (file.good()) << goldenPath;
-    std::stringstream expected;
-    expected << file.rdbuf();
-
-    std::istringstream actualLines (actual), expectedLines (expected.str());
-    std::string a, e;
-    int line = 1;
-
-    for (; std::getline (expectedLines, e); ++line)
-    {
-        ASSERT_TRUE (std::getline (actualLines, a)) << "the tree ends before golden line " << line << ": " << e;
-        ASSERT_EQ (a, e) << "at line " << line;
-    }
-
-    EXPECT_FALSE (std::getline (actualLines, a)) << "the tree has more nodes than the golden dump: " << a;
+    expectMatchesGolden (actual, "status.golden");
 }

@@ -1,16 +1,14 @@
+#include "Golden.h"
 #include "MixerTestRoot.h"
+#include "PostedChanges.h"
 #include "TreeDump.h"
 
-#include "model/MessageQueue.h"
 #include "model/ParamTable.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,22 +29,8 @@ namespace
     class StripNodesTest : public ::testing::Test
     {
     protected:
-        void SetUp() override    { messageQueue = &queue; }
-        void TearDown() override { messageQueue = nullptr; }
-
-        std::vector<ChangeEntry> takeEntries()
-        {
-            std::vector<ChangeEntry> entries;
-            ChangeEntry e;
-
-            while (queue.pop (e))
-                entries.push_back (e);
-
-            return entries;
-        }
-
         MixerTestRoot tree;     // built before the queue is installed, so building posts nothing
-        CmessageQueue queue { nullptr };
+        PostedChanges posted;
     };
 }
 
@@ -381,10 +365,10 @@ TEST_F (StripNodesTest, ChangesPostTheGroupOfTheirSection)
     {
         auto* p = tree.param (c.path);
         ASSERT_NE (p, nullptr) << c.path;
-        takeEntries();
+        posted.take();
         p->setIndex (1);
 
-        const auto entries = takeEntries();
+        const auto entries = posted.take();
         ASSERT_EQ (entries.size(), 1u) << c.path;
         EXPECT_EQ (entries[0].kind, changeLocal) << c.path;
         EXPECT_EQ (entries[0].group, c.group) << c.path;
@@ -466,14 +450,14 @@ TEST_F (StripNodesTest, GroupMapChangesPostTheSoloAndMuteIndicatorsAgain)
         solo->setIndex (c.solo);
         hardmute->setIndex (c.hardmute);
         dcamute->setIndex (c.dcamute);
-        takeEntries();
+        posted.take();
 
         for (auto* p : { strip->grp->dca, strip->grp->mute })
         {
             p->setIndex (++membership % 16);
             bool soloSeen = false, hardmuteSeen = false, ownSeen = false;
 
-            for (auto& e : takeEntries())
+            for (auto& e : posted.take())
             {
                 soloSeen |= e.data == solo;
                 hardmuteSeen |= e.data == hardmute;
@@ -492,32 +476,5 @@ TEST (StripTreeGolden, DumpMatchesTheReviewedGolden)
 {
     MixerTestRoot tree;
     const auto actual = TreeDump::dump (tree.root);
-    const std::string goldenPath = std::string (SONDER_TEST_DATA_DIR) + "/strips.golden";
-
-    // Regenerate with SONDER_UPDATE_GOLDEN=1, then review the difference line by line.
-    if (std::getenv ("SONDER_UPDATE_GOLDEN") != nullptr)
-    {
-        std::ofstream (goldenPath, std::ios::binary) << actual;
-        GTEST_SKIP() << "wrote " << goldenPath;
-    }
-
-    std::ifstream file (goldenPath, std::ios::binary);
-    ASSERT_TRUE (file.good()) << goldenPath;
-    std::stringstream golden;
-    golden << file.rdbuf();
-
-    std::istringstream expectedLines (golden.str()), actualLines (actual);
-    std::string expectedLine, actualLine;
-
-    for (int line = 1;; ++line)
-    {
-        const bool moreExpected = (bool) std::getline (expectedLines, expectedLine);
-        const bool moreActual = (bool) std::getline (actualLines, actualLine);
-
-        if (! moreExpected && ! moreActual)
-            break;
-
-        ASSERT_EQ (actualLine, expectedLine) << "first difference at line " << line;
-        ASSERT_EQ (moreActual, moreExpected) << "lengths differ at line " << line;
-    }
+    expectMatchesGolden (actual, "strips.golden");
 }

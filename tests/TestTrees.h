@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PostedChanges.h"
+
 #include "model/MessageQueue.h"
 #include "model/Node.h"
 #include "model/NodeKinds.h"
@@ -132,21 +134,5 @@ namespace testtrees
     }
 
     /** Installs a queue as the global one for the life of a test; nothing runs its thread. */
-    struct InstalledQueue
-    {
-        CmessageQueue queue { nullptr };
-
-        InstalledQueue()  { messageQueue = &queue; }
-        ~InstalledQueue() { messageQueue = nullptr; }
-
-        /** Drops whatever waits, e.g. the notifications of building a tree's values. */
-        void discard()
-        {
-            ChangeEntry e;
-
-            while (queue.pop (e))
-            {
-            }
-        }
-    };
+    using InstalledQueue = PostedChanges;
 }
