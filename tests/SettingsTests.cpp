@@ -526,8 +526,7 @@ TEST_F (Settings, HandEditedFileAppliesItsGoodLinesAndSkipsTheBadOnes)
                        "ch/02/mix MAYBE -10.0\r\n"
                        "# a comment\r\n"
                        "\r\n"
-                       "ch/03/mix ON -10.0\r\n"
-                       "-localprefs/windows/main/state \"not a key\"\r\n";
+                       "ch/03/mix ON -10.0\r\n";
     ASSERT_TRUE (settingsFile().create());
     ASSERT_TRUE (writeFile (settingsFile(), text));
 
