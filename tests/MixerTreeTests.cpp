@@ -70,7 +70,7 @@ TEST (MixerTree, MembersPathsAndIds)
         { "/routing/aux/01", root.outputs[2], 2 },
         { "/routing/vesta/16", root.outputs[23], 23 },
         { "/routing/usb/18", root.outputs[41], 41 },
-        { "/headamp/24", root.headamps[23], 24 - 1 },
+        { "/headamp/24", root.headamps[23], 24 },
         { "/fx/4", root.fxUnits[3], 3 },
         { "/config", root.config, 0 },
         { "/-prefs", root.prefs, 0 },
@@ -85,6 +85,7 @@ TEST (MixerTree, MembersPathsAndIds)
         ASSERT_NE (c.member, nullptr) << c.path;
         EXPECT_EQ (at (c.path), c.member) << c.path;
         EXPECT_STREQ (c.member->path, c.path);
+        EXPECT_EQ (c.member->id, c.id) << c.path;
     }
 
     EXPECT_EQ (root.mainStrip, root.channels[31]);
