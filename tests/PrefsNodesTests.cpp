@@ -1,5 +1,5 @@
 #include "PostedChanges.h"
-#include "StatusDump.h"
+#include "StatusBranches.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,6 @@
 
 namespace
 {
-    std::string textOf (const Cparam& p)
-    {
-        char text[300];
-        p.format (text, sizeof (text));
-        return text;
-    }
-
     using Octets = std::array<int, 4>;
 
     void setOctets (Cparam* const* octets, const Octets& values)
@@ -175,11 +168,7 @@ TEST (PrefsAddresses, ReparsingUnchangedTextsPostsNothing)
 //==============================================================================
 TEST (PrefsNodes, StartingValuesAndClamping)
 {
-    constexpr int noSet = INT32_MIN;
-
-    struct Case { const char* path; int set; int index; bool valid; const char* text; };
-
-    const Case cases[] =
+    const StartingValue cases[] =
     {
         { "-prefs/ap/channel",            noSet, 1,     false, "1" },
         { "-prefs/ap/channel",            0,     1,     true,  "1" },
@@ -212,20 +201,7 @@ TEST (PrefsNodes, StartingValuesAndClamping)
         { "-localprefs/syncdirection/syncdir", 2, 1,    true,  "1" },
     };
 
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (std::string (c.path) + " <- " + std::to_string (c.set));
-        StatusBranches tree;
-        auto* p = tree.param (c.path);
-        ASSERT_NE (p, nullptr);
-
-        if (c.set != noSet)
-            p->setIndex (c.set);
-
-        EXPECT_EQ (p->getIndex(), c.index);
-        EXPECT_EQ (p->isValid(), c.valid);
-        EXPECT_EQ (textOf (*p), c.text);
-    }
+    expectStartingValues (cases);
 
     StatusBranches tree;
     EXPECT_FLOAT_EQ (tree.localPrefs->guiscale->getDisplayValue(), 1.0f);

@@ -1,41 +1,8 @@
 #pragma once
 
-#include "model/ActionNode.h"
-#include "model/LocalPrefs.h"
-#include "model/PrefsNodes.h"
-#include "model/SnapshotNodes.h"
-#include "model/StatusNodes.h"
+#include "model/Node.h"
 
-#include <memory>
 #include <string>
-
-/** The five "-" branches of the mixer root, under a bare root "/" with their paths built, in the
-    order the root appends them. */
-struct StatusBranches
-{
-    StatusBranches()
-    {
-        prefs = root.add<Cprefs>();
-        stat = root.add<Cstate>();
-        snap = root.add<Csnapshot>();
-        action = root.add<Caction>();
-        localPrefs = root.add<Clocalprefs>();
-        root.buildPaths();
-    }
-
-    Cparam* param (const char* path)
-    {
-        auto* node = root.find (path);
-        return node != nullptr ? node->asParam() : nullptr;
-    }
-
-    Cnode root { "/", kindRoot, 0 };
-    Cprefs* prefs;
-    Cstate* stat;
-    Csnapshot* snap;
-    Caction* action;
-    Clocalprefs* localPrefs;
-};
 
 namespace statusdump
 {

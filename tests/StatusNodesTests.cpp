@@ -1,5 +1,6 @@
 #include "Golden.h"
 #include "PostedChanges.h"
+#include "StatusBranches.h"
 #include "StatusDump.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,6 @@
 
 namespace
 {
-    std::string textOf (const Cparam& p)
-    {
-        char text[300];
-        p.format (text, sizeof (text));
-        return text;
-    }
-
     /** Routes notifications into a real queue that the test reads back. */
     class StatusNotifications : public ::testing::Test
     {
@@ -69,11 +63,7 @@ TEST (StatusNodes, NumberedChildrenExistExactlyWithinTheirRange)
 
 TEST (StatusNodes, StartingValuesAndClamping)
 {
-    constexpr int noSet = INT32_MIN;
-
-    struct Case { const char* path; int set; int index; bool valid; const char* text; };
-
-    const Case cases[] =
+    const StartingValue cases[] =
     {
         { "-stat/tape/rtime",          noSet,  -1000, false, "-1000" },   // before the mixer sent anything
         { "-stat/tape/rtime",          -5000,  -1000, true,  "-1000" },
@@ -98,20 +88,7 @@ TEST (StatusNodes, StartingValuesAndClamping)
         { "-action/clearsolo",         2,      1,     true,  "1" },
     };
 
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (std::string (c.path) + " <- " + std::to_string (c.set));
-        StatusBranches tree;
-        auto* p = tree.param (c.path);
-        ASSERT_NE (p, nullptr);
-
-        if (c.set != noSet)
-            p->setIndex (c.set);
-
-        EXPECT_EQ (p->getIndex(), c.index);
-        EXPECT_EQ (p->isValid(), c.valid);
-        EXPECT_EQ (textOf (*p), c.text);
-    }
+    expectStartingValues (cases);
 }
 
 TEST (StatusNodes, TextsKeepAtMostTheirLength)
