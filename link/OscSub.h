@@ -10,6 +10,8 @@
 
 class Cparam;
 
+namespace osc { struct PendingRequest; }
+
 /** The link's housekeeping thread "OSC subs": on a 50 ms beat it posts the 'T' tick, renews
     meter subscriptions, sends the keep-alive, notices a lost link and polls the mixer's state
     in the background. Also the meter subscription operations the views call. */
@@ -25,6 +27,13 @@ public:
     ~OscSub() override;
 
     void run() override;
+
+    /** What run() does after its idle first second: the keep-alive interval starts now. */
+    void beginBeats();
+
+    /** One beat for the clock's now: tick, renewals, keep-alive, loss, status refresh and the
+        background poll. run() calls it every 50 ms; tests call it straight with a stepped clock. */
+    void runBeat();
 
     void subscribeMeterBank (int bank);
     void unsubscribeMeterBank (int bank);
@@ -50,14 +59,46 @@ public:
     static juce::CriticalSection subscriptionLock;
 
 private:
+    /** Per bank: 0 = not subscribed, else how often it was (re)subscribed or renewed since the
+        last fresh subscription; and when that last happened. */
+    struct MeterSubscription
+    {
+        std::atomic<uint32_t> counter { 0 };
+        std::atomic<uint64_t> time { 0 };
+    };
+
+    void sendBatchSubscribe (int bank);
+    void renewSubscriptions (uint64_t now);
+    void sendKeepAlive (uint64_t now);
+    void checkForLostLink (uint64_t now);
+    void askAboutLostLink (uint64_t now);
+    void refreshStatus (uint64_t now);
+    void pollInBackground();
+
     juce::MessageListener* target;
     Clock clock;
+
+    // Times in the clock's milliseconds, 0 = never. Written by this thread and the link.
+    std::atomic<uint64_t> lastMeterPacket { 0 };
+    std::atomic<uint64_t> lastKeepAlive { 0 };
+    std::atomic<uint64_t> statusRefreshStamp { 0 };
+    uint64_t lastTick = 0;
+
+    MeterSubscription subscriptions[10];
+    int pollIndex = -1;     // the first poll asks for entry 0
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OscSub)
 };
 
 /** The one subscription thread; null until the main component has created it. */
 extern OscSub* oscSub;
+
+/** What the background poll does on a beat, given the link's request (callers hold
+    pendingRequestLock): an unanswered request is resent on the first beat and every 20th after,
+    and dropped after 100; with nothing pending the next node is asked for. Updates the
+    request's count and flag. */
+enum class PollStep { resend, wait, drop, askNext };
+PollStep advancePoll (osc::PendingRequest& request);
 
 /** Sends one parameter at once, outside the queue's order; only while connected. */
 void sendParamNow (Cparam& param);
