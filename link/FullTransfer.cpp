@@ -1,0 +1,7 @@
+#include "OscCom.h"
+
+// Placeholder body until the full transfer lands.
+namespace osc
+{
+    void OscCom::run() {}
+}
