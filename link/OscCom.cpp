@@ -112,16 +112,6 @@ namespace osc
                 return false;
             }
         }
-
-        void postMeterClear (CmessageQueue& queue, int bank)
-        {
-            ChangeEntry entry;
-            entry.kind = changeMeter;
-            entry.group = 1;
-            entry.index = (uint16_t) bank;
-            entry.data = meterBankValues (bank);
-            queue.post (entry, false);
-        }
     }
 
     //==============================================================================
@@ -484,12 +474,7 @@ namespace osc
         if (oscSub != nullptr)
             oscSub->resetReceiveTime();
 
-        // Every meter falls to its floor.
-        std::fill (std::begin (MeterBank), std::end (MeterBank), MeterValue {});
-
-        if (auto* queue = messageQueue)
-            for (int bank = 0; bank < meterBankCount; ++bank)
-                postMeterClear (*queue, bank);
+        OscSub::clearMeterBanks();
 
         if (localTree != nullptr)
         {

@@ -39,7 +39,8 @@ public:
     void unsubscribeMeterBank (int bank);
     void renewMeterBank (int bank);
     void stopAllMeterBanks();
-    void clearMeterBanks();
+    /** Zeroes every bank and posts ten 'M' entries through the queue, so every meter falls to its floor. */
+    static void clearMeterBanks();
     void resubscribeActiveBanks();
 
     /** A meter datagram with one blob arrived (accepted or not). */
