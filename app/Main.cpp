@@ -1,4 +1,5 @@
 #include "app/DefaultLookAndFeel.h"
+#include "app/ModelRuntime.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -37,12 +38,14 @@ public:
     void initialise (const juce::String&) override
     {
         juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+        runtime = std::make_unique<ModelRuntime>();
         mainWindow = std::make_unique<MainWindow>();
     }
 
     void shutdown() override
     {
         mainWindow.reset();
+        runtime.reset();
         juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     }
 
@@ -50,6 +53,7 @@ public:
 
 private:
     DefaultLookAndFeel lookAndFeel;
+    std::unique_ptr<ModelRuntime> runtime;
     std::unique_ptr<MainWindow> mainWindow;
 };
 

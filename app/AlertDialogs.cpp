@@ -1,0 +1,90 @@
+#include "AlertDialogs.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+namespace
+{
+    juce::MessageBoxIconType iconOf (DialogRequest::Icon icon)
+    {
+        switch (icon)
+        {
+            case DialogRequest::Icon::info:     return juce::MessageBoxIconType::InfoIcon;
+            case DialogRequest::Icon::warning:  return juce::MessageBoxIconType::WarningIcon;
+            case DialogRequest::Icon::question: return juce::MessageBoxIconType::QuestionIcon;
+            case DialogRequest::Icon::none:     break;
+        }
+
+        return juce::MessageBoxIconType::NoIcon;
+    }
+
+    std::unique_ptr<juce::AlertWindow> makeWindow (const DialogRequest& request)
+    {
+        auto window = std::make_unique<juce::AlertWindow> (TRANS (request.title), TRANS (request.text),
+                                                           iconOf (request.icon));
+        auto buttons = request.buttons;
+
+        if (buttons.isEmpty())
+            buttons.add ("OK");
+
+        // Button results count from 1, so 0 stays "closed without a choice".
+        for (int i = 0; i < buttons.size(); ++i)
+            window->addButton (TRANS (buttons[i]), i + 1);
+
+        return window;
+    }
+
+    /** One open question, shared by the waiting thread and the message thread. */
+    struct PendingAnswer
+    {
+        juce::WaitableEvent answered;
+        std::atomic<int> result { 0 };
+        juce::Component::SafePointer<juce::AlertWindow> window;
+    };
+}
+
+int AlertDialogs::ask (const DialogRequest& request, std::function<bool()> shouldAbort)
+{
+    if (juce::MessageManager::getInstance()->isThisTheMessageThread())
+        return makeWindow (request)->runModalLoop() - 1;
+
+    // From another thread: the box runs asynchronously on the message thread while this thread
+    // waits, so an abort (a stopping thread) can dismiss it.
+    auto pending = std::make_shared<PendingAnswer>();
+
+    juce::MessageManager::callAsync ([pending, request]
+    {
+        auto* window = makeWindow (request).release();
+        pending->window = window;
+        window->enterModalState (true, juce::ModalCallbackFunction::create ([pending] (int result)
+        {
+            pending->result = result;
+            pending->answered.signal();
+        }), true);
+    });
+
+    while (! pending->answered.wait (50))
+    {
+        if (shouldAbort != nullptr && shouldAbort())
+        {
+            juce::MessageManager::callAsync ([pending]
+            {
+                if (auto* window = pending->window.getComponent())
+                    window->exitModalState (0);
+            });
+
+            return -1;
+        }
+    }
+
+    return pending->result - 1;
+}
+
+void AlertDialogs::tell (const DialogRequest& request)
+{
+    juce::MessageManager::callAsync ([request]
+    {
+        juce::AlertWindow::showMessageBoxAsync (iconOf (request.icon), TRANS (request.title), TRANS (request.text));
+    });
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/Dialogs.h"
+
+/** The program's dialogs: framework alert windows on the message thread. A caller on another
+    thread waits for the answer and can abort the box. */
+class AlertDialogs : public Dialogs
+{
+public:
+    int ask (const DialogRequest& request, std::function<bool()> shouldAbort) override;
+    void tell (const DialogRequest& request) override;
+};
