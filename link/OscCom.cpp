@@ -25,5 +25,4 @@ namespace osc
     void OscCom::setMixerAddress (const char*) {}
     void OscCom::connect() {}
     void OscCom::disconnect() {}
-    void OscCom::run() {}
 }
