@@ -26,6 +26,10 @@ public:
 
     void run() override;
 
+    /** One beat for the clock's now: tick, renewals, keep-alive, loss, status refresh and the
+        background poll. run() calls it every 50 ms; tests call it straight with a stepped clock. */
+    void runBeat();
+
     void subscribeMeterBank (int bank);
     void unsubscribeMeterBank (int bank);
     void renewMeterBank (int bank);
@@ -50,8 +54,33 @@ public:
     static juce::CriticalSection subscriptionLock;
 
 private:
+    /** Per bank: 0 = not subscribed, else how often it was (re)subscribed or renewed since the
+        last fresh subscription; and when that last happened. */
+    struct MeterSubscription
+    {
+        std::atomic<uint32_t> counter { 0 };
+        std::atomic<uint64_t> time { 0 };
+    };
+
+    void sendBatchSubscribe (int bank);
+    void renewSubscriptions (uint64_t now);
+    void sendKeepAlive (uint64_t now);
+    void checkForLostLink (uint64_t now);
+    void askAboutLostLink (uint64_t now);
+    void refreshStatus (uint64_t now);
+    void pollInBackground();
+
     juce::MessageListener* target;
     Clock clock;
+
+    // Times in the clock's milliseconds, 0 = never. Written by this thread and the link.
+    std::atomic<uint64_t> lastMeterPacket { 0 };
+    std::atomic<uint64_t> lastKeepAlive { 0 };
+    std::atomic<uint64_t> statusRefreshStamp { 0 };
+    uint64_t lastTick = 0;
+
+    MeterSubscription subscriptions[10];
+    int pollIndex = -1;     // the first poll asks for entry 0
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OscSub)
 };
