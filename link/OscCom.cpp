@@ -1,28 +1,503 @@
 #include "OscCom.h"
 
+#include "MeterDatagram.h"
+#include "OscSub.h"
 #include "UdpConnection.h"
 
-// Placeholder bodies until the link controller lands.
+#include "model/Dialogs.h"
+#include "model/MessageQueue.h"
+#include "model/MixerTree.h"
+#include "model/MyMessage.h"
+#include "model/OscForms.h"
+#include "model/TreeText.h"
+
+#include <osc/OscOutboundPacketStream.h>
+#include <osc/OscReceivedElements.h>
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <string_view>
+
 osc::OscCom* oscCom = nullptr;
 juce::CriticalSection osc::OscCom::pendingRequestLock;
 
 namespace osc
 {
-    OscCom::OscCom (ConnectionHandler* connectionPage)
-        : juce::ThreadWithProgressWindow ("Transferring parameters...", true, true, 10000),
-          page (connectionPage)
+    namespace
     {
+        constexpr int addressOnlyBufferSize = 128;
+        constexpr int nodeValuesBufferSize = 1500;
+        constexpr int maxNodeValuesSize = 1499;
+        constexpr int addressChangeWaitMs = 200;
+        constexpr int probeWaitMs = 20;
+        constexpr int snapshotLoadWaitMs = 10;
+        constexpr int transferStopTimeoutMs = 10000;
+        constexpr int meterBankCount = 10;
+
+        /** An address followed by the type-tag string "," alone; empty when it does not fit. */
+        std::vector<char> buildAddressOnly (const char* address)
+        {
+            char buffer[addressOnlyBufferSize];
+
+            try
+            {
+                OutboundPacketStream stream (buffer, sizeof (buffer));
+                stream << BeginMessage (address) << EndMessage;
+                return { buffer, buffer + stream.Size() };
+            }
+            catch (const Exception&)
+            {
+                return {};
+            }
+        }
+
+        /** The first string of a request, never reaching past its bytes. */
+        std::string_view requestAddress (const std::vector<char>& bytes)
+        {
+            const auto end = std::find (bytes.begin(), bytes.end(), '\0');
+            return { bytes.data(), (size_t) (end - bytes.begin()) };
+        }
+
+        std::string_view withoutLeadingSlash (std::string_view path)
+        {
+            if (! path.empty() && path.front() == '/')
+                path.remove_prefix (1);
+
+            return path;
+        }
+
+        /** The path that begins a TreeText line: everything up to the first space or control byte. */
+        std::string_view linePath (const char* line)
+        {
+            size_t length = 0;
+
+            while ((unsigned char) line[length] > ' ')
+                ++length;
+
+            return { line, length };
+        }
+
+        bool endsWith (std::string_view text, std::string_view end)
+        {
+            return text.size() >= end.size() && text.compare (text.size() - end.size(), end.size(), end) == 0;
+        }
+
+        /** Reads exactly count string arguments of a checked datagram; false for any other shape.
+            The pointers point into the datagram. */
+        bool readStrings (const char* datagram, int32_t length, const char** strings, int count)
+        {
+            try
+            {
+                const ReceivedPacket packet (datagram, length);
+                const ReceivedMessage message (packet);
+
+                if ((int) message.ArgumentCount() != count)
+                    return false;
+
+                auto argument = message.ArgumentsBegin();
+
+                for (int i = 0; i < count; ++i, ++argument)
+                {
+                    if (! argument->IsString())
+                        return false;
+
+                    strings[i] = argument->AsStringUnchecked();
+                }
+
+                return true;
+            }
+            catch (const std::exception&)
+            {
+                return false;
+            }
+        }
+
+        void postMeterClear (CmessageQueue& queue, int bank)
+        {
+            ChangeEntry entry;
+            entry.kind = changeMeter;
+            entry.group = 1;
+            entry.index = (uint16_t) bank;
+            entry.data = meterBankValues (bank);
+            queue.post (entry, false);
+        }
     }
 
-    OscCom::~OscCom() = default;
-    void OscCom::handleMessage (const juce::Message&) {}
-    void OscCom::sendQuery (const char*) {}
-    void OscCom::sendNodeValues (const char*) {}
-    bool OscCom::sendAddress (const char*) { return false; }
-    void OscCom::sendUnsubscribeAll() {}
-    void OscCom::sendDiscoveryProbe (const char*) {}
-    void OscCom::resendPending() {}
-    void OscCom::setMixerAddress (const char*) {}
-    void OscCom::connect() {}
-    void OscCom::disconnect() {}
+    //==============================================================================
+    OscCom::OscCom (ConnectionHandler* connectionPage)
+        : juce::ThreadWithProgressWindow ("Transferring parameters...", true, true, transferStopTimeoutMs),
+          page (connectionPage)
+    {
+        if (auto* window = getAlertWindow())
+        {
+            window->setColour (juce::AlertWindow::textColourId, juce::Colour (0xffededed));
+            window->setColour (juce::AlertWindow::backgroundColourId, juce::Colour (0xff515050));
+            window->setColour (juce::AlertWindow::outlineColourId, juce::Colour (0xff42f2e8));
+        }
+
+        connected = false;
+
+        // Opened on the broadcast address, so the receive thread runs from the start and
+        // discovery replies arrive before any mixer is chosen.
+        connection = std::make_unique<UdpConnection> (this);
+        udpConnection = connection.get();
+        connection->open ("255.255.255.255");
+    }
+
+    OscCom::~OscCom()
+    {
+        // A running transfer sends through the connection: it has to end before that goes.
+        stopThread (transferStopTimeoutMs);
+
+        if (udpConnection == connection.get())
+            udpConnection = nullptr;
+
+        connection.reset();
+
+        if (oscCom == this)
+            oscCom = nullptr;
+    }
+
+    //==============================================================================
+    void OscCom::handleMessage (const juce::Message& incoming)
+    {
+        const auto* received = dynamic_cast<const MyMessage*> (&incoming);
+
+        if (received == nullptr || received->kind != myMessageDatagram)
+            return;
+
+        const char* datagram = received->data.data();
+        const auto length = (int32_t) received->data.size();
+
+        // Every step below reads the datagram as OSC; a broken one goes no further.
+        if (! isWellFormedOscMessage (datagram, length))
+            return;
+
+        if (isConnected())
+        {
+            // Only the mixer we are connected to may change the tree or answer our requests.
+            if (received->senderAddress == mixerAddress)
+                dispatchFromMixer (datagram, length);
+
+            return;
+        }
+
+        dispatchWhileDisconnected (datagram, length, received->senderAddress);
+    }
+
+    void OscCom::dispatchFromMixer (const char* datagram, int32_t length)
+    {
+        if (datagram[0] == '/')
+        {
+            const std::string_view address (datagram);   // terminated inside a checked datagram
+
+            // While our own values go out, the mixer echoes pans that would undo them.
+            if (transferRunning && endsWith (address, "/pan"))
+                return;
+
+            if (auto* queue = messageQueue)
+            {
+                auto copy = std::make_unique<char[]> ((size_t) length);
+                std::memcpy (copy.get(), datagram, (size_t) length);
+
+                ChangeEntry entry;
+                entry.kind = changeDatagram;
+                entry.index = (uint16_t) length;
+                entry.data = copy.release();   // the queue thread frees it
+                queue->post (entry, false);
+            }
+
+            answerPendingRequest (address.data(), address.size());
+        }
+        else if (std::strncmp (datagram, "meters/", 7) == 0)
+        {
+            handleMeterDatagram (datagram, length);
+        }
+        else if (std::strncmp (datagram, "node", 4) == 0)
+        {
+            handleNodeReply (datagram, length);
+        }
+    }
+
+    void OscCom::handleMeterDatagram (const char* datagram, int32_t length)
+    {
+        const auto meters = readMeterDatagram (datagram, length);
+
+        if (! meters.hasOneBlob || oscSub == nullptr)
+            return;
+
+        oscSub->touchReceiveTime();
+
+        if (meters.accepted)
+            oscSub->postMeterBank (meters.bank, meters.values, meters.count);
+    }
+
+    void OscCom::handleNodeReply (const char* datagram, int32_t length)
+    {
+        const char* line = nullptr;
+
+        if (! readStrings (datagram, length, &line, 1))
+            return;
+
+        const auto lineLength = std::strlen (line);
+
+        if (mixerTree != nullptr)
+        {
+            auto text = std::make_unique<char[]> (lineLength + 1);
+            std::memcpy (text.get(), line, lineLength + 1);
+            postTextJob (mixerTree, std::move (text), (int32_t) lineLength);
+        }
+
+        const auto path = linePath (line);
+        answerPendingRequest (path.data(), path.size());
+    }
+
+    void OscCom::answerPendingRequest (const char* path, size_t length)
+    {
+        // A node line names its path with or without the leading '/'; the path is compared
+        // whole, so neither a longer path nor an empty one answers.
+        const auto replyPath = withoutLeadingSlash ({ path, length });
+
+        if (replyPath.empty())
+            return;
+
+        const juce::ScopedLock lock (pendingRequestLock);
+
+        if (! pendingRequest.pending || withoutLeadingSlash (requestAddress (pendingRequest.bytes)) != replyPath)
+            return;
+
+        std::vector<char>().swap (pendingRequest.bytes);
+        pendingRequest.pending = false;
+        pendingRequest.resendCount = 0;
+        replyArrived.signal();
+    }
+
+    void OscCom::dispatchWhileDisconnected (const char* datagram, int32_t length, const juce::String& sender)
+    {
+        if (std::strncmp (datagram, "/xinf", 5) == 0)
+        {
+            const char* reply[4] = {};   // IP address, name, model, firmware
+
+            // A reply that names another address than its own would point the editor elsewhere.
+            if (! readStrings (datagram, length, reply, 4) || sender != reply[0])
+                return;
+
+            if (oscSub != nullptr)
+                oscSub->resetStatusRefreshStamp();
+
+            if (page != nullptr)
+                page->handleXinfoReply (reply[0], reply[1], reply[2], reply[3]);
+
+            if (localTree != nullptr)
+                localTree->setup->network->status->setIndex (connectionDisconnected);
+        }
+        else if (std::strcmp (datagram, "/status") == 0)
+        {
+            const char* reply[3] = {};   // state, IP address, name
+
+            if (! readStrings (datagram, length, reply, 3) || sender != mixerAddress)
+                return;
+
+            if (page != nullptr && localTree != nullptr && localTree->setup->network->connect->getIndex() > 0)
+                page->handleStatusReply (reply[1], reply[2]);
+        }
+    }
+
+    //==============================================================================
+    void OscCom::sendQuery (const char* address)
+    {
+        if (address == nullptr || ! isConnected() || connection == nullptr)
+            return;
+
+        auto request = buildAddressOnly (address);
+
+        if (request.empty())
+            return;
+
+        // The dispatcher and the resends read the request under this lock, so it is replaced
+        // (and the old one freed) only under it.
+        const juce::ScopedLock lock (pendingRequestLock);
+        pendingRequest.bytes = std::move (request);
+        pendingRequest.pending = true;
+        connection->send (pendingRequest.bytes.data(), (int32_t) pendingRequest.bytes.size());
+    }
+
+    void OscCom::sendNodeValues (const char* path)
+    {
+        if (path == nullptr || connection == nullptr || mixerTree == nullptr)
+            return;
+
+        const char* relative = path[0] == '/' ? path + 1 : path;
+        auto* node = mixerTree->findPath (relative, (int32_t) std::strlen (relative));
+
+        if (node == nullptr)
+            return;
+
+        std::vector<char> request ((size_t) nodeValuesBufferSize);
+        OutboundPacketStream stream (request.data(), request.size());
+        const auto size = node->buildOscMessage (stream);
+        request.resize ((size_t) size);
+
+        const juce::ScopedLock lock (pendingRequestLock);
+        pendingRequest.bytes = std::move (request);
+
+        if (isConnected() && size >= 1 && size <= maxNodeValuesSize)
+        {
+            pendingRequest.pending = true;
+            connection->send (pendingRequest.bytes.data(), size);
+        }
+    }
+
+    bool OscCom::sendAddress (const char* address)
+    {
+        if (address == nullptr || connection == nullptr)
+            return false;
+
+        const auto bytes = buildAddressOnly (address);
+        return ! bytes.empty() && connection->send (bytes.data(), (int32_t) bytes.size());
+    }
+
+    void OscCom::sendUnsubscribeAll()
+    {
+        sendAddress ("/unsubscribe");
+    }
+
+    void OscCom::sendDiscoveryProbe (const char* address)
+    {
+        if (address != nullptr && connection != nullptr && connection->isOpen())
+            connection->sendProbeTo (address);
+
+        juce::Thread::sleep (probeWaitMs);
+    }
+
+    void OscCom::resendPending()
+    {
+        // Re-entrant: the callers already hold it, but the bytes are never read without it.
+        const juce::ScopedLock lock (pendingRequestLock);
+
+        if (connection != nullptr && ! pendingRequest.bytes.empty())
+            connection->send (pendingRequest.bytes.data(), (int32_t) pendingRequest.bytes.size());
+    }
+
+    //==============================================================================
+    void OscCom::setMixerAddress (const char* address)
+    {
+        const juce::String text (address != nullptr ? address : "");
+
+        if (text == mixerAddress)
+            return;
+
+        mixerAddress = text;
+
+        if (connection != nullptr)
+        {
+            connection->reopen (text);
+            juce::Thread::sleep (addressChangeWaitMs);
+        }
+    }
+
+    void OscCom::connect()
+    {
+        if (connection == nullptr || mixerTree == nullptr || localTree == nullptr)
+            return;
+
+        auto& network = *localTree->setup->network;
+        const juce::String address (network.ipaddr->getString());
+        const juce::String model (network.xmodel->getString());
+
+        setMixerAddress (address.toRawUTF8());
+        mixerTree->localPrefs->ipaddr->parse (address.toRawUTF8(), (int32_t) address.getNumBytesAsUTF8());
+        currentModelClass = modelClassFromText (model.toRawUTF8(), currentModelClass);
+
+        connected = true;
+        pendingRequest.resendCount = 0;
+        network.status->setIndex (connectionConnected);
+
+        // A snapshot named on the command line is loaded by the mixer before anything is read.
+        auto* snapshot = localTree->mixersnapshot;
+
+        if (snapshot->getIndex() > 0 && localTree->autoconnsync->getIndex() == 1)
+        {
+            mixerTree->snap->load->setIndex (snapshot->getIndex());
+            snapshot->setIndex (0);
+            network.sync->setIndex (1);
+            juce::Thread::sleep (snapshotLoadWaitMs);
+        }
+
+        decideSynchronisation();
+
+        if (showsProgressWindow)
+            launchThread();
+        else
+            startThread();
+    }
+
+    void OscCom::decideSynchronisation()
+    {
+        auto& prefs = *mixerTree->localPrefs;
+        auto* sync = localTree->setup->network->sync;
+        const auto autoconnsync = localTree->autoconnsync->getIndex();
+
+        if (prefs.autosync->getIndex() != 0 || autoconnsync > 1)
+        {
+            sync->setIndex (1);
+            return;
+        }
+
+        if (prefs.autoconnect->getIndex() != 0 || autoconnsync != 0)
+            return;
+
+        const DialogRequest question { "Synchronize (recommended)", "Do you want to transfer current settings?",
+                                       { "Mixer -> PC", "PC -> Mixer", "Cancel" }, DialogRequest::Icon::question };
+        const auto answer = dialogs().ask (question);
+
+        if (answer == 0)
+        {
+            prefs.syncdir->setIndex (0);
+            sync->setIndex (1);
+            return;
+        }
+
+        if (answer == 1)
+        {
+            const DialogRequest confirmation { "Synchronize from PC", "Mixer parameters will be set to current Edit settings!",
+                                               { "Continue", "Cancel" }, DialogRequest::Icon::question };
+
+            if (dialogs().ask (confirmation) == 0)
+            {
+                prefs.syncdir->setIndex (1);
+                sync->setIndex (1);
+                return;
+            }
+        }
+
+        sync->setIndex (0);
+    }
+
+    void OscCom::disconnect()
+    {
+        if (oscSub != nullptr)
+            oscSub->stopAllMeterBanks();
+
+        connected = false;
+
+        if (oscSub != nullptr)
+            oscSub->resetReceiveTime();
+
+        // Every meter falls to its floor.
+        std::fill (std::begin (MeterBank), std::end (MeterBank), MeterValue {});
+
+        if (auto* queue = messageQueue)
+            for (int bank = 0; bank < meterBankCount; ++bank)
+                postMeterClear (*queue, bank);
+
+        if (localTree != nullptr)
+        {
+            auto& network = *localTree->setup->network;
+            network.status->setIndex (connectionDisconnected);
+            network.connect->setIndex (0);
+            network.sync->setIndex (0);
+        }
+    }
 }

@@ -5,7 +5,9 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class UdpConnection;
@@ -39,7 +41,7 @@ namespace osc
                    public LinkState
     {
     public:
-        /** page gets the "/xinfo" and "/status" replies; meterTarget the 'M' entries. */
+        /** page gets the "/xinfo" and "/status" replies. */
         explicit OscCom (ConnectionHandler* page);
         ~OscCom() override;
 
@@ -61,6 +63,10 @@ namespace osc
         /** The full state transfer (runs on this object's thread). */
         void run() override;
 
+        /** Whether connect starts the transfer behind its modal progress window (the default) or
+            as a bare thread, for callers that cannot show a window. */
+        void setShowsProgressWindow (bool shouldShow) noexcept { showsProgressWindow = shouldShow; }
+
         PendingRequest pendingRequest;
         std::atomic<bool> transferRunning { false };
 
@@ -71,9 +77,17 @@ namespace osc
         static juce::CriticalSection pendingRequestLock;
 
     private:
+        void dispatchFromMixer (const char* datagram, int32_t length);
+        void dispatchWhileDisconnected (const char* datagram, int32_t length, const juce::String& sender);
+        void handleMeterDatagram (const char* datagram, int32_t length);
+        void handleNodeReply (const char* datagram, int32_t length);
+        void decideSynchronisation();
+        void answerPendingRequest (const char* path, size_t length);
+
         ConnectionHandler* page;
         std::unique_ptr<UdpConnection> connection;
         juce::String mixerAddress;
+        bool showsProgressWindow = true;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OscCom)
     };
