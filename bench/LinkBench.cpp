@@ -1,7 +1,7 @@
 // The link's speed against the fake mixer on loopback: full synchronisation both ways, edit and
 // mixer latency, idle CPU with meters streaming, and how fast the queue applies datagrams.
 // It opens sockets and a progress window: run it in a loopback-only namespace under a display,
-// e.g.  unshare -rn sh -c 'ip link set lo up && xvfb-run -a build/release/bench/sonder-bench link'
+// e.g.  unshare -rn sh -c 'ip link set lo up && xvfb-run -a build/release/bench/sonder-bench link''
 
 #include "Bench.h"
 
@@ -23,18 +23,26 @@
 #include <fstream>
 #include <sstream>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
 {
     double nowMs() { return juce::Time::getMillisecondCounterHiRes(); }
 
-    void pumpUntil (const std::function<bool()>& done, double timeoutMs)
+    /** The measurements run on a thread of their own while the message thread runs its loop
+        as the program does (blocking until a message comes), so that the hops through the
+        message thread cost what they cost in the program. */
+    void onMessageThread (const std::function<void()>& work)
     {
-        const auto deadline = nowMs() + timeoutMs;
+        juce::WaitableEvent done;
+        juce::MessageManager::callAsync ([&] { work(); done.signal(); });
+        done.wait();
+    }
 
-        while (! done() && nowMs() < deadline)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+    void waitForTransfer (osc::OscCom& com)
+    {
+        com.waitForThreadToExit (120000);
     }
 
     double percentile (std::vector<double> values, double p)
@@ -54,11 +62,15 @@ namespace
         {
             if (auto* m = dynamic_cast<const MyMessage*> (&message); m != nullptr && m->kind == myMessageChange)
                 if (m->entry.data == watched.load())
+                {
                     arrivedMs = nowMs();
+                    arrived.signal();
+                }
         }
 
         std::atomic<void*> watched { nullptr };
         std::atomic<double> arrivedMs { 0.0 };
+        juce::WaitableEvent arrived;
     };
 
     /** CPU seconds of every thread of this process except one (the fake mixer's, which stands
@@ -111,6 +123,8 @@ namespace
         return percentile (trips, 50);
     }
 
+    void measure (FakeMixer&, CmessageQueue&, OscSub&, osc::OscCom&, GuiListener&, const std::atomic<long>&);
+
     void linkBenchmark()
     {
         if (mixerTree == nullptr)
@@ -142,6 +156,28 @@ namespace
         oscCom = com.get();
         com->setShowsProgressWindow (false);
 
+        std::thread measurements ([&]
+        {
+            measure (mixer, queue, subs, *com, gui, mixerThread);
+            juce::MessageManager::getInstance()->stopDispatchLoop();
+        });
+
+        juce::MessageManager::getInstance()->runDispatchLoop();
+        measurements.join();
+
+        com->stopThread (10000);
+        com->disconnect();
+        com.reset();
+        oscCom = nullptr;
+        oscSub = nullptr;
+        queue.stopThread (2000);
+        messageQueue = nullptr;
+    }
+
+    void measure (FakeMixer& mixer, CmessageQueue& queue, OscSub& subs, osc::OscCom& com, GuiListener& gui,
+                  const std::atomic<long>& mixerThread)
+    {
+
         mixerstates::fillDistinctValues (*mixerTree, 8);
         auto& network = *localTree->setup->network;
         network.ipaddr->parseText (mixer.getAddress().toRawUTF8());
@@ -157,8 +193,8 @@ namespace
         // Mixer to editor: the status list and every node asked for, one reply at a time.
         mixer.clearReceived();
         auto start = nowMs();
-        com->connect();
-        pumpUntil ([&] { return ! com->isThreadRunning(); }, 120000);
+        onMessageThread ([&] { com.connect(); });
+        waitForTransfer (com);
         queue.waitUntilApplied (10000);
         auto wall = nowMs() - start;
         const auto requests = mixerStatusPathCount (currentModelClass) + (int) FullTransferPaths().size();
@@ -172,13 +208,13 @@ namespace
         queue.waitUntilApplied (10000);
         prefs.syncdir->setIndex (1);
         start = nowMs();
-        com->startThread();
-        pumpUntil ([&] { return ! com->isThreadRunning(); }, 120000);
+        com.startThread();
+        waitForTransfer (com);
         wall = nowMs() - start;
         const double floorMs = (double) FullTransferPaths().size() * 5.0;
         std::printf ("full sync editor->mixer: %.1f ms, %.3f x the %.0f ms pacing floor (goal: within 1.1 x)\n",
                      wall, wall / floorMs, floorMs);
-        pumpUntil ([] { return false; }, 200);
+        queue.waitUntilApplied (10000);
 
         // Edit latency: a local change on the message thread until the mixer has the datagram.
         auto* fader = mixerTree->find ("ch/01/mix/fader")->asParam();
@@ -188,8 +224,8 @@ namespace
         for (int i = 0; i < 1000; ++i)
         {
             const auto before = mixer.countReceived ("/ch/01/mix/fader");
-            const auto t0 = nowMs();
-            fader->setIndex (i % 2 == 0 ? 100 : 900);
+            double t0 = 0.0;
+            onMessageThread ([&] { t0 = nowMs(); fader->setIndex (i % 2 == 0 ? 100 : 900); });
 
             if (! mixer.waitForCount ("/ch/01/mix/fader", before + 1, 2000))
                 continue;
@@ -210,9 +246,10 @@ namespace
         {
             const int target = i % 2 == 0 ? 10 : 90;
             gui.arrivedMs = 0.0;
+            gui.arrived.reset();
             const auto t0 = nowMs();
             mixer.sendMessage ("/ch/02/mix/pan", { (float) target / (float) pan->maxIndex });
-            pumpUntil ([&] { return gui.arrivedMs.load() > 0.0; }, 2000);
+            gui.arrived.wait (2000);
 
             if (gui.arrivedMs.load() > 0.0 && pan->getIndex() == target)
                 changes.push_back (gui.arrivedMs.load() - t0);
@@ -224,12 +261,13 @@ namespace
 
         // Idle with meters streaming: banks 1 and 6 were subscribed by the transfer.
         subs.startThread();
-        pumpUntil ([] { return false; }, 1500);   // past the thread's first idle second
+        juce::Thread::sleep (1500);   // past the thread's first idle second
         const auto cpuBefore = processCpuSecondsExcept (mixerThread);
         start = nowMs();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10000);   // as the idle program does
+        juce::Thread::sleep (10000);
         const auto idleSeconds = (nowMs() - start) / 1000.0;
         const auto cpu = processCpuSecondsExcept (mixerThread) - cpuBefore;
+
         std::printf ("idle CPU while connected, meter banks 1 and 6 streaming (%s): %.2f %% of one core over %.1f s (goal: <= 3 %%)\n",
                      mixer.isSubscribed (1) && mixer.isSubscribed (6) ? "subscribed" : "NOT subscribed",
                      100.0 * cpu / idleSeconds, idleSeconds);
@@ -273,14 +311,6 @@ namespace
         std::printf ("'O' apply rate: %d datagrams in %.3f s: %.0f datagrams/s (goal: >= 50000)\n",
                      count, applySeconds, count / applySeconds);
 
-        com->stopThread (10000);
-        com->disconnect();
-        pumpUntil ([] { return false; }, 200);
-        com.reset();
-        oscCom = nullptr;
-        oscSub = nullptr;
-        queue.stopThread (2000);
-        messageQueue = nullptr;
     }
 
     const RegisterBenchmark registration ("link", linkBenchmark);
