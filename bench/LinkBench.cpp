@@ -1,7 +1,8 @@
 // The link's speed against the fake mixer on loopback: full synchronisation both ways, edit and
 // mixer latency, idle CPU with meters streaming, and how fast the queue applies datagrams.
-// It opens sockets and a progress window: run it in a loopback-only namespace under a display,
-// e.g.  unshare -rn sh -c 'ip link set lo up && xvfb-run -a build/release/bench/sonder-bench link''
+// It opens sockets and the link's progress window: run it in a loopback-only namespace under a
+// display, e.g.  unshare -rn sh -c 'ip link set lo up && xvfb-run -a build/release/bench/sonder-bench link'
+// (a bare X server without a window manager lacks the WM atoms the window needs: create them first).
 
 #include "Bench.h"
 
