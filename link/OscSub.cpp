@@ -171,7 +171,7 @@ void OscSub::run()
     if (threadShouldExit())
         return;
 
-    lastKeepAlive = clock();
+    beginBeats();
 
     while (! threadShouldExit())
     {
@@ -185,6 +185,11 @@ void OscSub::run()
 
         wait (idleWaitMs);
     }
+}
+
+void OscSub::beginBeats()
+{
+    lastKeepAlive = clock();
 }
 
 void OscSub::runBeat()
@@ -325,35 +330,43 @@ void OscSub::pollInBackground()
         return;
 
     const juce::ScopedLock sl (subscriptionLock);
-    auto& request = oscCom->pendingRequest;
+    PollStep step;
 
-    if (request.pending.load())
     {
         const juce::ScopedLock pl (osc::OscCom::pendingRequestLock);
-        const auto count = request.resendCount.load();
+        step = advancePoll (oscCom->pendingRequest);
 
-        if (count > pollGiveUpAfter)
-        {
-            request.pending = false;
-            request.resendCount = 0;
-            return;
-        }
-
-        if (count % pollResendEvery == 0)
+        if (step == PollStep::resend)
             oscCom->resendPending();
-
-        request.resendCount = count + 1;
-        return;
     }
 
-    request.resendCount = 0;
-    const auto& paths = FullTransferPaths();
-
-    if (paths.empty())
+    if (step != PollStep::askNext)
         return;
 
+    const auto& paths = FullTransferPaths();
     pollIndex = (pollIndex + 1) % (int) paths.size();
     oscCom->sendQuery (paths[(size_t) pollIndex].c_str());
+}
+
+PollStep advancePoll (osc::PendingRequest& request)
+{
+    if (! request.pending.load())
+    {
+        request.resendCount = 0;
+        return PollStep::askNext;
+    }
+
+    const auto count = request.resendCount.load();
+
+    if (count > pollGiveUpAfter)
+    {
+        request.pending = false;
+        request.resendCount = 0;
+        return PollStep::drop;
+    }
+
+    request.resendCount = count + 1;
+    return count % pollResendEvery == 0 ? PollStep::resend : PollStep::wait;
 }
 
 //==============================================================================

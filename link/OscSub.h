@@ -10,6 +10,8 @@
 
 class Cparam;
 
+namespace osc { struct PendingRequest; }
+
 /** The link's housekeeping thread "OSC subs": on a 50 ms beat it posts the 'T' tick, renews
     meter subscriptions, sends the keep-alive, notices a lost link and polls the mixer's state
     in the background. Also the meter subscription operations the views call. */
@@ -25,6 +27,9 @@ public:
     ~OscSub() override;
 
     void run() override;
+
+    /** What run() does after its idle first second: the keep-alive interval starts now. */
+    void beginBeats();
 
     /** One beat for the clock's now: tick, renewals, keep-alive, loss, status refresh and the
         background poll. run() calls it every 50 ms; tests call it straight with a stepped clock. */
@@ -87,6 +92,13 @@ private:
 
 /** The one subscription thread; null until the main component has created it. */
 extern OscSub* oscSub;
+
+/** What the background poll does on a beat, given the link's request (callers hold
+    pendingRequestLock): an unanswered request is resent on the first beat and every 20th after,
+    and dropped after 100; with nothing pending the next node is asked for. Updates the
+    request's count and flag. */
+enum class PollStep { resend, wait, drop, askNext };
+PollStep advancePoll (osc::PendingRequest& request);
 
 /** Sends one parameter at once, outside the queue's order; only while connected. */
 void sendParamNow (Cparam& param);
