@@ -1,7 +1,223 @@
+// The full state transfer: the thread of the link controller that brings the editor and the
+// mixer into line once after a connect. Replies are never read here; they come in through the
+// dispatcher and the queue like any other message, and the transfer only waits, request by
+// request, until the dispatcher reports that the pending request has been answered.
+
 #include "OscCom.h"
 
-// Placeholder body until the full transfer lands.
+#include "OscSub.h"
+#include "TransferPaths.h"
+#include "model/LocalTree.h"
+#include "model/MessageQueue.h"
+#include "model/MixerTree.h"
+
+#include <chrono>
+#include <cstdio>
+
 namespace osc
 {
-    void OscCom::run() {}
+    namespace
+    {
+        constexpr int resendIntervalMs = 500;
+        constexpr int nodePauseMs = 5;          // gives the mixer room between two nodes' values
+        constexpr int progressEvery = 10;       // node requests between two progress updates
+        constexpr int queueFenceTimeoutMs = 5000;
+
+        /** A clock that never jumps: a wall-clock change must not stretch or skip a resend. */
+        int64_t nowMs()
+        {
+            using namespace std::chrono;
+            return duration_cast<milliseconds> (steady_clock::now().time_since_epoch()).count();
+        }
+
+        /** Cancel must not wait for the end of a 500 ms reply wait: it wakes the waiter. */
+        class CancelWaker : private juce::Thread::Listener
+        {
+        public:
+            CancelWaker (juce::Thread& threadToWatch, juce::WaitableEvent& eventToSignal)
+                : thread (threadToWatch), event (eventToSignal)
+            {
+                thread.addListener (this);
+            }
+
+            ~CancelWaker() override { thread.removeListener (this); }
+
+        private:
+            void exitSignalSent() override { event.signal(); }
+
+            juce::Thread& thread;
+            juce::WaitableEvent& event;
+        };
+
+        enum class Request { query, nodeValues };
+
+        /** One run of the transfer. */
+        class TransferRun
+        {
+        public:
+            explicit TransferRun (OscCom& link) : com (link), modelClass (currentModelClass.load()) {}
+
+            void run()
+            {
+                com.setProgress (0.0);
+
+                if (localTree->setup->nodedata->getIndex() != 0)
+                    localTree->setup->nodedata->setIndex (0);
+
+                walk (MixerStatusPaths(), (size_t) mixerStatusPathCount (modelClass), Request::query);
+                nodeStep();
+                usbStep();
+                finish();
+            }
+
+        private:
+            void nodeStep()
+            {
+                if (localTree->setup->network->sync->getIndex() == 0)
+                    return;
+
+                switch (mixerTree->localPrefs->syncdir->getIndex())
+                {
+                    case 0:
+                        walk (FullTransferPaths(), FullTransferPaths().size(), Request::query, true);
+                        break;
+
+                    case 1:
+                        // Pans the mixer echoes while our values go out would undo them.
+                        com.transferRunning = true;
+                        walk (FullTransferPaths(), FullTransferPaths().size(), Request::nodeValues, true);
+                        com.transferRunning = false;
+                        break;
+
+                    default:
+                        break;
+                }
+            }
+
+            void usbStep()
+            {
+                if (modelClass != 2 && modelClass != 3)
+                    return;
+
+                // The "/-stat/usb" reply is answered on the message thread but applied by the
+                // queue: the count is read only once everything posted so far has been applied.
+                if (messageQueue != nullptr)
+                    messageQueue->waitUntilApplied (queueFenceTimeoutMs);
+
+                const auto count = (size_t) juce::jlimit (0, (int) UsbEntryPaths().size(),
+                                                          (int) mixerTree->stat->usbCount->getIndex());
+                if (count > 0)
+                    walk (UsbEntryPaths(), count, Request::query);
+            }
+
+            /** Runs also after a cancel: the mixer gets its clock and the meters start. */
+            void finish()
+            {
+                com.pendingRequest.pending = false;
+                com.setProgress (0.0);
+
+                const auto now = juce::Time::getCurrentTime();
+                char clock[32];
+                std::snprintf (clock, sizeof (clock), "%04d%02d%02d%02d%02d%02d", now.getYear(), now.getMonth() + 1,
+                               now.getDayOfMonth(), now.getHours(), now.getMinutes(), now.getSeconds());
+                auto& setclock = *mixerTree->action->setclock;
+                setclock.parseText (clock);
+                sendParamNow (setclock);
+
+                if (oscSub != nullptr)
+                {
+                    oscSub->subscribeMeterBank (1);
+                    oscSub->subscribeMeterBank (6);
+                }
+
+                auto& rta = *localTree->rta;
+                rta.source->setIndex (mixerTree->stat->rta->source->getIndex() + 1);
+                rta.pos->setIndex (mixerTree->stat->rta->pos->getIndex());
+            }
+
+            /** Request steps for the first count paths; a list stops after the step in which a
+                stop request was seen, so it always makes its first step. */
+            void walk (const std::vector<std::string>& paths, size_t count, Request kind, bool countsProgress = false)
+            {
+                for (size_t i = 0; i < count; ++i)
+                {
+                    com.replyArrived.reset();
+
+                    if (kind == Request::query)
+                    {
+                        com.sendQuery (paths[i].c_str());
+                    }
+                    else
+                    {
+                        com.sendNodeValues (paths[i].c_str());
+                        com.wait (nodePauseMs);
+                    }
+
+                    if (countsProgress)
+                        advanceProgress();
+
+                    awaitReply();
+
+                    if (com.threadShouldExit())
+                        return;
+                }
+            }
+
+            void advanceProgress()
+            {
+                const auto total = (int) FullTransferPaths().size();
+                ++progressCount;
+
+                if (progressCount <= total && progressCount % progressEvery == 0)
+                    com.setProgress (progressCount / (double) total);
+            }
+
+            /** Sends the pending request again at once, then every 500 ms until it is answered
+                or the thread is asked to stop; there is no limit on the resends. */
+            void awaitReply()
+            {
+                auto& request = com.pendingRequest;
+
+                while (request.pending && ! com.threadShouldExit())
+                {
+                    {
+                        const juce::ScopedLock lock (OscCom::pendingRequestLock);
+
+                        if (! request.pending)
+                            return;
+
+                        com.resendPending();
+                        ++request.resendCount;
+                    }
+
+                    const auto sent = nowMs();
+
+                    for (;;)
+                    {
+                        if (! request.pending)
+                            return;
+
+                        const auto waited = nowMs() - sent;
+
+                        if (waited > resendIntervalMs || com.threadShouldExit())
+                            break;
+
+                        com.replyArrived.wait ((int) (resendIntervalMs + 1 - waited));
+                    }
+                }
+            }
+
+            OscCom& com;
+            const int modelClass;
+            int progressCount = 0;
+        };
+    }
+
+    void OscCom::run()
+    {
+        jassert (mixerTree != nullptr && localTree != nullptr);
+
+        const CancelWaker waker (*this, replyArrived);
+        TransferRun (*this).run();
+    }
 }

@@ -260,6 +260,7 @@ namespace osc
         std::vector<char>().swap (pendingRequest.bytes);
         pendingRequest.pending = false;
         pendingRequest.resendCount = 0;
+        replyArrived.signal();
     }
 
     void OscCom::dispatchWhileDisconnected (const char* datagram, int32_t length, const juce::String& sender)

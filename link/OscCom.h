@@ -70,6 +70,10 @@ namespace osc
         PendingRequest pendingRequest;
         std::atomic<bool> transferRunning { false };
 
+        /** Signalled whenever the pending request is answered, so that a waiting transfer
+            wakes at once instead of polling the flag. */
+        juce::WaitableEvent replyArrived;
+
         static juce::CriticalSection pendingRequestLock;
 
     private:

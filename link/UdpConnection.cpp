@@ -10,7 +10,7 @@ juce::CriticalSection UdpConnection::socketWriteLock;
 namespace
 {
     constexpr int stopTimeoutMs = 2000;
-    constexpr int idleWaitMs = 2;
+    constexpr int idleWaitMs = 20;     // a datagram ends the wait at once; this only bounds how late a stop is seen
     const char probe[] = "/xinfo";
     constexpr int probeLength = 6;
 }

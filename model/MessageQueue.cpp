@@ -11,6 +11,11 @@
 
 CmessageQueue* messageQueue = nullptr;
 
+namespace
+{
+    constexpr int idleWaitMs = 20;
+}
+
 void postChangeEntry (const ChangeEntry& entry)
 {
     if (auto* queue = messageQueue)
@@ -214,8 +219,10 @@ bool CmessageQueue::processOne (bool waitWhenIdle)
         if (hadText)
             applyDeferredLine();
 
+        // Every post signals workArrived, so an idle queue sleeps until work comes; the timeout
+        // only bounds how late a stop request is seen.
         if (waitWhenIdle)
-            workArrived.wait (1);
+            workArrived.wait (idleWaitMs);
 
         return hadText || hasEntries() || ! overflow.empty();
     }

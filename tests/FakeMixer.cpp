@@ -21,6 +21,7 @@ namespace
     constexpr int subscriptionLifeMs = 10000;   // a bank not renewed for this long stops
     constexpr int pollMs = 1;
     constexpr int largestDatagram = 65536;
+    constexpr int nodeTextCapacity = 65536;   // room for the first line of any subtree
 
     double nowMs()
     {
@@ -180,8 +181,18 @@ void FakeMixer::seedFromTree (const Cnode& node)
 
     if (! members.empty())
     {
+        // The "/node" answer is the node's own line: the first line of its subtree's text.
+        // writeText only reads the tree.
+        std::vector<char> text ((size_t) nodeTextCapacity);
+        const auto length = const_cast<Cnode&> (node).writeText (text.data(), 0, 0, nodeTextCapacity);
+        std::string line (text.data(), (size_t) std::max (0, length));
+        line.resize (std::min (line.size(), line.find_first_of ("\r\n")));
+
         const std::lock_guard<std::mutex> lock (stateMutex);
         nodeMembers[node.path] = std::move (members);
+
+        if (! line.empty() && node.path[0] == '/')
+            nodeTexts[node.path + 1] = line;
     }
 
     for (auto* child = node.getFirstChild(); child != nullptr; child = child->getNextSibling())
@@ -227,6 +238,19 @@ FakeMixer::Arguments FakeMixer::valuesLocked (const std::string& oscAddress) con
 
 bool FakeMixer::storeLocked (const std::string& oscAddress, const Arguments& newValues)
 {
+    // A seeded "/node" line is not rewritten from values (the mixer's text forms live in the
+    // tree, not here): once a set has changed its node, the line is forgotten rather than
+    // answered stale.
+    if (! oscAddress.empty() && oscAddress.front() == '/')
+    {
+        const auto key = oscAddress.substr (1);
+        const auto slash = key.rfind ('/');
+        nodeTexts.erase (key);
+
+        if (slash != std::string::npos)
+            nodeTexts.erase (key.substr (0, slash));
+    }
+
     const auto node = nodeMembers.find (oscAddress);
 
     if (node != nodeMembers.end())

@@ -77,7 +77,9 @@ public:
 
     /** Stores the values of every parameter of the tree (from each parameter's OSC message) and
         learns which parameters make up each node's message, so node queries and node sets work
-        as on the mixer. */
+        as on the mixer; a whole mixer tree gives the complete state the transfer asks for. Each
+        node with parameters also gets its TreeText line as the "/node" answer, until a set
+        changes that node. */
     void seedFromTree (const Cnode& root);
 
     void setValues (const std::string& oscAddress, Arguments values);

@@ -136,6 +136,22 @@ TEST_F (FakeMixerTest, QueriesAndSetsWorkOnTheSeededState)
     EXPECT_EQ (last ("node")->arguments, (Args { "/ch/01/mix ON -10.0 +0" }));
 }
 
+TEST_F (FakeMixerTest, AnswersNodeQueriesWithTheSeededLineUntilTheNodeChanges)
+{
+    char text[4096] = {};
+    const auto length = root.find ("ch/01/mix")->writeText (text, 0, 0, (int32_t) sizeof (text));
+    const std::string line (text, (size_t) length);
+
+    ASSERT_TRUE (send ("/node", { "ch/01/mix" }));
+    ASSERT_TRUE (collector.waitFor ("node", 1));
+    EXPECT_EQ (last ("node")->arguments, (Args { line.substr (0, line.find ('\n')) }));
+
+    ASSERT_TRUE (send ("/ch/01/mix/on", { 0 }));
+    ASSERT_TRUE (send ("/node", { "ch/01/mix" }));
+    roundTrip();
+    EXPECT_EQ (collector.count ("node"), 1);
+}
+
 TEST_F (FakeMixerTest, StreamsMeterBlobsWhileSubscribed)
 {
     mixer.setMeterInterval (5);

@@ -1,0 +1,303 @@
+// The full state transfer against the fake mixer, end to end: connect, the transfer thread, the
+// dispatcher on the message thread and the queue thread applying the replies. These tests open
+// sockets: run them in a loopback-only network namespace.
+
+#include "FakeMixer.h"
+#include "MessageCollector.h"
+#include "MixerStates.h"
+#include "link/OscCom.h"
+#include "link/OscSub.h"
+#include "link/TransferPaths.h"
+#include "link/UdpConnection.h"
+#include "model/LocalTree.h"
+
+#include <gtest/gtest.h>
+#include <osc/OscOutboundPacketStream.h>
+
+#include <algorithm>
+
+namespace
+{
+    using Args = FakeMixer::Arguments;
+
+    constexpr int transferTimeoutMs = 120000;   // a sanitized build needs far less; a hang must still end
+
+    /** What the editor would send for a path: the node's (or parameter's) values message. */
+    Args editorValues (const std::string& path)
+    {
+        auto* node = mixerTree->find (path.c_str() + 1);
+
+        if (node == nullptr)
+            return {};
+
+        char buffer[1500];
+        int size = 0;
+
+        if (auto* p = node->asParam())
+        {
+            size = p->buildOscMessage (buffer, (int32_t) sizeof (buffer));
+        }
+        else
+        {
+            osc::OutboundPacketStream stream (buffer, sizeof (buffer));
+            size = node->buildOscMessage (stream);
+        }
+
+        std::string address;
+        Args arguments;
+        FakeMixer::parseMessage (buffer, size, address, arguments);
+        return arguments;
+    }
+
+    std::vector<std::string> firstOf (const std::vector<std::string>& paths, size_t count)
+    {
+        return { paths.begin(), paths.begin() + (std::ptrdiff_t) std::min (count, paths.size()) };
+    }
+
+    struct LinkSetup
+    {
+        const char* model = "Kite";
+        int sync = 1;
+        int syncDirection = 0;
+        int usbCount = 0;
+    };
+
+    class FullTransferConcurrentTest : public ::testing::Test
+    {
+    protected:
+        static void SetUpTestSuite()
+        {
+            if (mixerTree == nullptr)
+                createTrees();
+        }
+
+        void TearDown() override
+        {
+            if (com != nullptr)
+            {
+                com->stopThread (10000);
+                com->disconnect();
+                com.reset();
+            }
+
+            oscCom = nullptr;
+            oscSub = nullptr;
+            queue.stopThread (2000);
+            messageQueue = nullptr;
+            osc::LinkState::connected = false;
+            mixer.stop();
+        }
+
+        /** Seeds the fake mixer with a whole state of its own, starts it and the queue, and
+            points the link at it; nothing is connected yet. */
+        void prepare (const LinkSetup& setup)
+        {
+            static uint32_t salt = 1;
+            auto state = mixerstates::makeMixerState (salt++);
+            state->stat->usbCount->setIndexFromMixer (setup.usbCount);
+            mixer.seedFromTree (*state);
+            mixer.clearFaults();
+            mixer.clearReceived();
+            ASSERT_TRUE (mixer.startOnFreeAddress());
+
+            queue.setMixerRoot (mixerTree);
+            queue.setHooks ({ [] (const char* bytes, int size) { udpConnection->send (bytes, size); }, {}, {} });
+            messageQueue = &queue;
+            queue.startThread();
+            oscSub = &subs;
+
+            com = std::make_unique<osc::OscCom> (nullptr);
+            oscCom = com.get();
+            com->setShowsProgressWindow (false);
+
+            // The editor's own values differ from the mixer's, so a value that never travels shows.
+            mixerstates::fillDistinctValues (*mixerTree, salt++);
+            mixerTree->stat->usbCount->setIndex (0);
+
+            auto& network = *localTree->setup->network;
+            network.ipaddr->parseText (mixer.getAddress().toRawUTF8());
+            network.xmodel->parseText (setup.model);
+            network.sync->setIndex (setup.sync);
+
+            // Asked nothing: autosync makes the step, autoconnect keeps the sync that was set.
+            auto& prefs = *mixerTree->localPrefs;
+            prefs.autosync->setIndex (setup.sync);
+            prefs.autoconnect->setIndex (1);
+            prefs.syncdir->setIndex (setup.syncDirection);
+            localTree->autoconnsync->setIndex (0);
+            localTree->mixersnapshot->setIndex (0);
+        }
+
+        void startTransfer()
+        {
+            com->connect();
+            ASSERT_TRUE (osc::LinkState::isConnected());
+        }
+
+        /** Runs the message loop (the dispatcher) until the transfer thread has ended, then
+            until the queue has applied every reply. */
+        bool finishTransfer()
+        {
+            if (! MessageCollector::pumpUntil ([this] { return ! com->isThreadRunning(); }, transferTimeoutMs))
+                return false;
+
+            return queue.waitUntilApplied (10000);
+        }
+
+        bool pumpUntilReceived (const std::string& address, int count)
+        {
+            return MessageCollector::pumpUntil ([&] { return mixer.countReceived (address) >= count; }, 20000);
+        }
+
+        /** Paths whose values differ between the editor and the fake mixer. */
+        std::vector<std::string> differing (const std::vector<std::string>& paths) const
+        {
+            std::vector<std::string> result;
+
+            for (const auto& p : paths)
+                if (editorValues (p) != mixer.getValues (p) || mixer.getValues (p).empty())
+                    result.push_back (p);
+
+            return result;
+        }
+
+        int distinctRequests (const std::vector<std::string>& paths) const
+        {
+            return (int) std::count_if (paths.begin(), paths.end(),
+                                        [this] (const std::string& p) { return mixer.countReceived (p) > 0; });
+        }
+
+        FakeMixer mixer;
+        CmessageQueue queue { nullptr };
+        OscSub subs { nullptr };
+        std::unique_ptr<osc::OscCom> com;
+    };
+
+    const std::vector<std::string> noPaths;
+}
+
+//==============================================================================
+TEST_F (FullTransferConcurrentTest, MixerToEditorCopiesTheWholeStateForEachModelClass)
+{
+    struct Case { const char* model; int usbCount; };
+
+    for (const auto& c : { Case { "Kite", 0 }, Case { "Finch", 3 } })
+    {
+        SCOPED_TRACE (c.model);
+        prepare ({ c.model, 1, 0, c.usbCount });
+        startTransfer();
+        ASSERT_TRUE (finishTransfer());
+
+        const auto status = firstOf (MixerStatusPaths(), (size_t) mixerStatusPathCount (currentModelClass));
+        EXPECT_EQ (differing (status), noPaths);
+        EXPECT_EQ (differing (FullTransferPaths()), noPaths);
+        EXPECT_EQ (differing (firstOf (UsbEntryPaths(), (size_t) c.usbCount)), noPaths);
+        EXPECT_FALSE (com->pendingRequest.pending);
+
+        TearDown();
+    }
+}
+
+TEST_F (FullTransferConcurrentTest, EditorToMixerLeavesTheMixerHoldingTheEditorsValues)
+{
+    prepare ({ "Kite", 1, 1, 0 });
+    startTransfer();
+    ASSERT_TRUE (finishTransfer());
+
+    EXPECT_EQ (differing (FullTransferPaths()), noPaths);
+    EXPECT_FALSE (com->transferRunning);
+
+    // Each node's values went out as one message of the node's own address.
+    EXPECT_GE (mixer.countReceived ("/ch/16/automix"), 1);
+}
+
+TEST_F (FullTransferConcurrentTest, AnUnansweredRequestIsResentUntilItsReplyComes)
+{
+    const std::string lost = "/ch/03/eq/2";
+    prepare ({ "Kite", 1, 0, 0 });
+    mixer.dropAddress (lost);
+    startTransfer();
+
+    ASSERT_TRUE (pumpUntilReceived (lost, 4));
+    mixer.clearFaults();
+    ASSERT_TRUE (finishTransfer());
+    EXPECT_EQ (differing (FullTransferPaths()), noPaths);
+
+    // Two copies at once, then one more each time 500 ms pass without a reply.
+    std::vector<double> arrivals;
+
+    for (const auto& d : mixer.getReceived())
+        if (d.address == lost)
+            arrivals.push_back (d.timeMs);
+
+    ASSERT_GE (arrivals.size(), 4u);
+    EXPECT_LT (arrivals[1] - arrivals[0], 250.0);
+
+    for (size_t i = 2; i < 4; ++i)
+        EXPECT_GE (arrivals[i] - arrivals[i - 1], 450.0) << "copy " << i + 1;
+
+    // The request before it was answered at once: no resend beyond the immediate copy.
+    EXPECT_LE (mixer.countReceived ("/ch/03/eq/1"), 2);
+}
+
+TEST_F (FullTransferConcurrentTest, CancelEndsTheListAndStillRunsTheClosingSteps)
+{
+    const std::string lost = "/ch/02/config";
+    prepare ({ "Finch", 1, 0, 4 });
+    mixer.dropAddress (lost);
+    localTree->rta->source->setIndex (-1);
+    startTransfer();
+
+    ASSERT_TRUE (pumpUntilReceived (lost, 2));
+    com->stopThread (10000);
+    EXPECT_FALSE (com->isThreadRunning());
+    ASSERT_TRUE (queue.waitUntilApplied (10000));
+
+    EXPECT_EQ (mixer.countReceived ("/ch/02/preamp"), 0);
+    EXPECT_FALSE (com->pendingRequest.pending);
+
+    // The USB list still makes its first request, without waiting for it or sending it again.
+    EXPECT_EQ (distinctRequests (UsbEntryPaths()), 1);
+    EXPECT_EQ (mixer.countReceived (UsbEntryPaths().front()), 1);
+
+    ASSERT_TRUE (mixer.waitForCount ("/-action/setclock", 1, 5000));
+    ASSERT_TRUE (mixer.waitForCount ("/batchsubscribe", 2, 5000));
+    EXPECT_TRUE (mixer.isSubscribed (1));
+    EXPECT_TRUE (mixer.isSubscribed (6));
+
+    const auto clock = mixer.getValues ("/-action/setclock");
+    ASSERT_EQ (clock.size(), 1u);
+    ASSERT_TRUE (std::holds_alternative<std::string> (clock[0]));
+    const auto& digits = std::get<std::string> (clock[0]);
+    EXPECT_EQ (digits.size(), 14u);
+    EXPECT_TRUE (std::all_of (digits.begin(), digits.end(), [] (char ch) { return ch >= '0' && ch <= '9'; }));
+
+    EXPECT_EQ (localTree->rta->source->getIndex(), mixerTree->stat->rta->source->getIndex() + 1);
+    EXPECT_EQ (localTree->rta->pos->getIndex(), mixerTree->stat->rta->pos->getIndex());
+}
+
+TEST_F (FullTransferConcurrentTest, StatusAndUsbRequestsFollowTheModelClass)
+{
+    struct Case { const char* model; int usbCount; int statusRequests; int usbRequests; };
+
+    const Case cases[] = {
+        { "Kite",  5, 79, 0 },     // class 1: no tape, USB or "/-stat"; no USB step
+        { "Lark",  5, 82, 5 },     // class 2: the count the status step brought
+        { "Finch", 0, 82, 0 },     // class 3 with nothing on the stick
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.model);
+        prepare ({ c.model, 0, 0, c.usbCount });
+        startTransfer();
+        ASSERT_TRUE (finishTransfer());
+
+        EXPECT_EQ (distinctRequests (MixerStatusPaths()), c.statusRequests);
+        EXPECT_EQ (distinctRequests (firstOf (MixerStatusPaths(), (size_t) c.statusRequests)), c.statusRequests);
+        EXPECT_EQ (distinctRequests (UsbEntryPaths()), c.usbRequests);
+        EXPECT_EQ (distinctRequests (FullTransferPaths()), 0);   // sync 0: no node step
+
+        TearDown();
+    }
+}
