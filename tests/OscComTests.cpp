@@ -822,7 +822,22 @@ TEST_F (OscComTest, ConcurrentQueriesResendsAndReplies)
     resending.join();
     com.stopThread (10000);
 
-    // The link still works: a last query is answered.
+    // The link still works: a last query is answered. The flood above can still fill the
+    // mixer's socket buffer, which drops datagrams as a real network would, so the query is
+    // resent the way the transfer resends it.
     com.sendQuery ("/-prefs/name");
-    EXPECT_TRUE (MessageCollector::pumpUntil ([&] { takeQueued(); queued.clear(); return ! isPending(); }));
+    bool answered = false;
+
+    for (int attempt = 0; attempt < 60 && ! answered; ++attempt)
+    {
+        answered = MessageCollector::pumpUntil ([&] { takeQueued(); queued.clear(); return ! isPending(); }, 500);
+
+        if (! answered)
+        {
+            const juce::ScopedLock lock (osc::OscCom::pendingRequestLock);
+            com.resendPending();
+        }
+    }
+
+    EXPECT_TRUE (answered);
 }

@@ -109,7 +109,20 @@ namespace
 
                 if (onBeat)
                     onBeat();
+
+                // Beats run far faster than real time; letting the mixer catch up now and then
+                // keeps its socket buffer from overflowing and dropping datagrams.
+                if ((passed / beat) % 20 == 19)
+                    settle();
             }
+        }
+
+        /** Waits until the mixer has received everything sent so far. */
+        void settle()
+        {
+            const auto flush = FakeMixer::buildMessage ("/test/flush", {});
+            connection.send (flush.data(), (int32_t) flush.size());
+            EXPECT_TRUE (mixer.waitForCount ("/test/flush", ++flushes, 5000));
         }
 
         void mark()
@@ -121,9 +134,7 @@ namespace
         /** Everything the mixer got so far but the markers, each with the time of its beat. */
         std::vector<Sent> sent()
         {
-            const auto flush = FakeMixer::buildMessage ("/test/flush", {});
-            connection.send (flush.data(), (int32_t) flush.size());
-            EXPECT_TRUE (mixer.waitForCount ("/test/flush", ++flushes, 5000));
+            settle();
 
             std::vector<Sent> result;
             uint64_t time = 0;
