@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+/** The number of meter banks, 0 to 9. */
+constexpr int meterBankCount = 10;
+
 /** A level in 1/256 dB. */
 using MeterValue = int16_t;
 

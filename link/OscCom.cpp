@@ -33,7 +33,6 @@ namespace osc
         constexpr int probeWaitMs = 20;
         constexpr int snapshotLoadWaitMs = 10;
         constexpr int transferStopTimeoutMs = 10000;
-        constexpr int meterBankCount = 10;
 
         /** An address followed by the type-tag string "," alone; empty when it does not fit. */
         std::vector<char> buildAddressOnly (const char* address)

@@ -19,7 +19,6 @@ juce::CriticalSection OscSub::subscriptionLock;
 
 namespace
 {
-    constexpr int meterBankCount = 10;
     constexpr int maxMessageSize = 1500;
 
     constexpr int startWaitMs = 1000;

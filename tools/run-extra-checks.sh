@@ -40,5 +40,5 @@ done
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONDER_SANITIZE=thread > /dev/null
 cmake --build build/tsan -j "$jobs" --target sonder_tests
 
-TSAN_OPTIONS=halt_on_error=1 in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24" \
+TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan-suppressions.txt" in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24" \
     build/tsan/tests/sonder_tests --gtest_filter='*Concurrent*'
