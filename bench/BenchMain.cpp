@@ -1,6 +1,6 @@
 #include "Bench.h"
 
-#include <juce_events/juce_events.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <cstdio>
 #include <cstring>
@@ -8,6 +8,9 @@
 // Usage: sonder-bench [name ...]; without names every benchmark runs.
 int main (int argc, char** argv)
 {
+    // The link controller builds its progress window at once; JUCE sets up X for threads and
+    // installs its X error handlers only for a standalone app, so the program counts as one.
+    juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
     juce::ScopedJuceInitialiser_GUI juce;
 
     for (const auto& bench : benchmarks())
