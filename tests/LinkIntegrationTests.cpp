@@ -387,26 +387,49 @@ TEST_F (LinkIntegrationTest, BackgroundPollResendsGivesUpAndMovesOnWhenAnswered)
     EXPECT_EQ (mixer.countReceived (paths[2]), 1);
 }
 
-TEST_F (LinkIntegrationTest, ConcurrentPollStaysIdleWhileTheTransferRuns)
+TEST_F (LinkIntegrationTest, ConcurrentPollIsIdleWhileTheTransferRunsWithoutSyncOrOffline)
 {
+    // A request made while connected (the transfer's, or the scene loader's) is pending: an idle
+    // poll neither resends nor replaces it, and takes it up on the first beat after.
+    enum class Idle { transferRuns, syncOff, offline };
+    const auto hold = [this] (Idle why, bool on)
+    {
+        switch (why)
+        {
+            case Idle::transferRuns: on ? (void) com.startThread() : (void) com.stopThread (2000); break;
+            case Idle::syncOff:      network().sync->setIndex (on ? 0 : 1); break;
+            case Idle::offline:      osc::LinkState::connected = ! on; break;
+        }
+    };
+
     mixer.dropAddress ("/-prefs/name");
-    goOnline (1);
 
-    // The transfer's own request is pending: the poll must neither resend nor replace it.
-    com.startThread();
-    com.sendQuery ("/-prefs/name");
-    beatFor (150 * beat);
-    flushToMixer();
+    for (const auto why : { Idle::transferRuns, Idle::syncOff, Idle::offline })
+    {
+        SCOPED_TRACE ((int) why);
+        mixer.clearReceived();
+        flushes = 0;
+        goOnline (1);
+        com.sendQuery ("/-prefs/name");
+        hold (why, true);
 
-    EXPECT_EQ (mixer.countReceived ("/-prefs/name"), 1);
-    EXPECT_EQ (mixer.countReceived (FullTransferPaths()[0]), 0);
-    EXPECT_TRUE (isPending());
+        beatFor (150 * beat);
+        flushToMixer();
 
-    ASSERT_TRUE (com.stopThread (2000));
-    beatFor (beat);
-    flushToMixer();
+        EXPECT_EQ (mixer.countReceived ("/-prefs/name"), 1);
+        EXPECT_EQ (mixer.countReceived (FullTransferPaths()[0]), 0);
+        EXPECT_TRUE (isPending());
 
-    EXPECT_EQ (mixer.countReceived ("/-prefs/name"), 2);
+        hold (why, false);
+        beatFor (beat);
+        flushToMixer();
+
+        EXPECT_EQ (mixer.countReceived ("/-prefs/name"), 2);
+
+        // As a reply would.
+        com.pendingRequest.pending = false;
+        com.pendingRequest.resendCount = 0;
+    }
 }
 
 //==============================================================================
