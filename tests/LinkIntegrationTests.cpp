@@ -53,7 +53,20 @@ namespace
             return std::any_of (entries.begin(), entries.end(), matches);
         }
 
+        /** Everything posted here before this call has been delivered: messages keep their order. */
+        bool catchUp()
+        {
+            ChangeEntry last;
+            last.kind = 'Z';
+            last.index = ++catchUps;
+            postMessage (new MyMessage (last));   // the framework deletes it after delivery
+            return MessageCollector::pumpUntil ([&] { return has ([&] (const ChangeEntry& e) { return e == last; }); });
+        }
+
         std::vector<ChangeEntry> entries;
+
+    private:
+        uint16_t catchUps = 0;
     };
 
     /** The link controller whose transfer thread, once started, runs until it is stopped: a
@@ -266,6 +279,7 @@ TEST_F (LinkIntegrationTest, SubscribedMeterBlobsReachTheMeterBankAndTheGui)
     mixer.setMeterValues (4, levels (100, 100));
     ASSERT_TRUE (mixer.sendShortMeterBlob (4));
     syncWithMixer();
+    ASSERT_TRUE (gui.catchUp());
 
     EXPECT_EQ (bankValues (4), streamed);
     EXPECT_FALSE (gui.has ([] (const auto& e) { return e.kind == changeMeter; }));
