@@ -823,7 +823,23 @@ TEST_F (OscComTest, ConcurrentQueriesResendsAndReplies)
     resending.join();
     com.stopThread (10000);
 
-    // The link still works: a last query is answered.
+    // The link still works: a last query is answered. The flood may still fill a socket buffer,
+    // where loopback drops what does not fit, so the query is resent now and then as the
+    // transfer would.
     com.sendQuery ("/-prefs/name");
-    EXPECT_TRUE (MessageCollector::pumpUntil ([&] { takeQueued(); queued.clear(); return ! isPending(); }));
+    int looks = 0;
+
+    EXPECT_TRUE (MessageCollector::pumpUntil ([&]
+    {
+        takeQueued();
+        queued.clear();
+
+        if (isPending() && ++looks % 50 == 0)
+        {
+            const juce::ScopedLock lock (osc::OscCom::pendingRequestLock);
+            com.resendPending();
+        }
+
+        return ! isPending();
+    }, 20000));
 }
