@@ -267,10 +267,12 @@ TEST_F (LinkIntegrationTest, SubscribedMeterBlobsReachTheMeterBankAndTheGui)
     ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return gui.has ([] (const auto& e) { return isMeterPost (e, 4); }); }));
     EXPECT_EQ (bankValues (4), streamed);
 
-    // Stop the stream; blobs still on their way arrive before the marker.
+    // Stop the stream; blobs still on their way arrive before the marker, and their posts
+    // before the GUI has caught up.
     sub.unsubscribeMeterBank (4);
     ASSERT_TRUE (mixer.waitForCount ("/unsubscribe", 1, 5000));
     syncWithMixer();
+    ASSERT_TRUE (gui.catchUp());
 
     // A blob whose count claims more values than it holds: the values stay, the GUI hears
     // nothing, but it is a sign of life.
