@@ -642,7 +642,7 @@ TEST_F (OscComTest, ConnectAsksOrFollowsThePreferences)
         EXPECT_EQ (network.status->getIndex(), connectionConnected);
         EXPECT_EQ (network.sync->getIndex(), c.sync);
         EXPECT_EQ (prefs.syncdir->getIndex(), c.syncdir);
-        EXPECT_EQ (answers.asked.size(), c.questions);
+        EXPECT_EQ (answers.getAsked().size(), c.questions);
 
         com.stopThread (10000);
         com.disconnect();
@@ -655,14 +655,15 @@ TEST_F (OscComTest, ConnectQuestionsAndTheirTexts)
     answers.script ({ 1, 0 });
     com.connect();
 
-    ASSERT_EQ (answers.asked.size(), 2u);
-    EXPECT_EQ (answers.asked[0].title, "Synchronize (recommended)");
-    EXPECT_EQ (answers.asked[0].text, "Do you want to transfer current settings?");
-    EXPECT_EQ (answers.asked[0].buttons, juce::StringArray ({ "Mixer -> PC", "PC -> Mixer", "Cancel" }));
-    EXPECT_EQ (answers.asked[1].title, "Synchronize from PC");
-    EXPECT_EQ (answers.asked[1].text, "Mixer parameters will be set to current Edit settings!");
-    EXPECT_EQ (answers.asked[1].buttons, juce::StringArray ({ "Continue", "Cancel" }));
-    EXPECT_EQ (answers.asked[1].icon, DialogRequest::Icon::question);
+    const auto asked = answers.getAsked();
+    ASSERT_EQ (asked.size(), 2u);
+    EXPECT_EQ (asked[0].title, "Synchronize (recommended)");
+    EXPECT_EQ (asked[0].text, "Do you want to transfer current settings?");
+    EXPECT_EQ (asked[0].buttons, juce::StringArray ({ "Mixer -> PC", "PC -> Mixer", "Cancel" }));
+    EXPECT_EQ (asked[1].title, "Synchronize from PC");
+    EXPECT_EQ (asked[1].text, "Mixer parameters will be set to current Edit settings!");
+    EXPECT_EQ (asked[1].buttons, juce::StringArray ({ "Continue", "Cancel" }));
+    EXPECT_EQ (asked[1].icon, DialogRequest::Icon::question);
 
     // The address it connected to becomes the stored preference.
     EXPECT_STREQ (mixerTree->localPrefs->ipaddr->getString(), mixer.getAddress().toRawUTF8());
@@ -692,7 +693,7 @@ TEST_F (OscComTest, ConnectLoadsTheSnapshotNamedAtStart)
         EXPECT_EQ (mixerTree->snap->load->getIndex(), c.loaded);
         EXPECT_EQ (localTree->mixersnapshot->getIndex(), c.snapshotAfter);
         EXPECT_EQ (network.sync->getIndex(), c.sync);
-        EXPECT_TRUE (answers.asked.empty());
+        EXPECT_TRUE (answers.getAsked().empty());
 
         com.stopThread (10000);
         com.disconnect();
@@ -822,22 +823,23 @@ TEST_F (OscComTest, ConcurrentQueriesResendsAndReplies)
     resending.join();
     com.stopThread (10000);
 
-    // The link still works: a last query is answered. The flood above can still fill the
-    // mixer's socket buffer, which drops datagrams as a real network would, so the query is
-    // resent the way the transfer resends it.
+    // The link still works: a last query is answered. The flood may still fill a socket buffer,
+    // where loopback drops what does not fit, so the query is resent now and then as the
+    // transfer would.
     com.sendQuery ("/-prefs/name");
-    bool answered = false;
+    int looks = 0;
 
-    for (int attempt = 0; attempt < 60 && ! answered; ++attempt)
+    EXPECT_TRUE (MessageCollector::pumpUntil ([&]
     {
-        answered = MessageCollector::pumpUntil ([&] { takeQueued(); queued.clear(); return ! isPending(); }, 500);
+        takeQueued();
+        queued.clear();
 
-        if (! answered)
+        if (isPending() && ++looks % 50 == 0)
         {
             const juce::ScopedLock lock (osc::OscCom::pendingRequestLock);
             com.resendPending();
         }
-    }
 
-    EXPECT_TRUE (answered);
+        return ! isPending();
+    }, 20000));
 }

@@ -2,7 +2,7 @@
 
 #include "FakeMixer.h"
 #include "MessageCollector.h"
-#include "RecordingDialogs.h"
+#include "ScriptedDialogs.h"
 #include "link/MeterBank.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
@@ -109,11 +109,6 @@ namespace
 
                 if (onBeat)
                     onBeat();
-
-                // Beats run far faster than real time; letting the mixer catch up now and then
-                // keeps its socket buffer from overflowing and dropping datagrams.
-                if ((passed / beat) % 20 == 19)
-                    settle();
             }
         }
 
@@ -129,6 +124,10 @@ namespace
         {
             const auto bytes = FakeMixer::buildMessage ("/test/beat", { (int32_t) (now - start) });
             connection.send (bytes.data(), (int32_t) bytes.size());
+
+            // Loopback drops datagrams once the mixer's receive buffer is full; a long run of
+            // beats would outpace a slow (sanitised) mixer thread, so each beat waits for it.
+            EXPECT_TRUE (mixer.waitUntil ([&] (const auto& all) { return ! all.empty() && all.back().bytes == bytes; }, 5000));
         }
 
         /** Everything the mixer got so far but the markers, each with the time of its beat. */
@@ -179,7 +178,7 @@ namespace
 
         std::atomic<uint64_t> now { start };
         CmessageQueue queue { nullptr };
-        RecordingDialogs dialogs;
+        ScriptedDialogs dialogs;
         FakeMixer mixer;
         UdpConnection connection { nullptr };
         OscSub sub { nullptr, [this] { return now.load(); } };
@@ -424,16 +423,15 @@ TEST_F (OscSubTest, LostAfterTenSecondsAsksWhatToDo)
         SCOPED_TRACE (std::to_string (c.answer) + " " + std::to_string (c.statusBefore));
         network().status->setIndex (c.statusBefore);
         network().sync->setIndex (1);
-        const auto shownBefore = dialogs.getShown().size();
         dialogs.script ({ c.answer });
 
         sub.touchReceiveTime();
         beatFor (10000);
-        EXPECT_EQ (dialogs.getShown().size(), shownBefore);
+        EXPECT_TRUE (dialogs.getShown().empty());
 
         beatFor (beat);
         const auto shown = dialogs.getShown();
-        ASSERT_EQ (shown.size(), shownBefore + 1);
+        ASSERT_EQ (shown.size(), 1u);
 
         const auto& question = shown.back();
         EXPECT_TRUE (question.asked);

@@ -2,58 +2,100 @@
 
 #include "model/Dialogs.h"
 
+#include <juce_core/juce_core.h>
+
+#include <atomic>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <vector>
 
-/** Answers every question from a script and keeps what was asked and told. Installed as the
-    program's dialogs for its lifetime. Any thread may ask. */
+/** Dialogs that answer questions from a script (-1, the box closed without a choice, once it
+    runs out) and record every box shown. Installed as the program's dialogs for their lifetime;
+    any thread may ask. With holdQuestions set, a question stays open until its caller aborts it,
+    like a box nobody answers; one that cannot be aborted returns -1 at once, so a faulty caller
+    fails its test instead of hanging it. */
 class ScriptedDialogs : public Dialogs
 {
 public:
-    explicit ScriptedDialogs (std::deque<int> scriptedAnswers = {})
-        : answers (std::move (scriptedAnswers))
+    struct Shown
     {
-        setDialogs (this);
-    }
+        DialogRequest request;
+        bool asked = false;       // a question (ask), not a message (tell)
+        bool abortable = false;   // the asker can close it
+    };
 
-    ~ScriptedDialogs() override
-    {
-        setDialogs (nullptr);
-    }
+    ScriptedDialogs()  { setDialogs (this); }
+    ~ScriptedDialogs() override { setDialogs (nullptr); }
 
-    /** The next scripted answer; -1 (the box closed without a choice) once the script ran out. */
-    int ask (const DialogRequest& request, std::function<bool()>) override
+    /** Replaces the answers still waiting and forgets what was shown. */
+    void script (std::deque<int> answers)
     {
         const std::lock_guard<std::mutex> lock (mutex);
-        asked.push_back (request);
+        scripted = std::move (answers);
+        shown.clear();
+    }
 
-        if (answers.empty())
-            return -1;
+    int ask (const DialogRequest& request, std::function<bool()> shouldAbort) override
+    {
+        if (onAsk != nullptr)
+            onAsk (request);
 
-        const auto answer = answers.front();
-        answers.pop_front();
+        int answer = -1;
+
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            shown.push_back ({ request, true, shouldAbort != nullptr });
+
+            if (! holdQuestions && ! scripted.empty())
+            {
+                answer = scripted.front();
+                scripted.pop_front();
+            }
+        }
+
+        questionOpened.signal();
+
+        if (holdQuestions)
+            while (shouldAbort != nullptr && ! shouldAbort())
+                juce::Thread::sleep (1);
+
         return answer;
     }
 
     void tell (const DialogRequest& request) override
     {
         const std::lock_guard<std::mutex> lock (mutex);
-        told.push_back (request);
+        shown.push_back ({ request, false, false });
     }
 
-    void script (std::deque<int> scriptedAnswers)
+    std::vector<Shown> getShown() const
     {
         const std::lock_guard<std::mutex> lock (mutex);
-        answers = std::move (scriptedAnswers);
-        asked.clear();
-        told.clear();
+        return shown;
     }
 
-    std::vector<DialogRequest> asked;
-    std::vector<DialogRequest> told;
+    /** The questions among the boxes shown, in order. */
+    std::vector<DialogRequest> getAsked() const
+    {
+        std::vector<DialogRequest> asked;
+
+        for (const auto& s : getShown())
+            if (s.asked)
+                asked.push_back (s.request);
+
+        return asked;
+    }
+
+    /** Runs on the asking thread as a question opens, to look at the state it is asked in.
+        Set it before anything may ask. */
+    std::function<void (const DialogRequest&)> onAsk;
+
+    std::atomic<bool> holdQuestions { false };
+    juce::WaitableEvent questionOpened;
 
 private:
-    std::mutex mutex;
-    std::deque<int> answers;
+    mutable std::mutex mutex;
+    std::deque<int> scripted;
+    std::vector<Shown> shown;
 };
