@@ -16,8 +16,8 @@ enum ChangeKind : uint8_t
 
 /** One record of the change queue and of the GUI event path.
 
-    The original layout packs kind, group and index into the same 32 bits as a node's
-    custom notify code; the pointer is a real 64-bit pointer here, so the entry is 16 bytes.
+    Kind, group and index share one 32-bit head, the same layout as a node's custom notify
+    code; with a full 64-bit pointer beside it the entry is 16 bytes.
 */
 struct ChangeEntry
 {

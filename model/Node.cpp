@@ -150,7 +150,31 @@ Cnode* Cnode::find (const char* text)
 }
 
 //==============================================================================
-void Cnode::copyValuesFrom (const Cnode& source)
+namespace
+{
+    bool sectionLinked (int32_t parentKind)
+    {
+        auto isOn = [] (const Cparam* p) { return p != nullptr && p->getIndex() != 0; };
+
+        switch (parentKind)
+        {
+            case kindPreamp:          return isOn (linkConfigSwitches.preamp);
+            case kindGate:
+            case kindDynamics:
+            case kindInsert:          return isOn (linkConfigSwitches.dyn);
+            case kindParametricEq:
+            case kindEqBand:
+            case kindGraphicEq:       return isOn (linkConfigSwitches.eq);
+            case kindMix:             return isOn (linkConfigSwitches.fdrmute);
+            default:                  return true;
+        }
+    }
+}
+
+void Cnode::copyValuesFrom (const Cnode& source)        { copyFrom (source, false); }
+void Cnode::copyLinkedValuesFrom (const Cnode& source)  { copyFrom (source, true); }
+
+void Cnode::copyFrom (const Cnode& source, bool linkedOnly)
 {
     if (isParam())
     {
@@ -161,7 +185,16 @@ void Cnode::copyValuesFrom (const Cnode& source)
         if (from == nullptr)
             return;
 
-        if (target->kind == kindText)
+        if (linkedOnly)
+        {
+            // The partner of a stereo pair keeps its own texts, its not-linked values and the
+            // sections the link configuration leaves apart.
+            if (target->notLinked != 0 || (parent != nullptr && ! sectionLinked (parent->kind)))
+                return;
+
+            target->setIndex (from->getIndex());
+        }
+        else if (target->kind == kindText)
         {
             const char* text = from->getString();
             target->parse (text, (int32_t) std::strlen (text));
@@ -178,50 +211,7 @@ void Cnode::copyValuesFrom (const Cnode& source)
     auto* b = source.getFirstChild();
 
     for (; a != nullptr && b != nullptr; a = a->getNextSibling(), b = b->getNextSibling())
-        a->copyValuesFrom (*b);
-}
-
-static bool sectionLinked (int32_t parentKind)
-{
-    auto isOn = [] (const Cparam* p) { return p != nullptr && p->getIndex() != 0; };
-
-    switch (parentKind)
-    {
-        case kindPreamp:          return isOn (linkConfigSwitches.preamp);
-        case kindGate:
-        case kindDynamics:
-        case kindInsert:          return isOn (linkConfigSwitches.dyn);
-        case kindParametricEq:
-        case kindEqBand:
-        case kindGraphicEq:       return isOn (linkConfigSwitches.eq);
-        case kindMix:             return isOn (linkConfigSwitches.fdrmute);
-        default:                  return true;
-    }
-}
-
-void Cnode::copyLinkedValuesFrom (const Cnode& source)
-{
-    if (isParam())
-    {
-        auto* target = asParam();
-        const auto* from = source.asParam();
-        assert (from != nullptr);
-
-        if (from == nullptr || target->notLinked != 0)
-            return;
-
-        if (parent != nullptr && ! sectionLinked (parent->kind))
-            return;
-
-        target->setIndex (from->getIndex());
-        return;
-    }
-
-    auto* a = getFirstChild();
-    auto* b = source.getFirstChild();
-
-    for (; a != nullptr && b != nullptr; a = a->getNextSibling(), b = b->getNextSibling())
-        a->copyLinkedValuesFrom (*b);
+        a->copyFrom (*b, linkedOnly);
 }
 
 //==============================================================================

@@ -139,6 +139,7 @@ public:
 
 private:
     void linkChild (Cnode* child);
+    void copyFrom (const Cnode& source, bool linkedOnly);
     static void walk (Cnode* node, void* pointer, bool fromMixer);
 
     char nameBuffer[8] = {};
@@ -250,6 +251,9 @@ protected:
 
     /** Stores a text (at most maxIndex characters) and notifies when it differs. */
     void applyText (const char* text, int32_t length, bool fromMixer);
+
+    /** Reads an integer text into the index; false when no character was read. */
+    bool setIndexFromText (const char* text, int32_t length);
 
     /** Clears the valid and not-linked flags and the index; used when a parameter is re-typed. */
     void resetValue() noexcept;

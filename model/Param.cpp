@@ -432,6 +432,17 @@ const char* Cparam::getString() const
     return "";
 }
 
+bool Cparam::setIndexFromText (const char* text, int32_t length)
+{
+    const auto parsed = parseIntText (text, length);
+
+    if (parsed.consumed < 1)
+        return false;
+
+    setIndex (parsed.value);
+    return true;
+}
+
 bool Cparam::parse (const char* text, int32_t length)
 {
     if (length > 0 && text[0] == '\\')
@@ -440,31 +451,13 @@ bool Cparam::parse (const char* text, int32_t length)
     switch (kind)
     {
         case kindInteger:
-        {
-            const auto parsed = parseIntText (text, length);
-
-            if (parsed.consumed < 1)
-                return false;
-
-            setIndex (parsed.value);
-            return true;
-        }
+            return setIndexFromText (text, length);
 
         case kindOption:
         {
+            // "#n" gives the option by its position.
             if (length > 0 && text[0] == '#')
-            {
-                if (length < 2)
-                    return false;
-
-                const auto parsed = parseIntText (text + 1, length - 1);
-
-                if (parsed.consumed < 1)
-                    return false;
-
-                setIndex (parsed.value);
-                return true;
-            }
+                return length >= 2 && setIndexFromText (text + 1, length - 1);
 
             for (int32_t i = 0; i <= maxIndex && optionTexts != nullptr; ++i)
             {

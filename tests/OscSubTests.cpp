@@ -2,6 +2,7 @@
 
 #include "FakeMixer.h"
 #include "MessageCollector.h"
+#include "PostedChanges.h"
 #include "ScriptedDialogs.h"
 #include "link/MeterBank.h"
 #include "link/OscCom.h"
@@ -163,16 +164,7 @@ namespace
             return result;
         }
 
-        std::vector<ChangeEntry> takeQueue()
-        {
-            std::vector<ChangeEntry> entries;
-            ChangeEntry e;
-
-            while (queue.pop (e))
-                entries.push_back (e);
-
-            return entries;
-        }
+        std::vector<ChangeEntry> takeQueue() { return takeEntries (queue); }
 
         void discardQueue() { takeQueue(); }
 
