@@ -186,12 +186,7 @@ TEST_F (GlobalNodesTest, LinkAndMuteGroupSwitchesPostTheirOwnHeads)
             else
                 p->setIndex (1);
 
-            const auto entries = posted.take();
-            ASSERT_EQ (entries.size(), 1u) << c.path;
-            EXPECT_EQ (entries[0].kind, fromMixer ? changeFromMixer : changeLocal) << c.path;
-            EXPECT_EQ (entries[0].group, c.group) << c.path;
-            EXPECT_EQ (entries[0].index, c.index) << c.path;
-            EXPECT_EQ (entries[0].data, p) << c.path;
+            EXPECT_EQ (posted.take(), oneEntry (fromMixer ? changeFromMixer : changeLocal, c.group, c.index, p)) << c.path;
         }
     }
 }

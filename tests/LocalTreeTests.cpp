@@ -373,12 +373,7 @@ TEST_F (LocalTreeFixture, ChangesAreGroupedByNode)
     {
         SCOPED_TRACE (c.p->path);
         c.p->setIndex (c.value);
-        const auto entries = posted.take();
-        ASSERT_EQ (entries.size(), 1u);
-        EXPECT_EQ (entries[0].kind, changeLocal);
-        EXPECT_EQ (entries[0].group, c.group);
-        EXPECT_EQ (entries[0].index, c.index);
-        EXPECT_EQ (entries[0].data, c.p);
+        EXPECT_EQ (posted.take(), oneEntry (changeLocal, c.group, c.index, c.p));
     }
 }
 

@@ -213,12 +213,7 @@ TEST (Notification, GroupsAndCustomHeads)
         else
             c.param->setIndex (1);
 
-        const auto entries = posted.take();
-        ASSERT_EQ (entries.size(), 1u);
-        EXPECT_EQ (entries[0].kind, c.kind);
-        EXPECT_EQ (entries[0].group, c.group);
-        EXPECT_EQ (entries[0].index, c.index);
-        EXPECT_EQ (entries[0].data, c.param);
+        EXPECT_EQ (posted.take(), oneEntry (c.kind, c.group, c.index, c.param));
     }
 
     // A stereo-link style switch reports its own group and the pair's left strip.
@@ -235,12 +230,7 @@ TEST (Notification, GroupsAndCustomHeads)
         else
             linkSwitch.setIndex (1);
 
-        const auto entries = posted.take();
-        ASSERT_EQ (entries.size(), 1u);
-        EXPECT_EQ (entries[0].kind, fromMixer ? 'I' : 'N');
-        EXPECT_EQ (entries[0].group, 22);
-        EXPECT_EQ (entries[0].index, 6);
-        EXPECT_EQ (entries[0].data, &linkSwitch);
+        EXPECT_EQ (posted.take(), oneEntry (fromMixer ? 'I' : 'N', 22, 6, &linkSwitch));
     }
 }
 

@@ -3,7 +3,25 @@
 #include "model/ChangeEntry.h"
 #include "model/MessageQueue.h"
 
+#include <ostream>
 #include <vector>
+
+/** Shows an entry in a failed expectation as its letter, group, index and pointer. */
+inline void PrintTo (const ChangeEntry& e, std::ostream* os)
+{
+    *os << "{'" << (char) e.kind << "', group " << (int) e.group << ", index " << e.index << ", " << e.data << "}";
+}
+
+/** What a queue holds after one change notification: the single entry it posted. */
+inline std::vector<ChangeEntry> oneEntry (int kind, int group, int index, const void* data)
+{
+    ChangeEntry e;
+    e.kind = (uint8_t) kind;
+    e.group = (uint8_t) group;
+    e.index = (uint16_t) index;
+    e.data = const_cast<void*> (data);
+    return { e };
+}
 
 /** Every entry waiting in a queue that nobody runs, oldest first. */
 inline std::vector<ChangeEntry> takeEntries (CmessageQueue& queue)

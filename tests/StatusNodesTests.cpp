@@ -156,12 +156,7 @@ TEST_F (StatusNotifications, ChangesPostTheGroupAndIndexOfTheirNode)
         ASSERT_NE (p, nullptr);
         ASSERT_TRUE (p->parseText (c.value));
 
-        const auto entries = posted.take();
-        ASSERT_EQ (entries.size(), 1u);
-        EXPECT_EQ (entries[0].kind, 'N');
-        EXPECT_EQ (entries[0].group, c.group);
-        EXPECT_EQ (entries[0].index, c.index);
-        EXPECT_EQ (entries[0].data, p);
+        EXPECT_EQ (posted.take(), oneEntry ('N', c.group, c.index, p));
     }
 }
 

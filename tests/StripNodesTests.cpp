@@ -368,12 +368,7 @@ TEST_F (StripNodesTest, ChangesPostTheGroupOfTheirSection)
         posted.take();
         p->setIndex (1);
 
-        const auto entries = posted.take();
-        ASSERT_EQ (entries.size(), 1u) << c.path;
-        EXPECT_EQ (entries[0].kind, changeLocal) << c.path;
-        EXPECT_EQ (entries[0].group, c.group) << c.path;
-        EXPECT_EQ (entries[0].index, c.index) << c.path;
-        EXPECT_EQ (entries[0].data, p) << c.path;
+        EXPECT_EQ (posted.take(), oneEntry (changeLocal, c.group, c.index, p)) << c.path;
     }
 }
 
