@@ -3,10 +3,10 @@
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/UdpConnection.h"
-#include "model/Emulation.h"
-#include "model/MessageQueue.h"
-#include "model/MixerTree.h"
-#include "model/Settings.h"
+#include "model/emulation/Emulation.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
+#include "model/settings/Settings.h"
 
 ModelRuntime::ModelRuntime()
 {

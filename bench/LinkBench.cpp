@@ -12,8 +12,8 @@
 #include "link/OscSub.h"
 #include "link/TransferPaths.h"
 #include "link/UdpConnection.h"
-#include "model/LocalTree.h"
-#include "model/MyMessage.h"
+#include "model/local/LocalTree.h"
+#include "model/queue/MyMessage.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

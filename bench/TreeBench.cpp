@@ -1,7 +1,7 @@
 #include "Bench.h"
 
 #include "link/TransferPaths.h"
-#include "model/MixerTree.h"
+#include "model/mixer/MixerTree.h"
 
 #include <cstdio>
 #include <string>

@@ -4,12 +4,12 @@
 #include "OscSub.h"
 #include "UdpConnection.h"
 
-#include "model/Dialogs.h"
-#include "model/MessageQueue.h"
-#include "model/MixerTree.h"
-#include "model/MyMessage.h"
-#include "model/OscForms.h"
-#include "model/TreeText.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
+#include "model/queue/MyMessage.h"
+#include "model/queue/OscForms.h"
+#include "model/queue/TreeText.h"
+#include "model/services/Dialogs.h"
 
 #include <osc/OscOutboundPacketStream.h>
 #include <osc/OscReceivedElements.h>

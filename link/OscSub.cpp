@@ -3,10 +3,10 @@
 #include "OscCom.h"
 #include "TransferPaths.h"
 #include "UdpConnection.h"
-#include "model/Dialogs.h"
-#include "model/MessageQueue.h"
-#include "model/MixerTree.h"
-#include "model/MyMessage.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
+#include "model/queue/MyMessage.h"
+#include "model/services/Dialogs.h"
 
 #include <osc/OscOutboundPacketStream.h>
 

@@ -1,6 +1,6 @@
 #include "UdpConnection.h"
 
-#include "model/MyMessage.h"
+#include "model/queue/MyMessage.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "PostedChanges.h"
 
-#include "model/EffectUnit.h"
-#include "model/LinkState.h"
+#include "model/effects/EffectUnit.h"
+#include "model/queue/LinkState.h"
 
 #include <gtest/gtest.h>
 

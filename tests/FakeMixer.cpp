@@ -1,7 +1,7 @@
 #include "FakeMixer.h"
 
-#include "model/Node.h"
-#include "model/OscForms.h"
+#include "model/node/Node.h"
+#include "model/queue/OscForms.h"
 
 #include <osc/OscOutboundPacketStream.h>
 #include <osc/OscReceivedElements.h>

@@ -4,7 +4,7 @@
 #include "FakeMixer.h"
 #include "MessageCollector.h"
 #include "link/UdpConnection.h"
-#include "model/Node.h"
+#include "model/node/Node.h"
 
 #include <gtest/gtest.h>
 #include <osc/OscReceivedElements.h>

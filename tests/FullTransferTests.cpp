@@ -9,7 +9,7 @@
 #include "link/OscSub.h"
 #include "link/TransferPaths.h"
 #include "link/UdpConnection.h"
-#include "model/LocalTree.h"
+#include "model/local/LocalTree.h"
 
 #include <gtest/gtest.h>
 #include <osc/OscOutboundPacketStream.h>

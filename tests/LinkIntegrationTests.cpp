@@ -13,9 +13,9 @@
 #include "link/OscSub.h"
 #include "link/TransferPaths.h"
 #include "link/UdpConnection.h"
-#include "model/MessageQueue.h"
-#include "model/MixerTree.h"
-#include "model/MyMessage.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
+#include "model/queue/MyMessage.h"
 
 #include <gtest/gtest.h>
 

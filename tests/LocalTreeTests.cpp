@@ -2,9 +2,9 @@
 #include "PostedChanges.h"
 #include "TreeDump.h"
 
-#include "model/LinkState.h"
-#include "model/LocalTree.h"
-#include "model/PrefsNodes.h"
+#include "model/local/LocalTree.h"
+#include "model/mixer/PrefsNodes.h"
+#include "model/queue/LinkState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakeMixer.h"
-#include "model/MyMessage.h"
+#include "model/queue/MyMessage.h"
 
 #include <juce_events/juce_events.h>
 

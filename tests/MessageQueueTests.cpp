@@ -1,7 +1,7 @@
 #include "TestTrees.h"
 
-#include "model/LinkState.h"
-#include "model/TreeText.h"
+#include "model/queue/LinkState.h"
+#include "model/queue/TreeText.h"
 
 #include <gtest/gtest.h>
 

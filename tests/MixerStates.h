@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MessageQueue.h"
-#include "model/MixerTree.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
 
 #include <cstdint>
 #include <cstring>

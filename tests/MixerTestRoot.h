@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/ChannelIndex.h"
-#include "model/GlobalNodes.h"
-#include "model/IoNodes.h"
-#include "model/Strip.h"
+#include "model/mixer/ChannelIndex.h"
+#include "model/mixer/GlobalNodes.h"
+#include "model/mixer/IoNodes.h"
+#include "model/strips/Strip.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "PostedChanges.h"
 
-#include "model/Node.h"
+#include "model/node/Node.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PostedChanges.h"
 
-#include "model/OscForms.h"
+#include "model/queue/OscForms.h"
 
 #include <gtest/gtest.h>
 #include <osc/OscOutboundPacketStream.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ChangeEntry.h"
-#include "model/MessageQueue.h"
+#include "model/queue/ChangeEntry.h"
+#include "model/queue/MessageQueue.h"
 
 #include <ostream>
 #include <vector>

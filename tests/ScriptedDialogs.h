@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Dialogs.h"
+#include "model/services/Dialogs.h"
 
 #include <juce_core/juce_core.h>
 

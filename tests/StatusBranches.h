@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/ActionNode.h"
-#include "model/LocalPrefs.h"
-#include "model/PrefsNodes.h"
-#include "model/SnapshotNodes.h"
-#include "model/StatusNodes.h"
+#include "model/mixer/ActionNode.h"
+#include "model/mixer/LocalPrefs.h"
+#include "model/mixer/PrefsNodes.h"
+#include "model/mixer/SnapshotNodes.h"
+#include "model/mixer/StatusNodes.h"
 
 #include <gtest/gtest.h>
 

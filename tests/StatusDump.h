@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Node.h"
+#include "model/node/Node.h"
 
 #include <string>
 

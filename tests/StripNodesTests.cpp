@@ -3,7 +3,7 @@
 #include "PostedChanges.h"
 #include "TreeDump.h"
 
-#include "model/ParamTable.h"
+#include "model/node/ParamTable.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "PostedChanges.h"
 
-#include "model/MessageQueue.h"
-#include "model/Node.h"
-#include "model/NodeKinds.h"
+#include "model/node/Node.h"
+#include "model/node/NodeKinds.h"
+#include "model/queue/MessageQueue.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/MessageQueue.h"
-#include "model/Node.h"
-#include "model/ValueText.h"
+#include "model/node/Node.h"
+#include "model/node/ValueText.h"
+#include "model/queue/MessageQueue.h"
 
 #include <cstdio>
 #include <string>
