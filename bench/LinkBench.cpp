@@ -6,14 +6,14 @@
 
 #include "Bench.h"
 
-#include "FakeMixer.h"
-#include "MixerStates.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/TransferPaths.h"
 #include "link/UdpConnection.h"
 #include "model/local/LocalTree.h"
 #include "model/queue/MyMessage.h"
+#include "tests/support/FakeMixer.h"
+#include "tests/support/MixerStates.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,4 +1,4 @@
-#include "PostedChanges.h"
+#include "tests/support/PostedChanges.h"
 
 #include "model/node/Node.h"
 #include "model/settings/BuiltinPresets.h"

@@ -1,4 +1,4 @@
-#include "PostedChanges.h"
+#include "tests/support/PostedChanges.h"
 
 #include "model/effects/EffectUnit.h"
 #include "model/queue/LinkState.h"

@@ -1,4 +1,4 @@
-#include "TestTrees.h"
+#include "tests/support/TestTrees.h"
 
 #include "model/emulation/Emulation.h"
 #include "model/mixer/MixerTree.h"

@@ -2,14 +2,14 @@
 // dispatcher on the message thread and the queue thread applying the replies. These tests open
 // sockets: run them in a loopback-only network namespace.
 
-#include "FakeMixer.h"
-#include "MessageCollector.h"
-#include "MixerStates.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/TransferPaths.h"
 #include "link/UdpConnection.h"
 #include "model/local/LocalTree.h"
+#include "tests/support/FakeMixer.h"
+#include "tests/support/MessageCollector.h"
+#include "tests/support/MixerStates.h"
 
 #include <gtest/gtest.h>
 #include <osc/OscOutboundPacketStream.h>

@@ -4,9 +4,9 @@
 // change queue, all real, against the fake mixer. The subscription thread is not started: each
 // test drives its beat with a stepped clock, so schedules are exact and nothing waits on time.
 
-#include "FakeMixer.h"
-#include "MessageCollector.h"
-#include "ScriptedDialogs.h"
+#include "tests/support/FakeMixer.h"
+#include "tests/support/MessageCollector.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include "link/MeterBank.h"
 #include "link/OscCom.h"

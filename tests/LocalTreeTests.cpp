@@ -1,6 +1,6 @@
-#include "Golden.h"
-#include "PostedChanges.h"
-#include "TreeDump.h"
+#include "tests/support/Golden.h"
+#include "tests/support/PostedChanges.h"
+#include "tests/support/TreeDump.h"
 
 #include "model/local/LocalTree.h"
 #include "model/mixer/PrefsNodes.h"

@@ -1,8 +1,8 @@
 // These tests open sockets: run them in a loopback-only network namespace.
 
-#include "FakeMixer.h"
-#include "MessageCollector.h"
-#include "ScriptedDialogs.h"
+#include "tests/support/FakeMixer.h"
+#include "tests/support/MessageCollector.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include "link/MeterDatagram.h"
 #include "link/OscCom.h"

@@ -1,9 +1,5 @@
 // These tests open sockets: run them in a loopback-only network namespace.
 
-#include "FakeMixer.h"
-#include "MessageCollector.h"
-#include "PostedChanges.h"
-#include "ScriptedDialogs.h"
 #include "link/MeterBank.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
@@ -11,6 +7,10 @@
 #include "model/mixer/MixerTree.h"
 #include "model/queue/MessageQueue.h"
 #include "model/queue/MyMessage.h"
+#include "tests/support/FakeMixer.h"
+#include "tests/support/MessageCollector.h"
+#include "tests/support/PostedChanges.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

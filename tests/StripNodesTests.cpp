@@ -1,7 +1,7 @@
-#include "Golden.h"
-#include "MixerTestRoot.h"
-#include "PostedChanges.h"
-#include "TreeDump.h"
+#include "tests/support/Golden.h"
+#include "tests/support/MixerTestRoot.h"
+#include "tests/support/PostedChanges.h"
+#include "tests/support/TreeDump.h"
 
 #include "model/node/ParamTable.h"
 

@@ -1,4 +1,4 @@
-#include "TestTrees.h"
+#include "tests/support/TestTrees.h"
 
 #include "model/queue/TreeText.h"
 

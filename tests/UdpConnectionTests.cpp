@@ -1,8 +1,8 @@
 // These tests open sockets: run them in a loopback-only network namespace.
 
-#include "FakeMixer.h"
-#include "MessageCollector.h"
 #include "link/UdpConnection.h"
+#include "tests/support/FakeMixer.h"
+#include "tests/support/MessageCollector.h"
 
 #include <gtest/gtest.h>
 
