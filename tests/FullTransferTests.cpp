@@ -62,7 +62,7 @@ namespace
         int usbCount = 0;
     };
 
-    class FullTransferConcurrentTest : public ::testing::Test
+    class FullTransferConcurrentWindowTest : public ::testing::Test
     {
     protected:
         static void SetUpTestSuite()
@@ -177,7 +177,7 @@ namespace
 }
 
 //==============================================================================
-TEST_F (FullTransferConcurrentTest, MixerToEditorCopiesTheWholeStateForEachModelClass)
+TEST_F (FullTransferConcurrentWindowTest, MixerToEditorCopiesTheWholeStateForEachModelClass)
 {
     struct Case { const char* model; int usbCount; };
 
@@ -198,7 +198,7 @@ TEST_F (FullTransferConcurrentTest, MixerToEditorCopiesTheWholeStateForEachModel
     }
 }
 
-TEST_F (FullTransferConcurrentTest, EditorToMixerLeavesTheMixerHoldingTheEditorsValues)
+TEST_F (FullTransferConcurrentWindowTest, EditorToMixerLeavesTheMixerHoldingTheEditorsValues)
 {
     prepare ({ "Kite", 1, 1, 0 });
     startTransfer();
@@ -211,7 +211,7 @@ TEST_F (FullTransferConcurrentTest, EditorToMixerLeavesTheMixerHoldingTheEditors
     EXPECT_GE (mixer.countReceived ("/ch/16/automix"), 1);
 }
 
-TEST_F (FullTransferConcurrentTest, AnUnansweredRequestIsResentUntilItsReplyComes)
+TEST_F (FullTransferConcurrentWindowTest, AnUnansweredRequestIsResentUntilItsReplyComes)
 {
     const std::string lost = "/ch/03/eq/2";
     prepare ({ "Kite", 1, 0, 0 });
@@ -240,7 +240,7 @@ TEST_F (FullTransferConcurrentTest, AnUnansweredRequestIsResentUntilItsReplyCome
     EXPECT_LE (mixer.countReceived ("/ch/03/eq/1"), 2);
 }
 
-TEST_F (FullTransferConcurrentTest, CancelEndsTheListAndStillRunsTheClosingSteps)
+TEST_F (FullTransferConcurrentWindowTest, CancelEndsTheListAndStillRunsTheClosingSteps)
 {
     const std::string lost = "/ch/02/config";
     prepare ({ "Finch", 1, 0, 4 });
@@ -276,7 +276,7 @@ TEST_F (FullTransferConcurrentTest, CancelEndsTheListAndStillRunsTheClosingSteps
     EXPECT_EQ (localTree->rta->pos->getIndex(), mixerTree->stat->rta->pos->getIndex());
 }
 
-TEST_F (FullTransferConcurrentTest, StatusAndUsbRequestsFollowTheModelClass)
+TEST_F (FullTransferConcurrentWindowTest, StatusAndUsbRequestsFollowTheModelClass)
 {
     struct Case { const char* model; int usbCount; int statusRequests; int usbRequests; };
 

@@ -87,13 +87,13 @@ namespace
     };
 
     //==============================================================================
-    class LinkIntegrationTest : public ::testing::Test
+    class LinkIntegrationWindowTest : public ::testing::Test
     {
     protected:
         static constexpr uint64_t start = 1000000;
         static constexpr uint64_t beat = 50;
 
-        LinkIntegrationTest()
+        LinkIntegrationWindowTest()
         {
             if (mixerTree == nullptr)
                 createTrees();
@@ -112,7 +112,7 @@ namespace
             oscCom = &com;
         }
 
-        ~LinkIntegrationTest() override
+        ~LinkIntegrationWindowTest() override
         {
             com.stopThread (2000);
             queue.stopThread (2000);
@@ -257,7 +257,7 @@ namespace
 }
 
 //==============================================================================
-TEST_F (LinkIntegrationTest, SubscribedMeterBlobsReachTheMeterBankAndTheGui)
+TEST_F (LinkIntegrationWindowTest, SubscribedMeterBlobsReachTheMeterBankAndTheGui)
 {
     goOnline (0);
     const auto streamed = levels (100, -6000);
@@ -293,7 +293,7 @@ TEST_F (LinkIntegrationTest, SubscribedMeterBlobsReachTheMeterBankAndTheGui)
 }
 
 //==============================================================================
-TEST_F (LinkIntegrationTest, ConcurrentLostLinkDisconnectsAndAsks)
+TEST_F (LinkIntegrationWindowTest, ConcurrentLostLinkDisconnectsAndAsks)
 {
     // "Try reconnect" starts a new search and leaves a running transfer alone (with the link
     // down it ends by itself); "Cancel" stops it.
@@ -376,7 +376,7 @@ TEST_F (LinkIntegrationTest, ConcurrentLostLinkDisconnectsAndAsks)
 }
 
 //==============================================================================
-TEST_F (LinkIntegrationTest, BackgroundPollResendsGivesUpAndMovesOnWhenAnswered)
+TEST_F (LinkIntegrationWindowTest, BackgroundPollResendsGivesUpAndMovesOnWhenAnswered)
 {
     const auto& paths = FullTransferPaths();
     mixer.dropAddress (paths[0]);
@@ -403,7 +403,7 @@ TEST_F (LinkIntegrationTest, BackgroundPollResendsGivesUpAndMovesOnWhenAnswered)
     EXPECT_EQ (mixer.countReceived (paths[2]), 1);
 }
 
-TEST_F (LinkIntegrationTest, ConcurrentPollIsIdleWhileTheTransferRunsWithoutSyncOrOffline)
+TEST_F (LinkIntegrationWindowTest, ConcurrentPollIsIdleWhileTheTransferRunsWithoutSyncOrOffline)
 {
     // A request made while connected (the transfer's, or the scene loader's) is pending: an idle
     // poll neither resends nor replaces it, and takes it up on the first beat after.
@@ -449,7 +449,7 @@ TEST_F (LinkIntegrationTest, ConcurrentPollIsIdleWhileTheTransferRunsWithoutSync
 }
 
 //==============================================================================
-TEST_F (LinkIntegrationTest, KeepAliveDependsOnTheLink)
+TEST_F (LinkIntegrationWindowTest, KeepAliveDependsOnTheLink)
 {
     const struct { bool connected; const char* sent; const char* notSent; } cases[] = {
         { true,  "/xremotenfb", "/xinfo" },
@@ -481,7 +481,7 @@ TEST_F (LinkIntegrationTest, KeepAliveDependsOnTheLink)
 }
 
 //==============================================================================
-TEST_F (LinkIntegrationTest, ConcurrentParameterChangesTravelThroughTheQueueThread)
+TEST_F (LinkIntegrationWindowTest, ConcurrentParameterChangesTravelThroughTheQueueThread)
 {
     auto& sentOn = mixerParam ("ch/01/mix/on");
     auto& receivedOn = mixerParam ("ch/02/mix/on");

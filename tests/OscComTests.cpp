@@ -121,10 +121,10 @@ namespace
     };
 
     //==============================================================================
-    class OscComTest : public ::testing::Test
+    class OscComWindowTest : public ::testing::Test
     {
     protected:
-        OscComTest()
+        OscComWindowTest()
         {
             if (mixerTree == nullptr)
                 createTrees();
@@ -134,7 +134,7 @@ namespace
             oscSub = &sub;
         }
 
-        ~OscComTest() override
+        ~OscComWindowTest() override
         {
             com.stopThread (10000);
             osc::OscCom::connected = false;
@@ -306,7 +306,7 @@ TEST (OscComMeterDatagram, AcceptsOnlyACountThatFitsBlobAndBank)
 }
 
 //==============================================================================
-TEST_F (OscComTest, WhileDisconnectedOnlyDiscoveryRepliesGetThrough)
+TEST_F (OscComWindowTest, WhileDisconnectedOnlyDiscoveryRepliesGetThrough)
 {
     mixer.sendMessage ("/ch/01/mix/fader", { 0.5f });
     const auto meters = meterMessage ("meters/4", 100, 100);
@@ -327,7 +327,7 @@ TEST_F (OscComTest, WhileDisconnectedOnlyDiscoveryRepliesGetThrough)
     EXPECT_EQ (meterBankValues (4)[0], 0);
 }
 
-TEST_F (OscComTest, DiscoveryRepliesMustNameTheirSender)
+TEST_F (OscComWindowTest, DiscoveryRepliesMustNameTheirSender)
 {
     FakeMixer stranger;
     ASSERT_TRUE (stranger.startOnFreeAddress());
@@ -352,7 +352,7 @@ TEST_F (OscComTest, DiscoveryRepliesMustNameTheirSender)
     EXPECT_EQ (names, (std::vector<std::string> { "stranger", "proper" }));
 }
 
-TEST_F (OscComTest, StatusRepliesReachThePageOnlyDuringAConnectRequestFromTheSelectedMixer)
+TEST_F (OscComWindowTest, StatusRepliesReachThePageOnlyDuringAConnectRequestFromTheSelectedMixer)
 {
     FakeMixer stranger;
     ASSERT_TRUE (stranger.startOnFreeAddress());
@@ -390,7 +390,7 @@ TEST_F (OscComTest, StatusRepliesReachThePageOnlyDuringAConnectRequestFromTheSel
 }
 
 //==============================================================================
-TEST_F (OscComTest, WhileConnectedMixerMessagesFeedTheQueue)
+TEST_F (OscComWindowTest, WhileConnectedMixerMessagesFeedTheQueue)
 {
     goOnline();
     mixer.sendMessage ("/ch/01/mix/fader", { 0.5f });
@@ -406,7 +406,7 @@ TEST_F (OscComTest, WhileConnectedMixerMessagesFeedTheQueue)
     EXPECT_EQ (job->text, "/ch/01/mix OFF -10 +0 OFF");
 }
 
-TEST_F (OscComTest, PansAreDroppedWhileTheEditorSendsItsValues)
+TEST_F (OscComWindowTest, PansAreDroppedWhileTheEditorSendsItsValues)
 {
     goOnline();
     com.transferRunning = true;
@@ -424,7 +424,7 @@ TEST_F (OscComTest, PansAreDroppedWhileTheEditorSendsItsValues)
     EXPECT_EQ (queuedAddresses(), (std::vector<std::string> { "/ch/01/mix/pan", "/marker" }));
 }
 
-TEST_F (OscComTest, MeterDatagramsThatDoNotFitAreDroppedWhileConnected)
+TEST_F (OscComWindowTest, MeterDatagramsThatDoNotFitAreDroppedWhileConnected)
 {
     goOnline();
 
@@ -446,7 +446,7 @@ TEST_F (OscComTest, MeterDatagramsThatDoNotFitAreDroppedWhileConnected)
     EXPECT_TRUE (std::all_of (std::begin (MeterBank), std::end (MeterBank), [] (MeterValue v) { return v == 0; }));
 }
 
-TEST_F (OscComTest, OnlyTheConnectedMixerIsHeard)
+TEST_F (OscComWindowTest, OnlyTheConnectedMixerIsHeard)
 {
     FakeMixer stranger;
     ASSERT_TRUE (stranger.startOnFreeAddress());
@@ -470,7 +470,7 @@ TEST_F (OscComTest, OnlyTheConnectedMixerIsHeard)
 }
 
 //==============================================================================
-TEST_F (OscComTest, OnlyTheSamePathAnswersThePendingRequest)
+TEST_F (OscComWindowTest, OnlyTheSamePathAnswersThePendingRequest)
 {
     // "/-prefs/name" is 12 characters long: a reply check that reads the request from byte 12
     // finds only padding there, and "/a" is shorter than 12 bytes altogether.
@@ -514,7 +514,7 @@ TEST_F (OscComTest, OnlyTheSamePathAnswersThePendingRequest)
     }
 }
 
-TEST_F (OscComTest, QueriesGoOutOnlyWhileConnected)
+TEST_F (OscComWindowTest, QueriesGoOutOnlyWhileConnected)
 {
     com.sendQuery ("/-prefs/name");
     EXPECT_FALSE (isPending());
@@ -532,7 +532,7 @@ TEST_F (OscComTest, QueriesGoOutOnlyWhileConnected)
     EXPECT_EQ (mixer.countReceived ("/-prefs/name"), 2);
 }
 
-TEST_F (OscComTest, NodeValuesBecomeThePendingRequest)
+TEST_F (OscComWindowTest, NodeValuesBecomeThePendingRequest)
 {
     auto* mix = mixerTree->find ("ch/01/mix");
     ASSERT_NE (mix, nullptr);
@@ -563,7 +563,7 @@ TEST_F (OscComTest, NodeValuesBecomeThePendingRequest)
     EXPECT_FALSE (isPending());
 }
 
-TEST_F (OscComTest, AddressOnlyMessagesAndTheProbe)
+TEST_F (OscComWindowTest, AddressOnlyMessagesAndTheProbe)
 {
     EXPECT_FALSE (com.sendAddress (nullptr));
     EXPECT_TRUE (com.sendAddress ("/status"));
@@ -577,7 +577,7 @@ TEST_F (OscComTest, AddressOnlyMessagesAndTheProbe)
     EXPECT_EQ (bytesOf (received[2].bytes), "/xinfo");
 }
 
-TEST_F (OscComTest, PointingAtAnotherMixerReopensTheConnection)
+TEST_F (OscComWindowTest, PointingAtAnotherMixerReopensTheConnection)
 {
     const auto port = udpConnection->getLocalPort();
     com.setMixerAddress (mixer.getAddress().toRawUTF8());
@@ -593,7 +593,7 @@ TEST_F (OscComTest, PointingAtAnotherMixerReopensTheConnection)
 }
 
 //==============================================================================
-TEST_F (OscComTest, ConnectAsksOrFollowsThePreferences)
+TEST_F (OscComWindowTest, ConnectAsksOrFollowsThePreferences)
 {
     enum { noChange = -2 };
     const struct
@@ -649,7 +649,7 @@ TEST_F (OscComTest, ConnectAsksOrFollowsThePreferences)
     }
 }
 
-TEST_F (OscComTest, ConnectQuestionsAndTheirTexts)
+TEST_F (OscComWindowTest, ConnectQuestionsAndTheirTexts)
 {
     localNetwork().ipaddr->parseText (mixer.getAddress().toRawUTF8());
     answers.script ({ 1, 0 });
@@ -669,7 +669,7 @@ TEST_F (OscComTest, ConnectQuestionsAndTheirTexts)
     EXPECT_STREQ (mixerTree->localPrefs->ipaddr->getString(), mixer.getAddress().toRawUTF8());
 }
 
-TEST_F (OscComTest, ConnectLoadsTheSnapshotNamedAtStart)
+TEST_F (OscComWindowTest, ConnectLoadsTheSnapshotNamedAtStart)
 {
     const struct { int autoconnsync; int snapshot; int loaded; int snapshotAfter; int sync; } cases[] = {
         { 1, 5, 5, 0, 1 },
@@ -700,7 +700,7 @@ TEST_F (OscComTest, ConnectLoadsTheSnapshotNamedAtStart)
     }
 }
 
-TEST_F (OscComTest, ConnectTakesTheModelClassFromTheModelText)
+TEST_F (OscComWindowTest, ConnectTakesTheModelClassFromTheModelText)
 {
     const struct { const char* model; int before; int after; } cases[] = {
         { "Hawk",    0, 1 },
@@ -732,7 +732,7 @@ TEST_F (OscComTest, ConnectTakesTheModelClassFromTheModelText)
 }
 
 //==============================================================================
-TEST_F (OscComTest, DisconnectClearsMetersAndTheConnectionState)
+TEST_F (OscComWindowTest, DisconnectClearsMetersAndTheConnectionState)
 {
     // "/unsubscribe" is OscSub::stopAllMeterBanks' part (see AddressOnlyMessagesAndTheProbe).
     auto& network = localNetwork();
@@ -768,7 +768,7 @@ TEST_F (OscComTest, DisconnectClearsMetersAndTheConnectionState)
 }
 
 //==============================================================================
-TEST_F (OscComTest, ConcurrentQueriesResendsAndReplies)
+TEST_F (OscComWindowTest, ConcurrentQueriesResendsAndReplies)
 {
     // The transfer and the poll replace and resend the pending request on their threads while
     // the message thread matches the mixer's replies to it.
