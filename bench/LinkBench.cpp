@@ -12,6 +12,7 @@
 #include "link/UdpConnection.h"
 #include "model/local/LocalTree.h"
 #include "model/queue/MyMessage.h"
+#include "model/services/ScopedGlobal.h"
 #include "tests/support/FakeMixer.h"
 #include "tests/support/MixerStates.h"
 
@@ -148,13 +149,13 @@ namespace
         CmessageQueue queue (&gui);
         queue.setMixerRoot (mixerTree);
         queue.setHooks ({ [] (const char* bytes, int size) { udpConnection->send (bytes, size); }, {}, {} });
-        messageQueue = &queue;
+        const ScopedGlobal installedQueue { messageQueue, &queue };
         queue.startThread();
 
         OscSub subs (&gui);
-        oscSub = &subs;
+        const ScopedGlobal installedSubscriptions { oscSub, &subs };
         auto com = std::make_unique<osc::OscCom> (nullptr);
-        oscCom = com.get();
+        const ScopedGlobal installedLink { oscCom, com.get() };
         com->setShowsProgressWindow (false);
 
         std::thread measurements ([&]
@@ -166,13 +167,10 @@ namespace
         juce::MessageManager::getInstance()->runDispatchLoop();
         measurements.join();
 
+        // The queue sends through the link's connection: it stops before the link goes.
         com->stopThread (10000);
         com->disconnect();
-        com.reset();
-        oscCom = nullptr;
-        oscSub = nullptr;
         queue.stopThread (2000);
-        messageQueue = nullptr;
     }
 
     void measure (FakeMixer& mixer, CmessageQueue& queue, OscSub& subs, osc::OscCom& com, GuiListener& gui,

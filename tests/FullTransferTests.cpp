@@ -7,14 +7,18 @@
 #include "link/TransferPaths.h"
 #include "link/UdpConnection.h"
 #include "model/local/LocalTree.h"
+#include "model/services/ScopedGlobal.h"
 #include "tests/support/FakeMixer.h"
 #include "tests/support/MessageCollector.h"
 #include "tests/support/MixerStates.h"
+#include "tests/support/Pump.h"
 
 #include <gtest/gtest.h>
 #include <osc/OscOutboundPacketStream.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace
 {
@@ -77,13 +81,11 @@ namespace
             {
                 com->stopThread (10000);
                 com->disconnect();
+                installedLink.reset();
                 com.reset();
             }
 
-            oscCom = nullptr;
-            oscSub = nullptr;
             queue.stopThread (2000);
-            messageQueue = nullptr;
             osc::LinkState::connected = false;
             mixer.stop();
         }
@@ -102,12 +104,10 @@ namespace
 
             queue.setMixerRoot (mixerTree);
             queue.setHooks ({ [] (const char* bytes, int size) { udpConnection->send (bytes, size); }, {}, {} });
-            messageQueue = &queue;
             queue.startThread();
-            oscSub = &subs;
 
             com = std::make_unique<osc::OscCom> (nullptr);
-            oscCom = com.get();
+            installedLink.emplace (oscCom, com.get());
             com->setShowsProgressWindow (false);
 
             // The editor's own values differ from the mixer's, so a value that never travels shows.
@@ -138,7 +138,7 @@ namespace
             until the queue has applied every reply. */
         bool finishTransfer()
         {
-            if (! MessageCollector::pumpUntil ([this] { return ! com->isThreadRunning(); }, transferTimeoutMs))
+            if (! pumpUntil ([this] { return ! com->isThreadRunning(); }, transferTimeoutMs))
                 return false;
 
             return queue.waitUntilApplied (10000);
@@ -146,7 +146,7 @@ namespace
 
         bool pumpUntilReceived (const std::string& address, int count)
         {
-            return MessageCollector::pumpUntil ([&] { return mixer.countReceived (address) >= count; }, 20000);
+            return pumpUntil ([&] { return mixer.countReceived (address) >= count; }, 20000);
         }
 
         /** Paths whose values differ between the editor and the fake mixer. */
@@ -171,6 +171,10 @@ namespace
         CmessageQueue queue { nullptr };
         OscSub subs { nullptr };
         std::unique_ptr<osc::OscCom> com;
+
+        ScopedGlobal<CmessageQueue> installedQueue { messageQueue, &queue };
+        ScopedGlobal<OscSub> installedSubscriptions { oscSub, &subs };
+        std::optional<ScopedGlobal<osc::OscCom>> installedLink;
     };
 
     const std::vector<std::string> noPaths;

@@ -6,6 +6,7 @@
 
 #include "tests/support/FakeMixer.h"
 #include "tests/support/MessageCollector.h"
+#include "tests/support/Pump.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include "link/MeterBank.h"
@@ -16,6 +17,7 @@
 #include "model/mixer/MixerTree.h"
 #include "model/queue/MessageQueue.h"
 #include "model/queue/MyMessage.h"
+#include "model/services/ScopedGlobal.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +62,7 @@ namespace
             last.kind = 'Z';
             last.index = ++catchUps;
             postMessage (new MyMessage (last));   // the framework deletes it after delivery
-            return MessageCollector::pumpUntil ([&] { return has ([&] (const ChangeEntry& e) { return e == last; }); });
+            return pumpUntil ([&] { return has ([&] (const ChangeEntry& e) { return e == last; }); });
         }
 
         std::vector<ChangeEntry> entries;
@@ -93,11 +95,14 @@ namespace
         static constexpr uint64_t start = 1000000;
         static constexpr uint64_t beat = 50;
 
-        LinkIntegrationWindowTest()
+        static void SetUpTestSuite()
         {
             if (mixerTree == nullptr)
                 createTrees();
+        }
 
+        LinkIntegrationWindowTest()
+        {
             // The queue sends through the link's connection, as the main content wires it.
             queue.setMixerRoot (mixerTree);
             queue.setHooks ({ [] (const char* bytes, int size)
@@ -106,10 +111,6 @@ namespace
                                       udpConnection->send (bytes, size);
                               },
                               {}, {} });
-
-            messageQueue = &queue;
-            oscSub = &sub;
-            oscCom = &com;
         }
 
         ~LinkIntegrationWindowTest() override
@@ -117,9 +118,6 @@ namespace
             com.stopThread (2000);
             queue.stopThread (2000);
             osc::LinkState::connected = false;
-            oscCom = nullptr;
-            oscSub = nullptr;
-            messageQueue = nullptr;
         }
 
         void SetUp() override
@@ -177,7 +175,7 @@ namespace
             const auto isMarker = [] (const Queued& q) { return q.address == "/test/marker"; };
             queued.erase (std::remove_if (queued.begin(), queued.end(), isMarker), queued.end());
             mixer.sendMessage ("/test/marker", {});
-            ASSERT_TRUE (MessageCollector::pumpUntil ([this, isMarker]
+            ASSERT_TRUE (pumpUntil ([this, isMarker]
             {
                 takeQueued();
                 return std::any_of (queued.begin(), queued.end(), isMarker);
@@ -248,6 +246,10 @@ namespace
         LinkWithOpenTransfer com;
         FakeMixer mixer;
         int flushes = 0;
+
+        ScopedGlobal<CmessageQueue> installedQueue { messageQueue, &queue };
+        ScopedGlobal<OscSub> installedSubscriptions { oscSub, &sub };
+        ScopedGlobal<osc::OscCom> installedLink { oscCom, &com };
     };
 
     bool isMeterPost (const ChangeEntry& e, int bank)
@@ -264,7 +266,7 @@ TEST_F (LinkIntegrationWindowTest, SubscribedMeterBlobsReachTheMeterBankAndTheGu
     mixer.setMeterValues (4, streamed);
     sub.subscribeMeterBank (4);
 
-    ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return gui.has ([] (const auto& e) { return isMeterPost (e, 4); }); }));
+    ASSERT_TRUE (pumpUntil ([&] { return gui.has ([] (const auto& e) { return isMeterPost (e, 4); }); }));
     EXPECT_EQ (bankValues (4), streamed);
 
     // Stop the stream; blobs still on their way arrive before the marker, and their posts
@@ -326,7 +328,7 @@ TEST_F (LinkIntegrationWindowTest, ConcurrentLostLinkDisconnectsAndAsks)
         mixer.setMeterValues (9, levels9);
         gui.entries.clear();
         sub.subscribeMeterBank (9);
-        ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return gui.has ([] (const auto& e) { return isMeterPost (e, 9); }); }));
+        ASSERT_TRUE (pumpUntil ([&] { return gui.has ([] (const auto& e) { return isMeterPost (e, 9); }); }));
         sub.unsubscribeMeterBank (9);
         ASSERT_EQ (bankValues (9), levels9);
 
@@ -393,7 +395,7 @@ TEST_F (LinkIntegrationWindowTest, BackgroundPollResendsGivesUpAndMovesOnWhenAns
 
     beatFor (beat);
     ASSERT_TRUE (mixer.waitForCount (paths[1], 1, 5000));
-    ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return ! isPending(); }));
+    ASSERT_TRUE (pumpUntil ([&] { return ! isPending(); }));
 
     // Answered: the next beat asks for the next node instead of resending.
     beatFor (beat);
@@ -475,7 +477,7 @@ TEST_F (LinkIntegrationWindowTest, KeepAliveDependsOnTheLink)
         // Offline, the mixer's answer tells the editor that a mixer is there.
         if (! c.connected)
         {
-            EXPECT_TRUE (MessageCollector::pumpUntil ([] { return network().status->getIndex() == connectionDisconnected; }));
+            EXPECT_TRUE (pumpUntil ([] { return network().status->getIndex() == connectionDisconnected; }));
         }
     }
 }
@@ -502,7 +504,7 @@ TEST_F (LinkIntegrationWindowTest, ConcurrentParameterChangesTravelThroughTheQue
     gui.entries.clear();
     mixer.sendMessage ("/ch/02/mix/on", { 1 });
 
-    ASSERT_TRUE (MessageCollector::pumpUntil ([&]
+    ASSERT_TRUE (pumpUntil ([&]
     {
         return gui.has ([&] (const auto& e) { return e.kind == changeLocal && e.data == &receivedOn; });
     }));

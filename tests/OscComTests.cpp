@@ -2,6 +2,7 @@
 
 #include "tests/support/FakeMixer.h"
 #include "tests/support/MessageCollector.h"
+#include "tests/support/Pump.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include "link/MeterDatagram.h"
@@ -11,6 +12,7 @@
 #include "model/mixer/MixerTree.h"
 #include "model/queue/MessageQueue.h"
 #include "model/queue/TreeText.h"
+#include "model/services/ScopedGlobal.h"
 
 #include <osc/OscOutboundPacketStream.h>
 
@@ -124,23 +126,16 @@ namespace
     class OscComWindowTest : public ::testing::Test
     {
     protected:
-        OscComWindowTest()
+        static void SetUpTestSuite()
         {
             if (mixerTree == nullptr)
                 createTrees();
-
-            messageQueue = &queue;
-            oscCom = &com;
-            oscSub = &sub;
         }
 
         ~OscComWindowTest() override
         {
             com.stopThread (10000);
             osc::OscCom::connected = false;
-            oscSub = nullptr;
-            oscCom = nullptr;
-            messageQueue = nullptr;
         }
 
         void SetUp() override
@@ -221,14 +216,14 @@ namespace
             queued.erase (std::remove_if (queued.begin(), queued.end(), [] (const Queued& q) { return q.address == "/marker"; }),
                           queued.end());
             from.sendMessage ("/marker", {});
-            ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return wasQueued ("/marker"); }));
+            ASSERT_TRUE (pumpUntil ([&] { return wasQueued ("/marker"); }));
         }
 
         /** While disconnected the marker is an "/xinfo" reply; it is taken off the page's list. */
         void syncWhileDisconnected()
         {
             mixer.sendMessage ("/xinfo", { mixer.getAddress().toStdString(), "marker", "Kite", "1.17" });
-            ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return page.hasXinfoNamed ("marker"); }));
+            ASSERT_TRUE (pumpUntil ([&] { return page.hasXinfoNamed ("marker"); }));
             page.xinfo.erase (std::remove_if (page.xinfo.begin(), page.xinfo.end(),
                                               [] (const RecordingPage::Xinfo& x) { return x.name == "marker"; }),
                               page.xinfo.end());
@@ -255,6 +250,10 @@ namespace
         OscSub sub { nullptr };
         osc::OscCom com { &page };
         FakeMixer mixer;
+
+        ScopedGlobal<CmessageQueue> installedQueue { messageQueue, &queue };
+        ScopedGlobal<osc::OscCom> installedLink { oscCom, &com };
+        ScopedGlobal<OscSub> installedSubscriptions { oscSub, &sub };
     };
 }
 
@@ -341,7 +340,7 @@ TEST_F (OscComWindowTest, DiscoveryRepliesMustNameTheirSender)
     mixer.sendMessage ("/xinfo", { own, "proper", "Kite", "1.17" });
 
     // The stranger's own reply is sent before the marker but from another socket; wait for it too.
-    ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return page.hasXinfoNamed ("stranger"); }));
+    ASSERT_TRUE (pumpUntil ([&] { return page.hasXinfoNamed ("stranger"); }));
     syncWhileDisconnected();
 
     std::vector<std::string> names;
@@ -376,7 +375,7 @@ TEST_F (OscComWindowTest, StatusRepliesReachThePageOnlyDuringAConnectRequestFrom
         if (c.fromStranger)
             stranger.sendMessage ("/xinfo", { stranger.getAddress().toStdString(), "after", "Kite", "1.17" });
 
-        ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return ! c.fromStranger || page.hasXinfoNamed ("after"); }));
+        ASSERT_TRUE (pumpUntil ([&] { return ! c.fromStranger || page.hasXinfoNamed ("after"); }));
         syncWhileDisconnected();
 
         ASSERT_EQ (page.status.size(), c.handled ? 1u : 0u);
@@ -812,11 +811,11 @@ TEST_F (OscComWindowTest, ConcurrentQueriesResendsAndReplies)
     });
 
     // Meanwhile the message thread dispatches replies, and once drops and restores the link.
-    EXPECT_TRUE (MessageCollector::pumpUntil ([&] { takeQueued(); queued.clear(); return running < 3; }, 60000));
+    EXPECT_TRUE (pumpUntil ([&] { takeQueued(); queued.clear(); return running < 3; }, 60000));
     com.stopThread (10000);
     com.disconnect();
     com.connect();
-    EXPECT_TRUE (MessageCollector::pumpUntil ([&] { takeQueued(); queued.clear(); return running == 0; }, 60000));
+    EXPECT_TRUE (pumpUntil ([&] { takeQueued(); queued.clear(); return running == 0; }, 60000));
 
     querying.join();
     sendingNodes.join();
@@ -829,7 +828,7 @@ TEST_F (OscComWindowTest, ConcurrentQueriesResendsAndReplies)
     com.sendQuery ("/-prefs/name");
     int looks = 0;
 
-    EXPECT_TRUE (MessageCollector::pumpUntil ([&]
+    EXPECT_TRUE (pumpUntil ([&]
     {
         takeQueued();
         queued.clear();

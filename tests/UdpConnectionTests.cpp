@@ -3,6 +3,7 @@
 #include "link/UdpConnection.h"
 #include "tests/support/FakeMixer.h"
 #include "tests/support/MessageCollector.h"
+#include "tests/support/Pump.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_F (UdpConnectionTest, DatagramsCarryTheirSender)
     stranger.sendMessage ("/from/stranger", {});
     mixer.sendMessage ("/from/mixer", {});
 
-    ASSERT_TRUE (collector.pumpUntil ([&] { return collector.received.size() >= 2; }));
+    ASSERT_TRUE (pumpUntil ([&] { return collector.received.size() >= 2; }));
 
     for (const auto& r : collector.received)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeMixer.h"
+#include "Pump.h"
 #include "model/queue/MyMessage.h"
 
 #include <juce_events/juce_events.h>
@@ -41,17 +42,6 @@ public:
             n += r.address == address ? 1 : 0;
 
         return n;
-    }
-
-    /** Runs the message loop until done() or the deadline; returns done(). */
-    static bool pumpUntil (const std::function<bool()>& done, int timeoutMs = 5000)
-    {
-        const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-
-        while (! done() && juce::Time::getMillisecondCounter() < deadline)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-
-        return done();
     }
 
     bool waitFor (const std::string& address, int count, int timeoutMs = 5000)

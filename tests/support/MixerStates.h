@@ -2,6 +2,7 @@
 
 #include "model/mixer/MixerTree.h"
 #include "model/queue/MessageQueue.h"
+#include "model/services/ScopedGlobal.h"
 
 #include <cstdint>
 #include <cstring>
@@ -52,14 +53,11 @@ namespace mixerstates
         are kept out of the global queue, where they could be sent to a mixer. */
     inline std::unique_ptr<Croot> makeMixerState (uint32_t salt)
     {
-        auto* const queue = messageQueue;
-        messageQueue = nullptr;
+        const ScopedGlobal<CmessageQueue> noQueue { messageQueue, nullptr };
 
         auto state = std::make_unique<Croot>();
         state->buildPaths();
         fillDistinctValues (*state, salt);
-
-        messageQueue = queue;
         return state;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "model/queue/ChangeEntry.h"
 #include "model/queue/MessageQueue.h"
+#include "model/services/ScopedGlobal.h"
 
 #include <ostream>
 #include <vector>
@@ -40,14 +41,9 @@ inline std::vector<ChangeEntry> takeEntries (CmessageQueue& queue)
     the tree should post into nothing, as at start. */
 struct PostedChanges
 {
-    PostedChanges()  { messageQueue = &queue; }
-    ~PostedChanges() { messageQueue = nullptr; }
-
-    PostedChanges (const PostedChanges&) = delete;
-    PostedChanges& operator= (const PostedChanges&) = delete;
-
     /** The entries posted since the last call, oldest first. */
     std::vector<ChangeEntry> take() { return takeEntries (queue); }
 
     CmessageQueue queue { nullptr };
+    ScopedGlobal<CmessageQueue> installed { messageQueue, &queue };
 };

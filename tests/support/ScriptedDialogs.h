@@ -14,7 +14,8 @@
     runs out) and record every box shown. Installed as the program's dialogs for their lifetime;
     any thread may ask. With holdQuestions set, a question stays open until its caller aborts it,
     like a box nobody answers; one that cannot be aborted returns -1 at once, so a faulty caller
-    fails its test instead of hanging it. */
+    fails its test instead of hanging it. A held question waits on an event: the asking thread's
+    stop signal wakes it, as the stop would close a real box. */
 class ScriptedDialogs : public Dialogs
 {
 public:
@@ -56,9 +57,8 @@ public:
 
         questionOpened.signal();
 
-        if (holdQuestions)
-            while (shouldAbort != nullptr && ! shouldAbort())
-                juce::Thread::sleep (1);
+        if (holdQuestions && shouldAbort != nullptr)
+            waitUntilAborted (shouldAbort);
 
         return answer;
     }
@@ -95,6 +95,32 @@ public:
     juce::WaitableEvent questionOpened;
 
 private:
+    /** Wakes a held question when the thread that asked it is told to stop. */
+    class StopSignal : public juce::Thread::Listener
+    {
+    public:
+        void exitSignalSent() override { signalled.signal(); }
+
+        juce::WaitableEvent signalled;
+    };
+
+    /** Returns once shouldAbort says so. The asker's stop signal wakes the wait at once; the
+        timeout only covers an asker whose abort condition is something else. */
+    static void waitUntilAborted (const std::function<bool()>& shouldAbort)
+    {
+        StopSignal stop;
+        auto* asker = juce::Thread::getCurrentThread();
+
+        if (asker != nullptr)
+            asker->addListener (&stop);
+
+        while (! shouldAbort())
+            stop.signalled.wait (50);
+
+        if (asker != nullptr)
+            asker->removeListener (&stop);
+    }
+
     mutable std::mutex mutex;
     std::deque<int> scripted;
     std::vector<Shown> shown;

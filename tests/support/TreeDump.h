@@ -3,6 +3,7 @@
 #include "model/node/Node.h"
 #include "model/node/ValueText.h"
 #include "model/queue/MessageQueue.h"
+#include "model/services/ScopedGlobal.h"
 
 #include <cstdio>
 #include <string>
@@ -139,13 +140,10 @@ namespace TreeDump
     inline std::string dump (Cnode& node)
     {
         CmessageQueue queue (nullptr);
-        auto* previous = messageQueue;
-        messageQueue = &queue;
+        const ScopedGlobal<CmessageQueue> installed { messageQueue, &queue };
 
         std::string out;
         dumpInto (out, queue, node);
-
-        messageQueue = previous;
         return out;
     }
 }
