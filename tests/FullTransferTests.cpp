@@ -260,14 +260,15 @@ TEST_F (FullTransferConcurrentWindowTest, CancelEndsTheListAndStillRunsTheClosin
     EXPECT_EQ (mixer.countReceived ("/ch/02/preamp"), 0);
     EXPECT_FALSE (com->pendingRequest.pending);
 
-    // The USB list still makes its first request, without waiting for it or sending it again.
-    EXPECT_EQ (distinctRequests (UsbEntryPaths()), 1);
-    EXPECT_EQ (mixer.countReceived (UsbEntryPaths().front()), 1);
-
     ASSERT_TRUE (mixer.waitForCount ("/-action/setclock", 1, 5000));
     ASSERT_TRUE (mixer.waitForCount ("/batchsubscribe", 2, 5000));
     EXPECT_TRUE (mixer.isSubscribed (1));
     EXPECT_TRUE (mixer.isSubscribed (6));
+
+    // The USB list still makes its first request, without waiting for it or sending it again.
+    // It went out before the clock and the subscriptions, on the same socket, so it has arrived.
+    EXPECT_EQ (distinctRequests (UsbEntryPaths()), 1);
+    EXPECT_EQ (mixer.countReceived (UsbEntryPaths().front()), 1);
 
     const auto clock = mixer.getValues ("/-action/setclock");
     ASSERT_EQ (clock.size(), 1u);
