@@ -3,6 +3,7 @@
 #include "tests/support/FakeMixer.h"
 #include "tests/support/MessageCollector.h"
 #include "tests/support/Pump.h"
+#include "tests/support/RecordingConnectionPage.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include "link/MeterDatagram.h"
@@ -85,32 +86,6 @@ namespace
     }
 
     //==============================================================================
-    /** Stands where the connection page stands. */
-    class RecordingPage : public osc::ConnectionHandler
-    {
-    public:
-        struct Xinfo { std::string ip, name, model, firmware; };
-        struct Status { std::string ip, name; };
-
-        void handleXinfoReply (const char* ip, const char* name, const char* model, const char* firmware) override
-        {
-            xinfo.push_back ({ ip, name, model, firmware });
-        }
-
-        void handleStatusReply (const char* ip, const char* name) override
-        {
-            status.push_back ({ ip, name });
-        }
-
-        bool hasXinfoNamed (const std::string& name) const
-        {
-            return std::any_of (xinfo.begin(), xinfo.end(), [&] (const Xinfo& x) { return x.name == name; });
-        }
-
-        std::vector<Xinfo> xinfo;
-        std::vector<Status> status;
-    };
-
     /** One entry taken from the queue, with its payload read and freed. */
     struct Queued
     {
@@ -225,7 +200,7 @@ namespace
             mixer.sendMessage ("/xinfo", { mixer.getAddress().toStdString(), "marker", "Kite", "1.17" });
             ASSERT_TRUE (pumpUntil ([&] { return page.hasXinfoNamed ("marker"); }));
             page.xinfo.erase (std::remove_if (page.xinfo.begin(), page.xinfo.end(),
-                                              [] (const RecordingPage::Xinfo& x) { return x.name == "marker"; }),
+                                              [] (const RecordingConnectionPage::Xinfo& x) { return x.name == "marker"; }),
                               page.xinfo.end());
         }
 
@@ -245,7 +220,7 @@ namespace
 
         CmessageQueue queue { nullptr };
         std::vector<Queued> queued;
-        RecordingPage page;
+        RecordingConnectionPage page;
         ScriptedDialogs answers;
         OscSub sub { nullptr };
         osc::OscCom com { &page };
