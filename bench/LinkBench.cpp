@@ -111,7 +111,7 @@ namespace
         socket.bindToPort (0, "127.0.0.1");
         const auto probe = FakeMixer::buildMessage ("/status", {});
         std::vector<double> trips;
-        char reply[1500];
+        char reply[maxDatagramSize];
 
         for (int i = 0; i < 500; ++i)
         {
@@ -281,7 +281,7 @@ namespace
 
             for (auto* c = node->getFirstChild(); c != nullptr && c->isParam(); c = c->getNextSibling())
             {
-                char buffer[1500];
+                char buffer[maxDatagramSize];
                 const auto size = c->asParam()->buildOscMessage (buffer, (int32_t) sizeof (buffer));
 
                 if (size > 0)

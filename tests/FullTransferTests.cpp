@@ -34,7 +34,7 @@ namespace
         if (node == nullptr)
             return {};
 
-        char buffer[1500];
+        char buffer[maxDatagramSize];
         int size = 0;
 
         if (auto* p = node->asParam())

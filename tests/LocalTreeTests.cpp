@@ -509,7 +509,7 @@ TEST_F (LocalTreeFixture, LocalChangesAreNeverSentToTheMixer)
         EXPECT_TRUE (reached) << p->path;
     }
 
-    char probe[1500];
+    char probe[maxDatagramSize];
     const bool oscFormsBuilt = mixerParam->buildOscMessage (probe, (int32_t) sizeof (probe)) > 0;
 
     if (oscFormsBuilt)

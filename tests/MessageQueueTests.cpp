@@ -175,7 +175,7 @@ TEST_F (MessageQueueTest, ChangesAreSentWhileConnectedAndEmulatedWhileNot)
     auto local = testtrees::makeLocalTree();
     Cparam* fader = mixer.strip1().fader;
 
-    char probe[1500];
+    char probe[maxDatagramSize];
     const bool oscFormsBuilt = fader->buildOscMessage (probe, (int32_t) sizeof (probe)) > 0;
 
     enum class Post { localMixer, localOfLocalTree, fromMixer, tick };

@@ -510,7 +510,7 @@ TEST_F (OscComWindowTest, NodeValuesBecomeThePendingRequest)
 {
     auto* mix = mixerTree->find ("ch/01/mix");
     ASSERT_NE (mix, nullptr);
-    std::vector<char> expected (1500);
+    std::vector<char> expected ((size_t) maxDatagramSize);
     osc::OutboundPacketStream stream (expected.data(), expected.size());
     expected.resize ((size_t) mix->buildOscMessage (stream));
     ASSERT_FALSE (expected.empty());

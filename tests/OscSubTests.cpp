@@ -567,7 +567,7 @@ TEST_F (OscSubTest, SendParamNowOnlyWhileConnected)
 {
     auto* fader = dynamic_cast<Cparam*> (mixerTree->find ("ch/01/mix/fader"));
     ASSERT_NE (fader, nullptr);
-    char expected[1500];
+    char expected[maxDatagramSize];
     const auto length = fader->buildOscMessage (expected, (int32_t) sizeof (expected));
     ASSERT_GT (length, 0);
 

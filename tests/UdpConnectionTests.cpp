@@ -40,13 +40,13 @@ namespace
 
 TEST_F (UdpConnectionTest, PostsWholeDatagramsAndDropsWrongLengths)
 {
-    std::vector<char> full (UdpConnection::maxDatagramSize);
+    std::vector<char> full (maxDatagramSize);
 
     for (size_t i = 0; i < full.size(); ++i)
         full[i] = (char) (i * 7 + 1);
 
     const std::vector<char> six (6, 'x');
-    const std::vector<char> tooLong ((size_t) UdpConnection::maxDatagramSize + 4, 'y');
+    const std::vector<char> tooLong ((size_t) maxDatagramSize + 4, 'y');
 
     mixer.sendRaw (six.data(), (int) six.size());
     mixer.sendRaw (full.data(), (int) full.size());

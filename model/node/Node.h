@@ -2,6 +2,7 @@
 
 #include "NodeKinds.h"
 #include "model/queue/ChangeEntry.h"
+#include "model/queue/DatagramSize.h"
 
 #include <atomic>
 #include <cstddef>
@@ -217,8 +218,8 @@ public:
     void setFloatFromMixer (float fraction);
     void setStringFromMixer (const char* text);
 
-    /** Builds this parameter's OSC message into buffer (1500 bytes); 0 when there is nothing to send. */
-    int32_t buildOscMessage (char* buffer, int32_t capacity = 1500) const;
+    /** Builds this parameter's OSC message into buffer (maxDatagramSize bytes); 0 when there is nothing to send. */
+    int32_t buildOscMessage (char* buffer, int32_t capacity = maxDatagramSize) const;
     using Cnode::buildOscMessage;
 
     void notifyChanged() { Cnode::postChange (this, this); }

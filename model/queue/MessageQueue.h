@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChangeEntry.h"
+#include "DatagramSize.h"
 
 #include <juce_events/juce_events.h>
 
@@ -91,7 +92,7 @@ private:
     std::deque<ChangeEntry> overflow;       // queue-thread posts that found the ring full; consumer only
     ChangeEntry deferredText;               // the text job whose next line is due
     std::atomic<juce::Thread::ThreadID> consumerThread { nullptr };
-    char sendBuffer[1500] = {};
+    char sendBuffer[maxDatagramSize] = {};
 
     std::mutex fenceLock;
     std::condition_variable fenceReached;

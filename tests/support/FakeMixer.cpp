@@ -159,7 +159,7 @@ void FakeMixer::seedFromTree (const Cnode& node)
 {
     if (node.isParam())
     {
-        char buffer[1500];
+        char buffer[maxDatagramSize];
         const int size = node.asParam()->buildOscMessage (buffer, (int32_t) sizeof (buffer));
         std::string oscAddress;
         Arguments arguments;
