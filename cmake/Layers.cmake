@@ -7,36 +7,53 @@
 # from the repository root ("controls/xButton.h"); a layer's own folder is a private include
 # folder. cmake/CheckLayerIncludes.cmake checks the includes against the same arrows.
 
-# Two precompiled headers, each built once and reused by every target of its kind: the core one
-# (juce_core, juce_events) by the model and the code beside it that shows nothing, the GUI one
-# (every JUCE module we use) by the GUI layers, the tests and the benchmark.
-set(SONDER_CORE_PCH_DONOR sonder_model)
-set(SONDER_CORE_PCH_HEADERS
-    <juce_core/juce_core.h> <juce_events/juce_events.h>
-    <algorithm> <atomic> <cstdint> <cstring> <functional> <memory> <string> <vector>)
-
-set(SONDER_GUI_PCH_DONOR sonder_controls)
-set(SONDER_GUI_PCH_HEADERS
+# One precompiled header for the GUI modules, built once by the lowest GUI layer and reused by
+# the others, the tests and the benchmark. It saves a file the parsing of the GUI headers (about
+# 2.5 s here), not the template work that every file including them does anyway (about 2 s),
+# so it is only for files that include the GUI: the GUI layers' files, and those of the tests
+# and the benchmark that include a GUI header. The model and the link have none: few of their
+# files include JUCE at all.
+set(SONDER_PCH_DONOR sonder_controls)
+set(SONDER_PCH_HEADERS
     <juce_core/juce_core.h> <juce_events/juce_events.h> <juce_data_structures/juce_data_structures.h>
     <juce_graphics/juce_graphics.h> <juce_gui_basics/juce_gui_basics.h> <juce_gui_extra/juce_gui_extra.h>
     <algorithm> <atomic> <cstdint> <cstring> <functional> <memory> <string> <vector>)
 
-# sonder_precompile(<target> core|gui): the donor builds the header, every other target reuses it.
-function(sonder_precompile target kind)
-    string(TOUPPER ${kind} kind)
-    set(donor ${SONDER_${kind}_PCH_DONOR})
+# What marks a test or benchmark file as one that includes the GUI, directly or through ours.
+set(SONDER_GUI_INCLUDE_PATTERN
+    "^[ \t]*#[ \t]*include[ \t]*[<\"](juce_(data_structures|graphics|gui_basics|gui_extra)/|link/OscCom\\.h|(controls|views|setup|effects|app|resources)/|tests/support/Recording)")
 
-    if(target STREQUAL donor)
-        target_precompile_headers(${target} PRIVATE ${SONDER_${kind}_PCH_HEADERS})
+# sonder_precompile(<target> [GUI_FILES_ONLY]): the donor builds the header, every other target
+# reuses it. With GUI_FILES_ONLY the target's files that include no GUI header go without.
+function(sonder_precompile target)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "GUI_FILES_ONLY" "" "")
+
+    if(target STREQUAL SONDER_PCH_DONOR)
+        target_precompile_headers(${target} PRIVATE ${SONDER_PCH_HEADERS})
     else()
-        target_precompile_headers(${target} REUSE_FROM ${donor})
+        target_precompile_headers(${target} REUSE_FROM ${SONDER_PCH_DONOR})
     endif()
+
+    if(NOT ARG_GUI_FILES_ONLY)
+        return()
+    endif()
+
+    get_target_property(sources ${target} SOURCES)
+
+    foreach(source IN LISTS sources)
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+        file(STRINGS ${path} gui_includes REGEX "${SONDER_GUI_INCLUDE_PATTERN}")
+
+        if(NOT gui_includes)
+            set_source_files_properties(${path} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        endif()
+    endforeach()
 endfunction()
 
-# sonder_add_layer(<folder> [PCH core|gui] [DEPENDS <targets>...] [EXCLUDE <files>...])
+# sonder_add_layer(<folder> [GUI] [DEPENDS <targets>...] [EXCLUDE <files>...])
 # Every .cpp below the folder (but the excluded ones) goes into sonder_<folder>.
 function(sonder_add_layer layer)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "PCH" "DEPENDS;EXCLUDE")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "GUI" "" "DEPENDS;EXCLUDE")
     set(target sonder_${layer})
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -56,7 +73,7 @@ function(sonder_add_layer layer)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE sonder_warnings)
 
-    if(ARG_PCH)
-        sonder_precompile(${target} ${ARG_PCH})
+    if(ARG_GUI)
+        sonder_precompile(${target})
     endif()
 endfunction()
