@@ -64,9 +64,12 @@ function(sonder_add_layer layer)
 
     # A layer whose first source has not come yet is a real target all the same, so that its
     # place among the arrows is fixed; its empty unit lives in the build folder, not the tree.
+    set(placeholder "")
+
     if(NOT sources)
-        set(sources ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
-        file(GENERATE OUTPUT ${sources} CONTENT "// ${target} has no sources yet.\n")
+        set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
+        file(GENERATE OUTPUT ${placeholder} CONTENT "// ${target} has no sources yet.\n")
+        set(sources ${placeholder})
     endif()
 
     add_library(${target} STATIC ${sources})
@@ -75,5 +78,9 @@ function(sonder_add_layer layer)
 
     if(ARG_GUI)
         sonder_precompile(${target})
+    endif()
+
+    if(placeholder)
+        set_source_files_properties(${placeholder} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
 endfunction()
