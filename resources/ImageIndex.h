@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_graphics/juce_graphics.h>
+
 /** How the frames of a multi-frame picture lie: stacked from the top (off above on) or side by
     side from the left (film strips). */
 enum class FrameLayout
@@ -19,6 +21,15 @@ struct ImageIndexEntry
     int frames;
     FrameLayout layout;
 };
+
+/** The area of frame i (counted from 0) in a picture of the given size split into equal frames. */
+inline juce::Rectangle<int> getFrameBounds (int width, int height, int frames, FrameLayout layout, int frame)
+{
+    if (layout == FrameLayout::horizontal)
+        return { frame * (width / frames), 0, width / frames, height };
+
+    return { 0, frame * (height / frames), width, height / frames };
+}
 
 /** Written by the image generator at build time, one entry per picture, in table order. */
 extern const ImageIndexEntry imageIndex[];

@@ -84,15 +84,7 @@ namespace Images
             return {};
 
         const auto& entry = *picture->entry;
-
-        if (entry.layout == FrameLayout::horizontal)
-        {
-            const auto width = entry.width / entry.frames;
-            return whole.getClippedImage ({ frame * width, 0, width, entry.height });
-        }
-
-        const auto height = entry.height / entry.frames;
-        return whole.getClippedImage ({ 0, frame * height, entry.width, height });
+        return whole.getClippedImage (getFrameBounds (entry.width, entry.height, entry.frames, entry.layout, frame));
     }
 
     int getFrameCount (const juce::String& role)
