@@ -12,11 +12,17 @@ namespace imagegen
         constexpr int gap = 10;
         constexpr int labelHeight = 30;
         constexpr int headingHeight = 34;
+        constexpr int longestStrip = 560;
+        constexpr float scales[] = { 0.5f, 1.0f, 2.0f };
 
+        /** One picture's place on the sheet: the picture as shown (long strips wrapped) and the
+            sizes it is shown at, half (as the 72-pixel icons appear), own and double (as at GUI
+            scale 2), leaving out the larger ones that would not fit across the sheet. */
         struct Cell
         {
             const ImageRow* row;
-            juce::Image image;
+            juce::Image shown;
+            std::vector<float> sizes;
             int width;
             int height;
         };
@@ -31,18 +37,61 @@ namespace imagegen
             return text;
         }
 
+        /** A film strip longer than the sheet can show is laid out as a grid of its frames,
+            in reading order. */
+        juce::Image wrapLongStrip (const ImageRow& row, const juce::Image& image)
+        {
+            const auto across = row.layout == FrameLayout::horizontal;
+
+            if (row.frames < 2 || (across ? row.width : row.height) <= longestStrip)
+                return image;
+
+            const auto frame = getFrameBounds (row.width, row.height, row.frames, row.layout, 0);
+            const auto perLine = juce::jmax (1, longestStrip / (across ? frame.getWidth() : frame.getHeight()));
+            const auto lines = (row.frames + perLine - 1) / perLine;
+            const auto columns = across ? perLine : lines;
+            const auto rows = across ? lines : perLine;
+
+            juce::Image grid (juce::Image::ARGB, columns * frame.getWidth(), rows * frame.getHeight(), true,
+                              juce::SoftwareImageType());
+            juce::Graphics g (grid);
+
+            for (int i = 0; i < row.frames; ++i)
+            {
+                const auto source = getFrameBounds (row.width, row.height, row.frames, row.layout, i);
+                const auto column = across ? i % perLine : i / perLine;
+                const auto line = across ? i / perLine : i % perLine;
+                g.drawImageAt (image.getClippedImage (source), column * frame.getWidth(), line * frame.getHeight());
+            }
+
+            return grid;
+        }
+
         Cell makeCell (const ImageRow& row)
         {
-            Cell cell { &row, render (row), 0, 0 };
+            Cell cell { &row, wrapLongStrip (row, render (row)), {}, 0, 0 };
+            auto used = gap;
+
+            for (const auto scale : scales)
+            {
+                const auto width = juce::roundToInt (std::ceil ((float) cell.shown.getWidth() * scale));
+
+                if (! cell.sizes.empty() && used + width + gap > sheetWidth - 2 * margin)
+                    break;
+
+                cell.sizes.push_back (scale);
+                used += width + gap;
+            }
+
             const auto label = juce::jmax (captionFont (11.0f, true).getStringWidth (row.role),
                                            captionFont (11.0f, false).getStringWidth (describe (row))) + 8;
-            cell.width = juce::jmax (label, (row.width + 1) / 2 + row.width + row.width * 2 + 4 * gap);
-            cell.height = row.height * 2 + labelHeight + 2 * gap;
+            cell.width = juce::jmax (label, used);
+            cell.height = juce::roundToInt ((float) cell.shown.getHeight() * cell.sizes.back()) + labelHeight + 2 * gap;
             return cell;
         }
 
         /** Places the cells in rows across the sheet; returns the height used from top. */
-        int layOut (std::vector<Cell>& cells, std::vector<juce::Point<int>>& positions, int top)
+        int layOut (const std::vector<Cell>& cells, std::vector<juce::Point<int>>& positions, int top)
         {
             int x = margin, y = top, rowHeight = 0;
 
@@ -70,24 +119,24 @@ namespace imagegen
 
             g.setColour (palette::panelGround);
             g.fillRect (box);
-
-            // Each picture at half size (as the 72-pixel icons are shown) and at its own size on
-            // the tab colour, and at twice its size (as at GUI scale 2) on the deepest ground.
-            const juce::Rectangle<int> half (at.x + gap, at.y + gap, (row.width + 1) / 2, (row.height + 1) / 2);
-            const juce::Rectangle<int> single (half.getRight() + gap, at.y + gap, row.width, row.height);
-            const juce::Rectangle<int> twice (single.getRight() + gap, at.y + gap, row.width * 2, row.height * 2);
-            g.setColour (palette::tabGround);
-            g.fillRect (half.expanded (2));
-            g.fillRect (single.expanded (2));
-            g.setColour (palette::deepGround);
-            g.fillRect (twice.expanded (2));
-
             g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-            g.drawImage (cell.image, half.toFloat().withSize (row.width * 0.5f, row.height * 0.5f));
-            g.drawImageAt (cell.image, single.getX(), single.getY());
-            g.drawImage (cell.image, twice.toFloat());
 
-            const auto labelTop = at.y + gap + row.height * 2 + gap;
+            // Up to its own size on the tab colour, larger on the deepest ground.
+            auto x = (float) (at.x + gap);
+            auto bottom = at.y + gap;
+
+            for (const auto scale : cell.sizes)
+            {
+                const juce::Rectangle<float> area (x, (float) (at.y + gap), (float) cell.shown.getWidth() * scale,
+                                                   (float) cell.shown.getHeight() * scale);
+                g.setColour (scale > 1.0f ? palette::deepGround : palette::tabGround);
+                g.fillRect (area.expanded (2.0f).getSmallestIntegerContainer());
+                g.drawImage (cell.shown, area);
+                x = std::ceil (area.getRight()) + (float) gap;
+                bottom = juce::jmax (bottom, (int) std::ceil (area.getBottom()));
+            }
+
+            const auto labelTop = bottom + gap;
             g.setFont (captionFont (11.0f, true));
             g.setColour (palette::lightText);
             g.drawText (row.role, box.getX() + 4, labelTop, box.getWidth() - 8, 14, juce::Justification::centredLeft, true);
