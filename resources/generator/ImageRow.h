@@ -37,16 +37,10 @@ namespace imagegen
         Shows shows = Shows::frames;
     };
 
-    /** One picture: the role the program asks for, the PNG file name, the size of the whole
-        picture, its frame count and layout, and how it is drawn. */
-    struct ImageRow
+    /** One picture: what the index records of it (role, PNG file name, size of the whole
+        picture, frame count and layout), and how it is drawn. */
+    struct ImageRow : ImageIndexEntry
     {
-        const char* role;
-        const char* fileName;
-        int width;
-        int height;
-        int frames;
-        FrameLayout layout;
         Style style;
     };
 
