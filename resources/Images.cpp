@@ -46,18 +46,18 @@ namespace
         return table;
     }
 
-    const EmbeddedPicture* findPicture (const juce::String& role)
+    const EmbeddedPicture* lookUp (const juce::String& role)
     {
         const auto& table = pictures();
         const auto found = table.find (role.toStdString());
+        return found != table.end() && found->second.data != nullptr ? &found->second : nullptr;
+    }
 
-        if (found == table.end() || found->second.data == nullptr)
-        {
-            jassertfalse;   // no picture has this role: a typo, or a row missing from the tables
-            return nullptr;
-        }
-
-        return &found->second;
+    const EmbeddedPicture* findPicture (const juce::String& role)
+    {
+        const auto* picture = lookUp (role);
+        jassert (picture != nullptr);   // no picture has this role: a typo, or a row missing from the tables
+        return picture;
     }
 }
 
@@ -95,9 +95,8 @@ namespace Images
 
     const ImageIndexEntry* find (const juce::String& role)
     {
-        const auto& table = pictures();
-        const auto found = table.find (role.toStdString());
-        return found != table.end() ? found->second.entry : nullptr;
+        const auto* picture = lookUp (role);
+        return picture != nullptr ? picture->entry : nullptr;
     }
 
     juce::MemoryBlock getPngData (const juce::String& role)
