@@ -1,8 +1,9 @@
 # cmake -DSOURCE_DIR=<repository> -P CheckLayerIncludes.cmake
 #
 # Checks every include of the layers against their arrows (model <- link <- controls <-
-# views/setup/effects <- app, with resources below the GUI layers): a layer includes headers
-# of the layers below it and of its own only, never of a sibling, a higher layer or the tests.
+# views/setup/effects <- app, with resources between the model and the GUI layers): a layer
+# includes headers of the layers below it and of its own only, never of a sibling, a higher
+# layer or the tests.
 # The model uses no JUCE module beyond juce_core and juce_events; in the link only the link
 # controller, which is the transfer's progress window, includes a GUI module.
 # Prints every offending include and fails when there is one.
@@ -17,7 +18,7 @@ set(layers model link resources controls views setup effects app)
 
 set(allowed_model     model)
 set(allowed_link      model link)
-set(allowed_resources resources)
+set(allowed_resources model resources)
 set(allowed_controls  model link resources controls)
 set(allowed_views     model link resources controls views)
 set(allowed_setup     model link resources controls setup)

@@ -2,6 +2,8 @@
 #
 #     model <- link <- controls <- views, setup, effects <- app
 #
+# with resources (the embedded images) between the model and the GUI layers.
+#
 # A layer links the layers below it and nothing above; where a lower layer must reach a higher
 # one it calls a small interface that the higher layer installs at start. Code names headers
 # from the repository root ("controls/xButton.h"); a layer's own folder is a private include

@@ -1,0 +1,109 @@
+#include "resources/Images.h"
+
+#include "SonderImageData.h"
+
+#include <unordered_map>
+
+namespace
+{
+    struct EmbeddedPicture
+    {
+        const ImageIndexEntry* entry = nullptr;
+        const char* data = nullptr;
+        int size = 0;
+    };
+
+    /** Role -> index entry and embedded bytes, built once. The binary data knows its files by
+        their original names, so the index's file names lead to the bytes. */
+    const std::unordered_map<std::string, EmbeddedPicture>& pictures()
+    {
+        static const auto table = []
+        {
+            std::unordered_map<std::string, const char*> resourceByFile;
+
+            for (int i = 0; i < SonderImageData::namedResourceListSize; ++i)
+                resourceByFile[SonderImageData::originalFilenames[i]] = SonderImageData::namedResourceList[i];
+
+            std::unordered_map<std::string, EmbeddedPicture> byRole;
+
+            for (int i = 0; i < imageIndexSize; ++i)
+            {
+                const auto& entry = imageIndex[i];
+                const auto resource = resourceByFile.find (entry.fileName);
+
+                if (resource == resourceByFile.end())
+                    continue;
+
+                EmbeddedPicture picture;
+                picture.entry = &entry;
+                picture.data = SonderImageData::getNamedResource (resource->second, picture.size);
+                byRole[entry.role] = picture;
+            }
+
+            return byRole;
+        }();
+
+        return table;
+    }
+
+    const EmbeddedPicture* lookUp (const juce::String& role)
+    {
+        const auto& table = pictures();
+        const auto found = table.find (role.toStdString());
+        return found != table.end() && found->second.data != nullptr ? &found->second : nullptr;
+    }
+
+    const EmbeddedPicture* findPicture (const juce::String& role)
+    {
+        const auto* picture = lookUp (role);
+        jassert (picture != nullptr);   // no picture has this role: a typo, or a row missing from the tables
+        return picture;
+    }
+}
+
+namespace Images
+{
+    juce::Image get (const juce::String& role)
+    {
+        if (const auto* picture = findPicture (role))
+            return juce::ImageCache::getFromMemory (picture->data, picture->size);
+
+        return {};
+    }
+
+    juce::Image getFrame (const juce::String& role, int frame)
+    {
+        const auto* picture = findPicture (role);
+
+        if (picture == nullptr || frame < 0 || frame >= picture->entry->frames)
+            return {};
+
+        const auto whole = juce::ImageCache::getFromMemory (picture->data, picture->size);
+
+        if (! whole.isValid())
+            return {};
+
+        const auto& entry = *picture->entry;
+        return whole.getClippedImage (getFrameBounds (entry.width, entry.height, entry.frames, entry.layout, frame));
+    }
+
+    int getFrameCount (const juce::String& role)
+    {
+        const auto* entry = find (role);
+        return entry != nullptr ? entry->frames : 0;
+    }
+
+    const ImageIndexEntry* find (const juce::String& role)
+    {
+        const auto* picture = lookUp (role);
+        return picture != nullptr ? picture->entry : nullptr;
+    }
+
+    juce::MemoryBlock getPngData (const juce::String& role)
+    {
+        if (const auto* picture = findPicture (role))
+            return { picture->data, (size_t) picture->size };
+
+        return {};
+    }
+}
