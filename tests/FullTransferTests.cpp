@@ -262,11 +262,17 @@ TEST_F (FullTransferConcurrentWindowTest, CancelEndsTheListAndStillRunsTheClosin
 
     ASSERT_TRUE (mixer.waitForCount ("/-action/setclock", 1, 5000));
     ASSERT_TRUE (mixer.waitForCount ("/batchsubscribe", 2, 5000));
+
+    // The mixer records a datagram before it acts on it, and acts on them in order: once a
+    // marker sent after the transfer's last datagram is recorded, every one of them has acted.
+    const auto marker = FakeMixer::buildMessage ("/test/flush", {});
+    ASSERT_TRUE (udpConnection->send (marker.data(), (int32_t) marker.size()));
+    ASSERT_TRUE (mixer.waitForCount ("/test/flush", 1, 5000));
+
     EXPECT_TRUE (mixer.isSubscribed (1));
     EXPECT_TRUE (mixer.isSubscribed (6));
 
     // The USB list still makes its first request, without waiting for it or sending it again.
-    // It went out before the clock and the subscriptions, on the same socket, so it has arrived.
     EXPECT_EQ (distinctRequests (UsbEntryPaths()), 1);
     EXPECT_EQ (mixer.countReceived (UsbEntryPaths().front()), 1);
 
