@@ -9,32 +9,34 @@
 # from the repository root ("controls/xButton.h"); a layer's own folder is a private include
 # folder. cmake/CheckLayerIncludes.cmake checks the includes against the same arrows.
 
-# One precompiled header for the GUI modules, built once by the lowest GUI layer and reused by
-# the others, the tests and the benchmark. It saves a file the parsing of the GUI headers (about
-# 2.5 s here), not the template work that every file including them does anyway (about 2 s),
-# so it is only for files that include the GUI: the GUI layers' files, and those of the tests
-# and the benchmark that include a GUI header. The model and the link have none: few of their
-# files include JUCE at all.
-set(SONDER_PCH_DONOR sonder_controls)
+# One precompiled header for the GUI modules, built once and reused by the GUI layers, the tests
+# and the benchmark. It saves a file the parsing of the GUI headers (about 2.5 s here), not the
+# template work that every file including them does anyway (about 2 s), so it is only for files
+# that include the GUI: the GUI layers' files, and those of the tests and the benchmark that
+# include a GUI header. The model and the link have none: few of their files include JUCE.
+#
+# A target of its own builds it: it needs nothing but JUCE's headers, so it is built while
+# JUCE compiles instead of after the images that the GUI layers wait for.
 set(SONDER_PCH_HEADERS
     <juce_core/juce_core.h> <juce_events/juce_events.h> <juce_data_structures/juce_data_structures.h>
     <juce_graphics/juce_graphics.h> <juce_gui_basics/juce_gui_basics.h> <juce_gui_extra/juce_gui_extra.h>
     <algorithm> <atomic> <cstdint> <cstring> <functional> <memory> <string> <vector>)
 
+set(sonder_pch_unit ${CMAKE_BINARY_DIR}/sonder_gui_pch.cpp)
+file(GENERATE OUTPUT ${sonder_pch_unit} CONTENT "// Builds the precompiled GUI header.\n")
+add_library(sonder_gui_pch STATIC ${sonder_pch_unit})
+target_link_libraries(sonder_gui_pch PRIVATE sonder_juce_gui sonder_warnings)
+target_precompile_headers(sonder_gui_pch PRIVATE ${SONDER_PCH_HEADERS})
+
 # What marks a test or benchmark file as one that includes the GUI, directly or through ours.
 set(SONDER_GUI_INCLUDE_PATTERN
     "^[ \t]*#[ \t]*include[ \t]*[<\"](juce_(data_structures|graphics|gui_basics|gui_extra)/|link/OscCom\\.h|(controls|views|setup|effects|app|resources)/|tests/support/Recording)")
 
-# sonder_precompile(<target> [GUI_FILES_ONLY]): the donor builds the header, every other target
-# reuses it. With GUI_FILES_ONLY the target's files that include no GUI header go without.
+# sonder_precompile(<target> [GUI_FILES_ONLY]): the target reuses the precompiled GUI header;
+# with GUI_FILES_ONLY its files that include no GUI header go without.
 function(sonder_precompile target)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "GUI_FILES_ONLY" "" "")
-
-    if(target STREQUAL SONDER_PCH_DONOR)
-        target_precompile_headers(${target} PRIVATE ${SONDER_PCH_HEADERS})
-    else()
-        target_precompile_headers(${target} REUSE_FROM ${SONDER_PCH_DONOR})
-    endif()
+    target_precompile_headers(${target} REUSE_FROM sonder_gui_pch)
 
     if(NOT ARG_GUI_FILES_ONLY)
         return()
