@@ -4,7 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/install-deps.sh
+source tools/build-jobs.sh
+
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
-cmake --build build/release --target Sonder-Edit
+cmake --build build/release -j "$(build_jobs)" --target Sonder-Edit
 
 exec build/release/Sonder-Edit "$@"

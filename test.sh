@@ -7,10 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/install-deps.sh
+source tools/build-jobs.sh
 
-jobs=$(nproc)
 cmake -S . -B build/checked -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSONDER_SANITIZE=address,undefined > /dev/null
-cmake --build build/checked -j "$jobs"
+cmake --build build/checked -j "$(build_jobs)"
 
 in_sandbox() {
     unshare -rn sh -c 'ip link set lo up && exec "$@"' sh "$@"
@@ -18,6 +18,6 @@ in_sandbox() {
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir build/checked --output-on-failure -j "$jobs" --timeout 300
+    ctest --test-dir build/checked --output-on-failure -j "$(nproc)" --timeout 300
 
 tools/run-extra-checks.sh

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Dialogs.h"
+#include "model/services/Dialogs.h"
 
 /** The program's dialogs: framework alert windows on the message thread. A caller on another
     thread waits for the answer and can abort the box. */

@@ -39,6 +39,7 @@ public:
     {
         juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
         runtime = std::make_unique<ModelRuntime>();
+        runtime->start();
         mainWindow = std::make_unique<MainWindow>();
     }
 

@@ -3,19 +3,18 @@
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/UdpConnection.h"
-#include "model/Emulation.h"
-#include "model/MessageQueue.h"
-#include "model/MixerTree.h"
-#include "model/Settings.h"
+#include "model/emulation/Emulation.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
+#include "model/queue/MyMessage.h"
+#include "model/settings/Settings.h"
 
-ModelRuntime::ModelRuntime()
+ModelRuntime::ModelRuntime (osc::ConnectionHandler* connectionPage)
 {
-    setDialogs (&alertDialogs);
-
-    link = std::make_unique<osc::OscCom> (nullptr);
-    oscCom = link.get();
+    link = std::make_unique<osc::OscCom> (connectionPage);
+    installedLink.emplace (oscCom, link.get());
     subscriptions = std::make_unique<OscSub> (this);
-    oscSub = subscriptions.get();
+    installedSubscriptions.emplace (oscSub, subscriptions.get());
 
     createTrees();
 
@@ -28,8 +27,28 @@ ModelRuntime::ModelRuntime()
                        },
                        [] (const ChangeEntry& entry) { emulateChange (entry); },
                        {} });
-    messageQueue = queue.get();
+    installedQueue.emplace (messageQueue, queue.get());
+}
 
+ModelRuntime::~ModelRuntime()
+{
+    if (started)
+    {
+        saveSettings();
+
+        subscriptions->stopThread (500);
+        queue->stopThread (2000);
+    }
+}
+
+void ModelRuntime::start()
+{
+    jassert (! started);
+
+    if (started)
+        return;
+
+    started = true;
     subscriptions->startThread();
     queue->startThread();
 
@@ -37,23 +56,15 @@ ModelRuntime::ModelRuntime()
     currentModelClass = juce::jlimit (0, 3, mixerTree->localPrefs->xmodel->getIndex());
 }
 
-ModelRuntime::~ModelRuntime()
+void ModelRuntime::setChangeReceiver (ChangeReceiver receiver)
 {
-    saveSettings();
-
-    subscriptions->stopThread (500);
-    stopMessageQueue();
-
-    messageQueue = nullptr;
-    queue.reset();
-    oscSub = nullptr;
-    subscriptions.reset();
-    link.reset();
-    oscCom = nullptr;
-
-    setDialogs (nullptr);
+    changeReceiver = std::move (receiver);
 }
 
-void ModelRuntime::handleMessage (const juce::Message&)
+void ModelRuntime::handleMessage (const juce::Message& message)
 {
+    const auto* received = dynamic_cast<const MyMessage*> (&message);
+
+    if (received != nullptr && received->kind == myMessageChange && changeReceiver != nullptr)
+        changeReceiver (received->entry);
 }

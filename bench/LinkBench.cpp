@@ -6,14 +6,15 @@
 
 #include "Bench.h"
 
-#include "FakeMixer.h"
-#include "MixerStates.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/TransferPaths.h"
 #include "link/UdpConnection.h"
-#include "model/LocalTree.h"
-#include "model/MyMessage.h"
+#include "model/local/LocalTree.h"
+#include "model/queue/MyMessage.h"
+#include "model/services/ScopedGlobal.h"
+#include "tests/support/FakeMixer.h"
+#include "tests/support/MixerStates.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -110,7 +111,7 @@ namespace
         socket.bindToPort (0, "127.0.0.1");
         const auto probe = FakeMixer::buildMessage ("/status", {});
         std::vector<double> trips;
-        char reply[1500];
+        char reply[maxDatagramSize];
 
         for (int i = 0; i < 500; ++i)
         {
@@ -148,13 +149,13 @@ namespace
         CmessageQueue queue (&gui);
         queue.setMixerRoot (mixerTree);
         queue.setHooks ({ [] (const char* bytes, int size) { udpConnection->send (bytes, size); }, {}, {} });
-        messageQueue = &queue;
+        const ScopedGlobal installedQueue { messageQueue, &queue };
         queue.startThread();
 
         OscSub subs (&gui);
-        oscSub = &subs;
+        const ScopedGlobal installedSubscriptions { oscSub, &subs };
         auto com = std::make_unique<osc::OscCom> (nullptr);
-        oscCom = com.get();
+        const ScopedGlobal installedLink { oscCom, com.get() };
         com->setShowsProgressWindow (false);
 
         std::thread measurements ([&]
@@ -166,13 +167,10 @@ namespace
         juce::MessageManager::getInstance()->runDispatchLoop();
         measurements.join();
 
+        // The queue sends through the link's connection: it stops before the link goes.
         com->stopThread (10000);
         com->disconnect();
-        com.reset();
-        oscCom = nullptr;
-        oscSub = nullptr;
         queue.stopThread (2000);
-        messageQueue = nullptr;
     }
 
     void measure (FakeMixer& mixer, CmessageQueue& queue, OscSub& subs, osc::OscCom& com, GuiListener& gui,
@@ -283,7 +281,7 @@ namespace
 
             for (auto* c = node->getFirstChild(); c != nullptr && c->isParam(); c = c->getNextSibling())
             {
-                char buffer[1500];
+                char buffer[maxDatagramSize];
                 const auto size = c->asParam()->buildOscMessage (buffer, (int32_t) sizeof (buffer));
 
                 if (size > 0)

@@ -1,7 +1,7 @@
 #include "Bench.h"
 
 #include "link/TransferPaths.h"
-#include "model/MixerTree.h"
+#include "model/mixer/MixerTree.h"
 
 #include <cstdio>
 #include <string>
@@ -31,7 +31,7 @@ namespace
 
         for (int r = 0; r < rounds; ++r)
             for (const auto& p : paths)
-                found += mixerTree->findPath (p.c_str(), (int32_t) p.size()) != nullptr ? 1 : 0;
+                found += mixerTree->findPath (p.c_str(), (int32_t) p.size()) != nullptr ? 1u : 0u;
 
         const double seconds = secondsSince (start);
         const double lookups = (double) rounds * (double) paths.size();

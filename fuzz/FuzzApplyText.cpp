@@ -1,5 +1,5 @@
-#include "model/Node.h"
-#include "model/NodeKinds.h"
+#include "model/node/Node.h"
+#include "model/node/NodeKinds.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a received datagram: applyOscPacket must neither crash nor read outside
 // the datagram, whatever the network delivers.
 
-#include "model/OscForms.h"
+#include "model/queue/OscForms.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,9 +7,9 @@
 
 #include "OscSub.h"
 #include "TransferPaths.h"
-#include "model/LocalTree.h"
-#include "model/MessageQueue.h"
-#include "model/MixerTree.h"
+#include "model/local/LocalTree.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "MeterDatagram.h"
 
-#include "model/OscForms.h"
+#include "model/queue/OscForms.h"
 
 #include <osc/OscReceivedElements.h>
 

@@ -4,12 +4,13 @@
 #include "OscSub.h"
 #include "UdpConnection.h"
 
-#include "model/Dialogs.h"
-#include "model/MessageQueue.h"
-#include "model/MixerTree.h"
-#include "model/MyMessage.h"
-#include "model/OscForms.h"
-#include "model/TreeText.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/DatagramSize.h"
+#include "model/queue/MessageQueue.h"
+#include "model/queue/MyMessage.h"
+#include "model/queue/OscForms.h"
+#include "model/queue/TreeText.h"
+#include "model/services/Dialogs.h"
 
 #include <osc/OscOutboundPacketStream.h>
 #include <osc/OscReceivedElements.h>
@@ -27,7 +28,6 @@ namespace osc
     namespace
     {
         constexpr int addressOnlyBufferSize = 128;
-        constexpr int nodeValuesBufferSize = 1500;
         constexpr int maxNodeValuesSize = 1499;
         constexpr int addressChangeWaitMs = 200;
         constexpr int probeWaitMs = 20;
@@ -323,7 +323,7 @@ namespace osc
         if (node == nullptr)
             return;
 
-        std::vector<char> request ((size_t) nodeValuesBufferSize);
+        std::vector<char> request ((size_t) maxDatagramSize);
         OutboundPacketStream stream (request.data(), request.size());
         const auto size = node->buildOscMessage (stream);
         request.resize ((size_t) size);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/LinkState.h"
+#include "model/queue/LinkState.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

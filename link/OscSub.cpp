@@ -3,10 +3,11 @@
 #include "OscCom.h"
 #include "TransferPaths.h"
 #include "UdpConnection.h"
-#include "model/Dialogs.h"
-#include "model/MessageQueue.h"
-#include "model/MixerTree.h"
-#include "model/MyMessage.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/DatagramSize.h"
+#include "model/queue/MessageQueue.h"
+#include "model/queue/MyMessage.h"
+#include "model/services/Dialogs.h"
 
 #include <osc/OscOutboundPacketStream.h>
 
@@ -19,8 +20,6 @@ juce::CriticalSection OscSub::subscriptionLock;
 
 namespace
 {
-    constexpr int maxMessageSize = 1500;
-
     constexpr int startWaitMs = 1000;
     constexpr int idleWaitMs = 5;
     constexpr uint64_t beatMs = 50;
@@ -76,7 +75,7 @@ namespace
         if (udpConnection == nullptr)
             return;
 
-        char buffer[maxMessageSize];
+        char buffer[maxDatagramSize];
         osc::OutboundPacketStream stream (buffer, sizeof (buffer));
         stream << osc::BeginMessage (address);
         buildArguments (stream);
@@ -460,7 +459,7 @@ void sendParamNow (Cparam& param)
     if (! osc::LinkState::isConnected() || udpConnection == nullptr)
         return;
 
-    char buffer[maxMessageSize];
+    char buffer[maxDatagramSize];
     const auto length = param.buildOscMessage (buffer, (int32_t) sizeof (buffer));
 
     if (length > 0)

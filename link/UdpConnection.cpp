@@ -1,6 +1,6 @@
 #include "UdpConnection.h"
 
-#include "model/MyMessage.h"
+#include "model/queue/MyMessage.h"
 
 #include <vector>
 
@@ -118,7 +118,7 @@ int UdpConnection::getLocalPort() const
 void UdpConnection::run()
 {
     // One byte more than the largest datagram taken, so that a longer one shows up as too long
-    // instead of arriving cut to 1500 bytes.
+    // instead of arriving cut to maxDatagramSize bytes.
     std::vector<char> buffer ((size_t) maxDatagramSize + 1);
 
     while (! threadShouldExit())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/queue/DatagramSize.h"
+
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
 
@@ -8,7 +10,7 @@
 
 /** The one UDP socket to the mixer and its receive thread "UDP connection".
 
-    Every received datagram of 1 to 1500 bytes whose length is a multiple of four is posted to
+    Every received datagram of 1 to maxDatagramSize bytes whose length is a multiple of four is posted to
     the target listener as a MyMessage that also names the sender, so the link can accept
     datagrams from its mixer only. Sends may come from any thread; they are serialised by
     socketWriteLock, which also guards every replacement of the socket.
@@ -17,7 +19,6 @@ class UdpConnection : public juce::Thread
 {
 public:
     static constexpr int mixerPort = 10024;
-    static constexpr int maxDatagramSize = 1500;
 
     /** No socket yet, remote host ""; the thread starts with the first open. */
     explicit UdpConnection (juce::MessageListener* target);

@@ -1,8 +1,8 @@
-#include "PostedChanges.h"
+#include "tests/support/PostedChanges.h"
 
-#include "model/BuiltinPresetTexts.h"
-#include "model/BuiltinPresets.h"
-#include "model/Node.h"
+#include "model/node/Node.h"
+#include "model/settings/BuiltinPresets.h"
+#include "model/settings/BuiltinPresetTexts.h"
 
 #include <gtest/gtest.h>
 

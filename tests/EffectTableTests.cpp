@@ -1,4 +1,4 @@
-#include "model/EffectTable.h"
+#include "model/effects/EffectTable.h"
 
 #include <gtest/gtest.h>
 

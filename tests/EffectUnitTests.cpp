@@ -1,7 +1,8 @@
-#include "PostedChanges.h"
+#include "tests/support/PostedChanges.h"
 
-#include "model/EffectUnit.h"
-#include "model/LinkState.h"
+#include "model/effects/EffectUnit.h"
+#include "model/queue/LinkState.h"
+#include "model/services/ScopedGlobal.h"
 
 #include <gtest/gtest.h>
 
@@ -360,7 +361,7 @@ TEST_F (EffectUnitTest, InsertRetypesNothingAndTellsTheReturnMix)
 //==============================================================================
 TEST_F (EffectUnitTest, ConcurrentReaderNeverSeesAHalfRetypedSlot)
 {
-    messageQueue = nullptr;   // nobody drains the queue here
+    const ScopedGlobal<CmessageQueue> noQueue { messageQueue, nullptr };   // nobody drains the queue here
     auto* unit = units[0];
     std::atomic<bool> done { false };
     std::atomic<int> faults { 0 };

@@ -1,8 +1,8 @@
-#include "TestTrees.h"
+#include "tests/support/TestTrees.h"
 
-#include "model/Emulation.h"
-#include "model/LinkState.h"
-#include "model/MixerTree.h"
+#include "model/emulation/Emulation.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/LinkState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // address such as 127.0.0.2) for trying the editor by hand. Prints every datagram it gets and
 // runs until interrupted.
 
-#include "FakeMixer.h"
+#include "tests/support/FakeMixer.h"
 
 #include <atomic>
 #include <csignal>

@@ -1,10 +1,10 @@
 // The fake mixer's own session, seen from the editor's UDP connection. These tests open
 // sockets: run them in a loopback-only network namespace.
 
-#include "FakeMixer.h"
-#include "MessageCollector.h"
 #include "link/UdpConnection.h"
-#include "model/Node.h"
+#include "model/node/Node.h"
+#include "tests/support/FakeMixer.h"
+#include "tests/support/MessageCollector.h"
 
 #include <gtest/gtest.h>
 #include <osc/OscReceivedElements.h>

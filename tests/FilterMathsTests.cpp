@@ -1,4 +1,4 @@
-#include "model/FilterMaths.h"
+#include "model/maths/FilterMaths.h"
 
 #include <gtest/gtest.h>
 

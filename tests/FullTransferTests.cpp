@@ -2,19 +2,23 @@
 // dispatcher on the message thread and the queue thread applying the replies. These tests open
 // sockets: run them in a loopback-only network namespace.
 
-#include "FakeMixer.h"
-#include "MessageCollector.h"
-#include "MixerStates.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/TransferPaths.h"
 #include "link/UdpConnection.h"
-#include "model/LocalTree.h"
+#include "model/local/LocalTree.h"
+#include "model/services/ScopedGlobal.h"
+#include "tests/support/FakeMixer.h"
+#include "tests/support/MessageCollector.h"
+#include "tests/support/MixerStates.h"
+#include "tests/support/Pump.h"
 
 #include <gtest/gtest.h>
 #include <osc/OscOutboundPacketStream.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace
 {
@@ -30,7 +34,7 @@ namespace
         if (node == nullptr)
             return {};
 
-        char buffer[1500];
+        char buffer[maxDatagramSize];
         int size = 0;
 
         if (auto* p = node->asParam())
@@ -62,7 +66,7 @@ namespace
         int usbCount = 0;
     };
 
-    class FullTransferConcurrentTest : public ::testing::Test
+    class FullTransferConcurrentWindowTest : public ::testing::Test
     {
     protected:
         static void SetUpTestSuite()
@@ -77,13 +81,11 @@ namespace
             {
                 com->stopThread (10000);
                 com->disconnect();
+                installedLink.reset();
                 com.reset();
             }
 
-            oscCom = nullptr;
-            oscSub = nullptr;
             queue.stopThread (2000);
-            messageQueue = nullptr;
             osc::LinkState::connected = false;
             mixer.stop();
         }
@@ -102,12 +104,10 @@ namespace
 
             queue.setMixerRoot (mixerTree);
             queue.setHooks ({ [] (const char* bytes, int size) { udpConnection->send (bytes, size); }, {}, {} });
-            messageQueue = &queue;
             queue.startThread();
-            oscSub = &subs;
 
             com = std::make_unique<osc::OscCom> (nullptr);
-            oscCom = com.get();
+            installedLink.emplace (oscCom, com.get());
             com->setShowsProgressWindow (false);
 
             // The editor's own values differ from the mixer's, so a value that never travels shows.
@@ -138,7 +138,7 @@ namespace
             until the queue has applied every reply. */
         bool finishTransfer()
         {
-            if (! MessageCollector::pumpUntil ([this] { return ! com->isThreadRunning(); }, transferTimeoutMs))
+            if (! pumpUntil ([this] { return ! com->isThreadRunning(); }, transferTimeoutMs))
                 return false;
 
             return queue.waitUntilApplied (10000);
@@ -146,7 +146,7 @@ namespace
 
         bool pumpUntilReceived (const std::string& address, int count)
         {
-            return MessageCollector::pumpUntil ([&] { return mixer.countReceived (address) >= count; }, 20000);
+            return pumpUntil ([&] { return mixer.countReceived (address) >= count; }, 20000);
         }
 
         /** Paths whose values differ between the editor and the fake mixer. */
@@ -171,13 +171,17 @@ namespace
         CmessageQueue queue { nullptr };
         OscSub subs { nullptr };
         std::unique_ptr<osc::OscCom> com;
+
+        ScopedGlobal<CmessageQueue> installedQueue { messageQueue, &queue };
+        ScopedGlobal<OscSub> installedSubscriptions { oscSub, &subs };
+        std::optional<ScopedGlobal<osc::OscCom>> installedLink;
     };
 
     const std::vector<std::string> noPaths;
 }
 
 //==============================================================================
-TEST_F (FullTransferConcurrentTest, MixerToEditorCopiesTheWholeStateForEachModelClass)
+TEST_F (FullTransferConcurrentWindowTest, MixerToEditorCopiesTheWholeStateForEachModelClass)
 {
     struct Case { const char* model; int usbCount; };
 
@@ -198,7 +202,7 @@ TEST_F (FullTransferConcurrentTest, MixerToEditorCopiesTheWholeStateForEachModel
     }
 }
 
-TEST_F (FullTransferConcurrentTest, EditorToMixerLeavesTheMixerHoldingTheEditorsValues)
+TEST_F (FullTransferConcurrentWindowTest, EditorToMixerLeavesTheMixerHoldingTheEditorsValues)
 {
     prepare ({ "Kite", 1, 1, 0 });
     startTransfer();
@@ -211,7 +215,7 @@ TEST_F (FullTransferConcurrentTest, EditorToMixerLeavesTheMixerHoldingTheEditors
     EXPECT_GE (mixer.countReceived ("/ch/16/automix"), 1);
 }
 
-TEST_F (FullTransferConcurrentTest, AnUnansweredRequestIsResentUntilItsReplyComes)
+TEST_F (FullTransferConcurrentWindowTest, AnUnansweredRequestIsResentUntilItsReplyComes)
 {
     const std::string lost = "/ch/03/eq/2";
     prepare ({ "Kite", 1, 0, 0 });
@@ -240,7 +244,7 @@ TEST_F (FullTransferConcurrentTest, AnUnansweredRequestIsResentUntilItsReplyCome
     EXPECT_LE (mixer.countReceived ("/ch/03/eq/1"), 2);
 }
 
-TEST_F (FullTransferConcurrentTest, CancelEndsTheListAndStillRunsTheClosingSteps)
+TEST_F (FullTransferConcurrentWindowTest, CancelEndsTheListAndStillRunsTheClosingSteps)
 {
     const std::string lost = "/ch/02/config";
     prepare ({ "Finch", 1, 0, 4 });
@@ -256,14 +260,21 @@ TEST_F (FullTransferConcurrentTest, CancelEndsTheListAndStillRunsTheClosingSteps
     EXPECT_EQ (mixer.countReceived ("/ch/02/preamp"), 0);
     EXPECT_FALSE (com->pendingRequest.pending);
 
+    ASSERT_TRUE (mixer.waitForCount ("/-action/setclock", 1, 5000));
+    ASSERT_TRUE (mixer.waitForCount ("/batchsubscribe", 2, 5000));
+
+    // The mixer records a datagram before it acts on it, and acts on them in order: once a
+    // marker sent after the transfer's last datagram is recorded, every one of them has acted.
+    const auto marker = FakeMixer::buildMessage ("/test/flush", {});
+    ASSERT_TRUE (udpConnection->send (marker.data(), (int32_t) marker.size()));
+    ASSERT_TRUE (mixer.waitForCount ("/test/flush", 1, 5000));
+
+    EXPECT_TRUE (mixer.isSubscribed (1));
+    EXPECT_TRUE (mixer.isSubscribed (6));
+
     // The USB list still makes its first request, without waiting for it or sending it again.
     EXPECT_EQ (distinctRequests (UsbEntryPaths()), 1);
     EXPECT_EQ (mixer.countReceived (UsbEntryPaths().front()), 1);
-
-    ASSERT_TRUE (mixer.waitForCount ("/-action/setclock", 1, 5000));
-    ASSERT_TRUE (mixer.waitForCount ("/batchsubscribe", 2, 5000));
-    EXPECT_TRUE (mixer.isSubscribed (1));
-    EXPECT_TRUE (mixer.isSubscribed (6));
 
     const auto clock = mixer.getValues ("/-action/setclock");
     ASSERT_EQ (clock.size(), 1u);
@@ -276,7 +287,7 @@ TEST_F (FullTransferConcurrentTest, CancelEndsTheListAndStillRunsTheClosingSteps
     EXPECT_EQ (localTree->rta->pos->getIndex(), mixerTree->stat->rta->pos->getIndex());
 }
 
-TEST_F (FullTransferConcurrentTest, StatusAndUsbRequestsFollowTheModelClass)
+TEST_F (FullTransferConcurrentWindowTest, StatusAndUsbRequestsFollowTheModelClass)
 {
     struct Case { const char* model; int usbCount; int statusRequests; int usbRequests; };
 

@@ -1,6 +1,6 @@
-#include "MixerTestRoot.h"
+#include "tests/support/MixerTestRoot.h"
 
-#include "PostedChanges.h"
+#include "tests/support/PostedChanges.h"
 
 #include <gtest/gtest.h>
 

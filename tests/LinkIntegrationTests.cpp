@@ -4,18 +4,20 @@
 // change queue, all real, against the fake mixer. The subscription thread is not started: each
 // test drives its beat with a stepped clock, so schedules are exact and nothing waits on time.
 
-#include "FakeMixer.h"
-#include "MessageCollector.h"
-#include "ScriptedDialogs.h"
+#include "tests/support/FakeMixer.h"
+#include "tests/support/MessageCollector.h"
+#include "tests/support/Pump.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include "link/MeterBank.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/TransferPaths.h"
 #include "link/UdpConnection.h"
-#include "model/MessageQueue.h"
-#include "model/MixerTree.h"
-#include "model/MyMessage.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
+#include "model/queue/MyMessage.h"
+#include "model/services/ScopedGlobal.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +62,7 @@ namespace
             last.kind = 'Z';
             last.index = ++catchUps;
             postMessage (new MyMessage (last));   // the framework deletes it after delivery
-            return MessageCollector::pumpUntil ([&] { return has ([&] (const ChangeEntry& e) { return e == last; }); });
+            return pumpUntil ([&] { return has ([&] (const ChangeEntry& e) { return e == last; }); });
         }
 
         std::vector<ChangeEntry> entries;
@@ -87,17 +89,20 @@ namespace
     };
 
     //==============================================================================
-    class LinkIntegrationTest : public ::testing::Test
+    class LinkIntegrationWindowTest : public ::testing::Test
     {
     protected:
         static constexpr uint64_t start = 1000000;
         static constexpr uint64_t beat = 50;
 
-        LinkIntegrationTest()
+        static void SetUpTestSuite()
         {
             if (mixerTree == nullptr)
                 createTrees();
+        }
 
+        LinkIntegrationWindowTest()
+        {
             // The queue sends through the link's connection, as the main content wires it.
             queue.setMixerRoot (mixerTree);
             queue.setHooks ({ [] (const char* bytes, int size)
@@ -106,20 +111,13 @@ namespace
                                       udpConnection->send (bytes, size);
                               },
                               {}, {} });
-
-            messageQueue = &queue;
-            oscSub = &sub;
-            oscCom = &com;
         }
 
-        ~LinkIntegrationTest() override
+        ~LinkIntegrationWindowTest() override
         {
             com.stopThread (2000);
             queue.stopThread (2000);
             osc::LinkState::connected = false;
-            oscCom = nullptr;
-            oscSub = nullptr;
-            messageQueue = nullptr;
         }
 
         void SetUp() override
@@ -177,7 +175,7 @@ namespace
             const auto isMarker = [] (const Queued& q) { return q.address == "/test/marker"; };
             queued.erase (std::remove_if (queued.begin(), queued.end(), isMarker), queued.end());
             mixer.sendMessage ("/test/marker", {});
-            ASSERT_TRUE (MessageCollector::pumpUntil ([this, isMarker]
+            ASSERT_TRUE (pumpUntil ([this, isMarker]
             {
                 takeQueued();
                 return std::any_of (queued.begin(), queued.end(), isMarker);
@@ -248,6 +246,10 @@ namespace
         LinkWithOpenTransfer com;
         FakeMixer mixer;
         int flushes = 0;
+
+        ScopedGlobal<CmessageQueue> installedQueue { messageQueue, &queue };
+        ScopedGlobal<OscSub> installedSubscriptions { oscSub, &sub };
+        ScopedGlobal<osc::OscCom> installedLink { oscCom, &com };
     };
 
     bool isMeterPost (const ChangeEntry& e, int bank)
@@ -257,14 +259,14 @@ namespace
 }
 
 //==============================================================================
-TEST_F (LinkIntegrationTest, SubscribedMeterBlobsReachTheMeterBankAndTheGui)
+TEST_F (LinkIntegrationWindowTest, SubscribedMeterBlobsReachTheMeterBankAndTheGui)
 {
     goOnline (0);
     const auto streamed = levels (100, -6000);
     mixer.setMeterValues (4, streamed);
     sub.subscribeMeterBank (4);
 
-    ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return gui.has ([] (const auto& e) { return isMeterPost (e, 4); }); }));
+    ASSERT_TRUE (pumpUntil ([&] { return gui.has ([] (const auto& e) { return isMeterPost (e, 4); }); }));
     EXPECT_EQ (bankValues (4), streamed);
 
     // Stop the stream; blobs still on their way arrive before the marker, and their posts
@@ -293,7 +295,7 @@ TEST_F (LinkIntegrationTest, SubscribedMeterBlobsReachTheMeterBankAndTheGui)
 }
 
 //==============================================================================
-TEST_F (LinkIntegrationTest, ConcurrentLostLinkDisconnectsAndAsks)
+TEST_F (LinkIntegrationWindowTest, ConcurrentLostLinkDisconnectsAndAsks)
 {
     // "Try reconnect" starts a new search and leaves a running transfer alone (with the link
     // down it ends by itself); "Cancel" stops it.
@@ -326,7 +328,7 @@ TEST_F (LinkIntegrationTest, ConcurrentLostLinkDisconnectsAndAsks)
         mixer.setMeterValues (9, levels9);
         gui.entries.clear();
         sub.subscribeMeterBank (9);
-        ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return gui.has ([] (const auto& e) { return isMeterPost (e, 9); }); }));
+        ASSERT_TRUE (pumpUntil ([&] { return gui.has ([] (const auto& e) { return isMeterPost (e, 9); }); }));
         sub.unsubscribeMeterBank (9);
         ASSERT_EQ (bankValues (9), levels9);
 
@@ -376,7 +378,7 @@ TEST_F (LinkIntegrationTest, ConcurrentLostLinkDisconnectsAndAsks)
 }
 
 //==============================================================================
-TEST_F (LinkIntegrationTest, BackgroundPollResendsGivesUpAndMovesOnWhenAnswered)
+TEST_F (LinkIntegrationWindowTest, BackgroundPollResendsGivesUpAndMovesOnWhenAnswered)
 {
     const auto& paths = FullTransferPaths();
     mixer.dropAddress (paths[0]);
@@ -393,7 +395,7 @@ TEST_F (LinkIntegrationTest, BackgroundPollResendsGivesUpAndMovesOnWhenAnswered)
 
     beatFor (beat);
     ASSERT_TRUE (mixer.waitForCount (paths[1], 1, 5000));
-    ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return ! isPending(); }));
+    ASSERT_TRUE (pumpUntil ([&] { return ! isPending(); }));
 
     // Answered: the next beat asks for the next node instead of resending.
     beatFor (beat);
@@ -403,7 +405,7 @@ TEST_F (LinkIntegrationTest, BackgroundPollResendsGivesUpAndMovesOnWhenAnswered)
     EXPECT_EQ (mixer.countReceived (paths[2]), 1);
 }
 
-TEST_F (LinkIntegrationTest, ConcurrentPollIsIdleWhileTheTransferRunsWithoutSyncOrOffline)
+TEST_F (LinkIntegrationWindowTest, ConcurrentPollIsIdleWhileTheTransferRunsWithoutSyncOrOffline)
 {
     // A request made while connected (the transfer's, or the scene loader's) is pending: an idle
     // poll neither resends nor replaces it, and takes it up on the first beat after.
@@ -449,7 +451,7 @@ TEST_F (LinkIntegrationTest, ConcurrentPollIsIdleWhileTheTransferRunsWithoutSync
 }
 
 //==============================================================================
-TEST_F (LinkIntegrationTest, KeepAliveDependsOnTheLink)
+TEST_F (LinkIntegrationWindowTest, KeepAliveDependsOnTheLink)
 {
     const struct { bool connected; const char* sent; const char* notSent; } cases[] = {
         { true,  "/xremotenfb", "/xinfo" },
@@ -475,13 +477,13 @@ TEST_F (LinkIntegrationTest, KeepAliveDependsOnTheLink)
         // Offline, the mixer's answer tells the editor that a mixer is there.
         if (! c.connected)
         {
-            EXPECT_TRUE (MessageCollector::pumpUntil ([] { return network().status->getIndex() == connectionDisconnected; }));
+            EXPECT_TRUE (pumpUntil ([] { return network().status->getIndex() == connectionDisconnected; }));
         }
     }
 }
 
 //==============================================================================
-TEST_F (LinkIntegrationTest, ConcurrentParameterChangesTravelThroughTheQueueThread)
+TEST_F (LinkIntegrationWindowTest, ConcurrentParameterChangesTravelThroughTheQueueThread)
 {
     auto& sentOn = mixerParam ("ch/01/mix/on");
     auto& receivedOn = mixerParam ("ch/02/mix/on");
@@ -502,7 +504,7 @@ TEST_F (LinkIntegrationTest, ConcurrentParameterChangesTravelThroughTheQueueThre
     gui.entries.clear();
     mixer.sendMessage ("/ch/02/mix/on", { 1 });
 
-    ASSERT_TRUE (MessageCollector::pumpUntil ([&]
+    ASSERT_TRUE (pumpUntil ([&]
     {
         return gui.has ([&] (const auto& e) { return e.kind == changeLocal && e.data == &receivedOn; });
     }));

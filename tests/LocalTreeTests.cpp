@@ -1,10 +1,10 @@
-#include "Golden.h"
-#include "PostedChanges.h"
-#include "TreeDump.h"
+#include "tests/support/Golden.h"
+#include "tests/support/PostedChanges.h"
+#include "tests/support/TreeDump.h"
 
-#include "model/LinkState.h"
-#include "model/LocalTree.h"
-#include "model/PrefsNodes.h"
+#include "model/local/LocalTree.h"
+#include "model/mixer/PrefsNodes.h"
+#include "model/queue/LinkState.h"
 
 #include <gtest/gtest.h>
 
@@ -509,7 +509,7 @@ TEST_F (LocalTreeFixture, LocalChangesAreNeverSentToTheMixer)
         EXPECT_TRUE (reached) << p->path;
     }
 
-    char probe[1500];
+    char probe[maxDatagramSize];
     const bool oscFormsBuilt = mixerParam->buildOscMessage (probe, (int32_t) sizeof (probe)) > 0;
 
     if (oscFormsBuilt)

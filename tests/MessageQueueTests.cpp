@@ -1,7 +1,7 @@
-#include "TestTrees.h"
+#include "tests/support/TestTrees.h"
 
-#include "model/LinkState.h"
-#include "model/TreeText.h"
+#include "model/queue/LinkState.h"
+#include "model/queue/TreeText.h"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +175,7 @@ TEST_F (MessageQueueTest, ChangesAreSentWhileConnectedAndEmulatedWhileNot)
     auto local = testtrees::makeLocalTree();
     Cparam* fader = mixer.strip1().fader;
 
-    char probe[1500];
+    char probe[maxDatagramSize];
     const bool oscFormsBuilt = fader->buildOscMessage (probe, (int32_t) sizeof (probe)) > 0;
 
     enum class Post { localMixer, localOfLocalTree, fromMixer, tick };

@@ -1,7 +1,7 @@
-#include "Golden.h"
-#include "TreeDump.h"
 #include "link/TransferPaths.h"
-#include "model/MixerTree.h"
+#include "model/mixer/MixerTree.h"
+#include "tests/support/Golden.h"
+#include "tests/support/TreeDump.h"
 
 #include <gtest/gtest.h>
 

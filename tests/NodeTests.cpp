@@ -1,6 +1,7 @@
-#include "PostedChanges.h"
+#include "tests/support/PostedChanges.h"
 
-#include "model/Node.h"
+#include "model/node/Node.h"
+#include "model/services/ScopedGlobal.h"
 
 #include <gtest/gtest.h>
 
@@ -237,7 +238,7 @@ TEST (Notification, GroupsAndCustomHeads)
 TEST (Notification, NothingIsPostedWithoutAQueue)
 {
     SmallTree tree;
-    messageQueue = nullptr;
+    const ScopedGlobal<CmessageQueue> noQueue { messageQueue, nullptr };
     tree.fader->setIndex (10);
     EXPECT_EQ (tree.fader->getIndex(), 10);
 }

@@ -1,16 +1,19 @@
 // These tests open sockets: run them in a loopback-only network namespace.
 
-#include "FakeMixer.h"
-#include "MessageCollector.h"
-#include "ScriptedDialogs.h"
+#include "tests/support/FakeMixer.h"
+#include "tests/support/MessageCollector.h"
+#include "tests/support/Pump.h"
+#include "tests/support/RecordingConnectionPage.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include "link/MeterDatagram.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/UdpConnection.h"
-#include "model/MessageQueue.h"
-#include "model/MixerTree.h"
-#include "model/TreeText.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
+#include "model/queue/TreeText.h"
+#include "model/services/ScopedGlobal.h"
 
 #include <osc/OscOutboundPacketStream.h>
 
@@ -83,32 +86,6 @@ namespace
     }
 
     //==============================================================================
-    /** Stands where the connection page stands. */
-    class RecordingPage : public osc::ConnectionHandler
-    {
-    public:
-        struct Xinfo { std::string ip, name, model, firmware; };
-        struct Status { std::string ip, name; };
-
-        void handleXinfoReply (const char* ip, const char* name, const char* model, const char* firmware) override
-        {
-            xinfo.push_back ({ ip, name, model, firmware });
-        }
-
-        void handleStatusReply (const char* ip, const char* name) override
-        {
-            status.push_back ({ ip, name });
-        }
-
-        bool hasXinfoNamed (const std::string& name) const
-        {
-            return std::any_of (xinfo.begin(), xinfo.end(), [&] (const Xinfo& x) { return x.name == name; });
-        }
-
-        std::vector<Xinfo> xinfo;
-        std::vector<Status> status;
-    };
-
     /** One entry taken from the queue, with its payload read and freed. */
     struct Queued
     {
@@ -121,26 +98,19 @@ namespace
     };
 
     //==============================================================================
-    class OscComTest : public ::testing::Test
+    class OscComWindowTest : public ::testing::Test
     {
     protected:
-        OscComTest()
+        static void SetUpTestSuite()
         {
             if (mixerTree == nullptr)
                 createTrees();
-
-            messageQueue = &queue;
-            oscCom = &com;
-            oscSub = &sub;
         }
 
-        ~OscComTest() override
+        ~OscComWindowTest() override
         {
             com.stopThread (10000);
             osc::OscCom::connected = false;
-            oscSub = nullptr;
-            oscCom = nullptr;
-            messageQueue = nullptr;
         }
 
         void SetUp() override
@@ -221,16 +191,16 @@ namespace
             queued.erase (std::remove_if (queued.begin(), queued.end(), [] (const Queued& q) { return q.address == "/marker"; }),
                           queued.end());
             from.sendMessage ("/marker", {});
-            ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return wasQueued ("/marker"); }));
+            ASSERT_TRUE (pumpUntil ([&] { return wasQueued ("/marker"); }));
         }
 
         /** While disconnected the marker is an "/xinfo" reply; it is taken off the page's list. */
         void syncWhileDisconnected()
         {
             mixer.sendMessage ("/xinfo", { mixer.getAddress().toStdString(), "marker", "Kite", "1.17" });
-            ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return page.hasXinfoNamed ("marker"); }));
+            ASSERT_TRUE (pumpUntil ([&] { return page.hasXinfoNamed ("marker"); }));
             page.xinfo.erase (std::remove_if (page.xinfo.begin(), page.xinfo.end(),
-                                              [] (const RecordingPage::Xinfo& x) { return x.name == "marker"; }),
+                                              [] (const RecordingConnectionPage::Xinfo& x) { return x.name == "marker"; }),
                               page.xinfo.end());
         }
 
@@ -250,11 +220,15 @@ namespace
 
         CmessageQueue queue { nullptr };
         std::vector<Queued> queued;
-        RecordingPage page;
+        RecordingConnectionPage page;
         ScriptedDialogs answers;
         OscSub sub { nullptr };
         osc::OscCom com { &page };
         FakeMixer mixer;
+
+        ScopedGlobal<CmessageQueue> installedQueue { messageQueue, &queue };
+        ScopedGlobal<osc::OscCom> installedLink { oscCom, &com };
+        ScopedGlobal<OscSub> installedSubscriptions { oscSub, &sub };
     };
 }
 
@@ -306,7 +280,7 @@ TEST (OscComMeterDatagram, AcceptsOnlyACountThatFitsBlobAndBank)
 }
 
 //==============================================================================
-TEST_F (OscComTest, WhileDisconnectedOnlyDiscoveryRepliesGetThrough)
+TEST_F (OscComWindowTest, WhileDisconnectedOnlyDiscoveryRepliesGetThrough)
 {
     mixer.sendMessage ("/ch/01/mix/fader", { 0.5f });
     const auto meters = meterMessage ("meters/4", 100, 100);
@@ -327,7 +301,7 @@ TEST_F (OscComTest, WhileDisconnectedOnlyDiscoveryRepliesGetThrough)
     EXPECT_EQ (meterBankValues (4)[0], 0);
 }
 
-TEST_F (OscComTest, DiscoveryRepliesMustNameTheirSender)
+TEST_F (OscComWindowTest, DiscoveryRepliesMustNameTheirSender)
 {
     FakeMixer stranger;
     ASSERT_TRUE (stranger.startOnFreeAddress());
@@ -341,7 +315,7 @@ TEST_F (OscComTest, DiscoveryRepliesMustNameTheirSender)
     mixer.sendMessage ("/xinfo", { own, "proper", "Kite", "1.17" });
 
     // The stranger's own reply is sent before the marker but from another socket; wait for it too.
-    ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return page.hasXinfoNamed ("stranger"); }));
+    ASSERT_TRUE (pumpUntil ([&] { return page.hasXinfoNamed ("stranger"); }));
     syncWhileDisconnected();
 
     std::vector<std::string> names;
@@ -352,7 +326,7 @@ TEST_F (OscComTest, DiscoveryRepliesMustNameTheirSender)
     EXPECT_EQ (names, (std::vector<std::string> { "stranger", "proper" }));
 }
 
-TEST_F (OscComTest, StatusRepliesReachThePageOnlyDuringAConnectRequestFromTheSelectedMixer)
+TEST_F (OscComWindowTest, StatusRepliesReachThePageOnlyDuringAConnectRequestFromTheSelectedMixer)
 {
     FakeMixer stranger;
     ASSERT_TRUE (stranger.startOnFreeAddress());
@@ -376,7 +350,7 @@ TEST_F (OscComTest, StatusRepliesReachThePageOnlyDuringAConnectRequestFromTheSel
         if (c.fromStranger)
             stranger.sendMessage ("/xinfo", { stranger.getAddress().toStdString(), "after", "Kite", "1.17" });
 
-        ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return ! c.fromStranger || page.hasXinfoNamed ("after"); }));
+        ASSERT_TRUE (pumpUntil ([&] { return ! c.fromStranger || page.hasXinfoNamed ("after"); }));
         syncWhileDisconnected();
 
         ASSERT_EQ (page.status.size(), c.handled ? 1u : 0u);
@@ -390,7 +364,7 @@ TEST_F (OscComTest, StatusRepliesReachThePageOnlyDuringAConnectRequestFromTheSel
 }
 
 //==============================================================================
-TEST_F (OscComTest, WhileConnectedMixerMessagesFeedTheQueue)
+TEST_F (OscComWindowTest, WhileConnectedMixerMessagesFeedTheQueue)
 {
     goOnline();
     mixer.sendMessage ("/ch/01/mix/fader", { 0.5f });
@@ -406,7 +380,7 @@ TEST_F (OscComTest, WhileConnectedMixerMessagesFeedTheQueue)
     EXPECT_EQ (job->text, "/ch/01/mix OFF -10 +0 OFF");
 }
 
-TEST_F (OscComTest, PansAreDroppedWhileTheEditorSendsItsValues)
+TEST_F (OscComWindowTest, PansAreDroppedWhileTheEditorSendsItsValues)
 {
     goOnline();
     com.transferRunning = true;
@@ -424,7 +398,7 @@ TEST_F (OscComTest, PansAreDroppedWhileTheEditorSendsItsValues)
     EXPECT_EQ (queuedAddresses(), (std::vector<std::string> { "/ch/01/mix/pan", "/marker" }));
 }
 
-TEST_F (OscComTest, MeterDatagramsThatDoNotFitAreDroppedWhileConnected)
+TEST_F (OscComWindowTest, MeterDatagramsThatDoNotFitAreDroppedWhileConnected)
 {
     goOnline();
 
@@ -446,7 +420,7 @@ TEST_F (OscComTest, MeterDatagramsThatDoNotFitAreDroppedWhileConnected)
     EXPECT_TRUE (std::all_of (std::begin (MeterBank), std::end (MeterBank), [] (MeterValue v) { return v == 0; }));
 }
 
-TEST_F (OscComTest, OnlyTheConnectedMixerIsHeard)
+TEST_F (OscComWindowTest, OnlyTheConnectedMixerIsHeard)
 {
     FakeMixer stranger;
     ASSERT_TRUE (stranger.startOnFreeAddress());
@@ -470,7 +444,7 @@ TEST_F (OscComTest, OnlyTheConnectedMixerIsHeard)
 }
 
 //==============================================================================
-TEST_F (OscComTest, OnlyTheSamePathAnswersThePendingRequest)
+TEST_F (OscComWindowTest, OnlyTheSamePathAnswersThePendingRequest)
 {
     // "/-prefs/name" is 12 characters long: a reply check that reads the request from byte 12
     // finds only padding there, and "/a" is shorter than 12 bytes altogether.
@@ -514,7 +488,7 @@ TEST_F (OscComTest, OnlyTheSamePathAnswersThePendingRequest)
     }
 }
 
-TEST_F (OscComTest, QueriesGoOutOnlyWhileConnected)
+TEST_F (OscComWindowTest, QueriesGoOutOnlyWhileConnected)
 {
     com.sendQuery ("/-prefs/name");
     EXPECT_FALSE (isPending());
@@ -532,11 +506,11 @@ TEST_F (OscComTest, QueriesGoOutOnlyWhileConnected)
     EXPECT_EQ (mixer.countReceived ("/-prefs/name"), 2);
 }
 
-TEST_F (OscComTest, NodeValuesBecomeThePendingRequest)
+TEST_F (OscComWindowTest, NodeValuesBecomeThePendingRequest)
 {
     auto* mix = mixerTree->find ("ch/01/mix");
     ASSERT_NE (mix, nullptr);
-    std::vector<char> expected (1500);
+    std::vector<char> expected ((size_t) maxDatagramSize);
     osc::OutboundPacketStream stream (expected.data(), expected.size());
     expected.resize ((size_t) mix->buildOscMessage (stream));
     ASSERT_FALSE (expected.empty());
@@ -563,7 +537,7 @@ TEST_F (OscComTest, NodeValuesBecomeThePendingRequest)
     EXPECT_FALSE (isPending());
 }
 
-TEST_F (OscComTest, AddressOnlyMessagesAndTheProbe)
+TEST_F (OscComWindowTest, AddressOnlyMessagesAndTheProbe)
 {
     EXPECT_FALSE (com.sendAddress (nullptr));
     EXPECT_TRUE (com.sendAddress ("/status"));
@@ -577,7 +551,7 @@ TEST_F (OscComTest, AddressOnlyMessagesAndTheProbe)
     EXPECT_EQ (bytesOf (received[2].bytes), "/xinfo");
 }
 
-TEST_F (OscComTest, PointingAtAnotherMixerReopensTheConnection)
+TEST_F (OscComWindowTest, PointingAtAnotherMixerReopensTheConnection)
 {
     const auto port = udpConnection->getLocalPort();
     com.setMixerAddress (mixer.getAddress().toRawUTF8());
@@ -593,7 +567,7 @@ TEST_F (OscComTest, PointingAtAnotherMixerReopensTheConnection)
 }
 
 //==============================================================================
-TEST_F (OscComTest, ConnectAsksOrFollowsThePreferences)
+TEST_F (OscComWindowTest, ConnectAsksOrFollowsThePreferences)
 {
     enum { noChange = -2 };
     const struct
@@ -649,7 +623,7 @@ TEST_F (OscComTest, ConnectAsksOrFollowsThePreferences)
     }
 }
 
-TEST_F (OscComTest, ConnectQuestionsAndTheirTexts)
+TEST_F (OscComWindowTest, ConnectQuestionsAndTheirTexts)
 {
     localNetwork().ipaddr->parseText (mixer.getAddress().toRawUTF8());
     answers.script ({ 1, 0 });
@@ -669,7 +643,7 @@ TEST_F (OscComTest, ConnectQuestionsAndTheirTexts)
     EXPECT_STREQ (mixerTree->localPrefs->ipaddr->getString(), mixer.getAddress().toRawUTF8());
 }
 
-TEST_F (OscComTest, ConnectLoadsTheSnapshotNamedAtStart)
+TEST_F (OscComWindowTest, ConnectLoadsTheSnapshotNamedAtStart)
 {
     const struct { int autoconnsync; int snapshot; int loaded; int snapshotAfter; int sync; } cases[] = {
         { 1, 5, 5, 0, 1 },
@@ -700,7 +674,7 @@ TEST_F (OscComTest, ConnectLoadsTheSnapshotNamedAtStart)
     }
 }
 
-TEST_F (OscComTest, ConnectTakesTheModelClassFromTheModelText)
+TEST_F (OscComWindowTest, ConnectTakesTheModelClassFromTheModelText)
 {
     const struct { const char* model; int before; int after; } cases[] = {
         { "Hawk",    0, 1 },
@@ -732,7 +706,7 @@ TEST_F (OscComTest, ConnectTakesTheModelClassFromTheModelText)
 }
 
 //==============================================================================
-TEST_F (OscComTest, DisconnectClearsMetersAndTheConnectionState)
+TEST_F (OscComWindowTest, DisconnectClearsMetersAndTheConnectionState)
 {
     // "/unsubscribe" is OscSub::stopAllMeterBanks' part (see AddressOnlyMessagesAndTheProbe).
     auto& network = localNetwork();
@@ -768,7 +742,7 @@ TEST_F (OscComTest, DisconnectClearsMetersAndTheConnectionState)
 }
 
 //==============================================================================
-TEST_F (OscComTest, ConcurrentQueriesResendsAndReplies)
+TEST_F (OscComWindowTest, ConcurrentQueriesResendsAndReplies)
 {
     // The transfer and the poll replace and resend the pending request on their threads while
     // the message thread matches the mixer's replies to it.
@@ -812,11 +786,11 @@ TEST_F (OscComTest, ConcurrentQueriesResendsAndReplies)
     });
 
     // Meanwhile the message thread dispatches replies, and once drops and restores the link.
-    EXPECT_TRUE (MessageCollector::pumpUntil ([&] { takeQueued(); queued.clear(); return running < 3; }, 60000));
+    EXPECT_TRUE (pumpUntil ([&] { takeQueued(); queued.clear(); return running < 3; }, 60000));
     com.stopThread (10000);
     com.disconnect();
     com.connect();
-    EXPECT_TRUE (MessageCollector::pumpUntil ([&] { takeQueued(); queued.clear(); return running == 0; }, 60000));
+    EXPECT_TRUE (pumpUntil ([&] { takeQueued(); queued.clear(); return running == 0; }, 60000));
 
     querying.join();
     sendingNodes.join();
@@ -829,7 +803,7 @@ TEST_F (OscComTest, ConcurrentQueriesResendsAndReplies)
     com.sendQuery ("/-prefs/name");
     int looks = 0;
 
-    EXPECT_TRUE (MessageCollector::pumpUntil ([&]
+    EXPECT_TRUE (pumpUntil ([&]
     {
         takeQueued();
         queued.clear();

@@ -1,6 +1,6 @@
-#include "PostedChanges.h"
+#include "tests/support/PostedChanges.h"
 
-#include "model/OscForms.h"
+#include "model/queue/OscForms.h"
 
 #include <gtest/gtest.h>
 #include <osc/OscOutboundPacketStream.h>
@@ -97,7 +97,7 @@ namespace
     /** An incoming message, written with oscpack. */
     std::string message (const char* address, std::initializer_list<Arg> args = {})
     {
-        char buffer[1500];
+        char buffer[maxDatagramSize];
         osc::OutboundPacketStream stream (buffer, sizeof (buffer));
         stream << osc::BeginMessage (address);
 
@@ -171,7 +171,7 @@ TEST_F (OscFormsTest, ParameterMessagesAreByteExact)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        char buffer[1500];
+        char buffer[maxDatagramSize];
         const auto size = c.param->buildOscMessage (buffer);
         EXPECT_EQ (Bytes (buffer, buffer + size), c.expected);
     }
@@ -180,7 +180,7 @@ TEST_F (OscFormsTest, ParameterMessagesAreByteExact)
 TEST_F (OscFormsTest, FloatIsTheSinglePrecisionQuotient)
 {
     tree.fader->setIndex (512);
-    char buffer[1500];
+    char buffer[maxDatagramSize];
     const auto size = tree.fader->buildOscMessage (buffer);
 
     const float expected = 512.0f / 1023.0f;
@@ -195,7 +195,7 @@ TEST_F (OscFormsTest, NodeMessageCarriesTheLeadingParametersOnly)
     tree.fader->setIndex (1023);
     tree.pan->setIndex (100);
 
-    char buffer[1500];
+    char buffer[maxDatagramSize];
     osc::OutboundPacketStream stream (buffer, sizeof (buffer));
     const auto size = tree.mix->buildOscMessage (stream);
 
@@ -211,7 +211,7 @@ TEST_F (OscFormsTest, MessagesThatDoNotFitAreNotSent)
     EXPECT_EQ (tree.fader->buildOscMessage (small, (int32_t) sizeof (small)), 0);
 
     // A node without leading parameters still names itself.
-    char buffer[1500];
+    char buffer[maxDatagramSize];
     osc::OutboundPacketStream stream (buffer, sizeof (buffer));
     const auto size = tree.root.find ("ch/01")->buildOscMessage (stream);
     EXPECT_EQ (Bytes (buffer, buffer + size), bytes ({ padded ("/ch/01"), padded (",") }));

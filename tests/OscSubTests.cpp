@@ -1,16 +1,18 @@
 // These tests open sockets: run them in a loopback-only network namespace.
 
-#include "FakeMixer.h"
-#include "MessageCollector.h"
-#include "PostedChanges.h"
-#include "ScriptedDialogs.h"
 #include "link/MeterBank.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/UdpConnection.h"
-#include "model/MessageQueue.h"
-#include "model/MixerTree.h"
-#include "model/MyMessage.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
+#include "model/queue/MyMessage.h"
+#include "model/services/ScopedGlobal.h"
+#include "tests/support/FakeMixer.h"
+#include "tests/support/MessageCollector.h"
+#include "tests/support/PostedChanges.h"
+#include "tests/support/Pump.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -74,9 +76,6 @@ namespace
 
             connection.open (mixer.getAddress());
             ASSERT_TRUE (connection.isOpen());
-            udpConnection = &connection;
-            messageQueue = &queue;
-            oscSub = &sub;
 
             osc::LinkState::connected = false;
             network().status->setIndex (connectionDisconnected);
@@ -94,9 +93,6 @@ namespace
         void TearDown() override
         {
             osc::LinkState::connected = false;
-            oscSub = nullptr;
-            udpConnection = nullptr;
-            messageQueue = nullptr;
         }
 
         /** Runs beats of 50 ms until ms have passed; onBeat sees the queue after each. */
@@ -175,6 +171,10 @@ namespace
         UdpConnection connection { nullptr };
         OscSub sub { nullptr, [this] { return now.load(); } };
         int flushes = 0;
+
+        ScopedGlobal<UdpConnection> installedConnection { udpConnection, &connection };
+        ScopedGlobal<CmessageQueue> installedQueue { messageQueue, &queue };
+        ScopedGlobal<OscSub> installedSubscriptions { oscSub, &sub };
     };
 }
 
@@ -533,7 +533,7 @@ TEST_F (OscSubTest, MeterBanksTakeOnlyTheirOwnSize)
         withTarget.postMeterBank (c.bank, values.data(), c.count);
 
     // Messages arrive in order: once the last bank is in, every earlier post has been seen.
-    ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return ! receiver.entries.empty() && receiver.entries.back().index == 9; }));
+    ASSERT_TRUE (pumpUntil ([&] { return ! receiver.entries.empty() && receiver.entries.back().index == 9; }));
 
     std::vector<uint16_t> posted;
 
@@ -567,7 +567,7 @@ TEST_F (OscSubTest, SendParamNowOnlyWhileConnected)
 {
     auto* fader = dynamic_cast<Cparam*> (mixerTree->find ("ch/01/mix/fader"));
     ASSERT_NE (fader, nullptr);
-    char expected[1500];
+    char expected[maxDatagramSize];
     const auto length = fader->buildOscMessage (expected, (int32_t) sizeof (expected));
     ASSERT_GT (length, 0);
 
@@ -605,15 +605,17 @@ TEST_F (OscSubTest, ConcurrentStopWhileTheLostLinkQuestionIsOpen)
 TEST_F (OscSubTest, ConcurrentRealThreadTicksRenewsAndKeepsAlive)
 {
     OscSub live (nullptr);
-    oscSub = &live;
-    osc::LinkState::connected = true;
-    live.subscribeMeterBank (1);
-    live.startThread();
 
-    EXPECT_TRUE (mixer.waitForCount ("/renew", 1, 10000));
-    EXPECT_TRUE (mixer.waitForCount ("/xremotenfb", 1, 10000));
-    EXPECT_TRUE (live.stopThread (5000));
-    oscSub = &sub;
+    {
+        ScopedGlobal<OscSub> installedLive { oscSub, &live };
+        osc::LinkState::connected = true;
+        live.subscribeMeterBank (1);
+        live.startThread();
+
+        EXPECT_TRUE (mixer.waitForCount ("/renew", 1, 10000));
+        EXPECT_TRUE (mixer.waitForCount ("/xremotenfb", 1, 10000));
+        EXPECT_TRUE (live.stopThread (5000));
+    }
 
     int ticks = 0;
 

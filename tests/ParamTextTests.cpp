@@ -1,4 +1,4 @@
-#include "model/Node.h"
+#include "model/node/Node.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "PostedChanges.h"
-#include "StatusBranches.h"
+#include "tests/support/PostedChanges.h"
+#include "tests/support/StatusBranches.h"
 
 #include <gtest/gtest.h>
 

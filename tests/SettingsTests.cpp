@@ -1,8 +1,8 @@
-#include "model/AppDataFolder.h"
-#include "model/BuiltinPresets.h"
-#include "model/MessageQueue.h"
-#include "model/MixerTree.h"
-#include "model/Settings.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
+#include "model/settings/AppDataFolder.h"
+#include "model/settings/BuiltinPresets.h"
+#include "model/settings/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Golden.h"
-#include "PostedChanges.h"
-#include "StatusBranches.h"
-#include "StatusDump.h"
+#include "tests/support/Golden.h"
+#include "tests/support/PostedChanges.h"
+#include "tests/support/StatusBranches.h"
+#include "tests/support/StatusDump.h"
 
 #include <gtest/gtest.h>
 

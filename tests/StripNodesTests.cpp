@@ -1,9 +1,9 @@
-#include "Golden.h"
-#include "MixerTestRoot.h"
-#include "PostedChanges.h"
-#include "TreeDump.h"
+#include "tests/support/Golden.h"
+#include "tests/support/MixerTestRoot.h"
+#include "tests/support/PostedChanges.h"
+#include "tests/support/TreeDump.h"
 
-#include "model/ParamTable.h"
+#include "model/node/ParamTable.h"
 
 #include <gtest/gtest.h>
 

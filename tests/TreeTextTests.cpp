@@ -1,6 +1,6 @@
-#include "TestTrees.h"
+#include "tests/support/TestTrees.h"
 
-#include "model/TreeText.h"
+#include "model/queue/TreeText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 // These tests open sockets: run them in a loopback-only network namespace.
 
-#include "FakeMixer.h"
-#include "MessageCollector.h"
 #include "link/UdpConnection.h"
+#include "tests/support/FakeMixer.h"
+#include "tests/support/MessageCollector.h"
+#include "tests/support/Pump.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,13 @@ namespace
 
 TEST_F (UdpConnectionTest, PostsWholeDatagramsAndDropsWrongLengths)
 {
-    std::vector<char> full (UdpConnection::maxDatagramSize);
+    std::vector<char> full (maxDatagramSize);
 
     for (size_t i = 0; i < full.size(); ++i)
         full[i] = (char) (i * 7 + 1);
 
     const std::vector<char> six (6, 'x');
-    const std::vector<char> tooLong ((size_t) UdpConnection::maxDatagramSize + 4, 'y');
+    const std::vector<char> tooLong ((size_t) maxDatagramSize + 4, 'y');
 
     mixer.sendRaw (six.data(), (int) six.size());
     mixer.sendRaw (full.data(), (int) full.size());
@@ -68,7 +69,7 @@ TEST_F (UdpConnectionTest, DatagramsCarryTheirSender)
     stranger.sendMessage ("/from/stranger", {});
     mixer.sendMessage ("/from/mixer", {});
 
-    ASSERT_TRUE (collector.pumpUntil ([&] { return collector.received.size() >= 2; }));
+    ASSERT_TRUE (pumpUntil ([&] { return collector.received.size() >= 2; }));
 
     for (const auto& r : collector.received)
     {

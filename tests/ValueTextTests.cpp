@@ -1,4 +1,4 @@
-#include "model/ValueText.h"
+#include "model/node/ValueText.h"
 
 #include <gtest/gtest.h>
 

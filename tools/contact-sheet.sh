@@ -12,5 +12,6 @@ if [ ! -f "$build/build.ninja" ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSONDER_SANITIZE=address,undefined > /dev/null
 fi
 
-cmake --build "$build" --target sonder_imagegen
+source tools/build-jobs.sh
+cmake --build "$build" -j "$(build_jobs)" --target sonder_imagegen
 ASAN_OPTIONS=detect_leaks=0 "$build/resources/sonder_imagegen" --contact-sheet="$sheet"

@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-jobs=$(nproc)
+source tools/build-jobs.sh
+jobs=$(build_jobs)
 fuzz_seconds=${SONDER_FUZZ_SECONDS:-30}
 
 in_sandbox() {

@@ -1,0 +1,359 @@
+#include "MessageQueue.h"
+
+#include "LinkState.h"
+#include "MyMessage.h"
+#include "OscForms.h"
+#include "TreeText.h"
+#include "model/node/Node.h"
+
+#include <algorithm>
+#include <chrono>
+
+CmessageQueue* messageQueue = nullptr;
+
+namespace
+{
+    constexpr int idleWaitMs = 20;
+}
+
+void postChangeEntry (const ChangeEntry& entry)
+{
+    if (auto* queue = messageQueue)
+        queue->post (entry, true);
+}
+
+void stopMessageQueue()
+{
+    if (messageQueue != nullptr)
+        messageQueue->stopThread (2000);
+}
+
+//==============================================================================
+CmessageQueue::CmessageQueue (juce::MessageListener* targetListener)
+    : juce::Thread ("messagequeue"),
+      target (targetListener),
+      ring (std::make_unique<ChangeEntry[]> (slotCount))
+{
+}
+
+CmessageQueue::~CmessageQueue()
+{
+    stopThread (2000);
+
+    // Payloads still waiting are owned by their entries; free them rather than leak.
+    ChangeEntry entry;
+
+    while (pop (entry))
+        releasePayload (entry);
+
+    for (const auto& waiting : overflow)
+        releasePayload (waiting);
+
+    overflow.clear();
+    releasePayload (deferredText);
+
+    if (messageQueue == this)
+        messageQueue = nullptr;
+}
+
+void CmessageQueue::releasePayload (const ChangeEntry& entry)
+{
+    if (entry.kind == changeDatagram)
+        std::unique_ptr<char[]> (static_cast<char*> (entry.data));
+    else if (entry.kind == changeTextJob)
+        std::unique_ptr<TextJob> (static_cast<TextJob*> (entry.data));
+}
+
+bool CmessageQueue::isConsumerThread() const noexcept
+{
+    return consumerThread.load() == juce::Thread::getCurrentThreadId();
+}
+
+bool CmessageQueue::isFull() const noexcept
+{
+    return (writeIndex.load() + 1) % slotCount == readIndex.load();
+}
+
+bool CmessageQueue::hasEntries() const noexcept
+{
+    return writeIndex.load() != readIndex.load();
+}
+
+//==============================================================================
+void CmessageQueue::post (const ChangeEntry& entry, bool deduplicate)
+{
+    for (;;)
+    {
+        {
+            const juce::ScopedLock sl (ringLock);
+            const bool fromConsumer = isConsumerThread();
+
+            if (deduplicate && isAmongNewestUnread (entry, fromConsumer))
+                return;
+
+            // While the consumer's own posts wait in the overflow list, its next ones queue
+            // behind them, so its entries keep their order.
+            if (fromConsumer && ! overflow.empty())
+            {
+                overflow.push_back (entry);
+                return;
+            }
+
+            if (! isFull())
+            {
+                const int write = writeIndex.load();
+                ring[(size_t) write] = entry;
+                writeIndex.store ((write + 1) % slotCount);
+                workArrived.signal();
+                return;
+            }
+
+            // The ring is full. The consumer itself must never wait here: nobody else would free a slot.
+            if (fromConsumer)
+            {
+                overflow.push_back (entry);
+                return;
+            }
+        }
+
+        if (threadShouldExit())
+        {
+            releasePayload (entry);
+            return;
+        }
+
+        slotFreed.wait (5);
+    }
+}
+
+bool CmessageQueue::isAmongNewestUnread (const ChangeEntry& entry, bool fromConsumer) const
+{
+    int looked = 0;
+
+    // The consumer's overflow holds the newest of its entries, so the window starts there.
+    if (fromConsumer)
+    {
+        for (auto it = overflow.rbegin(); it != overflow.rend() && looked < 4; ++it, ++looked)
+            if (*it == entry)
+                return true;
+    }
+
+    const int read = readIndex.load();
+    int slot = writeIndex.load();
+
+    for (; looked < 4 && slot != read; ++looked)
+    {
+        slot = (slot + slotCount - 1) % slotCount;
+
+        if (ring[(size_t) slot] == entry)
+            return true;
+    }
+
+    return false;
+}
+
+bool CmessageQueue::pop (ChangeEntry& out)
+{
+    {
+        const juce::ScopedLock sl (ringLock);
+        const bool fromConsumer = isConsumerThread();
+        const int read = readIndex.load();
+
+        if (read == writeIndex.load())
+        {
+            if (! fromConsumer || overflow.empty())
+                return false;
+
+            out = overflow.front();
+            overflow.pop_front();
+            return true;
+        }
+
+        out = ring[(size_t) read];
+        readIndex.store ((read + 1) % slotCount);
+
+        // The freed slot goes to the oldest overflow entry before any waiting poster can take it:
+        // those entries were posted before anything that poster brings.
+        if (fromConsumer && ! overflow.empty())
+        {
+            const int write = writeIndex.load();
+            ring[(size_t) write] = overflow.front();
+            writeIndex.store ((write + 1) % slotCount);
+            overflow.pop_front();
+            return true;
+        }
+    }
+
+    slotFreed.signal();
+    return true;
+}
+
+//==============================================================================
+void CmessageQueue::run()
+{
+    consumerThread.store (juce::Thread::getCurrentThreadId());
+
+    while (! threadShouldExit())
+        processOne (true);
+}
+
+void CmessageQueue::drain()
+{
+    const auto previous = consumerThread.exchange (juce::Thread::getCurrentThreadId());
+
+    while (processOne (false))
+    {
+    }
+
+    consumerThread.store (previous);
+}
+
+bool CmessageQueue::processOne (bool waitWhenIdle)
+{
+    ChangeEntry entry;
+
+    if (! pop (entry))
+    {
+        const bool hadText = deferredText.kind == changeTextJob;
+
+        if (hadText)
+            applyDeferredLine();
+
+        // Every post signals workArrived, so an idle queue sleeps until work comes; the timeout
+        // only bounds how late a stop request is seen.
+        if (waitWhenIdle)
+            workArrived.wait (idleWaitMs);
+
+        return hadText || hasEntries() || ! overflow.empty();
+    }
+
+    if (entry.kind == changeTextJob)
+    {
+        if (deferredText.kind == changeTextJob)
+            applyDeferredLine();
+
+        deferredText = entry;
+        return true;
+    }
+
+    if (threadShouldExit())
+    {
+        releasePayload (entry);
+        return true;
+    }
+
+    handleEntry (entry);
+    return true;
+}
+
+void CmessageQueue::applyDeferredLine()
+{
+    const ChangeEntry entry = deferredText;
+    deferredText = {};
+
+    std::unique_ptr<TextJob> job (static_cast<TextJob*> (entry.data));
+
+    if (job != nullptr && applyTextJobLine (*job))
+    {
+        ChangeEntry again;
+        again.kind = changeTextJob;
+        again.data = job.release();
+        post (again, false);
+    }
+}
+
+void CmessageQueue::handleEntry (ChangeEntry entry)
+{
+    switch (entry.kind)
+    {
+        case changeFromMixer:
+            entry.kind = changeLocal;   // the GUI sees mixer changes as 'N'
+            deliver (entry);
+            return;
+
+        case changeLocal:
+            sendParameter (entry);
+            deliver (entry);
+            return;
+
+        case changeDatagram:
+        {
+            std::unique_ptr<char[]> datagram (static_cast<char*> (entry.data));
+
+            if (mixerRoot != nullptr && datagram != nullptr)
+                applyOscPacket (*mixerRoot, datagram.get(), entry.index);
+
+            return;
+        }
+
+        case changeFence:
+        {
+            const std::lock_guard<std::mutex> lock (fenceLock);
+            fencesApplied = std::max (fencesApplied, (uint64_t) reinterpret_cast<uintptr_t> (entry.data));
+            fenceReached.notify_all();
+            return;
+        }
+
+        default:
+            deliver (entry);
+            return;
+    }
+}
+
+bool CmessageQueue::waitUntilApplied (int timeoutMs)
+{
+    jassert (! isConsumerThread());
+
+    if (! isThreadRunning())
+    {
+        drain();
+        return true;
+    }
+
+    uint64_t number = 0;
+
+    {
+        const std::lock_guard<std::mutex> lock (fenceLock);
+        number = ++fencesPosted;
+    }
+
+    ChangeEntry fence;
+    fence.kind = changeFence;
+    fence.data = reinterpret_cast<void*> ((uintptr_t) number);
+    post (fence, false);
+
+    std::unique_lock<std::mutex> lock (fenceLock);
+    return fenceReached.wait_for (lock, std::chrono::milliseconds (timeoutMs),
+                                  [this, number] { return fencesApplied >= number; });
+}
+
+void CmessageQueue::sendParameter (const ChangeEntry& entry)
+{
+    auto* node = static_cast<Cnode*> (entry.data);
+
+    if (node == nullptr || ! node->isParam() || ! osc::LinkState::isConnected() || node->path[0] != '/')
+        return;
+
+    const auto size = node->asParam()->buildOscMessage (sendBuffer, (int32_t) sizeof (sendBuffer));
+
+    if (size <= 0)
+        return;
+
+    if (hooks.send != nullptr && osc::LinkState::isConnected())
+        hooks.send (sendBuffer, size);
+
+    // Paces the stream to the mixer at about 1000 messages a second.
+    juce::Thread::sleep (1);
+}
+
+void CmessageQueue::deliver (const ChangeEntry& entry)
+{
+    if (target != nullptr)
+        target->postMessage (new MyMessage (entry));
+
+    if (hooks.delivered != nullptr)
+        hooks.delivered (entry);
+
+    if (! osc::LinkState::isConnected() && hooks.emulate != nullptr)
+        hooks.emulate (entry);
+}

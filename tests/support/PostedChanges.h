@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/queue/ChangeEntry.h"
+#include "model/queue/MessageQueue.h"
+#include "model/services/ScopedGlobal.h"
+
+#include <ostream>
+#include <vector>
+
+/** Shows an entry in a failed expectation as its letter, group, index and pointer. */
+inline void PrintTo (const ChangeEntry& e, std::ostream* os)
+{
+    *os << "{'" << (char) e.kind << "', group " << (int) e.group << ", index " << e.index << ", " << e.data << "}";
+}
+
+/** What a queue holds after one change notification: the single entry it posted. */
+inline std::vector<ChangeEntry> oneEntry (int kind, int group, int index, const void* data)
+{
+    ChangeEntry e;
+    e.kind = (uint8_t) kind;
+    e.group = (uint8_t) group;
+    e.index = (uint16_t) index;
+    e.data = const_cast<void*> (data);
+    return { e };
+}
+
+/** Every entry waiting in a queue that nobody runs, oldest first. */
+inline std::vector<ChangeEntry> takeEntries (CmessageQueue& queue)
+{
+    std::vector<ChangeEntry> entries;
+    ChangeEntry e;
+
+    while (queue.pop (e))
+        entries.push_back (e);
+
+    return entries;
+}
+
+/** Installs a real, unstarted queue as the global messageQueue for its lifetime, so a test reads
+    back what the code under test posted. Declare it after the tree in a fixture when building
+    the tree should post into nothing, as at start. */
+struct PostedChanges
+{
+    /** The entries posted since the last call, oldest first. */
+    std::vector<ChangeEntry> take() { return takeEntries (queue); }
+
+    CmessageQueue queue { nullptr };
+    ScopedGlobal<CmessageQueue> installed { messageQueue, &queue };
+};
