@@ -39,17 +39,24 @@ ModelRuntime::ModelRuntime()
 
 ModelRuntime::~ModelRuntime()
 {
-    saveSettings();
-
+    // Threads stop before anything they use goes: the subscription thread first (no loss
+    // question opens meanwhile), then the transfer, whose closing steps still use the queue, the
+    // subscriptions and the connection, then the queue. Every wait of theirs ends on the stop
+    // request, so none of them needs more than its limit.
     subscriptions->stopThread (500);
+    link->stopThread (10000);
     stopMessageQueue();
 
-    messageQueue = nullptr;
-    queue.reset();
+    // The tree no longer changes under the save.
+    saveSettings();
+
+    // The subscriptions' end still says goodbye to the mixer through the link.
     oscSub = nullptr;
     subscriptions.reset();
-    link.reset();
     oscCom = nullptr;
+    link.reset();
+    messageQueue = nullptr;
+    queue.reset();
 
     setDialogs (nullptr);
 }

@@ -125,6 +125,9 @@ namespace osc
             window->setColour (juce::AlertWindow::outlineColourId, juce::Colour (0xff42f2e8));
         }
 
+        // The bar animates on a timer of its own while it counts as visible, window shown or not.
+        setProgressBarShown (false);
+
         connected = false;
 
         // Opened on the broadcast address, so the receive thread runs from the start and
@@ -415,11 +418,40 @@ namespace osc
         }
 
         decideSynchronisation();
+        startTransfer();
+    }
+
+    void OscCom::startTransfer()
+    {
+        const juce::ScopedLock sl (OscSub::subscriptionLock);
 
         if (showsProgressWindow)
+        {
+            setProgressBarShown (true);
             launchThread();
+        }
         else
+        {
             startThread();
+        }
+    }
+
+    void OscCom::threadComplete (bool)
+    {
+        setProgressBarShown (false);
+    }
+
+    void OscCom::setProgressBarShown (bool shouldShow)
+    {
+        if (auto* window = getAlertWindow())
+            for (auto* child : window->getChildren())
+                if (auto* bar = dynamic_cast<juce::ProgressBar*> (child))
+                    bar->setVisible (shouldShow);
+    }
+
+    void OscCom::showProgress (double value)
+    {
+        setProgress (value);
     }
 
     void OscCom::decideSynchronisation()
@@ -474,7 +506,11 @@ namespace osc
         if (oscSub != nullptr)
             oscSub->resetReceiveTime();
 
-        OscSub::clearMeterBanks();
+        // The message thread copies meter blobs into the banks; only it may clear them.
+        if (juce::MessageManager::existsAndIsCurrentThread())
+            OscSub::clearMeterBanks();
+        else
+            juce::MessageManager::callAsync ([] { OscSub::clearMeterBanks(); });
 
         if (localTree != nullptr)
         {
