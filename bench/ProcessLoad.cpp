@@ -34,6 +34,14 @@ namespace
 
         load.cpuSeconds = ticks / (double) ::sysconf (_SC_CLK_TCK);
 
+        // The scheduler's own count is in nanoseconds; the tick count above only in 10 ms steps,
+        // too coarse for a tenth of a percent over ten seconds.
+        std::istringstream schedstat (readFile (folder + "/schedstat"));
+        double nanoseconds = 0.0;
+
+        if (schedstat >> nanoseconds)
+            load.cpuSeconds = nanoseconds / 1.0e9;
+
         std::istringstream status (readFile (folder + "/status"));
 
         for (std::string line; std::getline (status, line);)

@@ -10,10 +10,6 @@
 
 namespace
 {
-    /** Ten times any settings text: a larger file is not ours, and reading it would stall the
-        start. It counts as unreadable. */
-    constexpr size_t settingsFileLimit = 1 << 20;
-
     std::unique_ptr<char[]> settingsBuffer;
     int32_t settingsCapacity = 0;
 
@@ -103,7 +99,7 @@ bool loadSettings()
     }
 
     fileAccess::removeStaleTemporaryFiles (file);
-    const auto content = fileAccess::readRegularFile (file, settingsFileLimit);
+    const auto content = fileAccess::readRegularFile (file, settingsFileSizeLimit);
 
     if (content.outcome == fileAccess::ReadOutcome::unreadable)
         keepUnreadableFileAside (file);

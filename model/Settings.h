@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstddef>
 #include <cstdint>
 
 /** The settings file keeps the last mixer state and the preferences between runs: the mixer tree
@@ -11,6 +12,10 @@
 
 /** The room for one settings text; the whole file is written from it. */
 constexpr int32_t settingsBufferSize = 100000;
+
+/** The largest settings file that is read (ten times any settings text); a larger one counts as
+    unreadable, so a stray huge file cannot stall the start. */
+constexpr size_t settingsFileSizeLimit = 1 << 20;
 
 /** The file name inside the program's application-data folder. */
 constexpr const char* settingsFileName = "SonderEdit.init";
