@@ -45,51 +45,72 @@ namespace
 }
 
 //==============================================================================
-TEST (ShutdownOrderTest, QuitWhileTheTransferWaitsForTheQueueEndsCleanly)
+TEST (ShutdownOrderTest, QuitWhileATransferWaitsEndsCleanlyAndTheTransferStillCloses)
 {
-    // The program's own objects, quit while the transfer waits for a queue that is busy.
-    TemporaryFolder folder ("shutdown");
-    AppDataFolder::overrideUserFolder (folder.get());
+    // The program's own objects, quit while the transfer waits: for a reply that does not come,
+    // or for a queue that is busy. The transfer is stopped while everything it uses still
+    // exists, so its closing steps still reach the mixer.
+    struct Case { const char* name; const char* model; int usbCount; bool holdQueue; };
+    const Case cases[] =
+    {
+        { "waiting for a reply", "Kite", 0, false },
+        { "waiting for the queue", "Lark", 3, true },
+    };
 
-    FakeMixer mixer;
-    auto state = mixerstates::makeMixerState (31);
-    state->stat->usbCount->setIndexFromMixer (3);
-    mixer.seedFromTree (*state);
-    ASSERT_TRUE (mixer.startOnFreeAddress());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TemporaryFolder folder ("shutdown");
+        AppDataFolder::overrideUserFolder (folder.get());
 
-    auto runtime = std::make_unique<ModelRuntime>();
+        FakeMixer mixer;
+        auto state = mixerstates::makeMixerState (31);
+        state->stat->usbCount->setIndexFromMixer (c.usbCount);
+        mixer.seedFromTree (*state);
+        ASSERT_TRUE (mixer.startOnFreeAddress());
 
-    // The runtime's queue, with the same hooks and a hold on its thread.
-    QueueHold hold (*messageQueue);
-    messageQueue->stopThread (2000);
-    messageQueue->setHooks ({ [] (const char* bytes, int size)
-                              {
-                                  if (udpConnection != nullptr)
-                                      udpConnection->send (bytes, size);
-                              },
-                              [] (const ChangeEntry& entry) { emulateChange (entry); },
-                              [&hold] (const ChangeEntry&) { hold.wait(); } });
-    messageQueue->startThread();
-    hold.hold();
+        const std::string unanswered = MixerStatusPaths()[1];
 
-    auto& network = *localTree->setup->network;
-    network.ipaddr->parseText (mixer.getAddress().toRawUTF8());
-    network.xmodel->parseText ("Lark");
-    network.sync->setIndex (0);
-    mixerTree->localPrefs->autosync->setIndex (0);
-    mixerTree->localPrefs->autoconnect->setIndex (1);
+        if (! c.holdQueue)
+            mixer.dropAddress (unanswered);
 
-    oscCom->connect();
-    ASSERT_TRUE (MessageCollector::pumpUntil ([&] { return reachedTheFence (mixer, *oscCom); }, 60000));
+        auto runtime = std::make_unique<ModelRuntime>();
 
-    // Quit: the transfer is stopped while everything it uses still exists, so its closing steps
-    // still reach the mixer; then the queue goes, still holding what the transfer waited for.
-    runtime.reset();
-    AppDataFolder::overrideUserFolder ({});
+        // The runtime's queue, with the same hooks and a hold on its thread.
+        QueueHold hold (*messageQueue);
+        messageQueue->stopThread (2000);
+        messageQueue->setHooks ({ [] (const char* bytes, int size)
+                                  {
+                                      if (udpConnection != nullptr)
+                                          udpConnection->send (bytes, size);
+                                  },
+                                  [] (const ChangeEntry& entry) { emulateChange (entry); },
+                                  [&hold] (const ChangeEntry&) { hold.wait(); } });
+        messageQueue->startThread();
 
-    EXPECT_EQ (oscCom, nullptr);
-    EXPECT_EQ (messageQueue, nullptr);
-    expectClosingStepsSent (mixer);
+        if (c.holdQueue)
+            hold.hold();
+
+        auto& network = *localTree->setup->network;
+        network.ipaddr->parseText (mixer.getAddress().toRawUTF8());
+        network.xmodel->parseText (c.model);
+        network.sync->setIndex (0);
+        mixerTree->localPrefs->autosync->setIndex (0);
+        mixerTree->localPrefs->autoconnect->setIndex (1);
+
+        oscCom->connect();
+        ASSERT_TRUE (MessageCollector::pumpUntil ([&]
+        {
+            return c.holdQueue ? reachedTheFence (mixer, *oscCom) : mixer.countReceived (unanswered) >= 2;
+        }, 60000));
+
+        runtime.reset();
+        AppDataFolder::overrideUserFolder ({});
+
+        EXPECT_EQ (oscCom, nullptr);
+        EXPECT_EQ (messageQueue, nullptr);
+        expectClosingStepsSent (mixer);
+    }
 }
 
 TEST (ShutdownOrderTest, TheLinkControllerStopsItsTransferBeforeItsConnectionGoes)

@@ -157,28 +157,40 @@ TEST (TransferReliabilityTest, ConcurrentPollNeverTouchesTheRequestOfATransferJu
     osc::LinkState::connected = true;
 
     // The clock stands still: the poll needs no time to pass, and nothing else may come due.
-    std::atomic<bool> done { false };
-    std::thread beats ([&]
+    struct Beats
     {
-        while (! done)
+        explicit Beats (OscSub& sub) : thread ([this, &sub]
         {
-            rig.sub.runBeat();
-            std::this_thread::yield();
+            while (! done)
+            {
+                sub.runBeat();
+                std::this_thread::yield();
+            }
+        }) {}
+
+        ~Beats()
+        {
+            done = true;
+            thread.join();
         }
-    });
 
-    constexpr int rounds = 100;
+        std::atomic<bool> done { false };
+        std::thread thread;
+    };
 
-    for (int round = 1; round <= rounds; ++round)
     {
-        rig.com->startTransfer();
-        ASSERT_TRUE (rig.pumpUntilReceived (first, round));
-        rig.com->stopThread (10000);
-        ASSERT_TRUE (rig.pumpUntilReceived ("/-action/setclock", round));
-    }
+        const Beats beats (rig.sub);
 
-    done = true;
-    beats.join();
+        for (int round = 1; round <= 100; ++round)
+        {
+            SCOPED_TRACE ("round " + std::to_string (round));
+            const auto asked = rig.mixer.countReceived (first);
+            rig.com->startTransfer();
+            ASSERT_TRUE (rig.pumpUntilReceived (first, asked + 1));
+            rig.com->stopThread (10000);
+            ASSERT_TRUE (rig.pumpUntilReceived ("/-action/setclock", round));
+        }
+    }
 
     // From each transfer's first request to its clock, only the transfer spoke: its first
     // request again and again, then (stopped) the first request of its node list at once.
