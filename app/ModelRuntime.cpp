@@ -21,13 +21,7 @@ ModelRuntime::ModelRuntime()
 
     queue = std::make_unique<CmessageQueue> (this);
     queue->setMixerRoot (mixerTree);
-    queue->setHooks ({ [] (const char* bytes, int size)
-                       {
-                           if (auto* connection = udpConnection)
-                               connection->send (bytes, size);
-                       },
-                       [] (const ChangeEntry& entry) { emulateChange (entry); },
-                       {} });
+    queue->setHooks ({ sendThroughConnection, [] (const ChangeEntry& entry) { emulateChange (entry); }, {} });
     messageQueue = queue.get();
 
     subscriptions->startThread();

@@ -48,24 +48,35 @@ namespace
         return window;
     }
 
-    void measureIdle (const char* title, const char* goal, long excludedThread = 0)
+    /** Prints the load over one window and returns it, in percent of one core. */
+    double measureIdle (const char* title, const char* goal, long excludedThread = 0)
     {
         juce::Thread::sleep (settleMs);
         const auto before = sampleThreadLoads();
         const auto start = std::chrono::steady_clock::now();
         juce::Thread::sleep (windowMs);
         const auto after = sampleThreadLoads();
-        printLoad (title, before, after, secondsSince (start), excludedThread, goal);
+        const auto seconds = secondsSince (start);
+        printLoad (title, before, after, seconds, excludedThread, goal);
         std::fflush (stdout);
+        return 100.0 * cpuSecondsBetween (before, after, excludedThread) / seconds;
+    }
+
+    /** The framework's timers keep an open window busy by themselves (on Linux the window's
+        vertical-blank timer runs at the display's rate, 100 Hz under Xvfb); what the model and
+        link add is the rest. */
+    void printAboveFloor (double load, double floor)
+    {
+        std::printf ("    model and link above the window's own floor: %.2f %% of one core\n", load - floor);
     }
 
     void measureAll (std::unique_ptr<ModelRuntime>& runtime, std::unique_ptr<juce::DocumentWindow>& window)
     {
         onMessageThread ([&] { window = openMainWindow(); });
-        measureIdle ("empty window alone, before the model and link exist (the framework's floor)", "none");
+        const auto floor = measureIdle ("empty window alone, before the model and link exist (the framework's floor)", "none");
 
         onMessageThread ([&] { runtime = std::make_unique<ModelRuntime>(); });
-        measureIdle ("not connected, window open and idle", "<= 0.3 %");
+        printAboveFloor (measureIdle ("not connected, window open and idle", "<= 0.3 %"), floor);
 
         FakeMixer mixer;
         mixer.seedFromTree (*mixerstates::makeMixerState (11));
@@ -93,9 +104,10 @@ namespace
             juce::Thread::sleep (100);
 
         const bool streaming = mixer.isSubscribed (1) && mixer.isSubscribed (6);
-        measureIdle (streaming ? "connected, meter banks 1 and 6 streaming"
-                               : "connected, meter banks 1 and 6 NOT subscribed",
-                     "<= 1 %", mixerThread.load());
+        printAboveFloor (measureIdle (streaming ? "connected, meter banks 1 and 6 streaming"
+                                                : "connected, meter banks 1 and 6 NOT subscribed",
+                                      "<= 1 %", mixerThread.load()),
+                         floor);
 
         onMessageThread ([] { oscCom->disconnect(); });
         mixer.stop();

@@ -6,10 +6,7 @@
 
 #include "FuzzInputs.h"
 
-#include "model/Emulation.h"
 #include "model/LinkState.h"
-#include "model/MessageQueue.h"
-#include "model/Settings.h"
 #include "model/TreeText.h"
 
 #include <cstring>
@@ -18,19 +15,8 @@
 
 namespace
 {
-    struct Model
+    struct Model : public fuzzinputs::Model
     {
-        Model()
-        {
-            createTrees();
-            queue.setMixerRoot (mixerTree);
-            queue.setHooks ({ {}, [] (const ChangeEntry& entry) { emulateChange (entry); }, {} });
-            messageQueue = &queue;
-            setDefaultState();
-            queue.drain();
-        }
-
-        CmessageQueue queue { nullptr };
         char written[settingsBufferSize];
     };
 

@@ -1,11 +1,14 @@
 #pragma once
 
-// How the fuzz targets read their inputs, shared with the program that writes their seed corpora
-// (tools/MakeFuzzCorpus.cpp), so both always agree.
+// How the fuzz targets build the model and read their inputs, shared with the program that writes
+// their seed corpora (tools/MakeFuzzCorpus.cpp), so both always agree.
 
 #include "link/TransferPaths.h"
 #include "link/UdpConnection.h"
+#include "model/Emulation.h"
+#include "model/MessageQueue.h"
 #include "model/MixerTree.h"
+#include "model/Settings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +17,24 @@
 
 namespace fuzzinputs
 {
+    /** The trees as the program builds them, in their default state, with a change queue that
+        the target drains itself after each input (the offline emulation reacting to every
+        change as the queue thread runs it while offline). */
+    struct Model
+    {
+        Model()
+        {
+            createTrees();
+            queue.setMixerRoot (mixerTree);
+            queue.setHooks ({ {}, [] (const ChangeEntry& entry) { emulateChange (entry); }, {} });
+            messageQueue = &queue;
+            setDefaultState();
+            queue.drain();
+        }
+
+        CmessageQueue queue { nullptr };
+    };
+
     //==============================================================================
     // Received datagrams (FuzzOscPacket): [situation][pending request][datagram bytes...]
 

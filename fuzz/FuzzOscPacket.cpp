@@ -9,11 +9,8 @@
 
 #include "link/OscCom.h"
 #include "link/OscSub.h"
-#include "model/Emulation.h"
 #include "model/LocalTree.h"
-#include "model/MessageQueue.h"
 #include "model/MyMessage.h"
-#include "model/Settings.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <osc/OscOutboundPacketStream.h>
@@ -30,23 +27,16 @@ namespace
     };
 
     /** The link as the program builds it, with the queue drained here instead of by its thread. */
-    struct Link
+    struct Link : public fuzzinputs::Model
     {
         Link()
         {
-            createTrees();
-            queue.setMixerRoot (mixerTree);
-            queue.setHooks ({ {}, [] (const ChangeEntry& entry) { emulateChange (entry); }, {} });
-            messageQueue = &queue;
             oscSub = &subscriptions;
             oscCom = &com;
             com.setShowsProgressWindow (false);
             com.setMixerAddress (fuzzinputs::mixerAddress);
-            setDefaultState();
-            queue.drain();
         }
 
-        CmessageQueue queue { nullptr };
         OscSub subscriptions { nullptr };
         QuietPage page;
         osc::OscCom com { &page };

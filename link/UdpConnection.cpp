@@ -11,6 +11,12 @@
 UdpConnection* udpConnection = nullptr;
 juce::CriticalSection UdpConnection::socketWriteLock;
 
+void sendThroughConnection (const char* bytes, int size)
+{
+    if (auto* connection = udpConnection)
+        connection->send (bytes, size);
+}
+
 namespace
 {
     constexpr int stopTimeoutMs = 2000;

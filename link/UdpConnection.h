@@ -68,3 +68,6 @@ private:
 
 /** The one connection, created by the link controller. */
 extern UdpConnection* udpConnection;
+
+/** Sends one datagram through the one connection while it exists: the change queue's send. */
+void sendThroughConnection (const char* bytes, int size);

@@ -77,13 +77,7 @@ public:
             createTrees();
 
         queue.setMixerRoot (mixerTree);
-        queue.setHooks ({ [] (const char* bytes, int size)
-                          {
-                              if (udpConnection != nullptr)
-                                  udpConnection->send (bytes, size);
-                          },
-                          {},
-                          [this] (const ChangeEntry&) { queueHold.wait(); } });
+        queue.setHooks ({ sendThroughConnection, {}, [this] (const ChangeEntry&) { queueHold.wait(); } });
 
         messageQueue = &queue;
         oscSub = &sub;

@@ -79,12 +79,7 @@ TEST (ShutdownOrderTest, QuitWhileATransferWaitsEndsCleanlyAndTheTransferStillCl
         // The runtime's queue, with the same hooks and a hold on its thread.
         QueueHold hold (*messageQueue);
         messageQueue->stopThread (2000);
-        messageQueue->setHooks ({ [] (const char* bytes, int size)
-                                  {
-                                      if (udpConnection != nullptr)
-                                          udpConnection->send (bytes, size);
-                                  },
-                                  [] (const ChangeEntry& entry) { emulateChange (entry); },
+        messageQueue->setHooks ({ sendThroughConnection, [] (const ChangeEntry& entry) { emulateChange (entry); },
                                   [&hold] (const ChangeEntry&) { hold.wait(); } });
         messageQueue->startThread();
 

@@ -9,8 +9,6 @@
 
 #include "link/MeterBank.h"
 #include "model/BuiltinPresetTexts.h"
-#include "model/MessageQueue.h"
-#include "model/Settings.h"
 
 #include <juce_core/juce_core.h>
 #include <osc/OscOutboundPacketStream.h>
@@ -202,16 +200,10 @@ int main (int argc, char** argv)
         return 2;
     }
 
-    createTrees();
-    CmessageQueue queue (nullptr);
-    messageQueue = &queue;
-    setDefaultState();
-    queue.drain();
-
+    fuzzinputs::Model model;
     const juce::File corpus (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
     writeDatagrams (corpus);
     writeTexts (corpus);
-
     messageQueue = nullptr;
     return 0;
 }
