@@ -162,9 +162,10 @@ namespace fileAccess
 
     void removeStaleTemporaryFiles (const juce::File& target)
     {
+        const auto folder = target.getParentDirectory();
         const auto prefix = temporaryPrefix (target);
 
-        for (const auto& file : target.getParentDirectory().findChildFiles (juce::File::findFiles, false, prefix + "*" + temporarySuffix))
+        for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, prefix + "*" + temporarySuffix))
         {
             // The process id follows the prefix: a running program may be saving right now.
             const auto pid = file.getFileName().substring (prefix.length()).upToFirstOccurrenceOf (".", false, false);
@@ -172,5 +173,13 @@ namespace fileAccess
             if (pid.containsOnly ("0123456789") && pid.isNotEmpty() && ! isRunning (pid.getIntValue()))
                 file.deleteFile();
         }
+
+        // Earlier versions saved through the framework's temporary files: the target's name with
+        // "_temp" and a number before its extension, hidden or not. Nothing makes those any more.
+        const auto framework = target.getFileNameWithoutExtension() + "_temp*" + target.getFileExtension();
+
+        for (const auto& pattern : { framework, "." + framework })
+            for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, pattern))
+                file.deleteFile();
     }
 }

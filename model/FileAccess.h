@@ -36,8 +36,9 @@ namespace fileAccess
         removed, target stays exactly as it was, and the result is false. */
     bool replaceFile (const juce::File& target, const void* data, size_t size);
 
-    /** Removes temporary files that an earlier replaceFile of target left behind when its
-        program was killed mid-save; those of a program still running are left alone. */
+    /** Removes temporary files that an earlier save of target left behind when its program was
+        killed mid-save (those of a program still running are left alone), and those of the
+        framework's own replace operation that earlier versions used. */
     void removeStaleTemporaryFiles (const juce::File& target);
 
     /** The name replaceFile gives its temporary file for target in the process pid (hidden,

@@ -96,15 +96,16 @@ public:
 
     ~LinkRig()
     {
+        // As the program stops: the threads first, then what they send through.
         queueHold.release();
 
         if (com != nullptr)
             com->stopThread (10000);
 
+        queue.stopThread (2000);
         osc::LinkState::connected = false;
         oscCom = nullptr;
         com.reset();
-        queue.stopThread (2000);
         oscSub = nullptr;
         messageQueue = nullptr;
         mixer.stop();

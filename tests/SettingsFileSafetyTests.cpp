@@ -374,13 +374,17 @@ TEST_F (SettingsFileSafety, TemporaryFilesOfKilledSavesAreRemovedAtStart)
     const auto stale = fileAccess::temporaryFileName (settingsFile, (int) ended, "1f2e3d");
     const auto running = fileAccess::temporaryFileName (settingsFile, (int) ::getpid(), "4c5b6a");
 
-    for (const auto& name : { stale, running, juce::String (".SonderEdit.init.abc.tmp"), juce::String ("notes.tmp") })
+    // Also those of earlier versions, which saved through the framework's temporary files.
+    for (const auto& name : { stale, running, juce::String (".SonderEdit.init.abc.tmp"), juce::String ("notes.tmp"),
+                              juce::String ("SonderEdit_temp1a2b3c4d.init"), juce::String (".SonderEdit_temp1a2b3c4d_temp5e6f.init"),
+                              juce::String ("SonderEdit.init.unreadable") })
         ASSERT_TRUE (folder.getChildFile (name).replaceWithText ("partial"));
 
     EXPECT_TRUE (load());
     EXPECT_EQ (valueAt ("ch/01/config/name"), "Kept");
 
-    auto expected = juce::StringArray ("SonderEdit.init", running, ".SonderEdit.init.abc.tmp", "notes.tmp");
+    auto expected = juce::StringArray ("SonderEdit.init", running, ".SonderEdit.init.abc.tmp", "notes.tmp",
+                                       "SonderEdit.init.unreadable");
     expected.sort (false);
     EXPECT_EQ (folderContents(), expected);
 }

@@ -120,6 +120,8 @@ TEST (ShutdownOrderTest, TheLinkControllerStopsItsTransferBeforeItsConnectionGoe
     rig.com->connect();
     ASSERT_TRUE (rig.pumpUntilReceived (MixerStatusPaths().front(), 2));
 
+    // The queue also sends through the connection; as at quit, it has stopped before.
+    rig.queue.stopThread (2000);
     rig.com.reset();
 
     expectClosingStepsSent (rig.mixer);
