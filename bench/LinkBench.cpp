@@ -234,11 +234,10 @@ namespace
         start = nowMs();
         juce::Thread::sleep (10000);
         const auto idleSeconds = (nowMs() - start) / 1000.0;
-        const auto cpu = cpuSecondsBetween (loadBefore, sampleThreadLoads(), mixerThread);
-
-        std::printf ("idle CPU while connected, meter banks 1 and 6 streaming (%s): %.2f %% of one core over %.1f s (goal: <= 1 %%)\n",
-                     mixer.isSubscribed (1) && mixer.isSubscribed (6) ? "subscribed" : "NOT subscribed",
-                     100.0 * cpu / idleSeconds, idleSeconds);
+        printLoad (mixer.isSubscribed (1) && mixer.isSubscribed (6)
+                       ? "idle CPU while connected, no window, meter banks 1 and 6 streaming"
+                       : "idle CPU while connected, no window, meter banks 1 and 6 NOT subscribed",
+                   loadBefore, sampleThreadLoads(), idleSeconds, mixerThread, "<= 1 %");
         subs.stopThread (2000);
 
         // 'O' apply rate: received datagrams applied to the tree by the queue thread.

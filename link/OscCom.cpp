@@ -125,8 +125,9 @@ namespace osc
             window->setColour (juce::AlertWindow::outlineColourId, juce::Colour (0xff42f2e8));
         }
 
-        // The bar animates on a timer of its own while it counts as visible, window shown or not.
-        setProgressBarShown (false);
+        // Hidden, the window would still keep a native window with a repaint timer of its own,
+        // and the bar animates on a timer while it counts as visible: both only while it shows.
+        showProgressWindow (false);
 
         connected = false;
 
@@ -427,7 +428,7 @@ namespace osc
 
         if (showsProgressWindow)
         {
-            setProgressBarShown (true);
+            showProgressWindow (true);
             launchThread();
         }
         else
@@ -438,15 +439,25 @@ namespace osc
 
     void OscCom::threadComplete (bool)
     {
-        setProgressBarShown (false);
+        showProgressWindow (false);
     }
 
-    void OscCom::setProgressBarShown (bool shouldShow)
+    void OscCom::showProgressWindow (bool shouldShow)
     {
-        if (auto* window = getAlertWindow())
-            for (auto* child : window->getChildren())
-                if (auto* bar = dynamic_cast<juce::ProgressBar*> (child))
-                    bar->setVisible (shouldShow);
+        auto* window = getAlertWindow();
+
+        if (window == nullptr)
+            return;
+
+        for (auto* child : window->getChildren())
+            if (auto* bar = dynamic_cast<juce::ProgressBar*> (child))
+                bar->setVisible (shouldShow);
+
+        // The framework's launch makes the window visible; it must be on the desktop by then.
+        if (shouldShow && ! window->isOnDesktop())
+            window->addToDesktop();
+        else if (! shouldShow && window->isOnDesktop())
+            window->removeFromDesktop();
     }
 
     void OscCom::showProgress (double value)

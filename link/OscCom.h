@@ -86,7 +86,7 @@ namespace osc
 
     private:
         void threadComplete (bool userPressedCancel) override;
-        void setProgressBarShown (bool shouldShow);
+        void showProgressWindow (bool shouldShow);
         void dispatchFromMixer (const char* datagram, int32_t length);
         void dispatchWhileDisconnected (const char* datagram, int32_t length, const juce::String& sender);
         void handleMeterDatagram (const char* datagram, int32_t length);

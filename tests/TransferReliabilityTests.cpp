@@ -139,6 +139,41 @@ TEST (TransferReliabilityTest, EachNodesValuesGoOutAgainFiveMillisecondsAfterThe
     }
 }
 
+TEST (TransferReliabilityTest, TheProgressWindowKeepsNoNativeWindowOrTimerWhileClosed)
+{
+    // A native window repaints on a timer of its own, and the bar animates on another, even
+    // while hidden: the progress window has them only while a transfer shows it.
+    LinkRig rig;
+    ASSERT_TRUE (rig.startMixer());
+    rig.prepareConnect ("Kite", 0, 0);
+    rig.queue.startThread();
+
+    auto* window = rig.com->getAlertWindow();
+    ASSERT_NE (window, nullptr);
+    const auto barShown = [window]
+    {
+        for (auto* child : window->getChildren())
+            if (auto* bar = dynamic_cast<juce::ProgressBar*> (child))
+                return bar->isVisible();
+
+        return false;
+    };
+
+    EXPECT_FALSE (window->isOnDesktop());
+    EXPECT_FALSE (barShown());
+
+    // A transfer that waits for a reply keeps the window up.
+    rig.com->setShowsProgressWindow (true);
+    rig.mixer.dropAddress (MixerStatusPaths().front());
+    rig.com->connect();
+    ASSERT_TRUE (MessageCollector::pumpUntil ([window] { return window->isShowing(); }));
+    EXPECT_TRUE (barShown());
+
+    rig.com->stopThread (10000);
+    ASSERT_TRUE (MessageCollector::pumpUntil ([window] { return ! window->isOnDesktop(); }));
+    EXPECT_FALSE (barShown());
+}
+
 //==============================================================================
 TEST (TransferReliabilityTest, ConcurrentPollNeverTouchesTheRequestOfATransferJustStarted)
 {
