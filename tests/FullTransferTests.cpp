@@ -262,6 +262,9 @@ TEST_F (FullTransferConcurrentTest, CancelEndsTheListAndStillRunsTheClosingSteps
 
     ASSERT_TRUE (mixer.waitForCount ("/-action/setclock", 1, 5000));
     ASSERT_TRUE (mixer.waitForCount ("/batchsubscribe", 2, 5000));
+
+    // The mixer records a datagram before it acts on it: its subscriptions follow a moment later.
+    MessageCollector::pumpUntil ([this] { return mixer.isSubscribed (1) && mixer.isSubscribed (6); });
     EXPECT_TRUE (mixer.isSubscribed (1));
     EXPECT_TRUE (mixer.isSubscribed (6));
 
