@@ -286,8 +286,8 @@ TEST (LookAndFeelScrollBars, ThumbIsIndentedByFifteenPercent)
     const auto v = render (vertical);
 
     EXPECT_EQ (v.getPixelAt (1, 25).getAlpha(), 0);
-    EXPECT_GT (v.getPixelAt (4, 25).getAlpha(), 0);
-    EXPECT_GT (v.getPixelAt (15, 25).getAlpha(), 0);
+    EXPECT_GT (v.getPixelAt (3, 25).getAlpha(), 0);
+    EXPECT_GT (v.getPixelAt (16, 25).getAlpha(), 0);
     EXPECT_EQ (v.getPixelAt (18, 25).getAlpha(), 0);
 
     juce::ScrollBar horizontal (false);
@@ -297,7 +297,7 @@ TEST (LookAndFeelScrollBars, ThumbIsIndentedByFifteenPercent)
     const auto h = render (horizontal);
 
     EXPECT_EQ (h.getPixelAt (0, 10).getAlpha(), 0);
-    EXPECT_GT (h.getPixelAt (4, 10).getAlpha(), 0);
+    EXPECT_GT (h.getPixelAt (3, 10).getAlpha(), 0);
     EXPECT_EQ (h.getPixelAt (25, 1).getAlpha(), 0);
-    EXPECT_GT (h.getPixelAt (25, 4).getAlpha(), 0);
+    EXPECT_GT (h.getPixelAt (25, 3).getAlpha(), 0);
 }
