@@ -6,15 +6,12 @@
 
 #include <optional>
 
-using PixelProbe::countDrawn;
-using PixelProbe::countNear;
-using PixelProbe::pixelNear;
-using PixelProbe::render;
+using namespace PixelProbe;
 
 namespace
 {
-    const juce::Colour accent (0xff42f2e8);
-    const juce::Colour transparent (0x00000000);
+    const auto accent = ProgramLookAndFeel::accent;
+    const auto transparent = juce::Colours::transparentBlack;
 
     juce::Image renderLabel (const juce::String& faceName)
     {
@@ -279,25 +276,25 @@ TEST (LookAndFeelScrollBars, ThumbIsIndentedByFifteenPercent)
 {
     ProgramLookAndFeel scope;
 
-    juce::ScrollBar vertical (true);
-    vertical.setBounds (0, 0, 20, 100);
-    vertical.setRangeLimits (0.0, 100.0);
-    vertical.setCurrentRange (0.0, 50.0);
-    const auto v = render (vertical);
+    // Thumb over the first half; probes just outside and just inside its edges.
+    const struct { bool vertical; juce::Point<int> empty[2], drawn[2]; } cases[] {
+        { true, { { 1, 25 }, { 18, 25 } }, { { 3, 25 }, { 16, 25 } } },
+        { false, { { 0, 10 }, { 25, 1 } }, { { 3, 10 }, { 25, 3 } } },
+    };
 
-    EXPECT_EQ (v.getPixelAt (1, 25).getAlpha(), 0);
-    EXPECT_GT (v.getPixelAt (3, 25).getAlpha(), 0);
-    EXPECT_GT (v.getPixelAt (16, 25).getAlpha(), 0);
-    EXPECT_EQ (v.getPixelAt (18, 25).getAlpha(), 0);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.vertical ? "vertical" : "horizontal");
+        juce::ScrollBar bar (c.vertical);
+        bar.setBounds (0, 0, c.vertical ? 20 : 100, c.vertical ? 100 : 20);
+        bar.setRangeLimits (0.0, 100.0);
+        bar.setCurrentRange (0.0, 50.0);
+        const auto image = render (bar);
 
-    juce::ScrollBar horizontal (false);
-    horizontal.setBounds (0, 0, 100, 20);
-    horizontal.setRangeLimits (0.0, 100.0);
-    horizontal.setCurrentRange (0.0, 50.0);
-    const auto h = render (horizontal);
+        for (const auto& p : c.empty)
+            EXPECT_EQ (image.getPixelAt (p.x, p.y).getAlpha(), 0) << p.toString();
 
-    EXPECT_EQ (h.getPixelAt (0, 10).getAlpha(), 0);
-    EXPECT_GT (h.getPixelAt (3, 10).getAlpha(), 0);
-    EXPECT_EQ (h.getPixelAt (25, 1).getAlpha(), 0);
-    EXPECT_GT (h.getPixelAt (25, 3).getAlpha(), 0);
+        for (const auto& p : c.drawn)
+            EXPECT_GT (image.getPixelAt (p.x, p.y).getAlpha(), 0) << p.toString();
+    }
 }

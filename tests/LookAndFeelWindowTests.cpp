@@ -13,7 +13,7 @@ using PixelProbe::render;
 
 namespace
 {
-    const juce::Colour accent (0xff42f2e8);
+    const auto accent = ProgramLookAndFeel::accent;
 
     /** A tool window as the shell builds one: title bar and buttons drawn by the look and feel. */
     class ToolWindow : public juce::DocumentWindow

@@ -4,15 +4,12 @@
 
 #include <gtest/gtest.h>
 
-using PixelProbe::countDrawn;
-using PixelProbe::countNear;
-using PixelProbe::pixelNear;
-using PixelProbe::render;
+using namespace PixelProbe;
 
 namespace
 {
-    const juce::Colour accent (0xff42f2e8);
-    const juce::Colour transparent (0x00000000);
+    const auto accent = ProgramLookAndFeel::accent;
+    const auto transparent = juce::Colours::transparentBlack;
 
     /** A slider as the controls build one: no text box, range 0 to 1, at a proportion of it. */
     std::unique_ptr<juce::Slider> makeSlider (juce::Slider::SliderStyle style, int width, int height, double value,

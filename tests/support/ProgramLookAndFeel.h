@@ -24,6 +24,9 @@ public:
 
     DefaultLookAndFeel& get() noexcept { return lookAndFeel; }
 
+    /** The accent of the colour scheme: fills, lit marks, the front tab's text. */
+    static inline const juce::Colour accent { 0xff42f2e8 };
+
 private:
     DefaultLookAndFeel lookAndFeel;
 
