@@ -7,7 +7,6 @@ namespace
     public:
         void startTimer (juce::Timer& timer, int intervalMs) override { timer.startTimer (intervalMs); }
         void stopTimer (juce::Timer& timer) override { timer.stopTimer(); }
-        bool isTimerRunning (const juce::Timer& timer) const override { return timer.isTimerRunning(); }
     };
 }
 

@@ -6,8 +6,8 @@
     The program uses the framework's own timers; a test hands a control a clock it steps by
     hand, so a hold takes no real time and never depends on how busy the machine is.
 
-    A control starts and stops its juce::Timer through the clock it was given, never directly,
-    and asks it whether the timer runs. Message thread only. */
+    A control starts and stops its juce::Timer through the clock it was given, never directly.
+    Message thread only. */
 class ControlClock
 {
 public:
@@ -18,8 +18,6 @@ public:
 
     /** Stops the timer; a control also calls this from its destructor. */
     virtual void stopTimer (juce::Timer& timer) = 0;
-
-    virtual bool isTimerRunning (const juce::Timer& timer) const = 0;
 
     /** The framework's timers: what every control uses unless it is given another clock. */
     static ControlClock& framework();

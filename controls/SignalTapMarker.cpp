@@ -14,6 +14,26 @@ namespace
     {
         0xffe72d2e, 0xff35e72d, 0xfffcf300, 0xff0060ff, 0xffed27ac, 0xff2de0e7, 0xff42f2e8, 0xffa6f3f7
     };
+
+    void drawMarker (juce::Graphics& g, float x, float y, float diameter, int tap, bool filled)
+    {
+        if (tap < 0 || tap > 15)
+            return;
+
+        // The software renderer sizes a shape's edge table by the whole clip area; clipped to the
+        // marker, a grid full of markers costs a fraction as much.
+        juce::Graphics::ScopedSaveState state (g);
+
+        if (! g.reduceClipRegion (juce::Rectangle<float> (x, y, diameter, diameter).expanded (2.0f).getSmallestIntegerContainer()))
+            return;
+
+        g.setColour (signalTapColour (tap));
+
+        if (filled)
+            g.fillEllipse (x, y, diameter, diameter);
+        else
+            g.drawEllipse (x, y, diameter, diameter, 2.4f);
+    }
 }
 
 juce::Colour signalTapColour (int tap)
@@ -27,13 +47,10 @@ juce::Colour signalTapColour (int tap)
 
 void drawSignalTapMarker (juce::Graphics& g, float x, float y, float diameter, int tap)
 {
-    if (tap < 0 || tap > 15)
-        return;
+    drawMarker (g, x, y, diameter, tap, (tap & 1) != 0);
+}
 
-    g.setColour (signalTapColour (tap));
-
-    if ((tap & 1) != 0)
-        g.fillEllipse (x, y, diameter, diameter);
-    else
-        g.drawEllipse (x, y, diameter, diameter, 2.4f);
+void drawSignalTapRing (juce::Graphics& g, float x, float y, float diameter, int tap)
+{
+    drawMarker (g, x, y, diameter, tap, false);
 }

@@ -16,3 +16,6 @@ juce::Colour signalTapColour (int tap);
     circle of the given diameter, every other tap as a ring with a 2.4-pixel line. Taps outside
     0-15 draw nothing. */
 void drawSignalTapMarker (juce::Graphics& g, float x, float y, float diameter, int tap);
+
+/** The ring of tap t whatever its mute, as the second column of a stereo pair shows it. */
+void drawSignalTapRing (juce::Graphics& g, float x, float y, float diameter, int tap);

@@ -179,9 +179,15 @@ void xRouting::openTapChooser (int row, juce::Rectangle<int> screenArea)
 void xRouting::mouseMove (const juce::MouseEvent& e)
 {
     const auto cell = cellAt (e.position);
-    hoverColumn = cell.column;
-    hoverRow = cell.column < 0 ? -1 : cell.row;
-    repaint();
+    const int row = cell.column < 0 ? -1 : cell.row;
+
+    // A move within the cell changes nothing; the whole grid repaints only when the cell does.
+    if (cell.column != hoverColumn || row != hoverRow)
+    {
+        hoverColumn = cell.column;
+        hoverRow = row;
+        repaint();
+    }
 }
 
 void xRouting::mouseExit (const juce::MouseEvent&)
@@ -381,10 +387,7 @@ void xRouting::paintMarkers (juce::Graphics& g)
 
         // A stereo return marks both columns of its pair.
         if (kind == 1 && row >= 16)
-        {
-            g.setColour (signalTapColour (t));
-            g.drawEllipse ((float) ((column + 1) * c + 4), y, size, size, 2.4f);
-        }
+            drawSignalTapRing (g, (float) ((column + 1) * c + 4), y, size, t);
     }
 }
 

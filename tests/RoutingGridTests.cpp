@@ -2,6 +2,7 @@
 #include "model/mixer/MixerTree.h"
 #include "tests/support/MouseGestures.h"
 #include "tests/support/PostedChanges.h"
+#include "tests/support/Pump.h"
 #include "tests/support/SteppedClock.h"
 
 #include <gtest/gtest.h>
@@ -466,6 +467,33 @@ TEST_F (RoutingGrid, LongPressOpensTheTapChooser)
         // The press itself patched the row in every case.
         EXPECT_EQ (rowSource (c.kind, row)->getIndex(), 3);
     }
+}
+
+// In the program the long press runs on the framework's timers, which call back on the message
+// loop; the hold opens the chooser once, and a release before then opens nothing.
+TEST_F (RoutingGrid, LongPressOnTheFrameworksTimers)
+{
+    makeGrid (2, 0);
+    xRouting framed (2, grid->getRows(), grid->getColumns());
+    framed.setRowHeight (cell);
+    framed.setRowSourceCallback (rowSource);
+    framed.setRowTapCallback (rowTap);
+    framed.setTapChooserCallback ([this] (Cparam& tap, juce::Rectangle<int> area) { chooserCalls.push_back ({ &tap, area }); });
+    framed.setBounds (grid->getBounds());
+
+    MouseGesture released (framed);
+    released.press (centreOf (4, 2));
+    released.release (centreOf (4, 2));
+
+    MouseGesture held (framed);
+    held.press (centreOf (6, 3));
+    ASSERT_TRUE (pumpUntil ([this] { return ! chooserCalls.empty(); }));
+
+    // Another round of the loop brings no second chooser and no late one from the first press.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (2 * xRouting::longPressMs);
+    held.release (centreOf (6, 3));
+    ASSERT_EQ (chooserCalls.size(), 1u);
+    EXPECT_EQ (chooserCalls[0].tap, rowTap (2, 3));
 }
 
 // Hovering lights the cell's whole row and column with the grid colour at alpha 76 over black;

@@ -31,11 +31,6 @@ public:
                        running.end());
     }
 
-    bool isTimerRunning (const juce::Timer& timer) const override
-    {
-        return std::any_of (running.begin(), running.end(), [&] (const Entry& e) { return e.timer == &timer; });
-    }
-
     /** Moves the clock on by ms, calling back every timer that falls due on the way. */
     void advance (int ms)
     {
