@@ -1,10 +1,8 @@
 #include "xTextbox.h"
 
-#include "model/node/ValueText.h"
+#include "DisplayText.h"
 
 #include <algorithm>
-#include <iterator>
-#include <vector>
 
 namespace
 {
@@ -62,25 +60,7 @@ void xTextbox::refresh()
 
 juce::String xTextbox::getValueText() const
 {
-    if (boundParam == nullptr)
-        return {};
-
-    // A text parameter's value is as long as its length; every other value text, unit
-    // included, fits 31 bytes.
-    const auto capacity = boundParam->kind == kindText ? (size_t) boundParam->getStepCount() + 1 : (size_t) 32;
-    std::vector<char> buffer (capacity, 0);
-    auto length = (size_t) std::max (0, boundParam->format (buffer.data(), capacity));
-    const auto unit = boundParam->unit;
-
-    if (showUnit && unit > 0 && unit < (int32_t) std::size (UnitSuffixes))
-    {
-        const auto* suffix = UnitSuffixes[unit];
-
-        while (*suffix != 0 && length + 1 < capacity)
-            buffer[length++] = *suffix++;
-    }
-
-    return juce::String::fromUTF8 (buffer.data(), (int) length);
+    return boundParam != nullptr ? displayValueText (*boundParam, showUnit) : juce::String();
 }
 
 void xTextbox::showValue (bool notify)
@@ -98,8 +78,11 @@ void xTextbox::commit()
 
     if (typed != shownText)
     {
-        const auto* bytes = typed.toRawUTF8();
-        auto length = (int32_t) typed.getNumBytesAsUTF8();
+        // Numbers are shown right-aligned (" -6.0 dB", "  -oo dB"); their readers take no
+        // leading blank, so a value text edited in place must lose it. A name keeps its blanks.
+        const auto text = boundParam->kind == kindText ? typed : typed.trimStart();
+        const auto* bytes = text.toRawUTF8();
+        auto length = (int32_t) text.getNumBytesAsUTF8();
 
         if (boundParam->kind == kindText)
             length = cutAtCharacter (bytes, length, boundParam->maxIndex);

@@ -33,9 +33,10 @@ public:
         edited) and shows the value text again, with a change notification.
 
         A text parameter takes at most its length in bytes; a longer text is cut at a character
-        boundary, so a name never ends in half a UTF-8 character. Text that still reads as the
-        value shown is not parsed again: formatting rounds, and reading the rounded text back
-        could move the value by a step without the user having changed anything. */
+        boundary, so a name never ends in half a UTF-8 character. Other values are read without
+        their leading blanks, so a value text edited in place reads back. Text that still reads
+        as the value shown is not parsed again: formatting rounds, and reading the rounded text
+        back could move the value by a step without the user having changed anything. */
     void commit();
 
     /** Blocks commits and makes the field read-only without caret or select-all; a selection
