@@ -161,40 +161,30 @@ TEST (BoundButtons, BindingTwiceListensOnceSoOneClickChangesOnce)
 
 TEST (BoundButtons, AnOwnerThatHandlesTheClickBindsWithAttachParam)
 {
-    // The owner toggles through the button, as strips do for their switches.
-    auto ownerToggles = [] (xButton& b, Owner& owner) { owner.onClick = [&b] (juce::Button*) { b.toggleParam(); }; b.addListener (&owner); };
-
+    // The owner toggles through the button, as strips do for their switches. Bound with
+    // setParam as well, the button toggles too and the click cancels itself out.
+    for (const bool attached : { true, false })
     {
+        SCOPED_TRACE (attached ? "attachParam" : "setParam");
         ControlHarness bench;
         auto& button = bench.add<xButton> ({ 10, 10, 40, 20 });
         Owner owner;
-        ownerToggles (button, owner);
+        owner.onClick = [&button] (juce::Button*) { button.toggleParam(); };
+        button.addListener (&owner);
         auto* on = bench.param ("/ch/01/mix/on");
-        button.attachParam (on);
-        bench.takePosted();
 
+        if (attached)
+            button.attachParam (on);
+        else
+            button.setParam (on);
+
+        bench.takePosted();
         gestures::click (button);
 
         EXPECT_EQ (owner.clicks, 1);
-        EXPECT_EQ (on->getIndex(), 1);
-        EXPECT_TRUE (button.getToggleState());
-        EXPECT_EQ (bench.takePosted(), oneEntry ('N', kindMix, 0, on));
-        button.removeListener (&owner);
-    }
-
-    {
-        // Bound with setParam as well, the button toggles too and the click cancels itself out.
-        ControlHarness bench;
-        auto& button = bench.add<xButton> ({ 10, 10, 40, 20 });
-        Owner owner;
-        ownerToggles (button, owner);
-        auto* on = bench.param ("/ch/01/mix/on");
-        button.setParam (on);
-        bench.takePosted();
-
-        gestures::click (button);
-
-        EXPECT_EQ (on->getIndex(), 0) << "two toggles for one click";
+        EXPECT_EQ (on->getIndex(), attached ? 1 : 0);
+        EXPECT_EQ (button.getToggleState(), attached) << "toggleParam shows at once";
+        EXPECT_EQ (bench.takePosted(), oneEntry ('N', kindMix, 0, on)) << "the second change, if any, is the same entry";
         button.removeListener (&owner);
     }
 }

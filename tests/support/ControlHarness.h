@@ -36,6 +36,7 @@ public:
     explicit ControlHarness (int width = 400, int height = 300)
     {
         host.setBounds (0, 0, width, height);
+        host.setVisible (true);   // hit tests, and buttons, skip what is not visible
     }
 
     Croot& mixer() { return *trees.mixer; }

@@ -4,6 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <algorithm>
 #include <memory>
 
 /*  Mouse and keyboard input for components off the desktop, through the framework's own
@@ -31,7 +32,10 @@ namespace gestures
     inline juce::MouseEvent mouseEvent (juce::Component& target, juce::Point<float> position, juce::ModifierKeys mods,
                                         juce::Point<float> downPosition, int clicks = 1, bool dragged = false)
     {
-        const auto now = juce::Time::getCurrentTime();
+        // Strictly increasing times: the framework ignores a second wheel event of the same time.
+        static juce::int64 lastTime = 0;
+        lastTime = std::max (juce::Time::currentTimeMillis(), lastTime + 1);
+        const auto now = juce::Time (lastTime);
         return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, mods,
                                  juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                                  juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
