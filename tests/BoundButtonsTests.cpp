@@ -1,6 +1,6 @@
 #include "support/ControlHarness.h"
 #include "support/Gestures.h"
-#include "support/Pixels.h"
+#include "support/PixelProbe.h"
 
 #include "controls/FxButton.h"
 #include "controls/gButton.h"
@@ -18,6 +18,24 @@ namespace
 {
     const juce::Colour offRed (0xffd02020);
     const juce::Colour onGreen (0xff20d020);
+
+    /** A picture of one flat colour, for image buttons whose states a probe must tell apart. */
+    juce::Image flat (int width, int height, juce::Colour colour)
+    {
+        juce::Image image (juce::Image::ARGB, width, height, true);
+        image.clear (image.getBounds(), colour);
+        return image;
+    }
+
+    /** Pixels of a line's colour where anti-aliasing covers the line only in part: its colour
+        within a tolerance, read back from at least a quarter of full alpha. */
+    int countEdgePixels (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour)
+    {
+        return PixelProbe::count (image, [colour] (juce::Colour c)
+        {
+            return c.getAlpha() >= 64 && PixelProbe::near (c.withAlpha ((juce::uint8) 255), colour, 12);
+        }, area);
+    }
 
     /** Records the clicks an owner gets from a button it listens to, and can act on them. */
     struct Owner : juce::Button::Listener
@@ -68,12 +86,12 @@ namespace
             kind<iButton> ("iButton", [] (ControlHarness& h) -> juce::Button&
             {
                 auto& b = h.add<iButton> ({ 10, 10, 20, 16 });
-                b.setImages (pixels::filled (20, 16, offRed), pixels::filled (20, 16, onGreen));
+                b.setImages (flat (20, 16, offRed), flat (20, 16, onGreen));
                 return b;
             }),
             kind<FxButton> ("FxButton", [] (ControlHarness& h) -> juce::Button&
             {
-                return h.add<FxButton> ({ 10, 10, 20, 16 }, pixels::filled (20, 16, offRed), pixels::filled (20, 16, onGreen));
+                return h.add<FxButton> ({ 10, 10, 20, 16 }, flat (20, 16, offRed), flat (20, 16, onGreen));
             }),
             kind<tButton> ("tButton", [] (ControlHarness& h) -> juce::Button& { return h.add<tButton> ({ 10, 10, 80, 20 }, "Solo", 0); })
         };
@@ -212,8 +230,8 @@ TEST (BoundButtons, EachClassLightsForItsOwnIndexes)
             if (kindOf.imageWidth (button) > 0)
             {
                 // The framework draws the down image while the button is lit.
-                const auto image = pixels::snapshot (button);
-                EXPECT_TRUE (pixels::isNear (pixels::at (image, 10, 8), litAt[k][index] ? onGreen : offRed));
+                const auto image = PixelProbe::render (button);
+                EXPECT_TRUE (PixelProbe::pixelNear (image, 10, 8, litAt[k][index] ? onGreen : offRed, 6));
             }
         }
 
@@ -237,7 +255,7 @@ TEST (BoundButtons, FxButtonAtIndexTwoShowsOnAndAClickGoesToZero)
 
     FxButton fromStrip (sideBySide, 2);
     FxButton fromStack (stacked);
-    FxButton fromPair (pixels::filled (20, 16, offRed), pixels::filled (20, 16, onGreen));
+    FxButton fromPair (flat (20, 16, offRed), flat (20, 16, onGreen));
 
     for (auto* b : { &fromStrip, &fromStack, &fromPair })
     {
@@ -248,7 +266,7 @@ TEST (BoundButtons, FxButtonAtIndexTwoShowsOnAndAClickGoesToZero)
         b->setParam (mode);
 
         EXPECT_TRUE (b->getToggleState());
-        EXPECT_TRUE (pixels::isNear (pixels::at (pixels::snapshot (*b), 10, 8), onGreen));
+        EXPECT_TRUE (PixelProbe::pixelNear (PixelProbe::render (*b), 10, 8, onGreen, 6));
     }
 
     bench.takePosted();
@@ -260,7 +278,7 @@ TEST (BoundButtons, FxButtonAtIndexTwoShowsOnAndAClickGoesToZero)
     for (auto* b : { &fromStrip, &fromStack, &fromPair })
     {
         b->refresh();
-        EXPECT_TRUE (pixels::isNear (pixels::at (pixels::snapshot (*b), 10, 8), offRed));
+        EXPECT_TRUE (PixelProbe::pixelNear (PixelProbe::render (*b), 10, 8, offRed, 6));
     }
 
     // A value without a parameter.
@@ -297,7 +315,7 @@ TEST (BoundButtons, IButtonTakesTheSizeOfItsImageAndFiresOnMouseDownOnceBound)
 {
     ControlHarness bench;
     auto& button = bench.add<iButton> ({ 0, 0, 10, 10 });
-    button.setImages (pixels::filled (24, 18, offRed), pixels::filled (24, 18, onGreen));
+    button.setImages (flat (24, 18, offRed), flat (24, 18, onGreen));
 
     EXPECT_EQ (button.getName(), "iButton");
     EXPECT_EQ (button.imageWidth, 24);
@@ -369,12 +387,12 @@ TEST (BoundButtons, GButtonOutlineIsDarkUpTo18PixelsAndLightFrom19)
         button.setButtonText ("");
 
         // The rim crosses the left edge's middle row; only the outline is drawn there.
-        const auto image = pixels::snapshot (button);
+        const auto image = PixelProbe::render (button);
         const juce::Rectangle<int> leftEdge (0, c.height / 2 - 1, 3, 3);
 
-        EXPECT_GT (pixels::countNear (image, leftEdge, c.outline, 12, 64), 0);
-        EXPECT_EQ (pixels::countNear (image, leftEdge, c.other, 12, 64), 0);
-        EXPECT_TRUE (pixels::isEmpty (image.getClippedImage ({ c.height, 0, 40 - c.height, c.height })))
+        EXPECT_GT (countEdgePixels (image, leftEdge, c.outline), 0);
+        EXPECT_EQ (countEdgePixels (image, leftEdge, c.other), 0);
+        EXPECT_EQ (PixelProbe::countDrawn (image, { c.height, 0, 40 - c.height, c.height }), 0)
             << "drawn in the square of side h only";
     }
 }
@@ -387,16 +405,16 @@ TEST (BoundButtons, GButtonFillsWithTheColourOfItsState)
     button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xfff0a000));
     button.setButtonText ("");
 
-    EXPECT_TRUE (pixels::isNear (pixels::at (pixels::snapshot (button), 12, 12), juce::Colour (0xff203040)));
+    EXPECT_TRUE (PixelProbe::pixelNear (PixelProbe::render (button), 12, 12, juce::Colour (0xff203040), 6));
     button.setToggleState (true, juce::dontSendNotification);
-    EXPECT_TRUE (pixels::isNear (pixels::at (pixels::snapshot (button), 12, 12), juce::Colour (0xfff0a000)));
+    EXPECT_TRUE (PixelProbe::pixelNear (PixelProbe::render (button), 12, 12, juce::Colour (0xfff0a000), 6));
 
     // Pressing does not change the picture; it only reaches the owner.
     Owner owner;
     button.addListener (&owner);
     gestures::press (button, { 12.0f, 12.0f });
     EXPECT_EQ (owner.clicks, 1) << "fires on mouse-down";
-    EXPECT_TRUE (pixels::isNear (pixels::at (pixels::snapshot (button), 12, 12), juce::Colour (0xfff0a000)));
+    EXPECT_TRUE (PixelProbe::pixelNear (PixelProbe::render (button), 12, 12, juce::Colour (0xfff0a000), 6));
     gestures::release (button, { 12.0f, 12.0f });
     button.removeListener (&owner);
 }
@@ -409,11 +427,11 @@ TEST (BoundButtons, JButtonIsAnInvisibleAreaThatFiresOnMouseDown)
     area.addListener (&owner);
 
     EXPECT_EQ (area.getButtonText(), "-");
-    EXPECT_TRUE (pixels::isEmpty (pixels::snapshot (area)));
+    EXPECT_EQ (PixelProbe::countDrawn (PixelProbe::render (area)), 0);
 
     gestures::press (area, { 3.0f, 3.0f });
     EXPECT_EQ (owner.clicks, 1);
-    EXPECT_TRUE (pixels::isEmpty (pixels::snapshot (area))) << "pressed, it still paints nothing";
+    EXPECT_EQ (PixelProbe::countDrawn (PixelProbe::render (area)), 0) << "pressed, it still paints nothing";
     gestures::release (area, { 3.0f, 3.0f });
     EXPECT_EQ (owner.clicks, 1);
     area.removeListener (&owner);

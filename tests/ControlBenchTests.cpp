@@ -1,6 +1,5 @@
 #include "support/ControlHarness.h"
 #include "support/Gestures.h"
-#include "support/Pixels.h"
 
 #include "controls/xButton.h"
 

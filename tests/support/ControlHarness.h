@@ -19,7 +19,7 @@
     localTree for its lifetime; a real, unstarted queue installed as the program's, so the test
     reads back exactly what a gesture posted; and a host component off the desktop in which the
     controls under test sit. Input goes through the framework's own handlers (Gestures.h) and
-    pictures are probed with Pixels.h.
+    pictures are probed with PixelProbe.h.
 
         ControlHarness bench;
         auto& mute = bench.add<xButton> ({ 10, 10, 40, 20 });
