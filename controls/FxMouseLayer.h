@@ -6,8 +6,8 @@
 
 /** The invisible slider that takes all mouse input of an image control (the image fader and the
     film-strip knob). It edits one parameter in step indexes: a user change goes through
-    Cparam::setIndex, and showing the parameter's index never writes it. Its thumb is transparent
-    black, which the look and feel draws as nothing, so the owner's pictures show through.
+    Cparam::setIndex, and showing the parameter's index never writes it. It paints nothing, and
+    its thumb is transparent black, the look and feel's mark of a slider drawn by its owner.
     Message thread only. */
 class FxMouseLayer : public juce::Slider
 {
@@ -31,6 +31,9 @@ public:
     void showIndex();
 
     void valueChanged() override;
+
+    /** Draws nothing under any look and feel: the owner's pictures are the control. */
+    void paint (juce::Graphics&) override {}
 
 private:
     Cparam* param = nullptr;
