@@ -48,12 +48,6 @@ void CenvCurve::setKeyFilter (float frequencyHz, int type)
     repaint();
 }
 
-void CenvCurve::setColours (juce::Colour line, juce::Colour fill)
-{
-    lineColour = line;
-    fillColour = fill;
-}
-
 int CenvCurve::markerColumn (int width, float frequencyHz) noexcept
 {
     return (int) ((double) width * std::log (juce::jmax (frequencyHz, 0.00001f) / 20.0f) / std::log (1000.0));
@@ -67,7 +61,7 @@ float CenvCurve::levelToY (double levelDb, int height) const noexcept
 
 void CenvCurve::paint (juce::Graphics& g)
 {
-    g.fillAll (background);
+    g.fillAll (style.background);
 
     const auto w = getWidth();
     const auto h = getHeight();
@@ -96,8 +90,8 @@ void CenvCurve::paint (juce::Graphics& g)
     area.lineTo ((float) w, (float) h);
     area.lineTo (0.0f, (float) h);
     area.closeSubPath();
-    drawCurve (g, outline, area, fillMode, lineColour, fillColour, strokeWidth);
+    drawCurve (g, outline, area, style);
 
-    g.setColour (lineColour);
+    g.setColour (style.lineColour);
     g.drawVerticalLine (markerColumn (w, markerFrequency), 0.0f, (float) h);
 }

@@ -17,8 +17,8 @@ public:
         type gives a flat section. The marker moves to frequencyHz; repaints. */
     void setKeyFilter (float frequencyHz, int type);
 
-    void setColours (juce::Colour line, juce::Colour fill);
-    void setFillMode (CurveFill mode) noexcept { fillMode = mode; }
+    /** The colours and fill mode; owners may replace the line and fill colours. */
+    CurveStyle& getStyle() noexcept { return style; }
 
     const BiquadSection& getSection() const noexcept { return section; }
     float getMarkerFrequency() const noexcept { return markerFrequency; }
@@ -37,12 +37,7 @@ private:
     float zeroFraction = 0.7f;    // the height fraction above the bottom where 0 dB lies
     int rangeDb = 40;
     int kind;
-    juce::Colour background { 0xff000000 };
-    juce::Colour secondColour { 0xff555555 };
-    juce::Colour lineColour { 0xff808080 };
-    juce::Colour fillColour { 0x80808080 };
-    CurveFill fillMode = CurveFill::fillThenStroke;
-    float strokeWidth = 1.8f;
+    CurveStyle style { juce::Colour (0xff000000), juce::Colour (0xff555555), juce::Colour (0xff808080), juce::Colour (0x80808080) };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CenvCurve)
 };

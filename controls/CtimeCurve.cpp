@@ -7,12 +7,6 @@ CtimeCurve::CtimeCurve (int curveKind)
 {
 }
 
-void CtimeCurve::setColours (juce::Colour line, juce::Colour fill)
-{
-    lineColour = line;
-    fillColour = fill;
-}
-
 CtimeCurve::Shape CtimeCurve::shapeFor (int width, int height, int attackIndex, int holdIndex, int releaseIndex) noexcept
 {
     // Attack has 121 steps, hold and release 101: each at its longest fills a third.
@@ -31,7 +25,7 @@ CtimeCurve::Shape CtimeCurve::shapeFor (int width, int height, int attackIndex, 
 
 void CtimeCurve::paint (juce::Graphics& g)
 {
-    g.fillAll (background);
+    g.fillAll (style.background);
 
     if (mixerTree == nullptr || channelIndex < 0 || channelIndex >= ChannelIndex::stripCount)
         return;
@@ -69,9 +63,9 @@ void CtimeCurve::paint (juce::Graphics& g)
 
     auto area = outline;
     area.closeSubPath();
-    drawCurve (g, outline, area, fillMode, lineColour, fillColour, strokeWidth);
+    drawCurve (g, outline, area, style);
 
-    g.setColour (lineColour);
+    g.setColour (style.lineColour);
     g.drawVerticalLine (shape.holdStart, 0.0f, h);
     g.drawVerticalLine (shape.holdEnd - 1, 0.0f, h);
 }

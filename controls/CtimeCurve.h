@@ -25,8 +25,8 @@ public:
     void setChannel (int channel) noexcept { channelIndex = channel; }
     int getChannel() const noexcept { return channelIndex; }
 
-    void setColours (juce::Colour line, juce::Colour fill);
-    void setFillMode (CurveFill mode) noexcept { fillMode = mode; }
+    /** The colours and fill mode; owners may replace the line and fill colours. */
+    CurveStyle& getStyle() noexcept { return style; }
 
     /** The corners for the attack, hold and release indexes on a width x height graph. */
     static Shape shapeFor (int width, int height, int attackIndex, int holdIndex, int releaseIndex) noexcept;
@@ -36,12 +36,7 @@ public:
 private:
     int kind;
     int channelIndex = 0;
-    juce::Colour background { 0xff000000 };
-    juce::Colour secondColour { 0xff555555 };
-    juce::Colour lineColour { 0xff42f2e8 };
-    juce::Colour fillColour { 0x8042f2e8 };
-    CurveFill fillMode = CurveFill::fillThenStroke;
-    float strokeWidth = 1.8f;
+    CurveStyle style { juce::Colour (0xff000000), juce::Colour (0xff555555), juce::Colour (0xff42f2e8), juce::Colour (0x8042f2e8) };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CtimeCurve)
 };

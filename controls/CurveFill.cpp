@@ -1,17 +1,16 @@
 #include "CurveFill.h"
 
-void drawCurve (juce::Graphics& g, const juce::Path& outline, const juce::Path& area, CurveFill mode,
-                juce::Colour lineColour, juce::Colour fillColour, float strokeWidth)
+void drawCurve (juce::Graphics& g, const juce::Path& outline, const juce::Path& area, const CurveStyle& style)
 {
-    if (mode != CurveFill::strokeOnly)
+    if (style.fillMode != CurveFill::strokeOnly)
     {
-        g.setColour (fillColour);
+        g.setColour (style.fillColour);
         g.fillPath (area);
     }
 
-    if (mode != CurveFill::fillOnly)
+    if (style.fillMode != CurveFill::fillOnly)
     {
-        g.setColour (lineColour);
-        g.strokePath (outline, juce::PathStrokeType (strokeWidth, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+        g.setColour (style.lineColour);
+        g.strokePath (outline, juce::PathStrokeType (style.strokeWidth, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
     }
 }

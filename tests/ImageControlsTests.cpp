@@ -225,8 +225,13 @@ TEST (FxFader, ADragWritesTheParameterAndShowingDoesNot)
 
 TEST (FxFader, DoubleClickAndAltClickReturnToTheSetValue)
 {
-    struct Case { const char* name; bool alt; };
-    const Case cases[] = { { "double click", false }, { "Alt click", true } };
+    enum class Gesture { doubleClick, altClick, plainClick };
+    struct Case { const char* name; Gesture gesture; int index; };
+    const Case cases[] = {
+        { "double click", Gesture::doubleClick, 50 },
+        { "Alt click", Gesture::altClick, 50 },
+        { "plain click", Gesture::plainClick, 90 },
+    };
 
     for (const auto& c : cases)
     {
@@ -240,24 +245,17 @@ TEST (FxFader, DoubleClickAndAltClickReturnToTheSetValue)
 
         auto& layer = fader.getMouseLayer();
         MouseGesture gesture (layer);
+        const juce::Point<float> where { 20.0f, 30.0f };
 
-        if (c.alt)
-            gesture.click ({ 20.0f, 30.0f }, juce::ModifierKeys (juce::ModifierKeys::altModifier | juce::ModifierKeys::leftButtonModifier));
+        if (c.gesture == Gesture::altClick)
+            gesture.click (where, juce::ModifierKeys (juce::ModifierKeys::altModifier | juce::ModifierKeys::leftButtonModifier));
+        else if (c.gesture == Gesture::doubleClick)
+            layer.mouseDoubleClick (doubleClickEvent (layer, where));
         else
-            layer.mouseDoubleClick (doubleClickEvent (layer, { 20.0f, 30.0f }));
+            gesture.click (where);
 
-        EXPECT_EQ (params.amount->getIndex(), 50);
+        EXPECT_EQ (params.amount->getIndex(), c.index);
     }
-
-    // A plain click does not return.
-    Params params;
-    params.amount->setIndex (90);
-    FxFader fader (5, 0, 100);
-    fader.setSize (49, 114);
-    fader.setParam (params.amount);
-    fader.setDoubleClickValue (50.0);
-    MouseGesture (fader.getMouseLayer()).click ({ 20.0f, 30.0f });
-    EXPECT_EQ (params.amount->getIndex(), 90);
 }
 
 //==============================================================================
