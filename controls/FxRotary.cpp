@@ -25,10 +25,6 @@ void FxRotary::setParam (Cparam* p)
 
     bind (p, storeOnly);
     mouseLayer.bindParam (p);
-
-    if (p == nullptr)
-        return;
-
     mouseLayer.setBounds (0, 0, frameWidth, frameHeight);
     refresh();
 }
