@@ -133,11 +133,11 @@ TEST (LedLampWindowTest, RepaintsOnlyWhenItsStateChanges)
         lamp.setOn (step.on);
 
         EXPECT_EQ (lamp.isLit(), step.on);
-        EXPECT_EQ (window.recorder.requests > 0, step.draws);
+        EXPECT_EQ (window.recorder.getRequestCount() > 0, step.draws);
 
         if (step.draws)
         {
-            EXPECT_EQ (window.recorder.areas.getBounds(), lamp.getBounds());
+            EXPECT_EQ (window.recorder.getRegion().getBounds(), lamp.getBounds());
         }
     }
 }

@@ -77,9 +77,9 @@ namespace
         /** The repaint requests since the last call, cleared. */
         juce::RectangleList<int> takeRepaints()
         {
-            auto areas = window.recorder.areas;
+            auto region = window.recorder.getRegion();
             window.recorder.clear();
-            return areas;
+            return region;
         }
 
         LinkFlag link { true };
@@ -241,12 +241,12 @@ TEST (ReductionMeterWindowTest, ShowsTheFloorMinusTheValueHangingFromTheTop)
         const auto barHeight = meter.getBar (0)->getHeight();
         EXPECT_NEAR (litRows (meter, 0), c.litFraction * (float) barHeight, 1.0);
         EXPECT_EQ (firstLitRow (meter, 0), c.litFraction > 0 ? 0 : barHeight);
-        EXPECT_EQ (window.recorder.requests > 0, c.litFraction > 0);
+        EXPECT_EQ (window.recorder.getRequestCount() > 0, c.litFraction > 0);
 
         // The same value again changes nothing and draws nothing.
         window.recorder.clear();
         meter.setLevel (0, dB (c.fed));
-        EXPECT_EQ (window.recorder.requests, 0);
+        EXPECT_EQ (window.recorder.getRequestCount(), 0);
     }
 }
 
@@ -325,7 +325,7 @@ TEST (MeterOffScreen, KeepsItsLevelWithoutRepaintingAndShowsItWhenDrawn)
 
     meter.setLevel (0, dB (-10));
 
-    EXPECT_EQ (recorder.requests, 0);
+    EXPECT_EQ (recorder.getRequestCount(), 0);
     EXPECT_FLOAT_EQ (meter.getShownLevel (0), -10.0f);
     EXPECT_NEAR (firstLitRow (meter, 0), expectedUnlitRows (-10, -70, meter.getBar (0)->getHeight()), 1.0);
 }
@@ -430,5 +430,57 @@ TEST (MeterScale, LevelTicksFallOnTheScaleStepsInTheirColour)
         }
 
         EXPECT_TRUE (near (image.getPixelAt (4, 144), tick));   // bottom line from x 4
+    }
+}
+
+// A repaint of a few rows fills them row by row, a larger one with the gradients: both must
+// draw the same picture, or every level change would leave a seam.
+TEST (MeterBarDrawing, AFewRowsRepaintedLookLikeTheWholeBarDrawn)
+{
+    struct Case
+    {
+        int type;
+        float fed;
+    };
+
+    // Level bars with their edge low, mid and in the red top; hanging bars partly and fully lit.
+    const Case cases[] = { { 0, -40.3f }, { 0, -12.7f }, { 0, -0.6f }, { 1, -25.1f },
+                           { 2, -21.3f }, { 3, -30.0f }, { 4, -5.2f }, { 5, -4.4f }, { 6, -17.9f } };
+
+    LinkFlag link { true };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << "type " << c.type << " fed " << c.fed);
+        gMeter meter (c.type);
+        meter.setBounds (0, 0, 42, 147);
+        meter.setLevel (0, dB (c.fed));
+
+        const auto whole = meter.createComponentSnapshot (meter.getLocalBounds());
+        const auto bar = meter.getBar (0)->getBounds();
+
+        for (int top = bar.getY(); top < bar.getBottom(); top += 9)
+        {
+            const juce::Rectangle<int> rows (0, top, meter.getWidth(), juce::jmin (12, bar.getBottom() - top));
+            const auto part = meter.createComponentSnapshot (rows);
+            int differing = 0;
+
+            for (int y = 0; y < rows.getHeight(); ++y)
+                for (int x = bar.getX(); x < bar.getRight(); ++x)
+                {
+                    // Premultiplied, as drawn (an edge row's colour at low alpha reads back coarse).
+                    // The red top changes by about 18 levels per row: a sample one table entry
+                    // apart differs by 6, a row apart would differ by 18.
+                    const auto a = whole.getPixelAt (x, top + y).getPixelARGB();
+                    const auto b = part.getPixelAt (x, y).getPixelARGB();
+                    constexpr int tolerance = 8;
+
+                    if (std::abs (a.getRed() - b.getRed()) > tolerance || std::abs (a.getGreen() - b.getGreen()) > tolerance
+                        || std::abs (a.getBlue() - b.getBlue()) > tolerance || std::abs (a.getAlpha() - b.getAlpha()) > tolerance)
+                        ++differing;
+                }
+
+            EXPECT_EQ (differing, 0) << "rows from " << top;
+        }
     }
 }

@@ -205,6 +205,31 @@ void gMeter::drawLabel (juce::Graphics& g, const char* text, int x, int y) const
         g.drawText (text, box, juce::Justification::centredRight, false);
 }
 
+namespace
+{
+    /** Draws the one-pixel lines of a scale that reach into the area being painted; a bar's
+        repaint covers a few rows, and most lines of the scale lie outside them. */
+    class ScaleLines
+    {
+    public:
+        explicit ScaleLines (juce::Graphics& graphics)
+            : g (graphics),
+              clip (graphics.getClipBounds())
+        {
+        }
+
+        void line (int x, int y, int width)
+        {
+            if (width > 0 && y >= clip.getY() && y < clip.getBottom())
+                g.fillRect (x, y, width, 1);
+        }
+
+    private:
+        juce::Graphics& g;
+        juce::Rectangle<int> clip;
+    };
+}
+
 void gMeter::paintLevelScale (juce::Graphics& g) const
 {
     const auto w = getWidth();
@@ -212,6 +237,7 @@ void gMeter::paintLevelScale (juce::Graphics& g) const
     const auto tick = scaleLit ? litTick : darkScale;
     const auto label = scaleLit ? litLabel : darkScale;
     const auto stepY = [this] (int step) { return (int) ((float) step * spacing + (float) topMargin); };
+    ScaleLines lines (g);
 
     g.setColour (tick);
 
@@ -220,35 +246,35 @@ void gMeter::paintLevelScale (juce::Graphics& g) const
         for (int i = 0; i < divisions; ++i)
         {
             if (w - 10 > 13)
-                g.fillRect (13, stepY (2 * i), w - 23, 1);
+                lines.line (13, stepY (2 * i), w - 23);
 
             if (w - 12 > 13)
-                g.fillRect (13, stepY (2 * i + 1), w - 25, 1);
+                lines.line (13, stepY (2 * i + 1), w - 25);
         }
 
         if (w - 4 > 4)
         {
-            g.fillRect (4, topMargin, w - 8, 1);
-            g.fillRect (4, h - 1, w - 8, 1);
+            lines.line (4, topMargin, w - 8);
+            lines.line (4, h - 1, w - 8);
         }
     }
     else if (showLabels)
     {
         for (int i = 0; i < divisions; ++i)
-            g.fillRect (14, stepY (2 * i), 18, 1);
+            lines.line (14, stepY (2 * i), 18);
 
-        g.fillRect (14, topMargin, w - 14, 1);
-        g.fillRect (8, h - 1, w - 8, 1);
+        lines.line (14, topMargin, w - 14);
+        lines.line (8, h - 1, w - 8);
     }
     else
     {
         const auto tickWidth = barCount == 2 ? 20 : 18;
 
         for (int i = 0; i < divisions; ++i)
-            g.fillRect (2, stepY (2 * i), tickWidth, 1);
+            lines.line (2, stepY (2 * i), tickWidth);
 
-        g.fillRect (0, topMargin, w, 1);
-        g.fillRect (0, h - 1, w, 1);
+        lines.line (0, topMargin, w);
+        lines.line (0, h - 1, w);
     }
 
     if (! showLabels)
@@ -264,14 +290,15 @@ void gMeter::paintLevelScale (juce::Graphics& g) const
 void gMeter::paintReductionScale (juce::Graphics& g) const
 {
     const auto w = getWidth();
+    ScaleLines lines (g);
 
     g.setColour (scaleLit ? litTick : darkScale);
 
     for (int i = 1; i <= 6; ++i)
         if (w - 14 > 6)
-            g.fillRect (6, (int) ((float) i * spacing), w - 20, 1);
+            lines.line (6, (int) ((float) i * spacing), w - 20);
 
-    g.fillRect (0, 0, w, 1);
+    lines.line (0, 0, w);
 
     if (! showLabels)
         return;

@@ -14,6 +14,9 @@ namespace
 xMeter::xMeter (int kind)
     : barKind (kind)
 {
+    // The bar never draws outside itself (paint keeps to its bounds), so the framework can skip
+    // clipping it: a window of meters paints many small bar areas at every meter packet.
+    setPaintingIsUnclipped (true);
 }
 
 void xMeter::setBarColour (juce::Colour colour)
@@ -56,46 +59,103 @@ void xMeter::setUnlitHeight (float unlit)
     repaint (0, top, getWidth(), bottom - top);
 }
 
-void xMeter::paint (juce::Graphics& g)
+namespace
 {
-    const auto w = (float) getWidth();
+    // A repaint of at most this many rows fills row by row in solid colours; the gradient fill
+    // costs more to set up than a few rows cost to fill.
+    constexpr int mostRowsFilledSingly = 32;
+}
+
+juce::Colour xMeter::Fill::colourAt (int y) const
+{
+    // The renderer's own sampling: a table of 3 entries per pixel of the gradient's length (at
+    // most 256), looked up at the row's middle, mixed premultiplied, constant beyond the ends.
+    const auto entries = juce::jlimit (1, 256, 3 * (int) std::abs (y2 - y1));
+    const auto index = juce::jlimit (0, entries - 1, (int) std::floor (((float) y + 0.5f - y1) * (float) entries / (y2 - y1)));
+    const auto amount = index < entries - 1 ? (juce::uint32) ((index << 8) / (entries - 1)) : 256u;
+
+    auto pixel = c1.getPixelARGB();
+    pixel.tween (c2.getPixelARGB(), amount);
+    pixel.unpremultiply();
+    return juce::Colour (pixel);
+}
+
+int xMeter::getFills (std::array<Fill, 2>& fills) const
+{
     const auto h = (float) getHeight();
-    const auto u = unlitHeight;
+
+    // Above 0 dB the unlit height is negative: the bar is full, and stays inside its bounds.
+    const auto u = juce::jlimit (0.0f, h, unlitHeight);
 
     switch (barKind)
     {
         case 0:
         case 2:
         {
-            const juce::ColourGradient lower (barColour, 0.0f, 0.9f * h, yellow, 0.0f, 0.1f, false);
+            const Fill lower { barColour, 0.9f * h, yellow, 0.1f, u, h };
 
             if (u < 0.1f * h)
             {
-                g.setGradientFill (juce::ColourGradient (yellow, 0.0f, 0.1f * h, red, 0.0f, 0.0f, false));
-                g.fillRect (juce::Rectangle<float> (0.0f, u, w, 0.1f * h + 0.5f - u));
-                g.setGradientFill (lower);
-                g.fillRect (juce::Rectangle<float> (0.0f, 0.1f * h, w, 0.9f * h));
-            }
-            else
-            {
-                g.setGradientFill (lower);
-                g.fillRect (juce::Rectangle<float> (0.0f, u, w, h - u));
+                fills[0] = { yellow, 0.1f * h, red, 0.0f, u, 0.1f * h + 0.5f };
+                fills[1] = lower;
+                fills[1].top = 0.1f * h;
+                return 2;
             }
 
-            break;
+            fills[0] = lower;
+            return 1;
         }
 
         case 1:
-            g.setGradientFill (juce::ColourGradient (barColour, 0.0f, 0.0f, hangingAccent, 0.0f, h, false));
-            g.fillRect (juce::Rectangle<float> (0.0f, 0.0f, w, h - u));
-            break;
+            fills[0] = { barColour, 0.0f, hangingAccent, h, 0.0f, h - u };
+            return 1;
 
         case 3:
-            g.setGradientFill (juce::ColourGradient (juce::Colour (0x00000000), 0.0f, -h, red, 0.0f, h, false));
-            g.fillRect (juce::Rectangle<float> (0.0f, 0.0f, w, h - u));
-            break;
+            fills[0] = { juce::Colour (0x00000000), -h, red, h, 0.0f, h - u };
+            return 1;
 
         default:
-            break;
+            return 0;
+    }
+}
+
+void xMeter::paint (juce::Graphics& g)
+{
+    std::array<Fill, 2> fills;
+    const auto count = getFills (fills);
+    const auto clip = g.getClipBounds().getIntersection (getLocalBounds());
+
+    // A level change repaints a few rows: at the screen's own pixel size they are filled one by
+    // one in the colour the fills give each row (the gradients run straight down the bar).
+    if (clip.getHeight() <= mostRowsFilledSingly && g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f)
+    {
+        for (int y = clip.getY(); y < clip.getBottom(); ++y)
+        {
+            juce::Colour colour;
+
+            for (int i = 0; i < count; ++i)
+            {
+                const auto& fill = fills[(size_t) i];
+                const auto coverage = juce::jmin ((float) y + 1.0f, fill.bottom) - juce::jmax ((float) y, fill.top);
+
+                if (coverage > 0.0f)
+                    colour = colour.overlaidWith (fill.colourAt (y).withMultipliedAlpha (juce::jmin (1.0f, coverage)));
+            }
+
+            if (! colour.isTransparent())
+            {
+                g.setColour (colour);
+                g.fillRect (0, y, getWidth(), 1);
+            }
+        }
+
+        return;
+    }
+
+    for (int i = 0; i < count; ++i)
+    {
+        const auto& fill = fills[(size_t) i];
+        g.setGradientFill (juce::ColourGradient (fill.c1, 0.0f, fill.y1, fill.c2, 0.0f, fill.y2, false));
+        g.fillRect (juce::Rectangle<float> (0.0f, fill.top, (float) getWidth(), fill.bottom - fill.top));
     }
 }

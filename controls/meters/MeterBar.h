@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
+
 /** One meter bar: a level bar rising from the bottom (kinds 0 and 2, green through yellow to
     red at the top) or a gain-reduction bar hanging from the top (kind 1 in its colour fading to
     the accent, kind 3 in red). The meter (gMeter) and the strip fader block are made of these.
@@ -42,6 +44,23 @@ private:
 
     /** The y of the edge between dark and lit for an unlit height, within the bar. */
     float edgeFor (float unlit) const noexcept;
+
+    /** One gradient fill of the bar: from c1 at y1 to c2 at y2 (straight down the bar), over the
+        rows from top to bottom. */
+    struct Fill
+    {
+        juce::Colour c1;
+        float y1;
+        juce::Colour c2;
+        float y2;
+        float top, bottom;
+
+        /** The colour of row y, as the renderer's gradient fill gives it. */
+        juce::Colour colourAt (int y) const;
+    };
+
+    /** The fills that draw the bar at its unlit height, in drawing order; returns their count. */
+    int getFills (std::array<Fill, 2>& fills) const;
 
     int barKind;
     juce::Colour barColour { 0xff00ec27 };

@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <vector>
 
 /** Records the repaint requests that reach a component, in its coordinates. It sits where JUCE
     keeps a component's cached image, which every repaint of the component or of a child passes
@@ -20,10 +21,20 @@ public:
         return installed;
     }
 
-    void clear()
+    void clear() { requests.clear(); }
+
+    /** How many repaints were asked for since the last clear. */
+    int getRequestCount() const { return (int) requests.size(); }
+
+    /** The area asked for since the last clear. */
+    juce::RectangleList<int> getRegion() const
     {
-        areas.clear();
-        requests = 0;
+        juce::RectangleList<int> region;
+
+        for (const auto& r : requests)
+            region.add (r);
+
+        return region;
     }
 
     /** The pixels asked for since the last clear, each counted once. */
@@ -31,38 +42,35 @@ public:
     {
         juce::int64 total = 0;
 
-        for (const auto& r : areas)
+        for (const auto& r : getRegion())
             total += (juce::int64) r.getWidth() * r.getHeight();
 
         return total;
     }
-
-    juce::RectangleList<int> areas;
-    int requests = 0;
 
     // juce::CachedComponentImage
     void paint (juce::Graphics& g) override { owner.paintEntireComponent (g, false); }
 
     bool invalidateAll() override
     {
-        ++requests;
-        areas.add (owner.getLocalBounds());
+        requests.push_back (owner.getLocalBounds());
         return true;
     }
 
     bool invalidate (const juce::Rectangle<int>& area) override
     {
-        ++requests;
-        areas.add (area);
+        // Kept as asked (merging them here would cost as much as the window's own merge).
+        requests.push_back (area);
         return true;
     }
 
     void releaseResources() override {}
 
 private:
-    explicit RepaintRecorder (juce::Component& top) : owner (top) {}
+    explicit RepaintRecorder (juce::Component& top) : owner (top) { requests.reserve (1024); }
 
     juce::Component& owner;
+    std::vector<juce::Rectangle<int>> requests;
 };
 
 /** A plain top-level window on the desktop (a display is needed) with a repaint recorder, for
