@@ -37,17 +37,6 @@ public:
         return region;
     }
 
-    /** The pixels asked for since the last clear, each counted once. */
-    juce::int64 getArea() const
-    {
-        juce::int64 total = 0;
-
-        for (const auto& r : getRegion())
-            total += (juce::int64) r.getWidth() * r.getHeight();
-
-        return total;
-    }
-
     // juce::CachedComponentImage
     void paint (juce::Graphics& g) override { owner.paintEntireComponent (g, false); }
 
