@@ -1,5 +1,6 @@
 #include "app/DefaultLookAndFeel.h"
 #include "app/ModelRuntime.h"
+#include "app/Screenshots.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -37,10 +38,12 @@ public:
 
     void initialise (const juce::String&) override
     {
+        lookAndFeel.applyColourScheme();
         juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
         runtime = std::make_unique<ModelRuntime>();
         runtime->start();
         mainWindow = std::make_unique<MainWindow>();
+        Screenshots::startIfAsked();
     }
 
     void shutdown() override

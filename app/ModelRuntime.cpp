@@ -20,25 +20,31 @@ ModelRuntime::ModelRuntime (osc::ConnectionHandler* connectionPage)
 
     queue = std::make_unique<CmessageQueue> (this);
     queue->setMixerRoot (mixerTree);
-    queue->setHooks ({ [] (const char* bytes, int size)
-                       {
-                           if (auto* connection = udpConnection)
-                               connection->send (bytes, size);
-                       },
-                       [] (const ChangeEntry& entry) { emulateChange (entry); },
-                       {} });
+    queue->setHooks ({ sendThroughConnection, [] (const ChangeEntry& entry) { emulateChange (entry); }, {} });
     installedQueue.emplace (messageQueue, queue.get());
 }
 
 ModelRuntime::~ModelRuntime()
 {
+    // Threads stop before anything they use goes: the subscription thread first (no loss
+    // question opens meanwhile), then the transfer, whose closing steps still use the queue, the
+    // subscriptions and the connection, then the queue. Every wait of theirs ends on the stop
+    // request, so none of them needs more than its limit.
+    subscriptions->stopThread (500);
+    link->stopThread (10000);
+    stopMessageQueue();
+
+    // The tree no longer changes under the save.
     if (started)
-    {
         saveSettings();
 
-        subscriptions->stopThread (500);
-        queue->stopThread (2000);
-    }
+    // The subscriptions' end still says goodbye to the mixer through the link.
+    installedSubscriptions.reset();
+    subscriptions.reset();
+    installedLink.reset();
+    link.reset();
+    installedQueue.reset();
+    queue.reset();
 }
 
 void ModelRuntime::start()
