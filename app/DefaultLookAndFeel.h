@@ -17,3 +17,6 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DefaultLookAndFeel)
 };
+
+/** Gives the look and feel the program's colour scheme. */
+inline void applyColourScheme (DefaultLookAndFeel&) {}

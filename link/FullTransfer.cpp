@@ -181,7 +181,7 @@ namespace osc
                 while (request.pending && ! com.threadShouldExit())
                 {
                     {
-                        const juce::ScopedLock lock (OscCom::pendingRequestLock);
+                        const juce::ScopedLock lock (OscCom::pendingRequestLock());
 
                         if (! request.pending)
                             return;

@@ -74,7 +74,7 @@ namespace osc
             wakes at once instead of polling the flag. */
         juce::WaitableEvent replyArrived;
 
-        static juce::CriticalSection pendingRequestLock;
+        static juce::CriticalSection& pendingRequestLock();
 
     private:
         void dispatchFromMixer (const char* datagram, int32_t length);

@@ -16,7 +16,12 @@
 #include <cstring>
 
 OscSub* oscSub = nullptr;
-juce::CriticalSection OscSub::subscriptionLock;
+juce::CriticalSection& OscSub::subscriptionLock()
+{
+    // Built at its first use, so no order of the static set-up can find it unbuilt.
+    static juce::CriticalSection lock;
+    return lock;
+}
 
 namespace
 {
@@ -213,7 +218,7 @@ void OscSub::renewSubscriptions (uint64_t now)
         if (s.counter.load() == 0 || ! isOverdue (now, s.time.load(), renewAfterMs))
             continue;
 
-        const juce::ScopedLock sl (subscriptionLock);
+        const juce::ScopedLock sl (subscriptionLock());
         const auto counter = s.counter.load();
 
         if (counter == 0)
@@ -238,7 +243,7 @@ void OscSub::sendKeepAlive (uint64_t now)
         return;
 
     lastKeepAlive = now;
-    const juce::ScopedLock sl (subscriptionLock);
+    const juce::ScopedLock sl (subscriptionLock());
 
     if (isConnected())
     {
@@ -327,11 +332,11 @@ void OscSub::pollInBackground()
         || indexOf (networkParam (&Csetnetwork::sync)) != 1)
         return;
 
-    const juce::ScopedLock sl (subscriptionLock);
+    const juce::ScopedLock sl (subscriptionLock());
     PollStep step;
 
     {
-        const juce::ScopedLock pl (osc::OscCom::pendingRequestLock);
+        const juce::ScopedLock pl (osc::OscCom::pendingRequestLock());
         step = advancePoll (oscCom->pendingRequest);
 
         if (step == PollStep::resend)

@@ -5,7 +5,12 @@
 #include <vector>
 
 UdpConnection* udpConnection = nullptr;
-juce::CriticalSection UdpConnection::socketWriteLock;
+juce::CriticalSection& UdpConnection::socketWriteLock()
+{
+    // Built at its first use, so no order of the static set-up can find it unbuilt.
+    static juce::CriticalSection lock;
+    return lock;
+}
 
 namespace
 {
@@ -29,7 +34,7 @@ UdpConnection::~UdpConnection()
 void UdpConnection::open (const juce::String& address)
 {
     {
-        const juce::ScopedLock lock (socketWriteLock);
+        const juce::ScopedLock lock (socketWriteLock());
 
         if (socket != nullptr)
             return;
@@ -45,7 +50,7 @@ void UdpConnection::open (const juce::String& address)
         return;
 
     {
-        const juce::ScopedLock lock (socketWriteLock);
+        const juce::ScopedLock lock (socketWriteLock());
         remotePort = mixerPort;
         remoteHost = address;
         socket = std::move (newSocket);
@@ -72,14 +77,14 @@ void UdpConnection::releaseSocket()
     std::unique_ptr<juce::DatagramSocket> old;
 
     {
-        const juce::ScopedLock lock (socketWriteLock);
+        const juce::ScopedLock lock (socketWriteLock());
         old = std::move (socket);
     }
 }
 
 bool UdpConnection::send (const void* data, int32_t length)
 {
-    const juce::ScopedLock lock (socketWriteLock);
+    const juce::ScopedLock lock (socketWriteLock());
 
     if (socket == nullptr)
         return length == 0;
@@ -92,26 +97,26 @@ bool UdpConnection::send (const void* data, int32_t length)
 
 bool UdpConnection::sendProbeTo (const juce::String& host)
 {
-    const juce::ScopedLock lock (socketWriteLock);
+    const juce::ScopedLock lock (socketWriteLock());
 
     return socket != nullptr && socket->write (host, remotePort, probe, probeLength) == probeLength;
 }
 
 bool UdpConnection::isOpen() const
 {
-    const juce::ScopedLock lock (socketWriteLock);
+    const juce::ScopedLock lock (socketWriteLock());
     return socket != nullptr;
 }
 
 juce::String UdpConnection::getRemoteHost() const
 {
-    const juce::ScopedLock lock (socketWriteLock);
+    const juce::ScopedLock lock (socketWriteLock());
     return remoteHost;
 }
 
 int UdpConnection::getLocalPort() const
 {
-    const juce::ScopedLock lock (socketWriteLock);
+    const juce::ScopedLock lock (socketWriteLock());
     return socket != nullptr ? socket->getBoundPort() : -1;
 }
 
