@@ -267,11 +267,13 @@ void MainContentComponent::resized()
     viewport->setBounds (getLocalBounds());
 
     // The main section stands at the channel area's right end, or at the right edge of the
-    // visible area when the window is narrower than the area.
+    // window when the window is narrower than the area. It is not inside the viewport, so the
+    // edge does not move with a scroll: counting the scroll in would push the section out of the
+    // window while the channel area is scrolled to the right.
     const auto globalScale = juce::Desktop::getInstance().getGlobalScaleFactor();
     const float divisor = globalScale > 3.0f ? globalScale : 1.0f;
     const float end = (float) faderSection->getWidth() / divisor - (float) mainSection->getWidth();
-    const int limit = viewport->getViewPositionX() + getWidth() - mainSection->getWidth();
+    const int limit = getWidth() - mainSection->getWidth();
 
     mainSection->setTopLeftPosition (end > (float) limit ? limit : (int) end, 0);
 }

@@ -411,7 +411,7 @@ TEST_F (MainContentWindowTest, ChangesBeforeTheQueueExistsAreDroppedAndTheirValu
     }
 }
 
-TEST_F (MainContentWindowTest, TheMainSectionStandsAtTheAreasEndOrAtTheVisibleEdge)
+TEST_F (MainContentWindowTest, TheMainSectionStandsAtTheAreasEndOrAtTheWindowsEdge)
 {
     MainContentComponent content;
 
@@ -422,8 +422,8 @@ TEST_F (MainContentWindowTest, TheMainSectionStandsAtTheAreasEndOrAtTheVisibleEd
         { 1154, 0, 1154 - 166 },
         { 1400, 0, 1154 - 166 },     // wider than the channel area: at its end
         { 800, 0, 800 - 166 },       // narrower: at the visible right edge
-        { 800, 200, 200 + 800 - 166 },
-        { 800, 354, 1154 - 166 },    // scrolled to the end
+        { 800, 200, 800 - 166 },     // a scroll leaves it at the window's edge,
+        { 800, 354, 800 - 166 },     // so the last strips can be scrolled out from under it
     };
 
     for (const auto& c : cases)
