@@ -13,6 +13,7 @@
 #include "model/mixer/MixerTree.h"
 #include "model/queue/MyMessage.h"
 #include "model/settings/AppDataFolder.h"
+#include "tests/support/PostedChanges.h"
 #include "tests/support/RecordingWindowFunctions.h"
 
 #include <chrono>
@@ -24,32 +25,22 @@
 
 namespace
 {
-    ChangeEntry entryOf (uint8_t kind, uint8_t group, uint16_t index, void* data)
-    {
-        ChangeEntry e;
-        e.kind = kind;
-        e.group = group;
-        e.index = index;
-        e.data = data;
-        return e;
-    }
-
     /** Entries as they come in a session: edits of strips, the solo node, the snapshots, the
         local tree and the preferences, meter banks and the subscription thread's tick. */
     std::vector<std::pair<const char*, ChangeEntry>> sessionEntries()
     {
         auto& tree = *mixerTree;
         return {
-            { "strip name (N 6)", entryOf (changeLocal, kindStripConfig, 3, tree.channels[3]->config->name) },
-            { "input fader (N 16)", entryOf (changeLocal, kindMix, 0, tree.channels[0]->mix->fader) },
-            { "main switch (N 16)", entryOf (changeLocal, kindMix, 31, tree.channels[31]->mix->on) },
-            { "DCA fader (N 18)", entryOf (changeLocal, kindDca, 32, tree.dcas[0]->fader) },
-            { "monitor level (N 27)", entryOf (changeLocal, kindSolo, 0, tree.config->solo->level) },
-            { "snapshot index (N 33)", entryOf (changeLocal, kindSnapshot, 0, tree.snap->index) },
-            { "tap choice (N 36)", entryOf (changeLocal, kindLocal, 0, localTree->routing->routtapsel) },
-            { "meter bank 1 (M)", entryOf (changeMeter, 1, 1, meterBankValues (1)) },
-            { "meter bank 8 (M)", entryOf (changeMeter, 1, 8, meterBankValues (8)) },
-            { "tick (T)", entryOf (changeTick, 3, 0, nullptr) },
+            { "strip name (N 6)", makeEntry (changeLocal, kindStripConfig, 3, tree.channels[3]->config->name) },
+            { "input fader (N 16)", makeEntry (changeLocal, kindMix, 0, tree.channels[0]->mix->fader) },
+            { "main switch (N 16)", makeEntry (changeLocal, kindMix, 31, tree.channels[31]->mix->on) },
+            { "DCA fader (N 18)", makeEntry (changeLocal, kindDca, 32, tree.dcas[0]->fader) },
+            { "monitor level (N 27)", makeEntry (changeLocal, kindSolo, 0, tree.config->solo->level) },
+            { "snapshot index (N 33)", makeEntry (changeLocal, kindSnapshot, 0, tree.snap->index) },
+            { "tap choice (N 36)", makeEntry (changeLocal, kindLocal, 0, localTree->routing->routtapsel) },
+            { "meter bank 1 (M)", makeEntry (changeMeter, 1, 1, meterBankValues (1)) },
+            { "meter bank 8 (M)", makeEntry (changeMeter, 1, 8, meterBankValues (8)) },
+            { "tick (T)", makeEntry (changeTick, 3, 0, nullptr) },
         };
     }
 
