@@ -57,6 +57,11 @@ namespace
         juce::File folder;
     };
 
+    /** The tests whose threads the race checks run as well. */
+    class MainContentConcurrentWindowTest : public MainContentWindowTest
+    {
+    };
+
     /** Every entry a view of the main content was handed, in order, with the view's name. */
     class Deliveries
     {
@@ -202,7 +207,7 @@ namespace
 }
 
 //==============================================================================
-TEST_F (MainContentWindowTest, AFirstStartWritesTheDefaultFileAndEveryViewGetsEveryNameAndColour)
+TEST_F (MainContentConcurrentWindowTest, AFirstStartWritesTheDefaultFileAndEveryViewGetsEveryNameAndColour)
 {
     ASSERT_FALSE (getSettingsFile().exists());
 
@@ -266,9 +271,11 @@ TEST_F (MainContentWindowTest, BuildingPublishesAndStartsEverythingAndTheEndTake
 
         EXPECT_NE (presetStore, nullptr);
 
-        // The channel area is shown through the viewport, the main section over it.
+        // The channel area is shown through the viewport, the main section over it and over
+        // every child added after it.
         EXPECT_EQ (content.getViewport().getViewedComponent(), &content.getFaderSection());
-        EXPECT_EQ (content.getMainSection().getParentComponent(), &content);
+        EXPECT_EQ (content.getChildren().getLast(), &content.getMainSection());
+        EXPECT_GT (content.getNumChildComponents(), 2);
         EXPECT_EQ (content.getBounds(), juce::Rectangle<int> (0, 0, 1154, 712));
 
         // An edit travels through the queue back to the views, and the end saves it.
@@ -458,7 +465,7 @@ TEST_F (MainContentWindowTest, ADiscoveryReplyReachesTheViews)
 // Quitting while a transfer waits for a reply that never comes: every thread stops within its
 // limit, in an order that lets the transfer close (the mixer gets its clock and the meter
 // subscriptions) and then the subscriptions end (the mixer is told to stop the meters).
-TEST_F (MainContentWindowTest, QuittingDuringATransferStopsEveryThreadInOrder)
+TEST_F (MainContentConcurrentWindowTest, QuittingDuringATransferStopsEveryThreadInOrder)
 {
     FakeMixer mixer;
     mixer.seedFromTree (*mixerstates::makeMixerState (7));
