@@ -1,4 +1,5 @@
 #include "app/MainContentComponent.h"
+#include "app/Screenshots.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -38,6 +39,7 @@ public:
     void initialise (const juce::String&) override
     {
         mainWindow = std::make_unique<MainWindow>();
+        Screenshots::startIfAsked();
     }
 
     void shutdown() override

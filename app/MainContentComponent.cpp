@@ -67,7 +67,7 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window)
 
     // 2. The look and feel of every component on the desktop.
     lookAndFeel = std::make_unique<DefaultLookAndFeel>();
-    applyColourScheme (*lookAndFeel);
+    lookAndFeel->applyColourScheme();
     juce::LookAndFeel::setDefaultLookAndFeel (lookAndFeel.get());
 
     // 3-6. The link gets the connection page, which must exist first. The link opens its
@@ -101,13 +101,7 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window)
     // 12. The queue, whose every change comes back here as a message.
     auto& changeQueue = publish (queue, std::make_unique<CmessageQueue> (this), messageQueue);
     changeQueue.setMixerRoot (mixerTree);
-    changeQueue.setHooks ({ [] (const char* bytes, int size)
-                            {
-                                if (auto* connection = udpConnection)
-                                    connection->send (bytes, size);
-                            },
-                            [] (const ChangeEntry& entry) { emulateChange (entry); },
-                            {} });
+    changeQueue.setHooks ({ sendThroughConnection, [] (const ChangeEntry& entry) { emulateChange (entry); }, {} });
     changeQueue.addChangeListener (this);
 
     // 13. From here on, every change is sent, applied and fanned out at once.
