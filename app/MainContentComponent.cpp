@@ -26,7 +26,6 @@ namespace
     // request, so these limits are never reached in a normal run.
     constexpr int subscriptionStopMs = 500;
     constexpr int transferStopMs = 10000;
-    constexpr int receiveStopMs = 2000;
     constexpr int queueStopMs = 2000;
 
     /** Deletes the object a global holder owns; the holder is empty before the object goes, so
@@ -187,14 +186,11 @@ void MainContentComponent::stopThreads()
 {
     // Threads stop before anything they use goes. The subscription thread first, so that no
     // lost-link question opens meanwhile; then a running transfer, whose closing steps still use
-    // the queue, the subscriptions and the connection; then the link's receive thread, so that
-    // no link thread outlives the queue or the subscription object; the queue last.
+    // the queue, the subscriptions and the connection; the queue last. The connection's receive
+    // thread only posts to the link controller on this thread, which handles nothing more before
+    // the controller goes, so it stops with the connection.
     subscriptions->stopThread (subscriptionStopMs);
     link->stopThread (transferStopMs);
-
-    if (auto* connection = udpConnection)
-        connection->stopThread (receiveStopMs);
-
     queue->stopThread (queueStopMs);
 }
 
