@@ -28,15 +28,6 @@ namespace
     constexpr int transferStopMs = 10000;
     constexpr int queueStopMs = 2000;
 
-    /** Deletes the object a global holder owns; the holder is empty before the object goes, so
-        nothing its destructor reaches can find it half gone. */
-    template <typename Object>
-    void release (std::unique_ptr<Object>& holder)
-    {
-        auto object = std::move (holder);
-        object.reset();
-    }
-
     /** Publishes an owned link or model object through its global pointer. */
     template <typename Object, typename Global>
     Object& publish (std::unique_ptr<Object>& owner, std::unique_ptr<Object> object, Global*& global)
@@ -198,35 +189,37 @@ void MainContentComponent::deletePagesAndLink()
 {
     queue->removeChangeListener (this);
 
-    // The subscriptions' end still unsubscribes the meters at the mixer through the connection,
-    // and a transfer that ended may have left entries in the queue, which frees their payloads.
+    // Each holder is empty before its object goes (unique_ptr::reset), so nothing a destructor
+    // reaches finds an object half gone. The subscriptions' end still unsubscribes the meters
+    // at the mixer through the connection, and a transfer that ended may have left entries in
+    // the queue, which frees their payloads: subscriptions, link, queue.
     unpublish (subscriptions, oscSub);
     unpublish (link, oscCom);
     unpublish (queue, messageQueue);
 
-    release (presetStore);
-    release (setupModule);
-    release (routingModule);
-    release (recorderControl);
-    release (rtaPage);
-    release (mainSoloMeter);
-    release (busSection);
-    release (dcaSection);
-    release (userSections[0]);
-    release (userSections[1]);
-    release (dcaSpillSection);
-    release (connectPage);
+    presetStore.reset();
+    setupModule.reset();
+    routingModule.reset();
+    recorderControl.reset();
+    rtaPage.reset();
+    mainSoloMeter.reset();
+    busSection.reset();
+    dcaSection.reset();
+    userSections[0].reset();
+    userSections[1].reset();
+    dcaSpillSection.reset();
+    connectPage.reset();
 
     for (auto& page : lanSetupPages)
-        release (page);
+        page.reset();
 
-    release (mixerSetupPage);
-    release (guiSetupPage);
-    release (monitorSetupPage);
-    release (snapshotControl);
+    mixerSetupPage.reset();
+    guiSetupPage.reset();
+    monitorSetupPage.reset();
+    snapshotControl.reset();
 
     for (auto& page : routingPages)
-        release (page);
+        page.reset();
 }
 
 //==============================================================================
