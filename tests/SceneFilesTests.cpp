@@ -643,7 +643,7 @@ TEST_F (SceneFilesTest, LinesThatReachDashBranchesAreDroppedAndTheRestApplies)
 }
 
 //==============================================================================
-TEST (SceneLoadQuery, EffectsAreAskedForOnceTheLoadedSceneHasBeenSent)
+TEST (SceneLoadQueryWindowTest, EffectsAreAskedForOnceTheLoadedSceneHasBeenSent)
 {
     LinkRig rig;
     ASSERT_TRUE (rig.startMixer());

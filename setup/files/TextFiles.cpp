@@ -29,6 +29,16 @@ namespace
         return false;
     }
 
+    /** A box of a title alone and the button "Ok". */
+    void showTitleOnlyBox (const char* title, DialogRequest::Icon icon)
+    {
+        DialogRequest box;
+        box.title = title;
+        box.buttons = { "Ok" };
+        box.icon = icon;
+        dialogs().tell (box);
+    }
+
     bool postLoaded (LoadedText loaded, Cnode& base, std::function<void()> onApplied)
     {
         if (messageQueue == nullptr)
@@ -175,18 +185,10 @@ bool loadTextFileInto (const juce::File& file, Cnode& base)
 
 void showFileIoError()
 {
-    DialogRequest box;
-    box.title = "FILE I/O ERROR!";
-    box.buttons = { "Ok" };
-    box.icon = DialogRequest::Icon::warning;
-    dialogs().tell (box);
+    showTitleOnlyBox ("FILE I/O ERROR!", DialogRequest::Icon::warning);
 }
 
 void showPresetEmpty()
 {
-    DialogRequest box;
-    box.title = "Sorry, preset has no data!";
-    box.buttons = { "Ok" };
-    box.icon = DialogRequest::Icon::info;
-    dialogs().tell (box);
+    showTitleOnlyBox ("Sorry, preset has no data!", DialogRequest::Icon::info);
 }
