@@ -88,3 +88,19 @@ void AlertDialogs::tell (const DialogRequest& request)
         juce::AlertWindow::showMessageBoxAsync (iconOf (request.icon), TRANS (request.title), TRANS (request.text));
     });
 }
+
+std::optional<juce::File> AlertDialogs::chooseFile (const FileRequest& request)
+{
+    jassert (juce::MessageManager::getInstance()->isThisTheMessageThread());
+
+    juce::FileChooser chooser (TRANS (request.title), request.start, request.pattern,
+                               juce::FileChooser::isPlatformDialogAvailable());
+
+    const bool chosen = request.mode == FileRequest::Mode::save ? chooser.browseForFileToSave (true)
+                                                                : chooser.browseForFileToOpen();
+
+    if (! chosen || chooser.getResult() == juce::File())
+        return std::nullopt;
+
+    return chooser.getResult();
+}

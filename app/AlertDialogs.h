@@ -9,4 +9,7 @@ class AlertDialogs : public Dialogs
 public:
     int ask (const DialogRequest& request, std::function<bool()> shouldAbort) override;
     void tell (const DialogRequest& request) override;
+
+    /** The framework's chooser, run modally; the platform's own when zenity or kdialog is there. */
+    std::optional<juce::File> chooseFile (const FileRequest& request) override;
 };

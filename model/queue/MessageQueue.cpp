@@ -281,12 +281,25 @@ void CmessageQueue::applyDeferredLine()
 
     std::unique_ptr<TextJob> job (static_cast<TextJob*> (entry.data));
 
-    if (job != nullptr && applyTextJobLine (*job))
+    if (job == nullptr)
+        return;
+
+    const bool linesLeft = applyTextJobLine (*job);
+
+    // A job with a follow-up goes round once more after its last line: it comes back after the
+    // changes that line posted, so those have been handled (and sent) when the follow-up runs.
+    if (linesLeft || (job->onApplied != nullptr && ! job->lastLineApplied))
     {
+        job->lastLineApplied = ! linesLeft;
+
         ChangeEntry again;
         again.kind = changeTextJob;
         again.data = job.release();
         post (again, false);
+    }
+    else if (job->onApplied != nullptr)
+    {
+        job->onApplied();
     }
 }
 

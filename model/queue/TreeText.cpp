@@ -378,7 +378,8 @@ bool applyTextJobLine (TextJob& job)
 //==============================================================================
 namespace
 {
-    void postJob (Cnode* base, const char* text, std::unique_ptr<char[]> owned, int32_t length)
+    void postJob (Cnode* base, const char* text, std::unique_ptr<char[]> owned, int32_t length,
+                  std::function<void()> onApplied)
     {
         assert (base != nullptr && text != nullptr && length >= 0);
 
@@ -394,6 +395,7 @@ namespace
         job->length = length;
         job->base = base;
         job->current = base;
+        job->onApplied = std::move (onApplied);
 
         ChangeEntry entry;
         entry.kind = changeTextJob;
@@ -404,11 +406,11 @@ namespace
 
 void postTextJob (Cnode* base, const char* text, int32_t length)
 {
-    postJob (base, text, nullptr, length);
+    postJob (base, text, nullptr, length, {});
 }
 
-void postTextJob (Cnode* base, std::unique_ptr<char[]> text, int32_t length)
+void postTextJob (Cnode* base, std::unique_ptr<char[]> text, int32_t length, std::function<void()> onApplied)
 {
     const char* raw = text.get();
-    postJob (base, raw, std::move (text), length);
+    postJob (base, raw, std::move (text), length, std::move (onApplied));
 }

@@ -3,6 +3,7 @@
 #include "model/node/Node.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 /** The record of an 'X' entry: a TreeText applied one line per idle turn of the queue thread. */
@@ -14,6 +15,8 @@ struct TextJob
     int32_t position = 0;
     Cnode* base = nullptr;
     Cnode* current = nullptr;
+    std::function<void()> onApplied;    // queue thread, after the last line; not for a dropped job
+    bool lastLineApplied = false;       // onApplied waits one more turn, for the last line's changes
 };
 
 /** Longest line that TreeText reads or writes in one piece. */
@@ -30,5 +33,8 @@ bool applyTextJobLine (TextJob& job);
 /** Hands a text that the caller keeps alive until the queue has applied it to the queue thread. */
 void postTextJob (Cnode* base, const char* text, int32_t length);
 
-/** Hands an owned text to the queue thread; it is freed after its last line. */
-void postTextJob (Cnode* base, std::unique_ptr<char[]> text, int32_t length);
+/** Hands an owned text to the queue thread; it is freed after its last line. onApplied, when
+    given, runs on the queue thread once the last line has been applied (so what depends on the
+    whole text can follow it); it never runs for a job that is dropped. */
+void postTextJob (Cnode* base, std::unique_ptr<char[]> text, int32_t length,
+                  std::function<void()> onApplied = {});

@@ -15,6 +15,11 @@ namespace
     std::atomic<Dialogs*> installed { nullptr };
 }
 
+std::optional<juce::File> Dialogs::chooseFile (const FileRequest&)
+{
+    return std::nullopt;
+}
+
 Dialogs& dialogs()
 {
     auto* d = installed.load();

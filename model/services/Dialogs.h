@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <functional>
+#include <optional>
 
 /** One question or message box: its title, text, buttons and icon. */
 struct DialogRequest
@@ -13,6 +14,17 @@ struct DialogRequest
     juce::String text;
     juce::StringArray buttons;    // left to right; empty means a single "OK"
     Icon icon = Icon::none;
+};
+
+/** One file chooser: open or save, its title, where it starts and the files it shows. */
+struct FileRequest
+{
+    enum class Mode { open, save };
+
+    Mode mode = Mode::open;
+    juce::String title;
+    juce::File start;          // a folder, or a default file inside one
+    juce::String pattern;      // such as "*.scn"
 };
 
 /** Every question and message of the program goes through here, so that the program shows real
@@ -33,6 +45,10 @@ public:
 
     /** Shows a message and returns at once. */
     virtual void tell (const DialogRequest& request) = 0;
+
+    /** Lets the user pick a file and waits; message thread only. A save chooser warns before
+        overwriting the file picked. Returns nothing when cancelled; the default never picks. */
+    virtual std::optional<juce::File> chooseFile (const FileRequest& request);
 };
 
 /** The dialogs in use; until the program installs its own, every question is answered with -1

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 /** Dialogs that answer questions from a script (-1, the box closed without a choice, once it
@@ -69,6 +70,34 @@ public:
         shown.push_back ({ request, false, false });
     }
 
+    /** Replaces the files still waiting to be picked (an empty entry cancels a chooser) and
+        forgets the choosers opened. Once the script runs out every chooser is cancelled. */
+    void scriptFiles (std::deque<std::optional<juce::File>> files)
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        scriptedFiles = std::move (files);
+        fileRequests.clear();
+    }
+
+    std::optional<juce::File> chooseFile (const FileRequest& request) override
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        fileRequests.push_back (request);
+
+        if (scriptedFiles.empty())
+            return std::nullopt;
+
+        auto file = scriptedFiles.front();
+        scriptedFiles.pop_front();
+        return file;
+    }
+
+    std::vector<FileRequest> getFileRequests() const
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        return fileRequests;
+    }
+
     std::vector<Shown> getShown() const
     {
         const std::lock_guard<std::mutex> lock (mutex);
@@ -124,4 +153,6 @@ private:
     mutable std::mutex mutex;
     std::deque<int> scripted;
     std::vector<Shown> shown;
+    std::deque<std::optional<juce::File>> scriptedFiles;
+    std::vector<FileRequest> fileRequests;
 };

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class Cnode;
+
+/** Files larger than this are refused: no scene or preset comes near it. */
+constexpr int64_t maxTextFileSize = 1 << 20;
+
+/** Capacity of the scratch text a whole node is written into. */
+constexpr int32_t scratchTextCapacity = 100000;
+
+/** Writes node's subtree (path offset as TreeText gives it) to file. False, with the file left
+    as it was, when the text did not fit whole; otherwise writeTextFile's result. */
+bool saveNodeText (const juce::File& file, Cnode& node, int32_t pathOffset);
+
+/** Creates file (and its folders) when missing, then replaces its content with the bytes. */
+bool writeTextFile (const juce::File& file, const char* text, int32_t length);
+
+/** A text read from a file, ready to be posted. */
+struct LoadedText
+{
+    std::unique_ptr<char[]> text;
+    int32_t length = 0;
+};
+
+/** Reads a whole file of at most maxTextFileSize bytes; false when it cannot be read or is
+    larger. */
+bool readTextFile (const juce::File& file, LoadedText& out);
+
+/** The lines of a text as the queue will apply them, each ended by "\n", leaving out every line
+    whose path has a segment beginning with '-' (preferences, status, snapshots, actions): files
+    come from anywhere and may only reach the mixer state. When keep is given, a line (without a
+    leading '/' and blanks) is kept only when it says so. */
+LoadedText safeLines (const char* text, int32_t length,
+                      const std::function<bool (const char* line, int32_t length)>& keep = {});
+
+/** Loads a whole scene onto the mixer tree: one text job of the file's safe lines. onApplied
+    runs on the queue thread after the job's last line. False when the file cannot be read. */
+bool loadSceneFile (const juce::File& file, std::function<void()> onApplied = {});
+
+/** loadSceneFile when path names an existing file or folder; else false. */
+bool loadSceneFileIfExists (const juce::String& path);
+
+/** Loads the lines of a file that the routing line filter keeps (it takes the sources of whole
+    strip config lines itself) onto the mixer tree. False when the file cannot be read; true
+    also when no line was kept. */
+bool loadFilteredTextFile (const juce::File& file);
+
+/** Loads a file onto base (a strip or an effect unit). False when it cannot be read. */
+bool loadTextFileInto (const juce::File& file, Cnode& base);
+
+/** "FILE I/O ERROR!" with the warning icon. */
+void showFileIoError();
+
+/** "Sorry, preset has no data!" with the information icon. */
+void showPresetEmpty();

@@ -1,0 +1,160 @@
+#include "tests/support/MixerTestRoot.h"
+#include "tests/support/PostedChanges.h"
+
+#include "model/settings/IoPresetLines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+    IoPresetSections sectionsOf (const char* letters)
+    {
+        // I input, U USB returns, S USB sends, B braidlink, A aux out, M main out.
+        const std::string all = "IUSBAM";
+        IoPresetSections sections;
+
+        for (const char* l = letters; *l != 0; ++l)
+            sections.taken[all.find (*l)] = true;
+
+        return sections;
+    }
+
+    /** The config line of a strip as a scene holds it, without the leading '/'. */
+    std::string configLine (Cnode& config)
+    {
+        char text[600] = {};
+        const auto length = config.writeText (text, 0, 1, (int32_t) sizeof (text));
+        return std::string (text, (size_t) length - 1);
+    }
+
+    class IoPresetLinesTest : public ::testing::Test
+    {
+    protected:
+        MixerTestRoot tree;
+        PostedChanges posted;
+    };
+}
+
+TEST_F (IoPresetLinesTest, WholeConfigLinesGiveOnlyTheirSourcesForTheSectionsTaken)
+{
+    auto& input = *tree.channels[2]->config;
+    auto& aux = *tree.channels[ChannelIndex::auxReturn]->config;
+
+    struct Case
+    {
+        const char* sections;
+        Cchconfig* config;
+        bool insrcTaken;
+        bool rtnsrcTaken;
+    };
+
+    const Case cases[] =
+    {
+        { "I",   &input, true,  false },
+        { "U",   &input, false, true },
+        { "IU",  &input, true,  true },
+        { "SBAM", &input, false, false },
+        { "U",   &aux,   false, true },
+        { "I",   &aux,   false, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto& config = *c.config;
+        config.name->parseText ("Saved");
+        config.color->setIndex (3);
+
+        if (config.insrc != nullptr)
+            config.insrc->setIndex (5);
+
+        config.rtnsrc->setIndex (4);
+        const auto line = configLine (config);
+
+        config.name->parseText ("Now");
+        config.color->setIndex (1);
+
+        if (config.insrc != nullptr)
+            config.insrc->setIndex (1);
+
+        config.rtnsrc->setIndex (1);
+        posted.take();
+
+        EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf (c.sections), line.c_str(), (int32_t) line.size()))
+            << c.sections << ": " << line;
+
+        EXPECT_STREQ (config.name->getTextBuffer(), "Now") << line;
+        EXPECT_EQ (config.color->getIndex(), 1) << line;
+
+        if (config.insrc != nullptr)
+        {
+            EXPECT_EQ (config.insrc->getIndex(), c.insrcTaken ? 5 : 1) << c.sections << ": " << line;
+        }
+
+        EXPECT_EQ (config.rtnsrc->getIndex(), c.rtnsrcTaken ? 4 : 1) << c.sections << ": " << line;
+
+        // A copied source is a local change like any edit; the scratch values post nothing.
+        const auto entries = posted.take();
+        EXPECT_EQ (entries.size(), (size_t) ((c.insrcTaken ? 1 : 0) + (c.rtnsrcTaken ? 1 : 0))) << c.sections;
+
+        for (const auto& e : entries)
+            EXPECT_TRUE (e.data == config.insrc || e.data == config.rtnsrc);
+    }
+}
+
+TEST_F (IoPresetLinesTest, LinesPassOnlyForTheirSectionAndAnExistingNode)
+{
+    struct Case
+    {
+        const char* sections;
+        const char* line;
+        bool accepted;
+    };
+
+    const Case cases[] =
+    {
+        { "I",      "ch/03/config/insrc 4",          true },
+        { "U",      "ch/03/config/insrc 4",          false },
+        { "U",      "ch/03/config/rtnsrc 2",         true },
+        { "IU",     "ch/03/config/name \"x\"",       false },
+        { "IU",     "ch/03/mix/fader -10",           false },
+        { "IU",     "ch/99/config \"x\" 1 RD 1 1",   false },   // no such strip
+        { "IU",     "ch/99/config/insrc 4",          false },
+        { "U",      "rtn/aux/config/rtnsrc 2",       true },
+        { "U",      "rtn/4/config/rtnsrc 2",         true },
+        { "U",      "rtn/5/config/rtnsrc 2",         false },
+        { "U",      "rtn/aux/mix/on ON",             false },
+        { "I",      "rtn/aux/config/rtnsrc 2",       false },
+        { "M",      "routing/main/01 1 2",           true },
+        { "M",      "routing/main/99 1 2",           false },   // no such output
+        { "IUSBA",  "routing/main/01 1 2",           false },
+        { "S",      "routing/usb/18 1",              true },
+        { "B",      "routing/vesta/01 1",            true },
+        { "A",      "routing/aux/06 1",              true },
+        { "A",      "routing/usb/01 1",              false },
+        { "IUSBAM", "headamp/01 1",                  false },
+        { "IUSBAM", "-prefs/name \"x\"",             false },
+        { "IUSBAM", "",                              false },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (acceptIoPresetLine (tree.root, sectionsOf (c.sections), c.line, (int32_t) std::strlen (c.line)), c.accepted)
+            << c.sections << ": " << c.line;
+}
+
+TEST_F (IoPresetLinesTest, NothingPastTheLineEndIsRead)
+{
+    // The routing prefix would match only by reading past the line's end.
+    const char text[] = "routing/mai" "n/01 1 2\n";
+    EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf ("M"), text, 11));
+
+    // A whole config line cut before its values takes nothing.
+    auto& config = *tree.channels[0]->config;
+    config.insrc->setIndex (7);
+    const auto line = configLine (config);
+    config.insrc->setIndex (2);
+
+    EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf ("I"), line.c_str(), 12));
+    EXPECT_EQ (config.insrc->getIndex(), 2);
+}
