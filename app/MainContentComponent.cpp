@@ -4,6 +4,7 @@
 #include "KeymapComponent.h"
 #include "MainContentViewport.h"
 #include "ShellHolders.h"
+#include "setup/files/PresetStore.h"
 
 #include "link/OscCom.h"
 #include "link/OscSub.h"
@@ -65,7 +66,7 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window)
     connectPage = std::make_unique<ConnectPage>();
     publish (link, std::make_unique<osc::OscCom> (connectPage.get()), oscCom);
     publish (subscriptions, std::make_unique<OscSub> (this), oscSub);
-    presetStore = std::make_unique<Cpreset>();
+    publish (presets, std::make_unique<Cpreset>(), presetStore);
 
     // 7-8. The trees, then the setup pages' copy of the mixer's preferences and its addresses
     // as texts. No queue exists yet: the changes this posts are dropped, which is all right,
@@ -197,7 +198,7 @@ void MainContentComponent::deletePagesAndLink()
     unpublish (link, oscCom);
     unpublish (queue, messageQueue);
 
-    presetStore.reset();
+    unpublish (presets, presetStore);
     setupModule.reset();
     routingModule.reset();
     recorderControl.reset();

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CmessageQueue;
+class Cpreset;
 class DefaultLookAndFeel;
 class FaderSection;
 class KeymapComponent;
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<osc::OscCom> link;
     std::unique_ptr<OscSub> subscriptions;
     std::unique_ptr<CmessageQueue> queue;
+    std::unique_ptr<Cpreset> presets;          // published as presetStore
 
     ChangeFanOut fanOut { *this };
 

@@ -1,7 +1,6 @@
 #include "ShellHolders.h"
 
 std::unique_ptr<ConnectPage> connectPage;
-std::unique_ptr<Cpreset> presetStore;
 std::unique_ptr<LanSetup> lanSetupPages[3];
 std::unique_ptr<MixerSetup> mixerSetupPage;
 std::unique_ptr<GuiSetup> guiSetupPage;

@@ -3,7 +3,6 @@
 #include "app/RoutingModule.h"
 #include "app/SetupModule.h"
 #include "setup/ConnectPage.h"
-#include "setup/Cpreset.h"
 #include "setup/Csnapshotcontrol.h"
 #include "setup/GuiSetup.h"
 #include "setup/LanSetup.h"
@@ -27,7 +26,6 @@
 */
 
 extern std::unique_ptr<ConnectPage> connectPage;
-extern std::unique_ptr<Cpreset> presetStore;
 extern std::unique_ptr<LanSetup> lanSetupPages[3];        // kinds 0 "LAN", 1 "WLAN", 2 "AP"
 extern std::unique_ptr<MixerSetup> mixerSetupPage;
 extern std::unique_ptr<GuiSetup> guiSetupPage;

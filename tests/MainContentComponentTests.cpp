@@ -11,6 +11,7 @@
 #include "app/DefaultLookAndFeel.h"
 #include "app/MainContentComponent.h"
 #include "app/ShellHolders.h"
+#include "setup/files/PresetStore.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/TransferPaths.h"
