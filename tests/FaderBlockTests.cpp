@@ -1,6 +1,7 @@
 #include "support/ControlHarness.h"
 #include "support/MouseGestures.h"
 #include "support/PixelProbe.h"
+#include "support/RepaintRecorder.h"
 
 #include "controls/sliders/mFader.h"
 #include "model/mixer/MixerTree.h"
@@ -262,5 +263,34 @@ TEST_F (FaderBlockTest, ScalesDrawTheirTicksWhereTheTypeSays)
         const auto image = PixelProbe::render (block);
         EXPECT_TRUE (PixelProbe::pixelNear (image, c.x, c.y, c.colour));
         EXPECT_FALSE (PixelProbe::pixelNear (image, c.x, c.y + 2, c.colour));
+    }
+}
+
+//==============================================================================
+// On screen: a level value repaints only the rows of its own bar that moved, and a drop of
+// 3 dB or less asks for no repaint at all.
+TEST (FaderBlockWindowTest, LevelValuesRepaintOnlyTheirOwnBarAndOnlyOnAChange)
+{
+    const LinkFlag online (true);
+    RecordedDesktopWindow window (100, 300);
+    mFader block (0);
+    window.top.addAndMakeVisible (block);
+    block.setBarCount (2);
+    block.setBounds (10, 10, 40, 249);
+    const auto bar0 = window.top.getLocalArea (&block.getLevelBar (0), block.getLevelBar (0).getLocalBounds());
+
+    struct Step { float fed; bool repaints; };
+    const Step steps[] = { { -20.0f, true }, { -30.0f, true }, { -30.0f, true }, { -30.0f, true },
+                           { -30.0f, false }, { -31.0f, false }, { -25.0f, true } };
+
+    for (const auto& s : steps)
+    {
+        SCOPED_TRACE (juce::String (s.fed) + " dB after " + juce::String (block.getLevel (0)));
+        window.recorder.clear();
+        block.setLevel (0, db (s.fed));
+
+        const auto region = window.recorder.getRegion();
+        EXPECT_EQ (! region.isEmpty(), s.repaints);
+        EXPECT_TRUE (bar0.contains (region.getBounds()) || region.isEmpty());
     }
 }
