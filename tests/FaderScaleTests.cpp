@@ -1,5 +1,6 @@
-#include "app/DefaultLookAndFeel.h"
 #include "controls/meters/FaderScale.h"
+#include "tests/support/PixelProbe.h"
+#include "tests/support/ProgramLookAndFeel.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,7 @@ namespace
 
     bool near (juce::Colour a, juce::Colour b)
     {
-        return std::abs (a.getRed() - b.getRed()) <= 2 && std::abs (a.getGreen() - b.getGreen()) <= 2
-               && std::abs (a.getBlue() - b.getBlue()) <= 2 && a.getAlpha() == 255;
+        return PixelProbe::near (a, b, 2);
     }
 
     /** One tick line expected at row y from x0 to x1 inclusive. */
@@ -41,14 +41,6 @@ namespace
 
         return count;
     }
-
-    /** The program's look and feel for a test, so "Arial" has glyphs. */
-    struct ProgramLookAndFeel
-    {
-        ProgramLookAndFeel() { juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel); }
-        ~ProgramLookAndFeel() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
-        DefaultLookAndFeel lookAndFeel;
-    };
 
     void expectTicks (const juce::Image& image, const std::vector<Tick>& ticks)
     {
@@ -194,10 +186,6 @@ TEST (FaderScale, UnknownSetsDrawNothing)
         SCOPED_TRACE (type);
         Cfaderscale scale (type);
         scale.setBounds (0, 0, 30, 65);
-        const auto image = scale.createComponentSnapshot (scale.getLocalBounds());
-
-        for (int y = 0; y < 65; ++y)
-            for (int x = 0; x < 30; ++x)
-                ASSERT_EQ (image.getPixelAt (x, y).getAlpha(), 0);
+        EXPECT_EQ (PixelProbe::countDrawn (PixelProbe::render (scale)), 0);
     }
 }

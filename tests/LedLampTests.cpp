@@ -1,17 +1,12 @@
 #include "controls/meters/LedLamp.h"
 #include "resources/Images.h"
+#include "tests/support/PixelProbe.h"
 #include "tests/support/RepaintRecorder.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    bool near (juce::Colour a, juce::Colour b)
-    {
-        return std::abs (a.getRed() - b.getRed()) <= 2 && std::abs (a.getGreen() - b.getGreen()) <= 2
-               && std::abs (a.getBlue() - b.getBlue()) <= 2 && std::abs (a.getAlpha() - b.getAlpha()) <= 2;
-    }
-
     /** The lamp drawn in one state, at the size given. */
     juce::Image drawLamp (int type, bool on, int width, int height)
     {
@@ -28,7 +23,7 @@ namespace
 
         for (int y = 0; y < expected.getHeight(); ++y)
             for (int x = 0; x < expected.getWidth(); ++x)
-                if (! near (drawn.getPixelAt (x, y), expected.getPixelAt (x, y)))
+                if (! PixelProbe::near (drawn.getPixelAt (x, y), expected.getPixelAt (x, y), 2))
                     ++differing;
 
         return differing;
@@ -36,12 +31,7 @@ namespace
 
     bool isBlank (const juce::Image& image)
     {
-        for (int y = 0; y < image.getHeight(); ++y)
-            for (int x = 0; x < image.getWidth(); ++x)
-                if (image.getPixelAt (x, y).getAlpha() != 0)
-                    return false;
-
-        return true;
+        return PixelProbe::countDrawn (image) == 0;
     }
 }
 
@@ -99,8 +89,8 @@ TEST (LedLamp, PlainLampsFillRedAndOutOfRangeTypesDrawNothing)
 
         for (const auto& [x, y] : { std::pair { 0, 0 }, { 14, 6 }, { 7, 3 } })
         {
-            EXPECT_TRUE (near (off.getPixelAt (x, y), juce::Colour (0xff4d0000)));
-            EXPECT_TRUE (near (on.getPixelAt (x, y), juce::Colour (0xffff0000)));
+            EXPECT_TRUE (PixelProbe::pixelNear (off, x, y, juce::Colour (0xff4d0000), 2));
+            EXPECT_TRUE (PixelProbe::pixelNear (on, x, y, juce::Colour (0xffff0000), 2));
         }
     }
 

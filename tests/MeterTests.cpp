@@ -1,5 +1,6 @@
 #include "controls/meters/Meter.h"
 #include "link/OscCom.h"
+#include "tests/support/PixelProbe.h"
 #include "tests/support/RepaintRecorder.h"
 
 #include <gtest/gtest.h>
@@ -411,11 +412,7 @@ TEST (MeterScale, LevelTicksFallOnTheScaleStepsInTheirColour)
 
         const auto image = meter.createComponentSnapshot (meter.getLocalBounds());
         const auto tick = juce::Colour (lit ? 0xff848688 : 0xff111111);
-        const auto near = [] (juce::Colour a, juce::Colour b)
-        {
-            return std::abs (a.getRed() - b.getRed()) <= 2 && std::abs (a.getGreen() - b.getGreen()) <= 2
-                   && std::abs (a.getBlue() - b.getBlue()) <= 2 && a.getAlpha() == 255;
-        };
+        const auto near = [] (juce::Colour a, juce::Colour b) { return static_cast<bool> (PixelProbe::near (a, b, 2)); };
 
         for (int i = 0; i < 7; ++i)
         {
