@@ -1,12 +1,11 @@
-#include "app/DefaultLookAndFeel.h"
-#include "app/ModelRuntime.h"
+#include "app/MainContentComponent.h"
 #include "app/Screenshots.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace
 {
-    /** The main window: a plain frame until the shell's pages fill it. */
+    /** The main window: the frame around the main content, which builds the whole program. */
     class MainWindow : public juce::DocumentWindow
     {
     public:
@@ -15,7 +14,8 @@ namespace
         {
             setUsingNativeTitleBar (true);
             setResizable (true, false);
-            centreWithSize (1154, 712);
+            setContentOwned (new MainContentComponent (this), true);
+            centreWithSize (getWidth(), getHeight());
             setVisible (true);
         }
 
@@ -38,26 +38,20 @@ public:
 
     void initialise (const juce::String&) override
     {
-        lookAndFeel.applyColourScheme();
-        juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
-        runtime = std::make_unique<ModelRuntime>();
-        runtime->start();
         mainWindow = std::make_unique<MainWindow>();
         Screenshots::startIfAsked();
     }
 
     void shutdown() override
     {
+        // Deleting the window deletes the main content, which stops the threads, writes the
+        // settings file and takes the program down.
         mainWindow.reset();
-        runtime.reset();
-        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     }
 
     void systemRequestedQuit() override { quit(); }
 
 private:
-    DefaultLookAndFeel lookAndFeel;
-    std::unique_ptr<ModelRuntime> runtime;
     std::unique_ptr<MainWindow> mainWindow;
 };
 

@@ -1,5 +1,5 @@
 // What the program costs while nobody uses it: the model and link as the program builds them
-// (app/ModelRuntime) with a main window open, first not connected, then connected to the fake
+// (app/MainContentComponent, in the main window), first not connected, then connected to the fake
 // mixer with meter banks 1 and 6 streaming. CPU and wake-ups of every thread over 10 s windows,
 // with the message loop blocking between messages as in the program. It opens a window and
 // sockets: run it in a loopback-only namespace under a display, e.g.
@@ -10,7 +10,7 @@
 
 #include "tests/support/FakeMixer.h"
 #include "tests/support/MixerStates.h"
-#include "app/ModelRuntime.h"
+#include "app/MainContentComponent.h"
 #include "link/OscCom.h"
 #include "model/settings/AppDataFolder.h"
 #include "model/local/LocalTree.h"
@@ -70,12 +70,16 @@ namespace
         std::printf ("    model and link above the window's own floor: %.2f %% of one core\n", load - floor);
     }
 
-    void measureAll (std::unique_ptr<ModelRuntime>& runtime, std::unique_ptr<juce::DocumentWindow>& window)
+    void measureAll (std::unique_ptr<MainContentComponent>& runtime, std::unique_ptr<juce::DocumentWindow>& window)
     {
         onMessageThread ([&] { window = openMainWindow(); });
-        const auto floor = measureIdle ("empty window alone, before the model and link exist (the framework's floor)", "none");
+        const auto floor = measureIdle ("empty window alone, before the main content exists (the framework's floor)", "none");
 
-        onMessageThread ([&] { runtime = std::make_unique<ModelRuntime>(); });
+        onMessageThread ([&]
+        {
+            runtime = std::make_unique<MainContentComponent> (window.get());
+            window->setContentNonOwned (runtime.get(), true);
+        });
         printAboveFloor (measureIdle ("not connected, window open and idle", "<= 0.3 %"), floor);
 
         FakeMixer mixer;
@@ -127,7 +131,7 @@ namespace
         const juce::File folder (folderName);
         AppDataFolder::overrideUserFolder (folder);
 
-        std::unique_ptr<ModelRuntime> runtime;
+        std::unique_ptr<MainContentComponent> runtime;
         std::unique_ptr<juce::DocumentWindow> window;
 
         std::thread measurements ([&]

@@ -21,6 +21,7 @@ namespace
         void resizeUserWindow (float, int32_t) override {}
         void resizeDcaSpillWindow (float) override {}
         void showEffectWindow (int, bool) override {}
+        bool isWindowOpen (WindowKey) const override { return false; }
     };
 
     SilentWindowFunctions silentWindowFunctions;

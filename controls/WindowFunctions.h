@@ -7,10 +7,13 @@ namespace juce
     class Component;
 }
 
+enum class WindowKey : int;
+
 /** The shell's window functions, as the layers below it call them: the selector panels open
     tool windows, the views rebuild the routing pages, refit and resize windows or close them
     all, and the effects tab and main section show effect windows. The shell installs its own
-    at start; until then every call does nothing, so a panel or page works without a shell.
+    at start; until then every call does nothing and every window counts as closed, so a panel
+    or page works without a shell.
 
     Message thread only. An owner is the shell's main component, handed on to the panel a window
     builds; callers pass on the one they were given.
@@ -51,6 +54,10 @@ public:
 
     /** Effect slot 0-3: true opens its window or rebuilds an open one, false closes it. */
     virtual void showEffectWindow (int slot, bool show) = 0;
+
+    /** Whether the tool window of a key (setup, In/Out, the strip windows, ...) is open now;
+        the change fan-out feeds some views only while their window is. */
+    virtual bool isWindowOpen (WindowKey key) const = 0;
 };
 
 /** The window functions in use: the shell's once installed, until then ones that do nothing. */

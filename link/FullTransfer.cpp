@@ -182,7 +182,7 @@ namespace osc
                 while (request.pending && ! com.threadShouldExit())
                 {
                     {
-                        const juce::ScopedLock lock (OscCom::pendingRequestLock);
+                        const juce::ScopedLock lock (OscCom::pendingRequestLock());
 
                         if (! request.pending)
                             return;

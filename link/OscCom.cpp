@@ -21,7 +21,12 @@
 #include <string_view>
 
 osc::OscCom* oscCom = nullptr;
-juce::CriticalSection osc::OscCom::pendingRequestLock;
+juce::CriticalSection& osc::OscCom::pendingRequestLock()
+{
+    // Built at its first use, so no order of the static set-up can find it unbuilt.
+    static juce::CriticalSection lock;
+    return lock;
+}
 
 namespace osc
 {
@@ -255,7 +260,7 @@ namespace osc
         if (replyPath.empty())
             return;
 
-        const juce::ScopedLock lock (pendingRequestLock);
+        const juce::ScopedLock lock (pendingRequestLock());
 
         if (! pendingRequest.pending || withoutLeadingSlash (requestAddress (pendingRequest.bytes)) != replyPath)
             return;
@@ -310,7 +315,7 @@ namespace osc
 
         // The dispatcher and the resends read the request under this lock, so it is replaced
         // (and the old one freed) only under it.
-        const juce::ScopedLock lock (pendingRequestLock);
+        const juce::ScopedLock lock (pendingRequestLock());
         pendingRequest.bytes = std::move (request);
         pendingRequest.pending = true;
         connection->send (pendingRequest.bytes.data(), (int32_t) pendingRequest.bytes.size());
@@ -332,7 +337,7 @@ namespace osc
         const auto size = node->buildOscMessage (stream);
         request.resize ((size_t) size);
 
-        const juce::ScopedLock lock (pendingRequestLock);
+        const juce::ScopedLock lock (pendingRequestLock());
         pendingRequest.bytes = std::move (request);
 
         if (isConnected() && size >= 1 && size <= maxNodeValuesSize)
@@ -367,7 +372,7 @@ namespace osc
     void OscCom::resendPending()
     {
         // Re-entrant: the callers already hold it, but the bytes are never read without it.
-        const juce::ScopedLock lock (pendingRequestLock);
+        const juce::ScopedLock lock (pendingRequestLock());
 
         if (connection != nullptr && ! pendingRequest.bytes.empty())
             connection->send (pendingRequest.bytes.data(), (int32_t) pendingRequest.bytes.size());
@@ -424,7 +429,7 @@ namespace osc
 
     void OscCom::startTransfer()
     {
-        const juce::ScopedLock sl (OscSub::subscriptionLock);
+        const juce::ScopedLock sl (OscSub::subscriptionLock());
 
         if (showsProgressWindow)
         {

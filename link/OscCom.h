@@ -79,7 +79,7 @@ namespace osc
             wakes at once instead of polling the flag. */
         juce::WaitableEvent replyArrived;
 
-        static juce::CriticalSection pendingRequestLock;
+        static juce::CriticalSection& pendingRequestLock();
 
         /** Shows the transfer's progress, 0.0 to 1.0 (the transfer calls it). */
         virtual void showProgress (double value);

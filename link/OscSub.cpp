@@ -16,7 +16,12 @@
 #include <cstring>
 
 OscSub* oscSub = nullptr;
-juce::CriticalSection OscSub::subscriptionLock;
+juce::CriticalSection& OscSub::subscriptionLock()
+{
+    // Built at its first use, so no order of the static set-up can find it unbuilt.
+    static juce::CriticalSection lock;
+    return lock;
+}
 
 namespace
 {
@@ -215,7 +220,7 @@ void OscSub::renewSubscriptions (uint64_t now)
         if (s.counter.load() == 0 || ! isOverdue (now, s.time.load(), renewAfterMs))
             continue;
 
-        const juce::ScopedLock sl (subscriptionLock);
+        const juce::ScopedLock sl (subscriptionLock());
         const auto counter = s.counter.load();
 
         if (counter == 0)
@@ -240,7 +245,7 @@ void OscSub::sendKeepAlive (uint64_t now)
         return;
 
     lastKeepAlive = now;
-    const juce::ScopedLock sl (subscriptionLock);
+    const juce::ScopedLock sl (subscriptionLock());
 
     if (isConnected())
     {
@@ -326,7 +331,7 @@ void OscSub::pollInBackground()
     // While a full transfer runs, its own request is the pending one: the poll must not resend,
     // drop or replace it. The transfer starts under this lock, so it cannot start between this
     // test and the poll's own request.
-    const juce::ScopedLock sl (subscriptionLock);
+    const juce::ScopedLock sl (subscriptionLock());
 
     if (! isConnected() || oscCom == nullptr || oscCom->isThreadRunning()
         || indexOf (networkParam (&Csetnetwork::sync)) != 1)
@@ -335,7 +340,7 @@ void OscSub::pollInBackground()
     PollStep step;
 
     {
-        const juce::ScopedLock pl (osc::OscCom::pendingRequestLock);
+        const juce::ScopedLock pl (osc::OscCom::pendingRequestLock());
         step = advancePoll (oscCom->pendingRequest);
 
         if (step == PollStep::resend)

@@ -58,7 +58,7 @@ public:
 
     /** Serialises the subscription work of this thread against the link (taken before
         pendingRequestLock and socketWriteLock). */
-    static juce::CriticalSection subscriptionLock;
+    static juce::CriticalSection& subscriptionLock();
 
 private:
     /** Per bank: 0 = not subscribed, else how often it was (re)subscribed or renewed since the

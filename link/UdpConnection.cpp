@@ -9,7 +9,12 @@
 #include <vector>
 
 UdpConnection* udpConnection = nullptr;
-juce::CriticalSection UdpConnection::socketWriteLock;
+juce::CriticalSection& UdpConnection::socketWriteLock()
+{
+    // Built at its first use, so no order of the static set-up can find it unbuilt.
+    static juce::CriticalSection lock;
+    return lock;
+}
 
 void sendThroughConnection (const char* bytes, int size)
 {
@@ -59,7 +64,7 @@ void UdpConnection::stopReceiving()
 void UdpConnection::open (const juce::String& address)
 {
     {
-        const juce::ScopedLock lock (socketWriteLock);
+        const juce::ScopedLock lock (socketWriteLock());
 
         if (socket != nullptr)
             return;
@@ -75,7 +80,7 @@ void UdpConnection::open (const juce::String& address)
         return;
 
     {
-        const juce::ScopedLock lock (socketWriteLock);
+        const juce::ScopedLock lock (socketWriteLock());
         remotePort = mixerPort;
         remoteHost = address;
         socket = std::move (newSocket);
@@ -102,14 +107,14 @@ void UdpConnection::releaseSocket()
     std::unique_ptr<juce::DatagramSocket> old;
 
     {
-        const juce::ScopedLock lock (socketWriteLock);
+        const juce::ScopedLock lock (socketWriteLock());
         old = std::move (socket);
     }
 }
 
 bool UdpConnection::send (const void* data, int32_t length)
 {
-    const juce::ScopedLock lock (socketWriteLock);
+    const juce::ScopedLock lock (socketWriteLock());
 
     if (socket == nullptr)
         return length == 0;
@@ -122,26 +127,26 @@ bool UdpConnection::send (const void* data, int32_t length)
 
 bool UdpConnection::sendProbeTo (const juce::String& host)
 {
-    const juce::ScopedLock lock (socketWriteLock);
+    const juce::ScopedLock lock (socketWriteLock());
 
     return socket != nullptr && socket->write (host, remotePort, probe, probeLength) == probeLength;
 }
 
 bool UdpConnection::isOpen() const
 {
-    const juce::ScopedLock lock (socketWriteLock);
+    const juce::ScopedLock lock (socketWriteLock());
     return socket != nullptr;
 }
 
 juce::String UdpConnection::getRemoteHost() const
 {
-    const juce::ScopedLock lock (socketWriteLock);
+    const juce::ScopedLock lock (socketWriteLock());
     return remoteHost;
 }
 
 int UdpConnection::getLocalPort() const
 {
-    const juce::ScopedLock lock (socketWriteLock);
+    const juce::ScopedLock lock (socketWriteLock());
     return socket != nullptr ? socket->getBoundPort() : -1;
 }
 

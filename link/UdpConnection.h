@@ -49,7 +49,7 @@ public:
     /** The local port the socket is bound to, or -1 while closed. */
     int getLocalPort() const;
 
-    static juce::CriticalSection socketWriteLock;
+    static juce::CriticalSection& socketWriteLock();
 
 private:
     void run() override;

@@ -210,3 +210,31 @@ TEST (DesignCutFilterTest, HighCutMirrorsLowCutAroundTheFrequency)
                 << "slope " << slope << " ratio " << ratio;
     }
 }
+
+TEST (SectionsCurveLevelTest, IsTwiceTheSummedLevelOfTheChain)
+{
+    const BiquadSection chain[] = { designed (18, 1000.0f, 6.0f, 2.0f), designed (17, 100.0f, -4.0f, 1.0f),
+                                    designed (23, 40.0f, 0.0f, 0.5411961f) };
+
+    for (double probe : { 20.0, 55.0, 1000.0, 7000.0, 19000.0 })
+    {
+        double sum = 0.0;
+
+        for (const auto& s : chain)
+            sum += biquadLevelDb (s, probe);
+
+        EXPECT_NEAR (sectionsCurveLevel (chain, 3, probe), 2.0 * sum, 1.0e-6) << probe << " Hz";
+    }
+
+    EXPECT_DOUBLE_EQ (sectionsCurveLevel (chain, 0, 1000.0), 0.0);
+}
+
+TEST (SectionsCurveLevelTest, ZeroOfTheResponseStaysFinite)
+{
+    // A high-pass has a zero at 0 Hz, where the product is exactly 0.
+    const BiquadSection highPass = designed (16, 1000.0f, 0.0f, 1.0f);
+    const double level = sectionsCurveLevel (&highPass, 1, 0.0);
+
+    EXPECT_TRUE (std::isfinite (level));
+    EXPECT_LT (level, -1000.0);
+}

@@ -14,16 +14,6 @@
 
 namespace
 {
-    ChangeEntry makeEntry (uint8_t kind, uint8_t group, uint16_t index, void* data = nullptr)
-    {
-        ChangeEntry e;
-        e.kind = kind;
-        e.group = group;
-        e.index = index;
-        e.data = data;
-        return e;
-    }
-
     std::unique_ptr<char[]> ownedCopy (const std::string& text)
     {
         auto copy = std::make_unique<char[]> (text.size());

@@ -214,7 +214,7 @@ namespace
 
         std::vector<char> pendingBytes() const
         {
-            const juce::ScopedLock lock (osc::OscCom::pendingRequestLock);
+            const juce::ScopedLock lock (osc::OscCom::pendingRequestLock());
             return com.pendingRequest.bytes;
         }
 
@@ -777,7 +777,7 @@ TEST_F (OscComWindowTest, ConcurrentQueriesResendsAndReplies)
     {
         for (int i = 0; i < 3000; ++i)
         {
-            const juce::ScopedLock lock (osc::OscCom::pendingRequestLock);
+            const juce::ScopedLock lock (osc::OscCom::pendingRequestLock());
             com.resendPending();
             ++com.pendingRequest.resendCount;
         }
@@ -810,7 +810,7 @@ TEST_F (OscComWindowTest, ConcurrentQueriesResendsAndReplies)
 
         if (isPending() && ++looks % 50 == 0)
         {
-            const juce::ScopedLock lock (osc::OscCom::pendingRequestLock);
+            const juce::ScopedLock lock (osc::OscCom::pendingRequestLock());
             com.resendPending();
         }
 

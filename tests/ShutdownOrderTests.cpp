@@ -7,7 +7,7 @@
 #include "tests/support/LinkRig.h"
 #include "tests/support/TemporaryFolder.h"
 
-#include "app/ModelRuntime.h"
+#include "app/MainContentComponent.h"
 #include "link/TransferPaths.h"
 #include "model/settings/AppDataFolder.h"
 #include "model/emulation/Emulation.h"
@@ -75,9 +75,9 @@ TEST (ShutdownOrderWindowTest, QuitWhileATransferWaitsEndsCleanlyAndTheTransferS
         if (! c.holdQueue)
             mixer.dropAddress (unanswered);
 
-        auto runtime = std::make_unique<ModelRuntime>();
+        auto runtime = std::make_unique<MainContentComponent>();
 
-        // The runtime's queue, with the same hooks and a hold on its thread.
+        // The program's queue, with the same hooks and a hold on its thread.
         QueueHold hold (*messageQueue);
         messageQueue->stopThread (2000);
         messageQueue->setHooks ({ sendThroughConnection, [] (const ChangeEntry& entry) { emulateChange (entry); },

@@ -59,3 +59,20 @@ TEST (WindowFunctions, CallsReachTheInstalledFunctionsWithTheirArguments)
         c.callThroughInterface (&owner);
     }
 }
+
+// The views fed only while their window is open ask the installed functions; without a shell
+// every window counts as closed, and asking is no call.
+TEST (WindowFunctions, OpenWindowsAreAnsweredByTheInstalledFunctions)
+{
+    {
+        RecordingWindowFunctions shell;
+        shell.openWindows = { WindowKey::dcas, WindowKey::rout };
+
+        EXPECT_TRUE (windowFunctions().isWindowOpen (WindowKey::dcas));
+        EXPECT_TRUE (windowFunctions().isWindowOpen (WindowKey::rout));
+        EXPECT_FALSE (windowFunctions().isWindowOpen (WindowKey::buses));
+        EXPECT_TRUE (shell.calls.empty());
+    }
+
+    EXPECT_FALSE (windowFunctions().isWindowOpen (WindowKey::dcas));
+}

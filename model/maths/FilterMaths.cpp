@@ -1,5 +1,6 @@
 #include "FilterMaths.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <complex>
@@ -215,12 +216,38 @@ void designCutFilter (BiquadSection s[2], int slope, float f, bool highCut)
     }
 }
 
+namespace
+{
+    /** |N|^2 / |D|^2 of one section at e^(jw), z1 = e^(-jw), z2 = e^(-2jw). */
+    double powerRatio (const BiquadSection& s, std::complex<double> z1, std::complex<double> z2)
+    {
+        const std::complex<double> numerator = s.b0 + s.b1 * z1 + s.b2 * z2;
+        const std::complex<double> denominator = 1.0 - s.c1 * z1 - s.c2 * z2;
+        return std::norm (numerator) / std::norm (denominator);
+    }
+
+    std::complex<double> unitDelay (double frequency)
+    {
+        return std::polar (1.0, -2.0 * 3.14159265358979323846 * frequency / sampleRate);
+    }
+}
+
 double biquadLevelDb (const BiquadSection& s, double frequency)
 {
-    const double w = 2.0 * 3.14159265358979323846 * frequency / sampleRate;
-    const std::complex<double> z1 = std::polar (1.0, -w);
+    const std::complex<double> z1 = unitDelay (frequency);
+    return 10.0 * std::log10 (powerRatio (s, z1, z1 * z1));
+}
+
+double sectionsCurveLevel (const BiquadSection* sections, int count, double frequency)
+{
+    const std::complex<double> z1 = unitDelay (frequency);
     const std::complex<double> z2 = z1 * z1;
-    const std::complex<double> numerator = s.b0 + s.b1 * z1 + s.b2 * z2;
-    const std::complex<double> denominator = 1.0 - s.c1 * z1 - s.c2 * z2;
-    return 10.0 * std::log10 (std::norm (numerator) / std::norm (denominator));
+    double product = 1.0;
+
+    for (int i = 0; i < count; ++i)
+        product *= powerRatio (sections[i], z1, z2);
+
+    // About -6000 dB: keeps a curve's coordinates finite at an exact zero of the response.
+    constexpr double smallestProduct = 1.0e-300;
+    return 8.685889638 * std::log (std::max (product, smallestProduct));
 }

@@ -33,3 +33,9 @@ void designCutFilter (BiquadSection s[2], int slope, float f, bool highCut);
     which is twice this value; this helper returns the true level.
 */
 double biquadLevelDb (const BiquadSection& s, double frequency);
+
+/** The curve level of a chain of sections at the given frequency (Hz): 8.685889638 ln P, with P
+    the product of |N|^2 / |D|^2 over the sections. This is twice the chain's level in dB, the
+    value the curve displays scale by their full range. A zero of the response gives a very
+    low, finite level rather than minus infinity. */
+double sectionsCurveLevel (const BiquadSection* sections, int count, double frequency);

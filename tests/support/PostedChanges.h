@@ -13,15 +13,21 @@ inline void PrintTo (const ChangeEntry& e, std::ostream* os)
     *os << "{'" << (char) e.kind << "', group " << (int) e.group << ", index " << e.index << ", " << e.data << "}";
 }
 
-/** What a queue holds after one change notification: the single entry it posted. */
-inline std::vector<ChangeEntry> oneEntry (int kind, int group, int index, const void* data)
+/** An entry of a kind letter, group, index and pointer. */
+inline ChangeEntry makeEntry (int kind, int group, int index, const void* data = nullptr)
 {
     ChangeEntry e;
     e.kind = (uint8_t) kind;
     e.group = (uint8_t) group;
     e.index = (uint16_t) index;
     e.data = const_cast<void*> (data);
-    return { e };
+    return e;
+}
+
+/** What a queue holds after one change notification: the single entry it posted. */
+inline std::vector<ChangeEntry> oneEntry (int kind, int group, int index, const void* data)
+{
+    return { makeEntry (kind, group, index, data) };
 }
 
 /** Every entry waiting in a queue that nobody runs, oldest first. */

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "controls/WindowFunctions.h"
+#include "model/mixer/LocalPrefs.h"
 
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 /** Window functions that record every call, installed as the program's for their lifetime, so a
     test reads which windows a panel or view asked for. onCall runs on each call, for a test that
-    plays the shell's part. */
+    plays the shell's part. The windows in openWindows count as open; asking is not a call. */
 class RecordingWindowFunctions : public WindowFunctions
 {
 public:
@@ -50,8 +52,10 @@ public:
     void resizeUserWindow (float width, int32_t layer) override        { record ({ "resizeUserWindow", nullptr, layer, width }); }
     void resizeDcaSpillWindow (float width) override                   { record ({ "resizeDcaSpillWindow", nullptr, -1, width }); }
     void showEffectWindow (int slot, bool show) override               { record ({ "showEffectWindow", nullptr, slot, 0.0f, show }); }
+    bool isWindowOpen (WindowKey key) const override                   { return openWindows.count (key) != 0; }
 
     std::vector<Call> calls;
+    std::set<WindowKey> openWindows;
     std::function<void (const Call&)> onCall;
 
 private:

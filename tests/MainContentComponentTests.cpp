@@ -1,0 +1,509 @@
+// The main content builds the whole program: the link controller, whose progress window needs a
+// display, and its UDP connection. Run these tests in a loopback-only network namespace under
+// Xvfb.
+
+#include "tests/support/FakeMixer.h"
+#include "tests/support/MixerStates.h"
+#include "tests/support/PostedChanges.h"
+#include "tests/support/Pump.h"
+#include "tests/support/RecordingWindowFunctions.h"
+
+#include "app/DefaultLookAndFeel.h"
+#include "app/MainContentComponent.h"
+#include "app/ShellHolders.h"
+#include "link/OscCom.h"
+#include "link/OscSub.h"
+#include "link/TransferPaths.h"
+#include "link/UdpConnection.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
+#include "model/settings/AppDataFolder.h"
+#include "model/settings/Settings.h"
+#include "views/FaderSection.h"
+#include "views/MainSection.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+    /** The program's files go to a temporary application-data folder of this test's own. */
+    class MainContentWindowTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            auto pattern = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                               .getChildFile ("sonder-content-XXXXXX").getFullPathName().toStdString();
+            ASSERT_NE (mkdtemp (pattern.data()), nullptr);
+            folder = juce::File (pattern);
+            AppDataFolder::overrideUserFolder (folder);
+        }
+
+        void TearDown() override
+        {
+            AppDataFolder::overrideUserFolder ({});
+            folder.deleteRecursively();
+        }
+
+        juce::File folder;
+    };
+
+    /** The tests whose threads the race checks run as well. */
+    class MainContentConcurrentWindowTest : public MainContentWindowTest
+    {
+    };
+
+    /** Every entry a view of the main content was handed, in order, with the view's name. */
+    class Deliveries
+    {
+    public:
+        struct Delivery
+        {
+            std::string receiver;
+            juce::Component* view;
+            ChangeEntry entry;
+        };
+
+        explicit Deliveries (MainContentComponent& mainContent) : content (mainContent)
+        {
+            content.setChangeObserver ([this] (const char* receiver, juce::Component& view, const ChangeEntry& e)
+            {
+                list.push_back ({ receiver, &view, e });
+            });
+        }
+
+        ~Deliveries() { content.setChangeObserver ({}); }
+
+        /** Waits until the changes of the start (the settings, the names and colours, the last
+            notification of the constructor) have reached the views, then forgets them. */
+        bool waitForTheStart()
+        {
+            const auto startEnd = changeOfParam (mixerTree->localPrefs->activedca);
+
+            if (! pumpUntil ([&] { return reached ("RtaPage", startEnd); }))
+                return false;
+
+            list.clear();
+            return true;
+        }
+
+        /** The views, in order, that were handed entries matching. */
+        std::vector<std::string> receiversOf (const std::function<bool (const ChangeEntry&)>& matching) const
+        {
+            std::vector<std::string> receivers;
+
+            for (const auto& d : list)
+                if (matching (d.entry))
+                    receivers.push_back (d.receiver);
+
+            return receivers;
+        }
+
+        bool reached (const std::string& receiver, const std::function<bool (const ChangeEntry&)>& matching) const
+        {
+            return std::any_of (list.begin(), list.end(), [&] (const Delivery& d)
+            {
+                return d.receiver == receiver && matching (d.entry);
+            });
+        }
+
+        std::vector<Delivery> list;
+
+    private:
+        static std::function<bool (const ChangeEntry&)> changeOfParam (const void* param)
+        {
+            return [param] (const ChangeEntry& e) { return e.kind == changeLocal && e.data == param; };
+        }
+
+        MainContentComponent& content;
+    };
+
+    std::function<bool (const ChangeEntry&)> changeOf (const void* param)
+    {
+        return [param] (const ChangeEntry& e) { return e.kind == changeLocal && e.data == param; };
+    }
+
+    std::function<bool (const ChangeEntry&)> meterBank (int bank)
+    {
+        return [bank] (const ChangeEntry& e) { return e.kind == changeMeter && e.index == bank; };
+    }
+
+    /** The views that take every entry, in their order. */
+    const std::vector<std::string> everyEntryViews = { "FaderSection", "MainSection", "ConnectPage", "LanSetup LAN",
+                                                       "LanSetup WLAN", "LanSetup AP", "MixerSetup", "GuiSetup" };
+
+    const std::vector<std::string> routingPageViews = { "Routing Input", "Routing USB Returns", "Routing USB Sends",
+                                                        "Routing Braidlink", "Routing Aux Out", "Routing Main Out" };
+
+    /** The views that get entries only while their tool window is open. */
+    const std::set<std::string> windowedViews = { "Routing Input", "Routing USB Returns", "Routing USB Sends",
+                                                  "Routing Braidlink", "Routing Aux Out", "Routing Main Out",
+                                                  "BusSection", "DcaSection", "UserSection 1", "UserSection 2", "DCA Spill" };
+
+    std::vector<std::string> concat (std::initializer_list<std::vector<std::string>> parts)
+    {
+        std::vector<std::string> all;
+
+        for (const auto& p : parts)
+            all.insert (all.end(), p.begin(), p.end());
+
+        return all;
+    }
+
+    std::vector<std::string> withoutWindowedViews (std::vector<std::string> receivers)
+    {
+        receivers.erase (std::remove_if (receivers.begin(), receivers.end(),
+                                         [] (const std::string& r) { return windowedViews.count (r) != 0; }),
+                         receivers.end());
+        return receivers;
+    }
+
+    const std::set<WindowKey> everyToolWindow = { WindowKey::setup, WindowKey::rout, WindowKey::snap, WindowKey::rec,
+                                                  WindowKey::rta, WindowKey::buses, WindowKey::dcas, WindowKey::usr1,
+                                                  WindowKey::usr2, WindowKey::meter, WindowKey::dcaspill };
+
+    /** Builds every strip panel, as their windows' openings do. */
+    void buildStripPanels (MainContentComponent& content)
+    {
+        busSection = std::make_unique<BusSection> (&content);
+        dcaSection = std::make_unique<DcaSection> (&content);
+        userSections[0] = std::make_unique<UserSection> (&content, 0);
+        userSections[1] = std::make_unique<UserSection> (&content, 1);
+        dcaSpillSection = std::make_unique<UserSection> (&content, 2);
+    }
+
+    /** Posts a full meter bank the way the link does when a meter datagram arrives. */
+    void postMeterBank (int bank)
+    {
+        std::vector<MeterValue> values ((size_t) MeterBankSizes[bank], MeterValue (-1000));
+        oscSub->postMeterBank (bank, values.data(), (int) values.size());
+    }
+
+    /** Changes a parameter to another value, whatever it holds. */
+    void bump (Cparam& p)
+    {
+        p.setIndex (p.getIndex() < p.maxIndex ? p.getIndex() + 1 : p.minIndex);
+    }
+
+    /** Names of the threads of this process. */
+    std::multiset<std::string> threadNames()
+    {
+        std::multiset<std::string> names;
+
+        for (const auto& task : juce::File ("/proc/self/task").findChildFiles (juce::File::findDirectories, false))
+            names.insert (task.getChildFile ("comm").loadFileAsString().trim().toStdString());
+
+        return names;
+    }
+}
+
+//==============================================================================
+TEST_F (MainContentConcurrentWindowTest, AFirstStartWritesTheDefaultFileAndEveryViewGetsEveryNameAndColour)
+{
+    ASSERT_FALSE (getSettingsFile().exists());
+
+    MainContentComponent content;
+    Deliveries deliveries (content);
+
+    EXPECT_TRUE (getSettingsFile().existsAsFile());
+    EXPECT_TRUE (getSettingsFile().loadFileAsString().startsWith ("config/chlink "));
+
+    std::vector<const Cparam*> namesAndColours;
+
+    for (auto* strip : mixerTree->channels)
+    {
+        namesAndColours.push_back (strip->config->name);
+        namesAndColours.push_back (strip->config->color);
+    }
+
+    ASSERT_EQ (namesAndColours.size(), 64u);
+
+    auto reachedByAll = [&] (const Cparam* p)
+    {
+        return std::all_of (everyEntryViews.begin(), everyEntryViews.end(),
+                            [&] (const std::string& view) { return deliveries.reached (view, changeOf (p)); });
+    };
+
+    EXPECT_TRUE (pumpUntil ([&] { return std::all_of (namesAndColours.begin(), namesAndColours.end(), reachedByAll); }));
+
+    for (auto* p : namesAndColours)
+        EXPECT_TRUE (reachedByAll (p)) << p->path;
+}
+
+TEST_F (MainContentWindowTest, BuildingPublishesAndStartsEverythingAndTheEndTakesItDownAndSaves)
+{
+    {
+        MainContentComponent content;
+        Deliveries deliveries (content);
+
+        ASSERT_NE (oscCom, nullptr);
+        ASSERT_NE (udpConnection, nullptr);
+        ASSERT_NE (oscSub, nullptr);
+        ASSERT_NE (messageQueue, nullptr);
+        ASSERT_NE (mixerTree, nullptr);
+        ASSERT_NE (localTree, nullptr);
+        EXPECT_TRUE (oscSub->isThreadRunning());
+        EXPECT_TRUE (messageQueue->isThreadRunning());
+        EXPECT_TRUE (udpConnection->isThreadRunning());
+        EXPECT_NE (dynamic_cast<DefaultLookAndFeel*> (&juce::LookAndFeel::getDefaultLookAndFeel()), nullptr);
+
+        for (auto* page : { (juce::Component*) connectPage.get(), (juce::Component*) mixerSetupPage.get(),
+                            (juce::Component*) guiSetupPage.get(), (juce::Component*) monitorSetupPage.get(),
+                            (juce::Component*) snapshotControl.get(), (juce::Component*) setupModule.get(),
+                            (juce::Component*) routingModule.get(), (juce::Component*) recorderControl.get(),
+                            (juce::Component*) rtaPage.get(), (juce::Component*) mainSoloMeter.get() })
+            EXPECT_NE (page, nullptr);
+
+        for (auto& page : lanSetupPages)
+            EXPECT_NE (page, nullptr);
+
+        for (auto& page : routingPages)
+            EXPECT_NE (page, nullptr);
+
+        EXPECT_NE (presetStore, nullptr);
+
+        // The channel area is shown through the viewport, the main section over it and over
+        // every child added after it.
+        EXPECT_EQ (content.getViewport().getViewedComponent(), &content.getFaderSection());
+        EXPECT_EQ (content.getChildren().getLast(), &content.getMainSection());
+        EXPECT_GT (content.getNumChildComponents(), 2);
+        EXPECT_EQ (content.getBounds(), juce::Rectangle<int> (0, 0, 1154, 712));
+
+        // An edit travels through the queue back to the views, and the end saves it.
+        auto* name = mixerTree->channels[4]->config->name;
+        ASSERT_TRUE (name->parseText ("Content"));
+        EXPECT_TRUE (pumpUntil ([&] { return deliveries.reached ("FaderSection", changeOf (name)); }));
+
+        buildStripPanels (content);
+    }
+
+    EXPECT_EQ (oscCom, nullptr);
+    EXPECT_EQ (udpConnection, nullptr);
+    EXPECT_EQ (oscSub, nullptr);
+    EXPECT_EQ (messageQueue, nullptr);
+    EXPECT_EQ (connectPage, nullptr);
+    EXPECT_EQ (routingPages[5], nullptr);
+    EXPECT_EQ (busSection, nullptr);
+    EXPECT_EQ (dcaSpillSection, nullptr);
+    EXPECT_EQ (mainSoloMeter, nullptr);
+    EXPECT_EQ (dynamic_cast<DefaultLookAndFeel*> (&juce::LookAndFeel::getDefaultLookAndFeel()), nullptr);
+
+    EXPECT_TRUE (getSettingsFile().loadFileAsString().contains ("\"Content\""));
+}
+
+// Every entry reaches the views in one order, and the views behind a tool window only while it
+// is open. The changes are made as the program makes them, so they come through the queue (or,
+// for meters, straight from the link) as real entries.
+TEST_F (MainContentWindowTest, EntriesReachTheViewsInTheirOrderAndWindowedViewsOnlyWhileOpen)
+{
+    MainContentComponent content;
+    RecordingWindowFunctions shell;
+    buildStripPanels (content);
+    Deliveries deliveries (content);
+    ASSERT_TRUE (deliveries.waitForTheStart());
+
+    const std::vector<std::string> stripPanels = { "BusSection", "UserSection 1", "UserSection 2", "DCA Spill" };
+    const std::vector<std::string> pagesAfterSetup = { "RecorderControl", "RtaPage" };
+
+    struct Case
+    {
+        const char* what;
+        std::function<void (int round)> change;
+        std::function<bool (const ChangeEntry&)> matching;
+        std::vector<std::string> receiversWhileOpen;
+    };
+
+    auto& tree = *mixerTree;
+    auto* stripName = tree.channels[2]->config->name;
+    auto* soloLevel = tree.config->solo->level;
+    auto* snapshotIndex = tree.snap->index;
+    auto* fxSendOn = tree.channels[ChannelIndex::firstFxSend]->mix->on;
+    auto* tapChoice = localTree->routing->routtapsel;
+    auto* snapCompact = tree.localPrefs->snapcompact;
+    auto* dcaFader = tree.dcas[1]->fader;
+    auto* inputFader = tree.channels[0]->mix->fader;
+
+    const Case cases[] =
+    {
+        { "a strip's name", [&] (int r) { stripName->parseText (r == 0 ? "One" : "Two"); }, changeOf (stripName),
+          concat ({ everyEntryViews, pagesAfterSetup, routingPageViews, { "BusSection", "DcaSection" }, { "UserSection 1", "UserSection 2", "DCA Spill" } }) },
+        { "the monitor level", [&] (int) { bump (*soloLevel); }, changeOf (soloLevel),
+          concat ({ everyEntryViews, { "MonitorSetup" }, pagesAfterSetup, stripPanels }) },
+        { "the selected snapshot", [&] (int) { bump (*snapshotIndex); }, changeOf (snapshotIndex),
+          concat ({ everyEntryViews, { "Csnapshotcontrol" }, pagesAfterSetup, stripPanels }) },
+        { "an effect send's switch", [&] (int) { bump (*fxSendOn); }, changeOf (fxSendOn),
+          concat ({ everyEntryViews, pagesAfterSetup, { "MainSoloMeter" }, stripPanels }) },
+        { "the default signal tap", [&] (int) { bump (*tapChoice); }, changeOf (tapChoice),
+          concat ({ everyEntryViews, { "Csnapshotcontrol" }, pagesAfterSetup, routingPageViews, stripPanels }) },
+        { "the snapshot page's compact view", [&] (int) { bump (*snapCompact); }, changeOf (snapCompact),
+          concat ({ everyEntryViews, { "Csnapshotcontrol" }, pagesAfterSetup, { "BusSection", "DcaSection" }, { "UserSection 1", "UserSection 2", "DCA Spill" } }) },
+        { "a DCA fader", [&] (int) { bump (*dcaFader); }, changeOf (dcaFader),
+          concat ({ everyEntryViews, pagesAfterSetup, { "BusSection", "DcaSection" }, { "UserSection 1", "UserSection 2", "DCA Spill" } }) },
+        { "an input fader", [&] (int) { bump (*inputFader); }, changeOf (inputFader),
+          concat ({ everyEntryViews, pagesAfterSetup, stripPanels }) },
+        { "the main meters", [] (int) { postMeterBank (1); }, meterBank (1),
+          concat ({ everyEntryViews, pagesAfterSetup, { "MainSoloMeter" }, stripPanels }) },
+        { "the DCA meters", [] (int) { postMeterBank (8); }, meterBank (8),
+          concat ({ everyEntryViews, pagesAfterSetup, { "BusSection", "DcaSection" }, { "UserSection 1", "UserSection 2", "DCA Spill" } }) },
+    };
+
+    for (int round = 0; round < 2; ++round)
+    {
+        const bool open = round == 0;
+        shell.openWindows = open ? everyToolWindow : std::set<WindowKey>();
+
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (std::string (c.what) + (open ? ", every window open" : ", every window closed"));
+            deliveries.list.clear();
+            c.change (round);
+
+            // The last view that takes every entry has it: the whole fan-out of it is done.
+            ASSERT_TRUE (pumpUntil ([&] { return deliveries.reached ("RtaPage", c.matching); }));
+
+            const auto expected = open ? c.receiversWhileOpen : withoutWindowedViews (c.receiversWhileOpen);
+            EXPECT_EQ (deliveries.receiversOf (c.matching), expected);
+        }
+    }
+}
+
+TEST_F (MainContentWindowTest, ADcaMeterWithTheWindowOpenButNoPanelBuiltReachesNothingAndFailsNothing)
+{
+    MainContentComponent content;
+    RecordingWindowFunctions shell;
+    shell.openWindows = everyToolWindow;
+    Deliveries deliveries (content);
+
+    postMeterBank (8);
+    ASSERT_TRUE (pumpUntil ([&] { return deliveries.reached ("RtaPage", meterBank (8)); }));
+    EXPECT_EQ (deliveries.receiversOf (meterBank (8)), concat ({ everyEntryViews, { "RecorderControl", "RtaPage" } }));
+}
+
+// Changes made while the program is being built, before the queue exists, go nowhere; the values
+// they set stay, and the same parameters are heard from as soon as the queue runs.
+TEST_F (MainContentWindowTest, ChangesBeforeTheQueueExistsAreDroppedAndTheirValuesStay)
+{
+    MainContentComponent content;
+    Deliveries deliveries (content);
+    auto& network = *localTree->setup->network;
+    const auto& copy = *dynamic_cast<Cprefs*> (localTree->setup->prefs);
+
+    // The addresses of the setup pages' preference copy were written as texts before the queue.
+    juce::String address;
+
+    for (int i = 0; i < 4; ++i)
+        address << (i > 0 ? "." : "") << copy.lanOctets[i]->getIndex();
+
+    EXPECT_EQ (juce::String (network.lanip[0]->getString()), address);
+
+    // Entries leave the queue in order: once this one is through, any earlier one would be too.
+    network.lanip[0]->notifyChanged();
+    ASSERT_TRUE (pumpUntil ([&] { return deliveries.reached ("RtaPage", changeOf (network.lanip[0])); }));
+
+    EXPECT_EQ (deliveries.receiversOf (changeOf (network.lanip[0])), concat ({ everyEntryViews, { "Csnapshotcontrol", "RecorderControl", "RtaPage" } }));
+
+    for (int i = 1; i < 3; ++i)
+    {
+        EXPECT_TRUE (deliveries.receiversOf (changeOf (network.lanip[i])).empty()) << i;
+        EXPECT_TRUE (deliveries.receiversOf (changeOf (network.isip[i])).empty()) << i;
+    }
+}
+
+TEST_F (MainContentWindowTest, TheMainSectionStandsAtTheAreasEndOrAtTheWindowsEdge)
+{
+    MainContentComponent content;
+
+    struct Case { int width; int viewX; int expectedX; };
+
+    const Case cases[] =
+    {
+        { 1154, 0, 1154 - 166 },
+        { 1400, 0, 1154 - 166 },     // wider than the channel area: at its end
+        { 800, 0, 800 - 166 },       // narrower: at the visible right edge
+        { 800, 200, 800 - 166 },     // a scroll leaves it at the window's edge,
+        { 800, 354, 800 - 166 },     // so the last strips can be scrolled out from under it
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.width) + " wide, viewed from " + juce::String (c.viewX));
+        content.setSize (c.width, 712);
+        content.getViewport().setViewPosition (c.viewX, 0);
+
+        EXPECT_EQ (content.getViewport().getViewPositionX(), c.viewX);
+        EXPECT_EQ (content.getMainSection().getBounds(), juce::Rectangle<int> (c.expectedX, 0, 166, 712));
+        EXPECT_EQ (content.getViewport().getBounds(), content.getLocalBounds());
+    }
+}
+
+// A mixer answering discovery reaches the whole program: the link's dispatcher records it in the
+// local tree, the queue applies the change and the views hear of it.
+TEST_F (MainContentWindowTest, ADiscoveryReplyReachesTheViews)
+{
+    MainContentComponent content;
+    Deliveries deliveries (content);
+
+    FakeMixer mixer;
+    ASSERT_TRUE (mixer.startOnFreeAddress());
+    mixer.setClient ("127.0.0.1", udpConnection->getLocalPort());
+    mixer.sendMessage ("/xinfo", { mixer.getAddress().toStdString(), "on loopback", "Kite", "1.17" });
+
+    auto* status = localTree->setup->network->status;
+    EXPECT_TRUE (pumpUntil ([&] { return deliveries.reached ("ConnectPage", changeOf (status)); }));
+    EXPECT_EQ (status->getIndex(), connectionDisconnected);
+}
+
+// Quitting while a transfer waits for a reply that never comes: every thread stops within its
+// limit, in an order that lets the transfer close (the mixer gets its clock and the meter
+// subscriptions) and then the subscriptions end (the mixer is told to stop the meters).
+TEST_F (MainContentConcurrentWindowTest, QuittingDuringATransferStopsEveryThreadInOrder)
+{
+    FakeMixer mixer;
+    mixer.seedFromTree (*mixerstates::makeMixerState (7));
+    ASSERT_TRUE (mixer.startOnFreeAddress());
+    const std::string unanswered = MixerStatusPaths()[1];
+    mixer.dropAddress (unanswered);
+
+    auto content = std::make_unique<MainContentComponent>();
+    oscCom->setShowsProgressWindow (false);
+
+    auto& network = *localTree->setup->network;
+    network.ipaddr->parseText (mixer.getAddress().toRawUTF8());
+    network.xmodel->parseText ("Kite");
+    network.sync->setIndex (0);
+    mixerTree->localPrefs->autosync->setIndex (0);
+    mixerTree->localPrefs->autoconnect->setIndex (1);
+
+    oscCom->connect();
+    ASSERT_TRUE (pumpUntil ([&] { return mixer.countReceived (unanswered) >= 2; }, 20000));
+    ASSERT_TRUE (oscCom->isThreadRunning());
+
+    content.reset();
+
+    EXPECT_EQ (oscCom, nullptr);
+    EXPECT_EQ (messageQueue, nullptr);
+
+    for (const char* name : { "OSC subs", "messagequeue", "UDP connection" })
+        EXPECT_EQ (threadNames().count (name), 0u) << name;
+
+    ASSERT_TRUE (mixer.waitForCount ("/unsubscribe", 1, 5000));
+    const auto received = mixer.getReceived();
+    auto arrival = [&] (const std::string& address)
+    {
+        return std::find_if (received.begin(), received.end(), [&] (const FakeMixer::Datagram& d) { return d.address == address; });
+    };
+
+    ASSERT_NE (arrival ("/-action/setclock"), received.end());
+    ASSERT_NE (arrival ("/batchsubscribe"), received.end());
+    EXPECT_LT (arrival ("/-action/setclock"), arrival ("/unsubscribe"));
+    EXPECT_LT (arrival ("/batchsubscribe"), arrival ("/unsubscribe"));
+}

@@ -1,0 +1,25 @@
+#include "MainSection.h"
+
+#include "controls/StandInView.h"
+
+MainSection::MainSection (juce::Component*)
+{
+    setName ("MainSection");
+    setSize (166, 712);
+}
+
+MainSection::~MainSection() = default;
+
+bool MainSection::handleMessage (const ChangeEntry&)
+{
+    return false;
+}
+
+void MainSection::setLayer (int)
+{
+}
+
+void MainSection::paint (juce::Graphics& g)
+{
+    paintStandInView (g, *this, "MainSection");
+}
