@@ -73,9 +73,14 @@ juce::String displayTextFromBytes (const char* bytes, size_t length)
 
 juce::String displayValueText (const Cparam& p, bool withUnit)
 {
+    return displayValueTextAt (p, p.getIndex(), withUnit);
+}
+
+juce::String displayValueTextAt (const Cparam& p, int index, bool withUnit)
+{
     const auto capacity = p.kind == kindText ? (size_t) p.getStepCount() + 1 : (size_t) 32;
     std::vector<char> buffer (capacity, 0);
-    auto length = (size_t) std::max (0, p.format (buffer.data(), capacity));
+    auto length = (size_t) std::max (0, p.formatAt (index, buffer.data(), capacity));
 
     if (withUnit && p.unit > 0 && p.unit < (int32_t) std::size (UnitSuffixes))
     {

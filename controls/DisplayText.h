@@ -22,3 +22,7 @@ juce::String displayTextFromBytes (const char* bytes, size_t length);
     not 0, by its unit suffix (" dB", " Hz", ...). A text parameter's value is its whole text;
     any other value text, unit included, is at most 31 bytes. */
 juce::String displayValueText (const Cparam& p, bool withUnit);
+
+/** The same for the value at index, which the parameter does not hold yet: the text a control
+    shows for a position it is about to set. Reads the parameter and never changes it. */
+juce::String displayValueTextAt (const Cparam& p, int index, bool withUnit);

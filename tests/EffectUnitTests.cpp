@@ -376,8 +376,9 @@ TEST_F (EffectUnitTest, ConcurrentReaderNeverSeesAHalfRetypedSlot)
             {
                 const auto length = p->format (buffer, sizeof (buffer));
                 const auto fraction = p->oscFraction();
+                const auto lengthAt = p->formatAt (p->getIndex() + 1, buffer, sizeof (buffer));
 
-                if (length <= 0 || ! std::isfinite (p->getDisplayValue())
+                if (length <= 0 || lengthAt <= 0 || ! std::isfinite (p->getDisplayValue())
                     || ! (fraction >= 0.0f && fraction <= 1.0f) || p->getString() == nullptr)
                     faults.fetch_add (1);
             }

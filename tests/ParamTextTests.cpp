@@ -83,9 +83,24 @@ TEST (ParamText, FormatTable)
 
     for (const auto& c : cases)
     {
+        // The text of an index the parameter does not hold, without moving it there.
+        const int32_t other = c.index == 0 ? 1 : 0;
+        c.param->setIndex (other);
+        char at[32];
+        c.param->formatAt (c.index, at, sizeof (at));
+        EXPECT_EQ (std::string (at), c.expected) << c.param->name << " formatted at " << c.index;
+        EXPECT_EQ (c.param->getIndex(), other);
+
         c.param->setIndex (c.index);
         EXPECT_EQ (formatted (*c.param), c.expected) << c.param->name << " at " << c.index;
     }
+
+    // A text parameter's text does not depend on an index.
+    Cparam name ("name", 0, 12, Cparam::TextTag {});
+    name.parseText ("Kick");
+    char text[32];
+    name.formatAt (3, text, sizeof (text));
+    EXPECT_EQ (std::string (text), "Kick");
 
     // Index 1 of a fader prints a number just above -90.
     fader.setIndex (1);

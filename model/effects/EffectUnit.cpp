@@ -66,6 +66,12 @@ int32_t Cfxpar::format (char* out, size_t capacity) const
     return Cparam::format (out, capacity);
 }
 
+int32_t Cfxpar::formatAt (int32_t target, char* out, size_t capacity) const
+{
+    std::lock_guard<std::recursive_mutex> hold (typeLock);
+    return Cparam::formatAt (target, out, capacity);
+}
+
 const char* Cfxpar::getString() const
 {
     std::lock_guard<std::recursive_mutex> hold (typeLock);
@@ -92,14 +98,7 @@ bool Cfxpar::parse (const char* text, int32_t length)
 
     {
         std::lock_guard<std::recursive_mutex> hold (typeLock);
-        law.kind = kind;
-        law.minIndex = minIndex;
-        law.maxIndex = maxIndex;
-        law.low = low;
-        law.high = high;
-        law.formatString = formatString;
-        law.optionTexts = optionTexts;
-        law.unit = unit;
+        copyLawTo (law);
     }
 
     if (! law.parse (text, length))

@@ -34,6 +34,7 @@ public:
     void changed() override {}
 
     int32_t format (char* out, size_t capacity) const override;
+    int32_t formatAt (int32_t index, char* out, size_t capacity) const override;
     const char* getString() const override;
     bool parse (const char* text, int32_t length) override;
     float getDisplayValue() const override;

@@ -193,6 +193,11 @@ public:
     /** Writes the value text (no unit) and returns its length; never writes past capacity. */
     virtual int32_t format (char* out, size_t capacity) const;
 
+    /** Writes the text that index would have, as format does, without changing this parameter
+        or posting anything: controls show the text of a value they are about to set. A text
+        parameter writes its own text whatever the index. */
+    virtual int32_t formatAt (int32_t index, char* out, size_t capacity) const;
+
     /** The text of a text parameter, the current option text, else "". */
     virtual const char* getString() const;
 
@@ -255,6 +260,10 @@ protected:
 
     /** Reads an integer text into the index; false when no character was read. */
     bool setIndexFromText (const char* text, int32_t length);
+
+    /** Gives law the kind, bounds, format, options and unit of this parameter, not its value:
+        a parentless copy that can be set and formatted without notifying anyone. */
+    void copyLawTo (Cparam& law) const;
 
     /** Clears the valid and not-linked flags and the index; used when a parameter is re-typed. */
     void resetValue() noexcept;

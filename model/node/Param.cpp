@@ -416,6 +416,30 @@ int32_t Cparam::format (char* out, size_t capacity) const
     }
 }
 
+int32_t Cparam::formatAt (int32_t target, char* out, size_t capacity) const
+{
+    if (kind == kindText || target == getIndex())
+        return format (out, capacity);
+
+    // A copy without a parent notifies nothing when set.
+    Cparam law (name, id, 0, 0);
+    copyLawTo (law);
+    law.setIndex (target);
+    return law.format (out, capacity);
+}
+
+void Cparam::copyLawTo (Cparam& law) const
+{
+    law.kind = kind;
+    law.minIndex = minIndex;
+    law.maxIndex = maxIndex;
+    law.low = low;
+    law.high = high;
+    law.formatString = formatString;
+    law.optionTexts = optionTexts;
+    law.unit = unit;
+}
+
 const char* Cparam::getString() const
 {
     if (kind == kindText && textBuffer != nullptr)

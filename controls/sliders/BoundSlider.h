@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ValueBubble.h"
+#include "controls/BoundControl.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+/** What the bound fader (xFader) and the bound knob (xRotary) share: a framework slider that
+    edits one parameter in step indexes and shows the parameter's value text with its unit in its
+    own bubble while the mouse is over it, drags it or turns its wheel.
+
+    The slider listens to itself: a user move is one setIndex of the slider's value. Showing a
+    value never writes: refresh, showValue and rebinding set the slider without notification, and
+    the bubble text of a value comes from the parameter's law without touching the parameter.
+    The wheel does nothing at all while "mousewheeloff" is on (the event is not passed on, so a
+    surrounding view does not scroll either). Message thread only. */
+class BoundSlider : public juce::Slider,
+                    public juce::Slider::Listener,
+                    public BoundControl
+{
+public:
+    ~BoundSlider() override;
+
+    /** The slider shows the parameter's index without notification; unbound, nothing. */
+    void refresh() override;
+
+    /** Shows a value without notification, for owners that show a value of their own. */
+    void showValue (int value);
+
+    /** The parameter's text and unit for the index v when bound, else the framework's number. */
+    juce::String getTextFromValue (double v) override;
+
+    /** One user move: setIndex of the slider's value, when bound. */
+    void sliderValueChanged (juce::Slider*) override;
+
+    void mouseEnter (const juce::MouseEvent& e) override;
+    void mouseExit (const juce::MouseEvent& e) override;
+    void mouseDrag (const juce::MouseEvent& e) override;
+    void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
+
+    /** The own bubble, and whether it is on the desktop now. */
+    const ValueBubble& getBubble() const noexcept { return *bubble; }
+    bool isBubbleShowing() const;
+
+protected:
+    BoundSlider();
+
+    /** The subclass's bubble; called once by its constructor. */
+    void setBubble (std::unique_ptr<ValueBubble> newBubble);
+
+    /** Stores p and, for a parameter, takes its step range and index; false for null. */
+    bool bindSteps (Cparam* p);
+
+    /** Renews the bubble's text from the current value (when it is showing). */
+    void renewBubble();
+
+private:
+    std::unique_ptr<ValueBubble> bubble;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BoundSlider)
+};

@@ -1,0 +1,330 @@
+#include "support/ControlHarness.h"
+#include "support/Gestures.h"
+#include "support/SteppedClock.h"
+
+#include "controls/DisplayText.h"
+#include "controls/sliders/xFader.h"
+#include "controls/sliders/xRotary.h"
+#include "model/mixer/MixerTree.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+/*  The bound fader and knob. Entering a slider puts its bubble on the desktop (and a press opens
+    the framework's popup there too), so this suite builds top-level windows. */
+
+namespace
+{
+    juce::ModifierKeys withButton (int flags)
+    {
+        return juce::ModifierKeys (flags | juce::ModifierKeys::leftButtonModifier);
+    }
+
+    /** Press at from, move by step (pixels, y down) count times, release. */
+    void dragBy (juce::Component& c, juce::Point<float> from, float step, int count, juce::ModifierKeys mods)
+    {
+        c.mouseDown (gestures::mouseEvent (c, from, mods, from));
+        auto p = from;
+
+        for (int i = 0; i < count; ++i)
+        {
+            p.y += step;
+            c.mouseDrag (gestures::mouseEvent (c, p, mods, from, 1, true));
+        }
+
+        c.mouseUp (gestures::mouseEvent (c, p, mods.withoutMouseButtons(), from, 1, true));
+    }
+
+    void hover (juce::Component& c)
+    {
+        c.mouseEnter (gestures::mouseEvent (c, gestures::centreOf (c), {}, gestures::centreOf (c)));
+    }
+
+    void leave (juce::Component& c)
+    {
+        c.mouseExit (gestures::mouseEvent (c, { -5.0f, -5.0f }, {}, { -5.0f, -5.0f }));
+    }
+
+    /** A parameter with a single step: an effect slot that the slot's effect type does not use. */
+    Cparam* oneStepParam (ControlHarness& bench)
+    {
+        for (auto* p : bench.mixer().fxUnits[0]->params)
+            if (p->getStepCount() == 1)
+                return p;
+
+        ADD_FAILURE() << "no one-step parameter in effect slot 1";
+        return nullptr;
+    }
+
+    struct SliderBench : ::testing::Test
+    {
+        ControlHarness bench;
+        SteppedClock clock;
+
+        Cparam* fader (int strip) { return bench.mixer().channels[strip]->mix->fader; }
+        void setPref (Cparam* pref, int index) { pref->setIndex (index); bench.takePosted(); }
+        Clocalprefs& prefs() { return *bench.mixer().localPrefs; }
+    };
+}
+
+//==============================================================================
+struct BoundSliderWindowTest : SliderBench {};
+
+TEST_F (BoundSliderWindowTest, HoverShowsTheParametersTextAndUnitAndWritesNothing)
+{
+    struct Case { const char* what; const char* path; int index; bool rotary; const char* expected; };
+    const Case cases[] = {
+        { "fader level at its lowest", "/ch/01/mix/fader", 0, false, "  -oo dB" },
+        { "fader level at 0 dB", "/ch/02/mix/fader", 767, false, "  0.0 dB" },
+        { "knob with a unit", "/ch/03/eq/1/g", 60, true, "+0.00 dB" },
+        { "knob without a unit", "/ch/04/mix/pan", 50, true, "+0" },
+        { "unbound fader", nullptr, 0, false, "0" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto* p = c.path != nullptr ? bench.param (c.path) : nullptr;
+
+        if (p != nullptr)
+        {
+            p->setIndex (c.index);
+            bench.takePosted();
+        }
+
+        std::unique_ptr<BoundSlider> slider;
+
+        if (c.rotary)
+        {
+            auto knob = std::make_unique<xRotary>();
+            knob->setParam (p);
+            slider = std::move (knob);
+        }
+        else
+        {
+            auto f = std::make_unique<xFader> (0, clock);
+            f->setParam (p);
+            slider = std::move (f);
+        }
+
+        bench.place (*slider, { 10, 10, 30, 150 });
+        hover (*slider);
+        EXPECT_TRUE (slider->isBubbleShowing());
+        EXPECT_EQ (slider->getBubble().getText(), juce::String (c.expected));
+
+        leave (*slider);
+        EXPECT_FALSE (slider->isBubbleShowing());
+        EXPECT_TRUE (bench.takePosted().empty());
+
+        if (p != nullptr)
+        {
+            EXPECT_EQ (p->getIndex(), c.index);
+        }
+    }
+}
+
+TEST_F (BoundSliderWindowTest, RebindingWhileHoveredOrHeldWritesNeitherParameter)
+{
+    struct Case { const char* what; bool pressed; };
+    const Case cases[] = { { "hovered", false }, { "held", true } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto* first = fader (0);
+        auto* second = fader (1);
+        first->setIndex (300);
+        second->setIndex (700);
+        bench.takePosted();
+
+        xFader f (0, clock);
+        bench.place (f, { 10, 10, 30, 150 });
+        f.setParam (first);
+        hover (f);
+        const auto at = gestures::centreOf (f);
+
+        if (c.pressed)
+        {
+            f.mouseDown (gestures::mouseEvent (f, at, gestures::leftButton(), at));
+            EXPECT_NE (f.getCurrentPopupDisplay(), nullptr);
+        }
+
+        f.setParam (second);
+
+        if (c.pressed)
+            f.mouseUp (gestures::mouseEvent (f, at, {}, at));
+
+        EXPECT_EQ (first->getIndex(), 300);
+        EXPECT_EQ (second->getIndex(), 700);
+        EXPECT_EQ (f.getValue(), 700.0);
+        EXPECT_EQ (f.getBubble().getText(), displayValueText (*second, true));
+        EXPECT_TRUE (bench.takePosted().empty());
+        leave (f);
+    }
+}
+
+TEST_F (BoundSliderWindowTest, DragsAreRelativeAndCtrlOrAltSlowsThemToVelocitySteps)
+{
+    // A vertical fader of 1024 steps needs the framework's 250 pixels for its whole range when
+    // dragged plainly. In velocity mode each drag event of d pixels moves by
+    // 0.2 x sensitivity x (1 + sin (pi x (1.5 + (d - threshold) / 200))) of the range, with
+    // sensitivity 0.2 and threshold 1: ten events of 20 pixels move 18 steps instead of 818.
+    const auto velocityStep = 0.2 * 0.2 * (1.0 + std::sin (juce::MathConstants<double>::pi * (1.5 + 19.0 / 200.0)));
+    const auto velocityTotal = (int) std::lround (10.0 * velocityStep * 1023.0);
+    ASSERT_EQ (velocityTotal, 18);
+
+    struct Case { const char* what; int mods; bool enabled; int expectedDelta; };
+    const Case cases[] = {
+        { "plain drag, pressed away from the thumb", 0, true, 818 },
+        { "Ctrl held", juce::ModifierKeys::ctrlModifier, true, velocityTotal },
+        { "Alt held", juce::ModifierKeys::altModifier, true, velocityTotal },
+        { "Shift is no velocity key", juce::ModifierKeys::shiftModifier, true, 818 },
+        { "disabled fader", 0, false, 0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto* p = fader (2);
+        p->setIndex (100);
+        bench.takePosted();
+
+        xFader f (0, clock);
+        bench.place (f, { 10, 10, 30, 150 });
+        f.setParam (p);
+        f.setEnabled (c.enabled);
+
+        // The press lands near the top, far from the thumb at 100 of 1023: no jump.
+        dragBy (f, { 15.0f, 20.0f }, -20.0f, 10, withButton (c.mods));
+
+        EXPECT_EQ (p->getIndex(), 100 + c.expectedDelta);
+        EXPECT_EQ (f.getValue(), (double) (100 + c.expectedDelta));
+        EXPECT_EQ (bench.takePosted().empty(), c.expectedDelta == 0);
+    }
+}
+
+TEST_F (BoundSliderWindowTest, WheelSwitchedOffLeavesValueAndSurroundingViewAlone)
+{
+    struct Case { const char* what; int wheelOff; bool onFader; bool valueMoves; bool viewScrolls; };
+    const Case cases[] = {
+        { "wheel on: the fader takes it", 0, true, true, false },
+        { "wheel off: nothing moves", 1, true, false, false },
+        { "beside the fader the view scrolls", 1, false, false, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        setPref (prefs().mousewheeloff, c.wheelOff);
+        auto* p = fader (3);
+        p->setIndex (500);
+        bench.takePosted();
+
+        juce::Component content;
+        content.setSize (200, 2000);
+        juce::Component plain;
+        xFader f (0, clock);
+        content.addAndMakeVisible (f);
+        content.addAndMakeVisible (plain);
+        f.setBounds (10, 300, 30, 150);
+        plain.setBounds (60, 300, 30, 150);
+        f.setParam (p);
+
+        juce::Viewport view;
+        view.setViewedComponent (&content, false);
+        bench.place (view, { 0, 0, 200, 200 });
+        view.setViewPosition (0, 250);
+
+        auto& target = c.onFader ? static_cast<juce::Component&> (f) : plain;
+        gestures::wheel (target, gestures::centreOf (target), 1.0f);
+
+        EXPECT_EQ (p->getIndex() != 500, c.valueMoves);
+        EXPECT_EQ (view.getViewPositionY() != 250, c.viewScrolls);
+        EXPECT_EQ (bench.takePosted().empty(), ! c.valueMoves);
+        view.setViewedComponent (nullptr, false);
+    }
+}
+
+TEST_F (BoundSliderWindowTest, OneStepParameterKeepsAFiniteDisabledRange)
+{
+    auto* single = oneStepParam (bench);
+    ASSERT_NE (single, nullptr);
+
+    xFader f (0, clock);
+    xRotary knob;
+    bench.place (f, { 10, 10, 30, 150 });
+    bench.place (knob, { 50, 10, 40, 40 });
+
+    for (BoundSlider* s : { static_cast<BoundSlider*> (&f), static_cast<BoundSlider*> (&knob) })
+    {
+        SCOPED_TRACE (s->getName());
+
+        if (s == &f)
+            f.setParam (single);
+        else
+            knob.setParam (single);
+
+        EXPECT_LT (s->getMinimum(), s->getMaximum());
+        EXPECT_TRUE (std::isfinite (s->valueToProportionOfLength (s->getValue())));
+        EXPECT_FALSE (s->isEnabled());
+
+        dragBy (*s, { 10.0f, 30.0f }, -20.0f, 5, gestures::leftButton());
+        gestures::wheel (*s, { 10.0f, 10.0f }, 1.0f);
+        EXPECT_EQ (s->getValue(), 0.0);
+        EXPECT_EQ (single->getIndex(), 0);
+        EXPECT_TRUE (bench.takePosted().empty());
+
+        // A parameter with a choice makes it usable again.
+        if (s == &f)
+            f.setParam (fader (4));
+        else
+            knob.setParam (fader (4));
+
+        EXPECT_TRUE (s->isEnabled());
+        EXPECT_EQ (s->getMaximum(), 1023.0);
+    }
+}
+
+TEST_F (BoundSliderWindowTest, FrameworkPopupClosesAfterTwoSecondsOnTheControlClock)
+{
+    xFader f (0, clock);
+    bench.place (f, { 10, 10, 30, 150 });
+    f.setParam (fader (5));
+
+    // A press opens the framework's popup; a pointer resting on the fader restarts the time-out.
+    const auto at = gestures::centreOf (f);
+    f.mouseDown (gestures::mouseEvent (f, at, gestures::leftButton(), at));
+    ASSERT_NE (f.getCurrentPopupDisplay(), nullptr);
+    f.mouseMove (gestures::mouseEvent (f, at, {}, at));
+
+    clock.advance (xFader::hoverTimeoutMs - 1);
+    EXPECT_NE (f.getCurrentPopupDisplay(), nullptr);
+    clock.advance (1);
+    EXPECT_EQ (f.getCurrentPopupDisplay(), nullptr);
+
+    f.mouseUp (gestures::mouseEvent (f, at, {}, at));
+    leave (f);
+}
+
+TEST_F (BoundSliderWindowTest, RotaryDragWritesAndTheBubbleFollows)
+{
+    auto* gain = bench.param ("/ch/01/eq/2/g");
+    ASSERT_NE (gain, nullptr);
+    gain->setIndex (60);
+    bench.takePosted();
+
+    xRotary knob;
+    bench.place (knob, { 10, 10, 40, 40 });
+    knob.setParam (gain);
+    EXPECT_EQ (knob.findColour (juce::Slider::thumbColourId), juce::Colour (0x00000000));
+
+    hover (knob);
+    dragBy (knob, { 20.0f, 20.0f }, -5.0f, 4, gestures::leftButton());
+
+    EXPECT_GT (gain->getIndex(), 60);
+    EXPECT_EQ (knob.getBubble().getText(), displayValueText (*gain, true));
+    EXPECT_FALSE (bench.takePosted().empty());
+    leave (knob);
+}
