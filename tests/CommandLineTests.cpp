@@ -31,61 +31,47 @@ namespace
         return out.str();
     }
 
-    struct CheckCase
+    TEST (CommandLineCheckTest, DecidesAndPrintsExactlyAndLooksNoFurtherThanItMust)
     {
-        std::vector<const char*> arguments;
-        CommandLineCheck result;
-        std::string printed;   // "usage" stands for the usage text
-    };
+        using R = CommandLineCheck;
+        const struct { std::vector<const char*> arguments; CommandLineCheck result; std::string printed; } cases[] =
+        {
+            { {}, R::start, "" },
+            { { "-s", "1" }, R::start, "" },
+            { { "--snapshot", "64" }, R::start, "" },
+            { { "-s", "0" }, R::invalid, "Invalide snapshot number: 0\n" },
+            { { "-s", "65" }, R::invalid, "Invalide snapshot number: 65\n" },
+            { { "-s", "x" }, R::invalid, "Invalide snapshot number: x\n" },
+            { { "-s", "12abc" }, R::start, "" },
+            { { "-s" }, R::invalid, "Invalide snapshot number: \n" },
+            { { "-z", "0.4" }, R::invalid, "Invalide size parameter: 0.4\n" },
+            { { "--size", "3.1" }, R::invalid, "Invalide size parameter: 3.1\n" },
+            { { "-z", "abc" }, R::invalid, "Invalide size parameter: abc\n" },
+            { { "-z", "0.5" }, R::start, "" },
+            { { "-z", "3" }, R::start, "" },
+            { { "-i", "127.0.0.2", "-x", "-h" }, R::help, "usage" },
+            { { "-n", "-h", "-?" }, R::help, "usage" },                  // "-h" is -n's value
+            { { "-?" }, R::help, "usage" },
+            { { "--help", "--bogus" }, R::help, "usage" },
+            { { "-f", "-s", "-s", "0" }, R::invalid, "Invalide snapshot number: 0\n" },
+            { { "--file" }, R::start, "" },
+            { { "-x", "-p", "-e", "-d", "-l", "-t", "-m", "-g", "-u" }, R::start, "" },
+            { { "--sync_mixer2pc", "--sync_pc2mixer", "--minimized", "--default", "--full",
+                          "--standard", "--medium", "--high", "--ultra" }, R::start, "" },
+            { { "-H" }, R::invalid, "Unrecognised command: -H\n" },
+            { { "-c" }, R::invalid, "Unrecognised command: -c\n" },
+            { { "-x", "stray", "-h" }, R::invalid, "Unrecognised command: stray\n" }
+        };
 
-    void PrintTo (const CheckCase& c, std::ostream* os)
-    {
-        for (auto* a : c.arguments)
-            *os << '[' << a << ']';
+        for (auto& c : cases)
+        {
+            std::ostringstream out;
+            SCOPED_TRACE (argumentsOf (c.arguments).joinIntoString (" "));
+
+            EXPECT_EQ (checkCommandLine (argumentsOf (c.arguments), out), c.result);
+            EXPECT_EQ (out.str(), c.printed == "usage" ? usageText() : c.printed);
+        }
     }
-
-    class CommandLineCheckTest : public ::testing::TestWithParam<CheckCase>
-    {
-    };
-
-    TEST_P (CommandLineCheckTest, DecidesAndPrintsExactly)
-    {
-        const auto& c = GetParam();
-        std::ostringstream out;
-
-        EXPECT_EQ (checkCommandLine (argumentsOf (c.arguments), out), c.result);
-        EXPECT_EQ (out.str(), c.printed == "usage" ? usageText() : c.printed);
-    }
-
-    using R = CommandLineCheck;
-
-    INSTANTIATE_TEST_SUITE_P (Cases, CommandLineCheckTest, ::testing::Values (
-        CheckCase { {}, R::start, "" },
-        CheckCase { { "-s", "1" }, R::start, "" },
-        CheckCase { { "--snapshot", "64" }, R::start, "" },
-        CheckCase { { "-s", "0" }, R::invalid, "Invalide snapshot number: 0\n" },
-        CheckCase { { "-s", "65" }, R::invalid, "Invalide snapshot number: 65\n" },
-        CheckCase { { "-s", "x" }, R::invalid, "Invalide snapshot number: x\n" },
-        CheckCase { { "-s", "12abc" }, R::start, "" },
-        CheckCase { { "-s" }, R::invalid, "Invalide snapshot number: \n" },
-        CheckCase { { "-z", "0.4" }, R::invalid, "Invalide size parameter: 0.4\n" },
-        CheckCase { { "--size", "3.1" }, R::invalid, "Invalide size parameter: 3.1\n" },
-        CheckCase { { "-z", "abc" }, R::invalid, "Invalide size parameter: abc\n" },
-        CheckCase { { "-z", "0.5" }, R::start, "" },
-        CheckCase { { "-z", "3" }, R::start, "" },
-        CheckCase { { "-i", "127.0.0.2", "-x", "-h" }, R::help, "usage" },
-        CheckCase { { "-n", "-h", "-?" }, R::help, "usage" },                  // "-h" is -n's value
-        CheckCase { { "-?" }, R::help, "usage" },
-        CheckCase { { "--help", "--bogus" }, R::help, "usage" },
-        CheckCase { { "-f", "-s", "-s", "0" }, R::invalid, "Invalide snapshot number: 0\n" },
-        CheckCase { { "--file" }, R::start, "" },
-        CheckCase { { "-x", "-p", "-e", "-d", "-l", "-t", "-m", "-g", "-u" }, R::start, "" },
-        CheckCase { { "--sync_mixer2pc", "--sync_pc2mixer", "--minimized", "--default", "--full",
-                      "--standard", "--medium", "--high", "--ultra" }, R::start, "" },
-        CheckCase { { "-H" }, R::invalid, "Unrecognised command: -H\n" },
-        CheckCase { { "-c" }, R::invalid, "Unrecognised command: -c\n" },
-        CheckCase { { "-x", "stray", "-h" }, R::invalid, "Unrecognised command: stray\n" }
-    ));
 
     TEST (CommandLineUsageTest, ListsEveryOfferedOptionWithItsBlankLines)
     {
@@ -161,55 +147,47 @@ namespace
         juce::DocumentWindow window { "test", juce::Colours::black, 0, false };
     };
 
-    struct ApplyCase
+    TEST_F (CommandLineApplyTest, LaterOptionsOverrideEarlierOnes)
     {
-        std::vector<const char*> arguments;
-        const char* ipaddr;
-        const char* ipname;
-        int autoconnsync;
-        int syncdir;
-        int mixersnapshot;
-    };
+        const struct
+        {
+            std::vector<const char*> arguments;
+            const char* ipaddr;
+            const char* ipname;
+            int autoconnsync;
+            int syncdir;
+            int mixersnapshot;
+        } cases[] =
+        {
+            { {}, "10.0.0.7", "saved", 0, 0, 0 },
+            { { "-i", "127.0.0.9", "-n", "Stage" }, "", "Stage", 1, 0, 0 },
+            { { "--name", "Stage", "--ipaddress", "127.0.0.9" }, "127.0.0.9", "", 1, 0, 0 },
+            { { "-x", "-p" }, "10.0.0.7", "saved", 3, 1, 0 },
+            { { "-p", "-x" }, "10.0.0.7", "saved", 2, 0, 0 },
+            { { "-p", "-s", "12" }, "10.0.0.7", "saved", 1, 0, 12 },
+            { { "--snapshot", "64", "--sync_pc2mixer" }, "10.0.0.7", "saved", 3, 1, 64 },
+            { { "-s" }, "10.0.0.7", "saved", 1, 0, 0 },
+            { { "-n" }, "", "", 1, 0, 0 }
+        };
 
-    class CommandLineApplyTableTest : public CommandLineApplyTest,
-                                      public ::testing::WithParamInterface<ApplyCase>
-    {
-    };
+        for (auto& c : cases)
+        {
+            SCOPED_TRACE (argumentsOf (c.arguments).joinIntoString (" "));
+            createTrees();
+            auto& prefs = *mixerTree->localPrefs;
+            prefs.ipaddr->parseText ("10.0.0.7");
+            prefs.ipname->parseText ("saved");
 
-    void PrintTo (const ApplyCase& c, std::ostream* os)
-    {
-        for (auto* a : c.arguments)
-            *os << '[' << a << ']';
+            apply (c.arguments);
+
+            EXPECT_EQ (text (prefs.ipaddr), c.ipaddr);
+            EXPECT_EQ (text (prefs.ipname), c.ipname);
+            EXPECT_EQ (localTree->autoconnsync->getIndex(), c.autoconnsync);
+            EXPECT_EQ (prefs.syncdir->getIndex(), c.syncdir);
+            EXPECT_EQ (localTree->mixersnapshot->getIndex(), c.mixersnapshot);
+            EXPECT_TRUE (told().empty());
+        }
     }
-
-    TEST_P (CommandLineApplyTableTest, LaterOptionsOverrideEarlierOnes)
-    {
-        const auto& c = GetParam();
-        auto& prefs = *mixerTree->localPrefs;
-        prefs.ipaddr->parseText ("10.0.0.7");
-        prefs.ipname->parseText ("saved");
-
-        apply (c.arguments);
-
-        EXPECT_EQ (text (prefs.ipaddr), c.ipaddr);
-        EXPECT_EQ (text (prefs.ipname), c.ipname);
-        EXPECT_EQ (localTree->autoconnsync->getIndex(), c.autoconnsync);
-        EXPECT_EQ (prefs.syncdir->getIndex(), c.syncdir);
-        EXPECT_EQ (localTree->mixersnapshot->getIndex(), c.mixersnapshot);
-        EXPECT_TRUE (told().empty());
-    }
-
-    INSTANTIATE_TEST_SUITE_P (Cases, CommandLineApplyTableTest, ::testing::Values (
-        ApplyCase { {}, "10.0.0.7", "saved", 0, 0, 0 },
-        ApplyCase { { "-i", "127.0.0.9", "-n", "Stage" }, "", "Stage", 1, 0, 0 },
-        ApplyCase { { "--name", "Stage", "--ipaddress", "127.0.0.9" }, "127.0.0.9", "", 1, 0, 0 },
-        ApplyCase { { "-x", "-p" }, "10.0.0.7", "saved", 3, 1, 0 },
-        ApplyCase { { "-p", "-x" }, "10.0.0.7", "saved", 2, 0, 0 },
-        ApplyCase { { "-p", "-s", "12" }, "10.0.0.7", "saved", 1, 0, 12 },
-        ApplyCase { { "--snapshot", "64", "--sync_pc2mixer" }, "10.0.0.7", "saved", 3, 1, 64 },
-        ApplyCase { { "-s" }, "10.0.0.7", "saved", 1, 0, 0 },
-        ApplyCase { { "-n" }, "", "", 1, 0, 0 }
-    ));
 
     TEST_F (CommandLineApplyTest, GuiScaleOptionsSetTheScaleAndTheSizeFactorTheDesktopToo)
     {

@@ -21,22 +21,7 @@ namespace
 
     const std::string noDisplay = "Sonder-Edit: no display: the DISPLAY environment variable is not set\n";
 
-    struct EntryCase
-    {
-        std::vector<const char*> arguments;
-        std::vector<const char*> environment;   // besides a home folder of the case's own
-        int status;
-        std::string out;                        // "usage" stands for the usage text
-        std::string err;
-    };
-
-    void PrintTo (const EntryCase& c, std::ostream* os)
-    {
-        for (auto* a : c.arguments)
-            *os << '[' << a << ']';
-    }
-
-    class ProgramEntryTest : public ::testing::TestWithParam<EntryCase>
+    class ProgramEntryTest : public ::testing::Test
     {
     protected:
         void SetUp() override
@@ -56,45 +41,57 @@ namespace
     };
 }
 
-TEST_P (ProgramEntryTest, PrintsItsTextsAndEndsWithItsStatusBeforeAnyDisplayOrFile)
+TEST_F (ProgramEntryTest, PrintsItsTextsAndEndsWithItsStatusBeforeAnyDisplayOrFile)
 {
-    const auto& c = GetParam();
-    juce::StringArray arguments, environment;
+    const struct
+    {
+        std::vector<const char*> arguments;
+        std::vector<const char*> environment;   // besides a home folder of the test's own
+        int status;
+        std::string out;                        // "usage" stands for the usage text
+        std::string err;
+    } cases[] =
+    {
+        { { "-h" }, { "DISPLAY" }, 0, "usage", "" },
+        { { "-i", "127.0.0.2", "-x", "-?" }, { "DISPLAY" }, 0, "usage", "" },
+        { { "-s", "65" }, { "DISPLAY" }, 1, "Invalide snapshot number: 65\n", "" },
+        { { "-s" }, { "DISPLAY" }, 1, "Invalide snapshot number: \n", "" },
+        { { "-z", "0.4" }, { "DISPLAY" }, 1, "Invalide size parameter: 0.4\n", "" },
+        { { "--bogus", "-h" }, { "DISPLAY" }, 1, "Unrecognised command: --bogus\n", "" },
+        { {}, { "DISPLAY" }, 1, "", noDisplay },
+        { { "-s", "64", "-z", "3" }, { "DISPLAY" }, 1, "", noDisplay },
+        { {}, { "DISPLAY=:4711" }, 1, "", "Sonder-Edit: cannot open display \":4711\"\n" },
+    };
 
-    for (auto* a : c.arguments)
-        arguments.add (a);
+    for (auto& c : cases)
+    {
+        juce::StringArray arguments, environment;
 
-    environment.add ("HOME=" + home.getFullPathName());
-    environment.add ("XDG_CONFIG_HOME=" + home.getChildFile ("config").getFullPathName());
+        for (auto* a : c.arguments)
+            arguments.add (a);
 
-    for (auto* e : c.environment)
-        environment.add (e);
+        SCOPED_TRACE (arguments.joinIntoString (" "));
+        environment.add ("HOME=" + home.getFullPathName());
+        environment.add ("XDG_CONFIG_HOME=" + home.getChildFile ("config").getFullPathName());
 
-    const auto run = runProgram (SONDER_EDIT_PROGRAM, arguments, environment);
+        for (auto* e : c.environment)
+            environment.add (e);
 
-    ASSERT_TRUE (run.exited) << "ended by signal " << run.signal << "\n" << run.err;
-    EXPECT_EQ (run.status, c.status);
-    EXPECT_EQ (run.out, c.out == "usage" ? usageText() : c.out);
-    // A debug build of the framework announces its version on the error stream as it loads.
-    auto err = run.err;
+        const auto run = runProgram (SONDER_EDIT_PROGRAM, arguments, environment);
 
-    if (err.rfind ("JUCE v", 0) == 0)
-        err.erase (0, err.find ('\n') + 1);
+        ASSERT_TRUE (run.exited) << "ended by signal " << run.signal << "\n" << run.err;
+        EXPECT_EQ (run.status, c.status);
+        EXPECT_EQ (run.out, c.out == "usage" ? usageText() : c.out);
 
-    EXPECT_EQ (err, c.err);
+        // A debug build of the framework announces its version on the error stream as it loads.
+        auto err = run.err;
 
-    // Nothing was read or written: the program's folder was never made.
-    EXPECT_EQ (home.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+        if (err.rfind ("JUCE v", 0) == 0)
+            err.erase (0, err.find ('\n') + 1);
+
+        EXPECT_EQ (err, c.err);
+
+        // Nothing was read or written: the program's folder was never made.
+        EXPECT_EQ (home.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P (Cases, ProgramEntryTest, ::testing::Values (
-    EntryCase { { "-h" }, { "DISPLAY" }, 0, "usage", "" },
-    EntryCase { { "-i", "127.0.0.2", "-x", "-?" }, { "DISPLAY" }, 0, "usage", "" },
-    EntryCase { { "-s", "65" }, { "DISPLAY" }, 1, "Invalide snapshot number: 65\n", "" },
-    EntryCase { { "-s" }, { "DISPLAY" }, 1, "Invalide snapshot number: \n", "" },
-    EntryCase { { "-z", "0.4" }, { "DISPLAY" }, 1, "Invalide size parameter: 0.4\n", "" },
-    EntryCase { { "--bogus", "-h" }, { "DISPLAY" }, 1, "Unrecognised command: --bogus\n", "" },
-    EntryCase { {}, { "DISPLAY" }, 1, "", noDisplay },
-    EntryCase { { "-s", "64", "-z", "3" }, { "DISPLAY" }, 1, "", noDisplay },
-    EntryCase { {}, { "DISPLAY=:4711" }, 1, "", "Sonder-Edit: cannot open display \":4711\"\n" }
-));
