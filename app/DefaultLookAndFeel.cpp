@@ -1,13 +1,63 @@
 #include "DefaultLookAndFeel.h"
 
+#include <array>
+
+using namespace juce;
+
+namespace
+{
+    struct SchemeColour
+    {
+        int colourId;
+        uint32 argb;
+    };
+
+    const std::array<SchemeColour, 25> colourScheme { {
+        { Slider::thumbColourId, 0xfffffaf8 },
+        { Slider::trackColourId, 0xff000000 },
+        { Slider::rotarySliderFillColourId, 0xff42f2e8 },
+        { Slider::rotarySliderOutlineColourId, 0xff8a8a8a },
+        { Slider::backgroundColourId, 0xff303234 },
+        { Slider::textBoxOutlineColourId, 0x00ffffff },
+        { TextButton::buttonColourId, 0xff8a8a8a },
+        { TextButton::buttonOnColourId, 0xff42f2e8 },
+        { TextButton::textColourOffId, 0xff42f2e8 },
+        { TextButton::textColourOnId, 0xffededed },
+        { TextEditor::backgroundColourId, 0xff303234 },
+        { TextEditor::textColourId, 0xffaaaaaa },
+        { TextEditor::highlightColourId, 0xff42f2e8 },
+        { TextEditor::highlightedTextColourId, 0xffaaaaaa },
+        { TextEditor::outlineColourId, 0xff464646 },
+        { TextEditor::focusedOutlineColourId, 0xff42f2e8 },
+        { CaretComponent::caretColourId, 0xff42f2e8 },
+        { TabbedComponent::backgroundColourId, 0x00000000 },
+        { TabbedComponent::outlineColourId, 0xff2d2d2d },
+        { ListBox::backgroundColourId, 0xff2a2a2a },
+        { ListBox::outlineColourId, 0xff464646 },
+        { ListBox::textColourId, 0xffaaaaaa },
+        { AlertWindow::backgroundColourId, 0xff111111 },
+        { AlertWindow::textColourId, 0xffaaaaaa },
+        { AlertWindow::outlineColourId, 0xff42f2e8 },
+    } };
+
+    const Colour accent (0xff42f2e8);
+    const Colour greyText (0xffaaaaaa);
+}
+
 DefaultLookAndFeel::DefaultLookAndFeel()
 {
     setDefaultSansSerifTypefaceName (substituteFaceName ("Arial"));
 }
 
-juce::String DefaultLookAndFeel::substituteFaceName (const juce::String& faceName)
+void DefaultLookAndFeel::applyColourScheme()
 {
-    static const juce::StringArray installed = juce::Font::findAllTypefaceNames();
+    for (const auto& entry : colourScheme)
+        setColour (entry.colourId, Colour (entry.argb));
+}
+
+String DefaultLookAndFeel::substituteFaceName (const String& faceName)
+{
+    static const StringArray installed = Font::findAllTypefaceNames();
 
     if (faceName == "Arial" && ! installed.contains ("Arial") && installed.contains ("Liberation Sans"))
         return "Liberation Sans";
@@ -15,16 +65,115 @@ juce::String DefaultLookAndFeel::substituteFaceName (const juce::String& faceNam
     return faceName;
 }
 
-juce::Typeface::Ptr DefaultLookAndFeel::getTypefaceForFont (const juce::Font& font)
+Font DefaultLookAndFeel::arial (float height, int styleFlags)
+{
+    return Font (substituteFaceName ("Arial"), height, styleFlags);
+}
+
+Typeface::Ptr DefaultLookAndFeel::getTypefaceForFont (const Font& font)
 {
     const auto substitute = substituteFaceName (font.getTypefaceName());
 
     if (substitute != font.getTypefaceName())
     {
-        juce::Font replaced (font);
+        Font replaced (font);
         replaced.setTypefaceName (substitute);
-        return juce::Typeface::createSystemTypefaceFor (replaced);
+        return Typeface::createSystemTypefaceFor (replaced);
     }
 
     return LookAndFeel_V3::getTypefaceForFont (font);
+}
+
+void DefaultLookAndFeel::drawScrollbar (Graphics& g, ScrollBar& scrollbar, int x, int y, int width, int height,
+                                        bool isScrollbarVertical, int thumbStartPosition, int thumbSize,
+                                        bool isMouseOver, bool isMouseDown)
+{
+    Path thumb;
+
+    if (thumbSize > 0)
+    {
+        const auto indent = (float) (isScrollbarVertical ? width : height) * 0.15f;
+
+        if (isScrollbarVertical)
+        {
+            const auto w = (float) width - 2.0f * indent;
+            thumb.addRoundedRectangle ((float) x + indent, (float) thumbStartPosition + indent,
+                                       w, (float) thumbSize - 2.0f * indent, w * 0.5f);
+        }
+        else
+        {
+            const auto h = (float) height - 2.0f * indent;
+            thumb.addRoundedRectangle ((float) thumbStartPosition + 2.0f, (float) y + indent,
+                                       (float) thumbSize - 4.0f, h, h * 0.5f);
+        }
+    }
+
+    const auto active = isMouseOver || isMouseDown;
+    auto colour = scrollbar.findColour (ScrollBar::thumbColourId, true);
+
+    if (active)
+        colour = colour.withMultipliedAlpha (2.0f);
+
+    g.setColour (colour);
+    g.fillPath (thumb);
+    g.setColour (colour.contrasting (active ? 0.2f : 0.1f));
+    g.strokePath (thumb, PathStrokeType (1.0f));
+}
+
+void DefaultLookAndFeel::drawTabButton (TabBarButton& button, Graphics& g, bool isMouseOver, bool isMouseDown)
+{
+    const auto activeArea = button.getActiveArea();
+
+    Path shape;
+    createTabButtonShape (button, shape, isMouseOver, isMouseDown);
+    shape.applyTransform (AffineTransform::translation ((float) activeArea.getX(), (float) activeArea.getY()));
+
+    DropShadow (Colours::black.withAlpha (0.5f), 2, { 0, 1 }).drawForPath (g, shape);
+    fillTabButtonShape (button, g, shape, isMouseOver, isMouseDown);
+
+    // The back tabs sit under a dark overlay, so the front tab stands out.
+    if (! button.isFrontTab())
+    {
+        g.setColour (Colour (0xff2d2d2d));
+        g.fillRect (activeArea);
+    }
+
+    drawTabButtonText (button, g, isMouseOver, isMouseDown);
+}
+
+void DefaultLookAndFeel::drawTabButtonText (TabBarButton& button, Graphics& g, bool, bool)
+{
+    const auto area = button.getTextArea().toFloat();
+    auto length = area.getWidth();
+    auto depth = area.getHeight();
+
+    if (button.getTabbedButtonBar().isVertical())
+        std::swap (length, depth);
+
+    auto font = arial (jmin (0.9f * depth, 14.0f), Font::bold);
+    font.setUnderline (button.hasKeyboardFocus (false));
+
+    AffineTransform t;
+    const auto orientation = button.getTabbedButtonBar().getOrientation();
+
+    switch (orientation)
+    {
+        case TabbedButtonBar::TabsAtLeft:   t = t.rotated (MathConstants<float>::pi * -0.5f).translated (area.getX(), area.getBottom()); break;
+        case TabbedButtonBar::TabsAtRight:  t = t.rotated (MathConstants<float>::pi * 0.5f).translated (area.getRight(), area.getY()); break;
+        case TabbedButtonBar::TabsAtTop:
+        case TabbedButtonBar::TabsAtBottom: t = t.translated (area.getX(), area.getY()); break;
+        default:                            break;
+    }
+
+    g.setColour (button.isFrontTab() ? accent : greyText);
+    g.setFont (font);
+    g.addTransform (t);
+    g.drawFittedText (button.getButtonText().trim(), 0, 0, (int) length, (int) depth,
+                      orientation == TabbedButtonBar::TabsAtTop ? Justification::centredLeft : Justification::centred,
+                      jmax (1, (int) depth / 12));
+}
+
+void DefaultLookAndFeel::drawTableHeaderBackground (Graphics& g, TableHeaderComponent&)
+{
+    g.fillAll (Colour (0xff000000));
 }

@@ -26,17 +26,7 @@ namespace
     // request, so these limits are never reached in a normal run.
     constexpr int subscriptionStopMs = 500;
     constexpr int transferStopMs = 10000;
-    constexpr int receiveStopMs = 2000;
     constexpr int queueStopMs = 2000;
-
-    /** Deletes the object a global holder owns; the holder is empty before the object goes, so
-        nothing its destructor reaches can find it half gone. */
-    template <typename Object>
-    void release (std::unique_ptr<Object>& holder)
-    {
-        auto object = std::move (holder);
-        object.reset();
-    }
 
     /** Publishes an owned link or model object through its global pointer. */
     template <typename Object, typename Global>
@@ -67,7 +57,7 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window)
 
     // 2. The look and feel of every component on the desktop.
     lookAndFeel = std::make_unique<DefaultLookAndFeel>();
-    applyColourScheme (*lookAndFeel);
+    lookAndFeel->applyColourScheme();
     juce::LookAndFeel::setDefaultLookAndFeel (lookAndFeel.get());
 
     // 3-6. The link gets the connection page, which must exist first. The link opens its
@@ -101,13 +91,7 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window)
     // 12. The queue, whose every change comes back here as a message.
     auto& changeQueue = publish (queue, std::make_unique<CmessageQueue> (this), messageQueue);
     changeQueue.setMixerRoot (mixerTree);
-    changeQueue.setHooks ({ [] (const char* bytes, int size)
-                            {
-                                if (auto* connection = udpConnection)
-                                    connection->send (bytes, size);
-                            },
-                            [] (const ChangeEntry& entry) { emulateChange (entry); },
-                            {} });
+    changeQueue.setHooks ({ sendThroughConnection, [] (const ChangeEntry& entry) { emulateChange (entry); }, {} });
     changeQueue.addChangeListener (this);
 
     // 13. From here on, every change is sent, applied and fanned out at once.
@@ -196,14 +180,11 @@ void MainContentComponent::stopThreads()
 {
     // Threads stop before anything they use goes. The subscription thread first, so that no
     // lost-link question opens meanwhile; then a running transfer, whose closing steps still use
-    // the queue, the subscriptions and the connection; then the link's receive thread, so that
-    // no link thread outlives the queue or the subscription object; the queue last.
+    // the queue, the subscriptions and the connection; the queue last. The connection's receive
+    // thread only posts to the link controller on this thread, which handles nothing more before
+    // the controller goes, so it stops with the connection.
     subscriptions->stopThread (subscriptionStopMs);
     link->stopThread (transferStopMs);
-
-    if (auto* connection = udpConnection)
-        connection->stopThread (receiveStopMs);
-
     queue->stopThread (queueStopMs);
 }
 
@@ -211,35 +192,37 @@ void MainContentComponent::deletePagesAndLink()
 {
     queue->removeChangeListener (this);
 
-    // The subscriptions' end still unsubscribes the meters at the mixer through the connection,
-    // and a transfer that ended may have left entries in the queue, which frees their payloads.
+    // Each holder is empty before its object goes (unique_ptr::reset), so nothing a destructor
+    // reaches finds an object half gone. The subscriptions' end still unsubscribes the meters
+    // at the mixer through the connection, and a transfer that ended may have left entries in
+    // the queue, which frees their payloads: subscriptions, link, queue.
     unpublish (subscriptions, oscSub);
     unpublish (link, oscCom);
     unpublish (queue, messageQueue);
 
-    release (presetStore);
-    release (setupModule);
-    release (routingModule);
-    release (recorderControl);
-    release (rtaPage);
-    release (mainSoloMeter);
-    release (busSection);
-    release (dcaSection);
-    release (userSections[0]);
-    release (userSections[1]);
-    release (dcaSpillSection);
-    release (connectPage);
+    presetStore.reset();
+    setupModule.reset();
+    routingModule.reset();
+    recorderControl.reset();
+    rtaPage.reset();
+    mainSoloMeter.reset();
+    busSection.reset();
+    dcaSection.reset();
+    userSections[0].reset();
+    userSections[1].reset();
+    dcaSpillSection.reset();
+    connectPage.reset();
 
     for (auto& page : lanSetupPages)
-        release (page);
+        page.reset();
 
-    release (mixerSetupPage);
-    release (guiSetupPage);
-    release (monitorSetupPage);
-    release (snapshotControl);
+    mixerSetupPage.reset();
+    guiSetupPage.reset();
+    monitorSetupPage.reset();
+    snapshotControl.reset();
 
     for (auto& page : routingPages)
-        release (page);
+        page.reset();
 }
 
 //==============================================================================

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "CommandManager.h"
 #include "MainWindow.h"
+#include "Screenshots.h"
 
 #include "controls/WindowFunctions.h"
 
@@ -30,6 +31,7 @@ void NorvoApplication::initialise (const juce::String& commandLine)
 
     mainWindow.reset();
     mainWindow = std::make_unique<MainWindow> (arguments);
+    Screenshots::startIfAsked();
 }
 
 void NorvoApplication::shutdown()

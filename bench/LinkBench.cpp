@@ -5,6 +5,7 @@
 // (a bare X server without a window manager lacks the WM atoms the window needs: create them first).
 
 #include "Bench.h"
+#include "ProcessLoad.h"
 
 #include "link/OscCom.h"
 #include "link/OscSub.h"
@@ -22,11 +23,7 @@
 #include <atomic>
 #include <cstring>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <sys/syscall.h>
 #include <thread>
-#include <unistd.h>
 
 namespace
 {
@@ -75,36 +72,6 @@ namespace
         juce::WaitableEvent arrived;
     };
 
-    /** CPU seconds of every thread of this process except one (the fake mixer's, which stands
-        for a device of its own). */
-    double processCpuSecondsExcept (long excludedThread)
-    {
-        double ticks = 0.0;
-
-        for (const auto& entry : juce::File ("/proc/self/task").findChildFiles (juce::File::findDirectories, false))
-        {
-            if (entry.getFileName().getLargeIntValue() == excludedThread)
-                continue;
-
-            std::ifstream in ((entry.getFullPathName() + "/stat").toStdString());
-            std::string text ((std::istreambuf_iterator<char> (in)), std::istreambuf_iterator<char>());
-            const auto close = text.rfind (')');
-
-            if (close == std::string::npos)
-                continue;
-
-            std::istringstream fields (text.substr (close + 2));
-            std::string field;
-
-            // After the name: state is field 3; utime and stime are fields 14 and 15.
-            for (int n = 3; n <= 15 && fields >> field; ++n)
-                if (n == 14 || n == 15)
-                    ticks += std::stod (field);
-        }
-
-        return ticks / (double) ::sysconf (_SC_CLK_TCK);
-    }
-
     double loopbackRoundTripMs (const juce::String& mixerAddress)
     {
         juce::DatagramSocket socket (false);
@@ -143,7 +110,7 @@ namespace
         }
 
         std::atomic<long> mixerThread { 0 };
-        mixer.onReceived = [&mixerThread] (const FakeMixer::Datagram&) { mixerThread = (long) ::syscall (SYS_gettid); };
+        mixer.onReceived = [&mixerThread] (const FakeMixer::Datagram&) { mixerThread = currentThreadId(); };
 
         GuiListener gui;
         CmessageQueue queue (&gui);
@@ -261,15 +228,14 @@ namespace
         // Idle with meters streaming: banks 1 and 6 were subscribed by the transfer.
         subs.startThread();
         juce::Thread::sleep (1500);   // past the thread's first idle second
-        const auto cpuBefore = processCpuSecondsExcept (mixerThread);
+        const auto loadBefore = sampleThreadLoads();
         start = nowMs();
         juce::Thread::sleep (10000);
         const auto idleSeconds = (nowMs() - start) / 1000.0;
-        const auto cpu = processCpuSecondsExcept (mixerThread) - cpuBefore;
-
-        std::printf ("idle CPU while connected, meter banks 1 and 6 streaming (%s): %.2f %% of one core over %.1f s (goal: <= 3 %%)\n",
-                     mixer.isSubscribed (1) && mixer.isSubscribed (6) ? "subscribed" : "NOT subscribed",
-                     100.0 * cpu / idleSeconds, idleSeconds);
+        printLoad (mixer.isSubscribed (1) && mixer.isSubscribed (6)
+                       ? "idle CPU while connected, no window, meter banks 1 and 6 streaming"
+                       : "idle CPU while connected, no window, meter banks 1 and 6 NOT subscribed",
+                   loadBefore, sampleThreadLoads(), idleSeconds, mixerThread, "<= 1 %");
         subs.stopThread (2000);
 
         // 'O' apply rate: received datagrams applied to the tree by the queue thread.

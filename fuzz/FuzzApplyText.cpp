@@ -1,64 +1,49 @@
-#include "model/node/Node.h"
-#include "model/node/NodeKinds.h"
+// Text jobs through the real change queue into the real trees, as scene and preset files, the
+// settings and the mixer's node replies reach them: one line per turn, from the mixer root or a
+// strip or effect unit, with the offline emulation reacting to every change (or, connected,
+// without it). Writing the tree back as text must stay inside its buffer whatever the values
+// became.
 
-#include <cstddef>
-#include <cstdint>
+#include "FuzzInputs.h"
+
+#include "model/queue/LinkState.h"
+#include "model/queue/TreeText.h"
+
+#include <cstring>
 #include <limits>
 #include <memory>
 
 namespace
 {
-    const char* const offOn[] = { "OFF", "ON" };
-    const char* const colours[] = { "OFF", "RD", "GN", "YE" };
-
-    /** One strip's worth of every parameter kind, a send, a parameter after it and a '-' branch. */
-    Cnode& fuzzTree()
+    struct Model : public fuzzinputs::Model
     {
-        static const std::unique_ptr<Cnode> root = []
-        {
-            auto r = std::make_unique<Cnode> ("/", kindRoot, 0);
-            auto* ch = r->add<Cnode> ("ch", kindGroup, 0);
+        char written[settingsBufferSize];
+    };
 
-            for (int n = 1; n <= 2; ++n)
-            {
-                auto* strip = ch->add<Cnode> (n, "%02d", kindInputStrip, n - 1);
-                auto* config = strip->add<Cnode> ("config", kindStripConfig, n - 1);
-                config->add<Cparam> ("name", 0, 12, Cparam::TextTag {});
-                config->add<Cparam> ("icon", 1, 1, 74);
-                config->add<Cparam> ("color", 2, 4, colours);
-                config->add<Cparam> ("source", 3, 63, "%%%06b");
-
-                auto* mix = strip->add<Cnode> ("mix", kindMix, n - 1);
-                mix->add<Cparam> ("on", 0, 2, offOn);
-                mix->add<Cparam> ("fader", 1, 0.0f, 0.0f, 1024, "#f");
-                mix->add<Cparam> ("pan", 2, -100.0f, 100.0f, 101, "%+.0f");
-                auto* send = mix->add<Cnode> (1, "%02d", kindSend, 0);
-                send->add<Cparam> ("level", 0, 0.0f, 0.0f, 161, "#l");
-                send->add<Cparam> ("freq", 1, 20.0f, 20000.0f, -201, "%.0kf");
-                mix->add<Cparam> ("mono", 3, 2, offOn);
-            }
-
-            auto* prefs = r->add<Cnode> ("-prefs", kindPrefs, 0);
-            prefs->add<Cparam> ("hold", 0);
-            r->buildPaths();
-            return r;
-        }();
-
-        return *root;
+    /** Lives until the process ends: nothing is gained by tearing the trees down at exit. */
+    Model& model()
+    {
+        static auto* const instance = new Model();
+        return *instance;
     }
 }
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    if (size > (size_t) std::numeric_limits<int32_t>::max())
+    if (size < 1 || size > (size_t) std::numeric_limits<int32_t>::max())
         return 0;
 
-    auto& root = fuzzTree();
-    auto* base = (size > 0 && (data[0] & 1) != 0) ? root.find ("ch/02") : &root;
-    Cnode::applyText (base, reinterpret_cast<const char*> (data), (int32_t) size);
+    auto& m = model();
+    auto* base = fuzzinputs::textBaseOf (data[0]);
+    osc::LinkState::connected = (data[0] & fuzzinputs::textWhileConnected) != 0;
 
-    // Writing back what was read must stay inside the buffer whatever the values became.
-    static char buffer[4096];
-    root.writeText (buffer, 0, 0, (int32_t) sizeof (buffer));
+    // An owned copy of exactly the text's length, so reading past it is caught.
+    const auto length = (int32_t) (size - 1);
+    auto text = std::make_unique<char[]> ((size_t) length);
+    std::memcpy (text.get(), data + 1, (size_t) length);
+    postTextJob (base, std::move (text), length);
+    m.queue.drain();
+
+    base->writeText (m.written, 0, base->pathLength, (int32_t) sizeof (m.written));
     return 0;
 }

@@ -1,51 +1,97 @@
-// Arbitrary bytes as a received datagram: applyOscPacket must neither crash nor read outside
-// the datagram, whatever the network delivers.
+// Received datagrams through the link's real dispatcher and the real trees, as they arrive from
+// the network: connected or offline, from the mixer or from another address, with or without a
+// request waiting for its reply. What the dispatcher hands on (values for the queue, node lines,
+// meters, discovery and status replies) is then applied by the change queue as its thread would,
+// with the offline emulation while offline. Nothing a datagram holds may crash the editor or read
+// outside the datagram. It builds a window (never shown): run it under Xvfb.
 
-#include "model/queue/OscForms.h"
+#include "FuzzInputs.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <vector>
+#include "link/OscCom.h"
+#include "link/OscSub.h"
+#include "model/local/LocalTree.h"
+#include "model/queue/MyMessage.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <osc/OscOutboundPacketStream.h>
+
+#include <memory>
 
 namespace
 {
-    const char* const offOn[] = { "OFF", "ON" };
-    const char* const threeWays[] = { "A", "B", "C" };
-
-    /** One node of each shape the mixer tree has: leading parameters of every kind followed by an
-        inner child, a text, an option, and a one-position parameter. */
-    Cnode& testTree()
+    /** Stands for the connection page: takes the replies and does nothing with them. */
+    struct QuietPage : public osc::ConnectionHandler
     {
-        static Cnode root ("/", kindRoot, 0);
-        static const bool built = []
+        void handleXinfoReply (const char*, const char*, const char*, const char*) override {}
+        void handleStatusReply (const char*, const char*) override {}
+    };
+
+    /** The link as the program builds it, with the queue drained here instead of by its thread. */
+    struct Link : public fuzzinputs::Model
+    {
+        Link()
         {
-            auto* strip = root.add<Cnode> ("ch", kindGroup, 0)->add<Cnode> ("01", kindInputStrip, 0);
-            auto* mix = strip->add<Cnode> ("mix", kindMix, 0);
-            mix->add<Cparam> ("on", 1, 2, offOn);
-            mix->add<Cparam> ("fader", 2, -90.0f, 10.0f, 1024, "#f");
-            mix->add<Cparam> ("pan", 3, -100.0f, 100.0f, 101, "%+.0f");
-            mix->add<Cparam> ("freq", 4, 20.0f, 20000.0f, -201, "%.0f");
-            mix->add<Cnode> ("01", kindSend, 0)->add<Cparam> ("level", 1, -90.0f, 10.0f, 161, "#l");
+            oscSub = &subscriptions;
+            oscCom = &com;
+            com.setShowsProgressWindow (false);
+            com.setMixerAddress (fuzzinputs::mixerAddress);
+        }
 
-            auto* config = strip->add<Cnode> ("config", kindStripConfig, 0);
-            config->add<Cparam> ("name", 1, 12, Cparam::TextTag {});
-            config->add<Cparam> ("source", 2, 3, threeWays);
-            config->add<Cparam> ("gain", 3, -12, 12);
-            config->add<Cparam> ("fixed", 4, 0.0f, 0.0f, 1, "%.0f");
+        OscSub subscriptions { nullptr };
+        QuietPage page;
+        osc::OscCom com { &page };
+    };
 
-            root.buildPaths();
-            return true;
+    /** The framework set up as a standalone program sets it up, and the link; both live until
+        the process ends and are never destroyed, since the framework's own statics may go first
+        at exit. The link controller builds its progress window (never shown) at once, which
+        needs a display: run this under Xvfb. */
+    Link& link()
+    {
+        static auto* const framework = []
+        {
+            juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+            return new juce::ScopedJuceInitialiser_GUI();
         }();
 
-        (void) built;
-        return root;
+        static auto* const instance = new Link();
+        (void) framework;
+        return *instance;
     }
 }
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    // A copy of exactly the input's length, so reading past it is caught.
-    std::vector<char> datagram (data, data + size);
-    applyOscPacket (testTree(), datagram.data(), (int32_t) datagram.size());
+    auto& l = link();
+    const auto datagram = fuzzinputs::datagramOf (data, size);
+
+    if (datagram.empty())
+        return 0;
+
+    const auto situation = data[0];
+    osc::LinkState::connected = (situation & fuzzinputs::connected) != 0;
+    localTree->setup->network->connect->setIndex ((situation & fuzzinputs::connectRequested) != 0 ? 1 : 0);
+    l.com.transferRunning = (situation & fuzzinputs::valuesGoingOut) != 0;
+
+    {
+        const juce::ScopedLock lock (osc::OscCom::pendingRequestLock);
+        auto& request = l.com.pendingRequest;
+        request.pending = (situation & fuzzinputs::requestPending) != 0;
+        request.bytes.clear();
+
+        if (request.pending)
+        {
+            // A query as the link sends it: the address and an empty type-tag string.
+            const auto& path = fuzzinputs::requestPaths()[data[1] % fuzzinputs::requestPaths().size()];
+            char query[128];
+            osc::OutboundPacketStream stream (query, sizeof (query));
+            stream << osc::BeginMessage (path.c_str()) << osc::EndMessage;
+            request.bytes.assign (query, query + stream.Size());
+        }
+    }
+
+    const auto* sender = (situation & fuzzinputs::fromStranger) != 0 ? fuzzinputs::strangerAddress : fuzzinputs::mixerAddress;
+    l.com.handleMessage (MyMessage (datagram.data(), (int) datagram.size(), sender, 10024));
+    l.queue.drain();
     return 0;
 }

@@ -59,7 +59,7 @@ namespace osc
 
             void run()
             {
-                com.setProgress (0.0);
+                com.showProgress (0.0);
 
                 if (localTree->setup->nodedata->getIndex() != 0)
                     localTree->setup->nodedata->setIndex (0);
@@ -101,8 +101,9 @@ namespace osc
 
                 // The "/-stat/usb" reply is answered on the message thread but applied by the
                 // queue: the count is read only once everything posted so far has been applied.
+                // The wait ends early when this thread is asked to stop or the queue stops.
                 if (messageQueue != nullptr)
-                    messageQueue->waitUntilApplied (queueFenceTimeoutMs);
+                    messageQueue->waitUntilApplied (queueFenceTimeoutMs, &com);
 
                 const auto count = (size_t) juce::jlimit (0, (int) UsbEntryPaths().size(),
                                                           (int) mixerTree->stat->usbCount->getIndex());
@@ -114,7 +115,7 @@ namespace osc
             void finish()
             {
                 com.pendingRequest.pending = false;
-                com.setProgress (0.0);
+                com.showProgress (0.0);
 
                 const auto now = juce::Time::getCurrentTime();
                 char clock[32];
@@ -169,7 +170,7 @@ namespace osc
                 ++progressCount;
 
                 if (progressCount <= total && progressCount % progressEvery == 0)
-                    com.setProgress (progressCount / (double) total);
+                    com.showProgress (progressCount / (double) total);
             }
 
             /** Sends the pending request again at once, then every 500 ms until it is answered

@@ -130,6 +130,10 @@ namespace osc
             window->setColour (juce::AlertWindow::outlineColourId, juce::Colour (0xff42f2e8));
         }
 
+        // Hidden, the window would still keep a native window with a repaint timer of its own,
+        // and the bar animates on a timer while it counts as visible: both only while it shows.
+        showProgressWindow (false);
+
         connected = false;
 
         // Opened on the broadcast address, so the receive thread runs from the start and
@@ -420,11 +424,50 @@ namespace osc
         }
 
         decideSynchronisation();
+        startTransfer();
+    }
+
+    void OscCom::startTransfer()
+    {
+        const juce::ScopedLock sl (OscSub::subscriptionLock());
 
         if (showsProgressWindow)
+        {
+            showProgressWindow (true);
             launchThread();
+        }
         else
+        {
             startThread();
+        }
+    }
+
+    void OscCom::threadComplete (bool)
+    {
+        showProgressWindow (false);
+    }
+
+    void OscCom::showProgressWindow (bool shouldShow)
+    {
+        auto* window = getAlertWindow();
+
+        if (window == nullptr)
+            return;
+
+        for (auto* child : window->getChildren())
+            if (auto* bar = dynamic_cast<juce::ProgressBar*> (child))
+                bar->setVisible (shouldShow);
+
+        // The framework's launch makes the window visible; it must be on the desktop by then.
+        if (shouldShow && ! window->isOnDesktop())
+            window->addToDesktop();
+        else if (! shouldShow && window->isOnDesktop())
+            window->removeFromDesktop();
+    }
+
+    void OscCom::showProgress (double value)
+    {
+        setProgress (value);
     }
 
     void OscCom::decideSynchronisation()
@@ -479,7 +522,11 @@ namespace osc
         if (oscSub != nullptr)
             oscSub->resetReceiveTime();
 
-        OscSub::clearMeterBanks();
+        // The message thread copies meter blobs into the banks; only it may clear them.
+        if (juce::MessageManager::existsAndIsCurrentThread())
+            OscSub::clearMeterBanks();
+        else
+            juce::MessageManager::callAsync ([] { OscSub::clearMeterBanks(); });
 
         if (localTree != nullptr)
         {

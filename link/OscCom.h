@@ -60,6 +60,11 @@ namespace osc
         void connect();
         void disconnect();
 
+        /** Starts the full state transfer (behind the progress window unless it is switched
+            off). The background poll decides under the same lock whether a transfer runs, so it
+            never touches the request of a transfer that has just started. */
+        void startTransfer();
+
         /** The full state transfer (runs on this object's thread). */
         void run() override;
 
@@ -76,7 +81,12 @@ namespace osc
 
         static juce::CriticalSection& pendingRequestLock();
 
+        /** Shows the transfer's progress, 0.0 to 1.0 (the transfer calls it). */
+        virtual void showProgress (double value);
+
     private:
+        void threadComplete (bool userPressedCancel) override;
+        void showProgressWindow (bool shouldShow);
         void dispatchFromMixer (const char* datagram, int32_t length);
         void dispatchWhileDisconnected (const char* datagram, int32_t length, const juce::String& sender);
         void handleMeterDatagram (const char* datagram, int32_t length);

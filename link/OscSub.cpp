@@ -26,7 +26,6 @@ juce::CriticalSection& OscSub::subscriptionLock()
 namespace
 {
     constexpr int startWaitMs = 1000;
-    constexpr int idleWaitMs = 5;
     constexpr uint64_t beatMs = 50;
     constexpr uint64_t renewAfterMs = 2000;
     constexpr uint64_t keepAliveMs = 2000;
@@ -180,13 +179,16 @@ void OscSub::run()
     {
         const auto now = clock();
 
+        // A beat once more than 50 ms have passed since the last; in between the thread sleeps
+        // until the next one is due (a stop request ends the sleep at once).
         if (now - lastTick > beatMs)
         {
             runBeat();
             lastTick = now;
+            continue;
         }
 
-        wait (idleWaitMs);
+        wait ((int) (lastTick + beatMs + 1 - now));
     }
 }
 
@@ -327,12 +329,14 @@ void OscSub::refreshStatus (uint64_t now)
 void OscSub::pollInBackground()
 {
     // While a full transfer runs, its own request is the pending one: the poll must not resend,
-    // drop or replace it.
+    // drop or replace it. The transfer starts under this lock, so it cannot start between this
+    // test and the poll's own request.
+    const juce::ScopedLock sl (subscriptionLock());
+
     if (! isConnected() || oscCom == nullptr || oscCom->isThreadRunning()
         || indexOf (networkParam (&Csetnetwork::sync)) != 1)
         return;
 
-    const juce::ScopedLock sl (subscriptionLock());
     PollStep step;
 
     {

@@ -39,7 +39,8 @@ public:
     void unsubscribeMeterBank (int bank);
     void renewMeterBank (int bank);
     void stopAllMeterBanks();
-    /** Zeroes every bank and posts ten 'M' entries through the queue, so every meter falls to its floor. */
+    /** Zeroes every bank and posts ten 'M' entries through the queue, so every meter falls to its
+        floor. Message thread only: the dispatcher writes the banks there. */
     static void clearMeterBanks();
     void resubscribeActiveBanks();
 

@@ -2,6 +2,10 @@
 
 #include "model/queue/MyMessage.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 #include <vector>
 
 UdpConnection* udpConnection = nullptr;
@@ -12,10 +16,15 @@ juce::CriticalSection& UdpConnection::socketWriteLock()
     return lock;
 }
 
+void sendThroughConnection (const char* bytes, int size)
+{
+    if (auto* connection = udpConnection)
+        connection->send (bytes, size);
+}
+
 namespace
 {
     constexpr int stopTimeoutMs = 2000;
-    constexpr int idleWaitMs = 20;     // a datagram ends the wait at once; this only bounds how late a stop is seen
     const char probe[] = "/xinfo";
     constexpr int probeLength = 6;
 }
@@ -24,11 +33,32 @@ UdpConnection::UdpConnection (juce::MessageListener* targetListener)
     : juce::Thread ("UDP connection"),
       target (targetListener)
 {
+    if (::pipe2 (wakePipe, O_NONBLOCK | O_CLOEXEC) != 0)
+        wakePipe[0] = wakePipe[1] = -1;
 }
 
 UdpConnection::~UdpConnection()
 {
     close();
+
+    for (auto& end : wakePipe)
+        if (end >= 0)
+            ::close (end);
+}
+
+void UdpConnection::wakeReceiver()
+{
+    const char byte = 0;
+
+    if (wakePipe[1] >= 0)
+        (void) ::write (wakePipe[1], &byte, 1);   // a full pipe already wakes it
+}
+
+void UdpConnection::stopReceiving()
+{
+    signalThreadShouldExit();
+    wakeReceiver();
+    stopThread (stopTimeoutMs);
 }
 
 void UdpConnection::open (const juce::String& address)
@@ -42,7 +72,7 @@ void UdpConnection::open (const juce::String& address)
 
     // A thread that ended on a socket error may still be on its way out; startThread would
     // then do nothing.
-    stopThread (stopTimeoutMs);
+    stopReceiving();
 
     auto newSocket = std::make_unique<juce::DatagramSocket> (true);
 
@@ -61,7 +91,7 @@ void UdpConnection::open (const juce::String& address)
 
 void UdpConnection::close()
 {
-    stopThread (stopTimeoutMs);
+    stopReceiving();
     releaseSocket();
 }
 
@@ -131,18 +161,44 @@ void UdpConnection::run()
         // Only this thread and close (after stopping it) change the socket while it runs.
         auto* s = socket.get();
 
-        if (s == nullptr)
-            return;
-
-        const int ready = s->getRawSocketHandle() < 0 ? -1 : s->waitUntilReady (true, idleWaitMs);
-
-        if (ready < 0)
+        if (s == nullptr || s->getRawSocketHandle() < 0)
         {
             releaseSocket();
             return;
         }
 
-        if (ready == 0)
+        // Sleeps until a datagram or a stop request comes: nothing wakes an idle link.
+        pollfd waits[2] = { { s->getRawSocketHandle(), POLLIN, 0 }, { wakePipe[0], POLLIN, 0 } };
+        const int ready = ::poll (waits, wakePipe[0] >= 0 ? 2 : 1, -1);
+
+        if (ready < 0)
+        {
+            if (errno == EINTR)
+                continue;
+
+            releaseSocket();
+            return;
+        }
+
+        // A wake-up byte (a stop request, or one left from before this thread began).
+        if ((waits[1].revents & POLLIN) != 0)
+        {
+            char drained[64];
+
+            while (::read (wakePipe[0], drained, sizeof (drained)) > 0)
+            {
+            }
+
+            continue;
+        }
+
+        if ((waits[0].revents & (POLLERR | POLLNVAL)) != 0)
+        {
+            releaseSocket();
+            return;
+        }
+
+        if ((waits[0].revents & POLLIN) == 0)
             continue;
 
         juce::String senderAddress;

@@ -28,7 +28,8 @@ public:
         thread, aiming every send at address:10024. Does nothing while a socket exists. */
     void open (const juce::String& address);
 
-    /** Stops the receive thread (at most 2000 ms) and deletes the socket. */
+    /** Stops the receive thread (it sleeps until a datagram or this call comes, so it stops at
+        once; at most 2000 ms) and deletes the socket. */
     void close();
 
     /** Points the connection at another address: close, then open. */
@@ -53,15 +54,21 @@ public:
 private:
     void run() override;
     void releaseSocket();
+    void stopReceiving();
+    void wakeReceiver();
 
     juce::MessageListener* target;
     std::unique_ptr<juce::DatagramSocket> socket;   // replaced only under socketWriteLock
     const bool posting = true;
     int remotePort = mixerPort;
     juce::String remoteHost;
+    int wakePipe[2] = { -1, -1 };     // a byte written here ends the receive thread's wait
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UdpConnection)
 };
 
 /** The one connection, created by the link controller. */
 extern UdpConnection* udpConnection;
+
+/** Sends one datagram through the one connection while it exists: the change queue's send. */
+void sendThroughConnection (const char* bytes, int size);

@@ -3,6 +3,7 @@
 #include "model/settings/AppDataFolder.h"
 #include "model/settings/BuiltinPresets.h"
 #include "model/settings/Settings.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -92,9 +93,7 @@ namespace
         {
             tree();
             messageQueue = &queue;
-            folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                         .getNonexistentChildFile ("sonder-settings-test", "");
-            ASSERT_TRUE (folder.createDirectory());
+            ASSERT_TRUE (folder.isDirectory());
             AppDataFolder::overrideUserFolder (folder);
             currentModelClass = 0;
             allocSettingsBuffer();
@@ -107,8 +106,6 @@ namespace
             AppDataFolder::overrideUserFolder ({});
             currentModelClass = 0;
             allocSettingsBuffer (settingsBufferSize);
-            folder.setReadOnly (false, true);
-            folder.deleteRecursively();
         }
 
         juce::File settingsFile() const { return folder.getChildFile ("Sonder-Edit/SonderEdit.init"); }
@@ -128,7 +125,8 @@ namespace
         }
 
         CmessageQueue queue { nullptr };
-        juce::File folder;
+        TemporaryFolder temporary { "settings" };
+        const juce::File& folder = temporary.get();
     };
 }
 

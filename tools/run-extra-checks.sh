@@ -31,9 +31,12 @@ trap 'rm -rf "$workdir"' EXIT
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for target in "${targets[@]}"; do
     echo "Fuzzing $target for ${fuzz_seconds}s"
+    # Starts from the committed seeds (a copy: what the run adds stays out of the repository).
     mkdir -p "$workdir/$target/corpus"
+    cp -r "fuzz/corpus/$target/." "$workdir/$target/corpus/"
     # libFuzzer exits non-zero on a crash, a leak or a sanitizer report, which ends the script.
-    (cd "$workdir/$target" && in_sandbox "$OLDPWD/build/fuzz/fuzz/$target" \
+    # The link controller builds a window, so the targets run under Xvfb.
+    (cd "$workdir/$target" && in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24" "$OLDPWD/build/fuzz/fuzz/$target" \
         -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=1 corpus)
 done
 

@@ -13,7 +13,29 @@ CmessageQueue* messageQueue = nullptr;
 
 namespace
 {
-    constexpr int idleWaitMs = 20;
+    /** Wakes a fence waiter when the thread it runs on is asked to exit. */
+    class ExitWaker : private juce::Thread::Listener
+    {
+    public:
+        ExitWaker (juce::Thread* threadToWatch, std::function<void()> wakeToUse)
+            : thread (threadToWatch), wake (std::move (wakeToUse))
+        {
+            if (thread != nullptr)
+                thread->addListener (this);
+        }
+
+        ~ExitWaker() override
+        {
+            if (thread != nullptr)
+                thread->removeListener (this);
+        }
+
+    private:
+        void exitSignalSent() override { wake(); }
+
+        juce::Thread* thread;
+        std::function<void()> wake;
+    };
 }
 
 void postChangeEntry (const ChangeEntry& entry)
@@ -34,11 +56,13 @@ CmessageQueue::CmessageQueue (juce::MessageListener* targetListener)
       target (targetListener),
       ring (std::make_unique<ChangeEntry[]> (slotCount))
 {
+    addListener (this);
 }
 
 CmessageQueue::~CmessageQueue()
 {
     stopThread (2000);
+    removeListener (this);
 
     // Payloads still waiting are owned by their entries; free them rather than leak.
     ChangeEntry entry;
@@ -114,6 +138,9 @@ void CmessageQueue::post (const ChangeEntry& entry, bool deduplicate)
                 overflow.push_back (entry);
                 return;
             }
+
+            // Reset while the ring is seen full: a slot freed from now on signals again.
+            slotFreed.reset();
         }
 
         if (threadShouldExit())
@@ -122,7 +149,9 @@ void CmessageQueue::post (const ChangeEntry& entry, bool deduplicate)
             return;
         }
 
-        slotFreed.wait (5);
+        // Every pop and a stop request signal this (waking every waiting poster); the ring is
+        // checked again either way.
+        slotFreed.wait (-1);
     }
 }
 
@@ -229,10 +258,9 @@ bool CmessageQueue::processOne (bool waitWhenIdle)
         if (hadText)
             applyDeferredLine();
 
-        // Every post signals workArrived, so an idle queue sleeps until work comes; the timeout
-        // only bounds how late a stop request is seen.
-        if (waitWhenIdle)
-            workArrived.wait (idleWaitMs);
+        // Every post and a stop request signal workArrived: an idle queue sleeps until then.
+        if (waitWhenIdle && ! hadText)
+            workArrived.wait (-1);
 
         return hadText || hasEntries() || ! overflow.empty();
     }
@@ -310,7 +338,21 @@ void CmessageQueue::handleEntry (ChangeEntry entry)
     }
 }
 
-bool CmessageQueue::waitUntilApplied (int timeoutMs)
+void CmessageQueue::exitSignalSent()
+{
+    workArrived.signal();
+    slotFreed.signal();
+    wakeFenceWaiters();
+}
+
+void CmessageQueue::wakeFenceWaiters()
+{
+    // Under the lock, so a waiter is either still checking its condition or already waiting.
+    const std::lock_guard<std::mutex> lock (fenceLock);
+    fenceReached.notify_all();
+}
+
+bool CmessageQueue::waitUntilApplied (int timeoutMs, juce::Thread* caller)
 {
     jassert (! isConsumerThread());
 
@@ -332,9 +374,16 @@ bool CmessageQueue::waitUntilApplied (int timeoutMs)
     fence.data = reinterpret_cast<void*> ((uintptr_t) number);
     post (fence, false);
 
+    const ExitWaker waker (caller, [this] { wakeFenceWaiters(); });
+    const auto abandoned = [this, caller]
+    {
+        return threadShouldExit() || (caller != nullptr && caller->threadShouldExit());
+    };
+
     std::unique_lock<std::mutex> lock (fenceLock);
-    return fenceReached.wait_for (lock, std::chrono::milliseconds (timeoutMs),
-                                  [this, number] { return fencesApplied >= number; });
+    fenceReached.wait_for (lock, std::chrono::milliseconds (timeoutMs),
+                           [this, number, &abandoned] { return fencesApplied >= number || abandoned(); });
+    return fencesApplied >= number;
 }
 
 void CmessageQueue::sendParameter (const ChangeEntry& entry)

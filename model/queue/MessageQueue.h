@@ -23,7 +23,8 @@ struct TextJob;
     GUI listener as a MyMessage. While offline each change also runs the offline emulation.
 */
 class CmessageQueue : public juce::Thread,
-                      public juce::ChangeBroadcaster
+                      public juce::ChangeBroadcaster,
+                      private juce::Thread::Listener
 {
 public:
     static constexpr int slotCount = 20480;  // one slot stays empty: 20479 entries can wait
@@ -69,10 +70,14 @@ public:
 
     /** Waits until every entry posted before this call has been handled (a text job posted
         earlier may still have lines to go). Without a running thread the queue is drained here.
-        Returns false on timeout. Not to be called on the queue thread. */
-    bool waitUntilApplied (int timeoutMs);
+        Returns false on timeout, when the queue thread is asked to stop, and when the caller's
+        own thread (if given) is asked to exit, so a waiting thread can always be stopped. Not to
+        be called on the queue thread. */
+    bool waitUntilApplied (int timeoutMs, juce::Thread* caller = nullptr);
 
 private:
+    void exitSignalSent() override;
+    void wakeFenceWaiters();
     bool processOne (bool waitWhenIdle);
     void handleEntry (ChangeEntry entry);
     void sendParameter (const ChangeEntry& entry);
@@ -92,7 +97,7 @@ private:
     std::atomic<int> readIndex { 0 };
     juce::CriticalSection ringLock;
     juce::WaitableEvent workArrived;
-    juce::WaitableEvent slotFreed;
+    juce::WaitableEvent slotFreed { true };     // manual reset: every waiting poster looks again
 
     std::deque<ChangeEntry> overflow;       // queue-thread posts that found the ring full; consumer only
     ChangeEntry deferredText;               // the text job whose next line is due

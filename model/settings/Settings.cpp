@@ -1,7 +1,9 @@
 #include "Settings.h"
 
 #include "AppDataFolder.h"
+#include "model/services/Dialogs.h"
 #include "model/emulation/Emulation.h"
+#include "FileAccess.h"
 #include "model/mixer/MixerTree.h"
 
 #include <memory>
@@ -10,6 +12,28 @@ namespace
 {
     std::unique_ptr<char[]> settingsBuffer;
     int32_t settingsCapacity = 0;
+
+    /** Set when a file that could not be read could not be set aside either: saving would
+        overwrite it, so nothing is saved until a later load reads a file. */
+    bool savesRefused = false;
+
+    /** A file that is there but cannot be read may hold the user's last good settings (a read
+        error may pass): it is renamed before anything writes the settings, and the user is told. */
+    void keepUnreadableFileAside (const juce::File& file)
+    {
+        const auto aside = file.getSiblingFile (file.getFileName() + ".unreadable").getNonexistentSibling (true);
+        const bool keptAside = fileAccess::systemCalls().rename (file.getFullPathName().toRawUTF8(),
+                                                                 aside.getFullPathName().toRawUTF8()) == 0;
+        savesRefused = ! keptAside;
+
+        const auto text = keptAside
+            ? "The settings file could not be read. It was kept as \"" + aside.getFileName()
+                  + "\", and the default settings are used."
+            : juce::String ("The settings file could not be read, nor set aside. The default settings are used "
+                            "and will not be saved, so the file stays as it is.");
+
+        dialogs().tell ({ "Settings not loaded", text, {}, DialogRequest::Icon::warning });
+    }
 
     /** Applies every line from the mixer root with one running current node; true when all applied. */
     bool applyLines (const juce::String& text)
@@ -66,6 +90,7 @@ bool loadSettings()
     // lines go in could only overwrite a value that a later line would set again.
     ScopedEmulationPause pause;
     const auto file = getSettingsFile();
+    savesRefused = false;
 
     if (file == juce::File())
     {
@@ -73,8 +98,17 @@ bool loadSettings()
         return false;
     }
 
-    // A folder, an unreadable file and an empty one all read as no text: start as on a first run.
-    const auto text = file.loadFileAsString();
+    fileAccess::removeStaleTemporaryFiles (file);
+    const auto content = fileAccess::readRegularFile (file, settingsFileSizeLimit);
+
+    if (content.outcome == fileAccess::ReadOutcome::unreadable)
+        keepUnreadableFileAside (file);
+
+    // Missing, a folder in its place, set aside, empty: start as on a first run. The text honours
+    // a UTF-8 or UTF-16 byte-order mark.
+    const auto text = content.outcome == fileAccess::ReadOutcome::read
+                          ? juce::String::createStringFromData (content.bytes.data(), (int) content.bytes.size())
+                          : juce::String();
 
     if (text.trim().isEmpty())
     {
@@ -92,7 +126,7 @@ bool saveSettings()
     jassert (mixerTree != nullptr);
     const auto file = getSettingsFile();
 
-    if (file == juce::File() || mixerTree == nullptr)
+    if (file == juce::File() || mixerTree == nullptr || savesRefused)
         return false;
 
     if (settingsBuffer == nullptr)
@@ -109,13 +143,9 @@ bool saveSettings()
     if (! file.getParentDirectory().createDirectory())
         return false;
 
-    // Written beside the file and renamed over it, so a crash mid-save keeps the previous file.
-    juce::TemporaryFile temporary (file);
-
-    if (! temporary.getFile().replaceWithData (settingsBuffer.get(), (size_t) length))
-        return false;
-
-    return temporary.overwriteTargetFileWithTemporary();
+    // Written beside the file, every write checked, then renamed over it: a full disk or a crash
+    // mid-save keeps the previous file.
+    return fileAccess::replaceFile (file, settingsBuffer.get(), (size_t) length);
 }
 
 void resetSettings()
@@ -127,6 +157,9 @@ void resetSettings()
 bool applyTextFile (const juce::File& file)
 {
     jassert (mixerTree != nullptr);
+
+    // As for the settings: a file holds both sides of every pair already.
+    ScopedEmulationPause pause;
 
     if (! file.existsAsFile())
         return false;

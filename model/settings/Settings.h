@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstddef>
 #include <cstdint>
 
 /** The settings file keeps the last mixer state and the preferences between runs: the mixer tree
@@ -11,6 +12,10 @@
 
 /** The room for one settings text; the whole file is written from it. */
 constexpr int32_t settingsBufferSize = 100000;
+
+/** The largest settings file that is read (ten times any settings text); a larger one counts as
+    unreadable, so a stray huge file cannot stall the start. */
+constexpr size_t settingsFileSizeLimit = 1 << 20;
 
 /** The file name inside the program's application-data folder. */
 constexpr const char* settingsFileName = "SonderEdit.init";
@@ -25,13 +30,17 @@ juce::File getSettingsFile();
 bool startModel();
 
 /** Applies the settings file to the mixer tree, with the offline emulation paused: the file holds
-    both strips of each stereo pair already. A missing, empty or unreadable file (or a folder in
-    its place) gives the default state and a new file; false then. */
+    both strips of each stereo pair already. A missing or empty file (or a folder in its place)
+    gives the default state and a new file; false then. A file that is there but cannot be read
+    (a read error, not a regular file, over 1 MB) is first renamed with the suffix ".unreadable"
+    and the user is told; if it cannot be renamed, nothing saves the settings in this run.
+    Temporary files that a killed save left behind are removed first. */
 bool loadSettings();
 
 /** Writes the settings text and replaces the file with it atomically. False when the text did not
-    fit the buffer (the previous file stays as it was), when there is no application-data folder,
-    or when the file system refused the write. */
+    fit the buffer, when there is no application-data folder, when the file system refused any
+    write (a full disk), or while an unreadable file could not be set aside; the previous file
+    then stays as it was. */
 bool saveSettings();
 
 /** Sets the default state of the mixer tree, a normal local change for each value; meant for use
@@ -41,8 +50,9 @@ void setDefaultState();
 /** setDefaultState, then saveSettings. */
 void resetSettings();
 
-/** Applies the lines of a text file from the mixer root, one current node for the whole file.
-    True when the file was read and every line applied. */
+/** Applies the lines of a text file from the mixer root, one current node for the whole file,
+    with the offline emulation paused as for the settings. True when the file was read and every
+    line applied. */
 bool applyTextFile (const juce::File& file);
 
 /** Allocates the buffer that every save writes into; it is kept for the run. The capacity is

@@ -6,7 +6,10 @@
 #include <osc/OscOutboundPacketStream.h>
 #include <osc/OscReceivedElements.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cctype>
@@ -46,6 +49,26 @@ namespace
     {
         for (int i = 0; i < byteCount; ++i)
             out.push_back ((char) ((value >> (8 * i)) & 0xff));
+    }
+
+    /** When the kernel took the datagram in, on the clock of nowMs. */
+    double arrivalTime (msghdr& message)
+    {
+        auto arrival = nowMs();
+
+        for (auto* c = CMSG_FIRSTHDR (&message); c != nullptr; c = CMSG_NXTHDR (&message, c))
+        {
+            if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_TIMESTAMPNS)
+                continue;
+
+            // The stamp is on the wall clock: it says how long ago the datagram came.
+            timespec stamp {}, now {};
+            std::memcpy (&stamp, CMSG_DATA (c), sizeof (stamp));
+            ::clock_gettime (CLOCK_REALTIME, &now);
+            arrival -= (double) (now.tv_sec - stamp.tv_sec) * 1000.0 + (double) (now.tv_nsec - stamp.tv_nsec) / 1.0e6;
+        }
+
+        return arrival;
     }
 
     void appendPadded (std::vector<char>& out, const char* text)
@@ -126,6 +149,11 @@ bool FakeMixer::start (const juce::String& bindAddress)
 
     if (! newSocket->bindToPort (port, bindAddress))
         return false;
+
+    // The kernel stamps each datagram as it arrives, so a busy mixer thread does not blur the
+    // spacing of what the editor sent.
+    const int stamp = 1;
+    ::setsockopt (newSocket->getRawSocketHandle(), SOL_SOCKET, SO_TIMESTAMPNS, &stamp, sizeof (stamp));
 
     address = bindAddress;
     socket = std::move (newSocket);
@@ -531,19 +559,32 @@ void FakeMixer::run()
     {
         if (socket->waitUntilReady (true, pollMs) > 0)
         {
-            juce::String sender;
-            int senderPort = 0;
-            const int size = socket->read (buffer.data(), (int) buffer.size(), false, sender, senderPort);
+            sockaddr_in from {};
+            iovec data { buffer.data(), buffer.size() };
+            alignas (cmsghdr) char control[128];
+            msghdr message {};
+            message.msg_name = &from;
+            message.msg_namelen = sizeof (from);
+            message.msg_iov = &data;
+            message.msg_iovlen = 1;
+            message.msg_control = control;
+            message.msg_controllen = sizeof (control);
+
+            const auto size = ::recvmsg (socket->getRawSocketHandle(), &message, MSG_DONTWAIT);
 
             if (size > 0)
-                receive (buffer.data(), size, sender, senderPort);
+            {
+                char sender[INET_ADDRSTRLEN] = {};
+                ::inet_ntop (AF_INET, &from.sin_addr, sender, sizeof (sender));
+                receive (buffer.data(), (int) size, sender, ntohs (from.sin_port), arrivalTime (message));
+            }
         }
 
         serviceTimers (nowMs());
     }
 }
 
-void FakeMixer::receive (const char* bytes, int size, const juce::String& sender, int senderPort)
+void FakeMixer::receive (const char* bytes, int size, const juce::String& sender, int senderPort, double arrivalMs)
 {
     // Decided before the datagram is recorded: a test that waits for the record may lift the
     // silence at once, and must not get an answer to what arrived while silent.
@@ -551,7 +592,7 @@ void FakeMixer::receive (const char* bytes, int size, const juce::String& sender
     Datagram datagram;
     datagram.bytes.assign (bytes, bytes + size);
     datagram.address.assign (bytes, strnlen (bytes, (size_t) size));
-    datagram.timeMs = nowMs();
+    datagram.timeMs = arrivalMs;
     datagram.senderAddress = sender;
     datagram.senderPort = senderPort;
 

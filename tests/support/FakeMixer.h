@@ -41,7 +41,7 @@ public:
     {
         std::string address;        // the OSC address, or the bytes up to the first NUL
         std::vector<char> bytes;
-        double timeMs = 0.0;        // juce::Time::getMillisecondCounterHiRes at arrival
+        double timeMs = 0.0;        // juce::Time::getMillisecondCounterHiRes when the kernel took it in
         juce::String senderAddress;
         int senderPort = 0;
     };
@@ -180,7 +180,7 @@ private:
     enum class Fault { none, drop, delay, duplicate };
 
     void run();
-    void receive (const char* bytes, int size, const juce::String& sender, int senderPort);
+    void receive (const char* bytes, int size, const juce::String& sender, int senderPort, double arrivalMs);
     void handle (const std::vector<char>& bytes, const juce::String& sender, int senderPort, bool faultsApplied);
     void serviceTimers (double nowMs);
     void sendTo (const std::vector<char>& bytes, const juce::String& toAddress, int toPort);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 /** Compares actual byte for byte with the reviewed file tests/data/<fileName>. A difference fails
     the test with the first line that differs and leaves this build's text in the temporary
@@ -50,7 +51,8 @@ inline void expectMatchesGolden (const std::string& actual, const char* fileName
                                        : std::string ("<end of text>");
     };
 
-    const auto actualPath = ::testing::TempDir() + fileName + ".actual";
+    // Named for this process: two test processes may compare with the same golden at once.
+    const auto actualPath = ::testing::TempDir() + fileName + "." + std::to_string (::getpid()) + ".actual";
     std::ofstream (actualPath, std::ios::binary) << actual;
 
     ADD_FAILURE() << fileName << " differs first at line " << line

@@ -1,0 +1,132 @@
+#include "Screenshots.h"
+
+namespace
+{
+    constexpr int settleMs = 300;
+    constexpr int readyTimeoutMs = 10000;
+    constexpr int pollMs = 50;
+
+    juce::Array<juce::Component*> showingWindows()
+    {
+        juce::Array<juce::Component*> windows;
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* window = desktop.getComponent (i); window != nullptr && window->isShowing())
+                windows.add (window);
+
+        return windows;
+    }
+
+    juce::String fileStem (const juce::String& text)
+    {
+        return text.trim().replaceCharacters (" /\\:*?\"<>|", "__________").retainCharacters (
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.");
+    }
+
+    /** Opens, waits for and captures one page after the other on the message loop, then quits.
+        The framework deletes it at shut-down, while timers can still be stopped. */
+    class Run : public juce::DeletedAtShutdown,
+                private juce::Timer
+    {
+    public:
+        explicit Run (juce::File target) : folder (std::move (target))
+        {
+            folder.createDirectory();
+            startTimer (settleMs);
+        }
+
+    private:
+        void timerCallback() override
+        {
+            const auto& pages = Screenshots::pages();
+
+            if (index >= (int) pages.size())
+            {
+                stopTimer();
+                juce::JUCEApplicationBase::quit();
+                return;
+            }
+
+            const auto& page = pages[(size_t) index];
+
+            if (! opened)
+            {
+                before = showingWindows();
+
+                if (page.open != nullptr)
+                    page.open();
+
+                opened = true;
+                openedAt = juce::Time::getMillisecondCounter();
+                startTimer (settleMs);
+                return;
+            }
+
+            const auto waited = juce::Time::getMillisecondCounter() - openedAt;
+
+            if (page.ready != nullptr && ! page.ready() && waited < (juce::uint32) readyTimeoutMs)
+            {
+                startTimer (pollMs);
+                return;
+            }
+
+            auto windows = showingWindows();
+            juce::Array<juce::Component*> opening;
+
+            for (auto* window : windows)
+                if (! before.contains (window))
+                    opening.add (window);
+
+            Screenshots::saveWindows (opening.isEmpty() ? windows : opening, folder, page.name);
+
+            if (page.close != nullptr)
+                page.close();
+
+            ++index;
+            opened = false;
+            startTimer (settleMs);
+        }
+
+        juce::File folder;
+        int index = 0;
+        bool opened = false;
+        juce::uint32 openedAt = 0;
+        juce::Array<juce::Component*> before;
+    };
+}
+
+namespace Screenshots
+{
+    bool startIfAsked()
+    {
+        const auto target = juce::SystemStats::getEnvironmentVariable ("SONDER_SCREENSHOTS", {});
+
+        if (target.isEmpty() || ! juce::File::isAbsolutePath (target))
+            return false;
+
+        std::make_unique<Run> (juce::File (target)).release();  // owned by the shut-down list
+        return true;
+    }
+
+    void saveWindows (const juce::Array<juce::Component*>& windows, const juce::File& folder, const juce::String& page)
+    {
+        for (auto* window : windows)
+        {
+            auto stem = fileStem (page);
+
+            if (windows.size() > 1)
+                stem << "-" << fileStem (window->getName().isNotEmpty() ? window->getName() : juce::String (windows.indexOf (window)));
+
+            for (const auto scale : { 1.0f, 1.5f })
+            {
+                const auto image = window->createComponentSnapshot (window->getLocalBounds(), true, scale);
+                const auto file = folder.getChildFile (stem + (scale == 1.0f ? "@1x.png" : "@1.5x.png"));
+                file.deleteFile();
+
+                if (juce::FileOutputStream out (file); out.openedOk())
+                    juce::PNGImageFormat().writeImageToStream (image, out);
+            }
+        }
+    }
+}

@@ -1,0 +1,153 @@
+// What the program costs while nobody uses it: the model and link as the program builds them
+// (app/MainContentComponent, in the main window), first not connected, then connected to the fake
+// mixer with meter banks 1 and 6 streaming. CPU and wake-ups of every thread over 10 s windows,
+// with the message loop blocking between messages as in the program. It opens a window and
+// sockets: run it in a loopback-only namespace under a display, e.g.
+//   unshare -rn sh -c 'ip link set lo up && xvfb-run -a build/release/bench/sonder-bench idle'
+
+#include "Bench.h"
+#include "ProcessLoad.h"
+
+#include "tests/support/FakeMixer.h"
+#include "tests/support/MixerStates.h"
+#include "app/MainContentComponent.h"
+#include "link/OscCom.h"
+#include "model/settings/AppDataFolder.h"
+#include "model/local/LocalTree.h"
+#include "model/mixer/MixerTree.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace
+{
+    constexpr int settleMs = 4000;      // past the subscription thread's first second and the window's first paints
+    constexpr int windowMs = 10000;
+
+    /** Runs work on the message thread and waits for it. */
+    void onMessageThread (const std::function<void()>& work)
+    {
+        juce::WaitableEvent done;
+        juce::MessageManager::callAsync ([&] { work(); done.signal(); });
+        done.wait();
+    }
+
+    /** The program's main window as the shell builds it today: an empty frame. */
+    std::unique_ptr<juce::DocumentWindow> openMainWindow()
+    {
+        auto window = std::make_unique<juce::DocumentWindow> ("Sonder Edit ", juce::Colour (0xff111111),
+                                                              juce::DocumentWindow::allButtons);
+        window->setUsingNativeTitleBar (true);
+        window->setResizable (true, false);
+        window->centreWithSize (1154, 712);
+        window->setVisible (true);
+        return window;
+    }
+
+    /** Prints the load over one window and returns it, in percent of one core. */
+    double measureIdle (const char* title, const char* goal, long excludedThread = 0)
+    {
+        juce::Thread::sleep (settleMs);
+        const auto before = sampleThreadLoads();
+        const auto start = std::chrono::steady_clock::now();
+        juce::Thread::sleep (windowMs);
+        const auto after = sampleThreadLoads();
+        const auto seconds = secondsSince (start);
+        printLoad (title, before, after, seconds, excludedThread, goal);
+        std::fflush (stdout);
+        return 100.0 * cpuSecondsBetween (before, after, excludedThread) / seconds;
+    }
+
+    /** The framework's timers keep an open window busy by themselves (on Linux the window's
+        vertical-blank timer runs at the display's rate, 100 Hz under Xvfb); what the model and
+        link add is the rest. */
+    void printAboveFloor (double load, double floor)
+    {
+        std::printf ("    model and link above the window's own floor: %.2f %% of one core\n", load - floor);
+    }
+
+    void measureAll (std::unique_ptr<MainContentComponent>& runtime, std::unique_ptr<juce::DocumentWindow>& window)
+    {
+        onMessageThread ([&] { window = openMainWindow(); });
+        const auto floor = measureIdle ("empty window alone, before the main content exists (the framework's floor)", "none");
+
+        onMessageThread ([&]
+        {
+            runtime = std::make_unique<MainContentComponent> (window.get());
+            window->setContentNonOwned (runtime.get(), true);
+        });
+        printAboveFloor (measureIdle ("not connected, window open and idle", "<= 0.3 %"), floor);
+
+        FakeMixer mixer;
+        mixer.seedFromTree (*mixerstates::makeMixerState (11));
+
+        if (! mixer.startOnFreeAddress())
+        {
+            std::printf ("no loopback address for the fake mixer\n");
+            return;
+        }
+
+        std::atomic<long> mixerThread { 0 };
+        mixer.onReceived = [&mixerThread] (const FakeMixer::Datagram&) { mixerThread = currentThreadId(); };
+
+        onMessageThread ([&]
+        {
+            auto& network = *localTree->setup->network;
+            network.ipaddr->parseText (mixer.getAddress().toRawUTF8());
+            network.xmodel->parseText ("Kite");
+            mixerTree->localPrefs->autosync->setIndex (1);
+            mixerTree->localPrefs->syncdir->setIndex (0);
+            oscCom->connect();
+        });
+
+        while (oscCom->isThreadRunning())
+            juce::Thread::sleep (100);
+
+        const bool streaming = mixer.isSubscribed (1) && mixer.isSubscribed (6);
+        printAboveFloor (measureIdle (streaming ? "connected, meter banks 1 and 6 streaming"
+                                                : "connected, meter banks 1 and 6 NOT subscribed",
+                                      "<= 1 %", mixerThread.load()),
+                         floor);
+
+        onMessageThread ([] { oscCom->disconnect(); });
+        mixer.stop();
+    }
+
+    void idleBenchmark()
+    {
+        // The settings the runtime loads and saves go to a folder of this run.
+        char folderName[] = "/tmp/sonder-bench-idle-XXXXXX";
+
+        if (::mkdtemp (folderName) == nullptr)
+        {
+            std::printf ("no temporary folder\n");
+            return;
+        }
+
+        const juce::File folder (folderName);
+        AppDataFolder::overrideUserFolder (folder);
+
+        std::unique_ptr<MainContentComponent> runtime;
+        std::unique_ptr<juce::DocumentWindow> window;
+
+        std::thread measurements ([&]
+        {
+            measureAll (runtime, window);
+            juce::MessageManager::callAsync ([] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
+        });
+
+        juce::MessageManager::getInstance()->runDispatchLoop();
+        measurements.join();
+
+        window.reset();
+        runtime.reset();
+        AppDataFolder::overrideUserFolder ({});
+        folder.deleteRecursively();
+    }
+
+    const RegisterBenchmark registration ("idle", idleBenchmark);
+}

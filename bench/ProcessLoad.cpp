@@ -1,0 +1,124 @@
+#include "ProcessLoad.h"
+
+#include <cstdio>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace
+{
+    std::string readFile (const std::string& path)
+    {
+        std::ifstream in (path);
+        return { std::istreambuf_iterator<char> (in), std::istreambuf_iterator<char>() };
+    }
+
+    bool readThread (const std::string& folder, ThreadLoad& load)
+    {
+        const auto stat = readFile (folder + "/stat");
+        const auto close = stat.rfind (')');
+
+        if (close == std::string::npos)
+            return false;
+
+        // After the name the state is field 3; utime and stime are fields 14 and 15.
+        std::istringstream fields (stat.substr (close + 2));
+        std::string field;
+        double ticks = 0.0;
+
+        for (int n = 3; n <= 15 && fields >> field; ++n)
+            if (n == 14 || n == 15)
+                ticks += std::stod (field);
+
+        load.cpuSeconds = ticks / (double) ::sysconf (_SC_CLK_TCK);
+
+        // The scheduler's own count is in nanoseconds; the tick count above only in 10 ms steps,
+        // too coarse for a tenth of a percent over ten seconds.
+        std::istringstream schedstat (readFile (folder + "/schedstat"));
+        double nanoseconds = 0.0;
+
+        if (schedstat >> nanoseconds)
+            load.cpuSeconds = nanoseconds / 1.0e9;
+
+        std::istringstream status (readFile (folder + "/status"));
+
+        for (std::string line; std::getline (status, line);)
+            if (line.rfind ("voluntary_ctxt_switches:", 0) == 0)
+                load.wakeups = std::stol (line.substr (line.find (':') + 1));
+
+        load.name = readFile (folder + "/comm");
+
+        if (! load.name.empty() && load.name.back() == '\n')
+            load.name.pop_back();
+
+        return true;
+    }
+}
+
+std::map<long, ThreadLoad> sampleThreadLoads()
+{
+    std::map<long, ThreadLoad> loads;
+
+    if (auto* tasks = ::opendir ("/proc/self/task"))
+    {
+        while (auto* entry = ::readdir (tasks))
+        {
+            if (entry->d_name[0] == '.')
+                continue;
+
+            ThreadLoad load;
+
+            if (readThread (std::string ("/proc/self/task/") + entry->d_name, load))
+                loads[std::stol (entry->d_name)] = load;
+        }
+
+        ::closedir (tasks);
+    }
+
+    return loads;
+}
+
+long currentThreadId()
+{
+    return (long) ::syscall (SYS_gettid);
+}
+
+double cpuSecondsBetween (const std::map<long, ThreadLoad>& before, const std::map<long, ThreadLoad>& after,
+                          long excludedThread)
+{
+    double seconds = 0.0;
+
+    for (const auto& [id, load] : after)
+    {
+        if (id == excludedThread)
+            continue;
+
+        const auto earlier = before.find (id);
+        seconds += load.cpuSeconds - (earlier != before.end() ? earlier->second.cpuSeconds : 0.0);
+    }
+
+    return seconds;
+}
+
+void printLoad (const char* title, const std::map<long, ThreadLoad>& before, const std::map<long, ThreadLoad>& after,
+                double seconds, long excludedThread, const char* goal)
+{
+    std::printf ("%s: %.2f %% of one core over %.1f s (goal: %s)\n", title,
+                 100.0 * cpuSecondsBetween (before, after, excludedThread) / seconds, seconds, goal);
+
+    for (const auto& [id, load] : after)
+    {
+        if (id == excludedThread)
+            continue;
+
+        const auto earlier = before.find (id);
+        const auto cpu = load.cpuSeconds - (earlier != before.end() ? earlier->second.cpuSeconds : 0.0);
+        const auto wakeups = load.wakeups - (earlier != before.end() ? earlier->second.wakeups : 0);
+
+        if (cpu > 0.0 || wakeups > 0)
+            std::printf ("    %-16s %6.2f %% cpu  %7.1f wake-ups/s\n", load.name.c_str(), 100.0 * cpu / seconds,
+                         (double) wakeups / seconds);
+    }
+}

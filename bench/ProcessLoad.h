@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+/** What each thread of this process has used so far, read from /proc: CPU seconds and how often
+    it went to sleep on its own (a wake-up each time it came back). */
+struct ThreadLoad
+{
+    std::string name;
+    double cpuSeconds = 0.0;
+    long wakeups = 0;
+};
+
+/** Every live thread of this process by its id. */
+std::map<long, ThreadLoad> sampleThreadLoads();
+
+/** The id of the calling thread, as /proc names it. */
+long currentThreadId();
+
+/** Prints the process's CPU use between two samples over seconds of wall time, as a share of one
+    core, leaving out one thread (a stand-in device of its own, or 0 for none); then one line per
+    thread that used any CPU or woke up. */
+void printLoad (const char* title, const std::map<long, ThreadLoad>& before, const std::map<long, ThreadLoad>& after,
+                double seconds, long excludedThread, const char* goal);
+
+/** The process's CPU seconds between two samples, leaving out one thread. */
+double cpuSecondsBetween (const std::map<long, ThreadLoad>& before, const std::map<long, ThreadLoad>& after,
+                          long excludedThread);

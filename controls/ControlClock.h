@@ -1,0 +1,24 @@
+#pragma once
+
+#include <juce_events/juce_events.h>
+
+/** Runs the timers that decide what a gesture means (the routing grid's 750 ms long press).
+    The program uses the framework's own timers; a test hands a control a clock it steps by
+    hand, so a hold takes no real time and never depends on how busy the machine is.
+
+    A control starts and stops its juce::Timer through the clock it was given, never directly.
+    Message thread only. */
+class ControlClock
+{
+public:
+    virtual ~ControlClock() = default;
+
+    /** Starts (or restarts) the timer; it calls back every intervalMs until stopped. */
+    virtual void startTimer (juce::Timer& timer, int intervalMs) = 0;
+
+    /** Stops the timer; a control also calls this from its destructor. */
+    virtual void stopTimer (juce::Timer& timer) = 0;
+
+    /** The framework's timers: what every control uses unless it is given another clock. */
+    static ControlClock& framework();
+};

@@ -1,0 +1,185 @@
+#include "FileAccess.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fileAccess
+{
+    namespace
+    {
+        /** Closes a descriptor when it goes out of scope. */
+        struct Descriptor
+        {
+            explicit Descriptor (int fdToOwn) noexcept : fd (fdToOwn) {}
+            ~Descriptor() { closeNow(); }
+
+            int closeNow() noexcept
+            {
+                const int result = fd >= 0 ? ::close (fd) : 0;
+                fd = -1;
+                return result;
+            }
+
+            int fd;
+        };
+
+        bool writeAll (int fd, const char* data, size_t size)
+        {
+            while (size > 0)
+            {
+                const auto written = systemCalls().write (fd, data, size);
+
+                if (written < 0 && errno == EINTR)
+                    continue;
+
+                // A write that takes nothing (a full disk may say so) would never end.
+                if (written <= 0)
+                    return false;
+
+                data += written;
+                size -= (size_t) written;
+            }
+
+            return true;
+        }
+
+        bool isRunning (int pid)
+        {
+            return pid > 0 && (::kill (pid, 0) == 0 || errno != ESRCH);
+        }
+
+        juce::String temporaryPrefix (const juce::File& target)
+        {
+            return "." + target.getFileName() + ".";
+        }
+
+        const char* const temporarySuffix = ".tmp";
+    }
+
+    SystemCalls realSystemCalls()
+    {
+        return { ::read, ::write, ::fsync, ::rename };
+    }
+
+    SystemCalls& systemCalls()
+    {
+        static SystemCalls calls = realSystemCalls();
+        return calls;
+    }
+
+    //==============================================================================
+    ReadResult readRegularFile (const juce::File& file, size_t maxBytes)
+    {
+        // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+        const Descriptor descriptor (::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+
+        if (descriptor.fd < 0)
+        {
+            if (errno == ENOENT || errno == ENOTDIR)
+                return { ReadOutcome::missing, {} };
+
+            return { errno == EISDIR ? ReadOutcome::folder : ReadOutcome::unreadable, {} };
+        }
+
+        struct stat status {};
+
+        if (::fstat (descriptor.fd, &status) != 0)
+            return { ReadOutcome::unreadable, {} };
+
+        if (S_ISDIR (status.st_mode))
+            return { ReadOutcome::folder, {} };
+
+        if (! S_ISREG (status.st_mode) || (uint64_t) status.st_size > (uint64_t) maxBytes)
+            return { ReadOutcome::unreadable, {} };
+
+        // Read to the end rather than to the size seen: the file may have grown meanwhile, and
+        // what is past the limit still counts.
+        ReadResult result { ReadOutcome::read, {} };
+        result.bytes.resize (maxBytes + 1);
+        size_t total = 0;
+
+        while (total < result.bytes.size())
+        {
+            const auto got = systemCalls().read (descriptor.fd, result.bytes.data() + total, result.bytes.size() - total);
+
+            if (got < 0 && errno == EINTR)
+                continue;
+
+            if (got < 0)
+                return { ReadOutcome::unreadable, {} };
+
+            if (got == 0)
+                break;
+
+            total += (size_t) got;
+        }
+
+        if (total > maxBytes)
+            return { ReadOutcome::unreadable, {} };
+
+        result.bytes.resize (total);
+        return result;
+    }
+
+    //==============================================================================
+    juce::String temporaryFileName (const juce::File& target, int pid, const juce::String& unique)
+    {
+        return temporaryPrefix (target) + juce::String (pid) + "." + unique + temporarySuffix;
+    }
+
+    bool replaceFile (const juce::File& target, const void* data, size_t size)
+    {
+        const auto temporary = target.getSiblingFile (temporaryFileName (target, (int) ::getpid(),
+                                                                         juce::String::toHexString (juce::Random().nextInt64())));
+        const auto temporaryPath = temporary.getFullPathName();
+        Descriptor descriptor (::open (temporaryPath.toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+
+        if (descriptor.fd < 0)
+            return false;
+
+        const bool written = writeAll (descriptor.fd, static_cast<const char*> (data), size)
+                             && systemCalls().fsync (descriptor.fd) == 0;
+        const bool closed = descriptor.closeNow() == 0;
+
+        if (! written || ! closed || systemCalls().rename (temporaryPath.toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
+        {
+            ::unlink (temporaryPath.toRawUTF8());
+            return false;
+        }
+
+        // The new name itself reaches the disk with its folder; the file is in place either way.
+        const Descriptor folder (::open (target.getParentDirectory().getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+
+        if (folder.fd >= 0)
+            (void) systemCalls().fsync (folder.fd);
+
+        return true;
+    }
+
+    void removeStaleTemporaryFiles (const juce::File& target)
+    {
+        const auto folder = target.getParentDirectory();
+        const auto prefix = temporaryPrefix (target);
+
+        for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, prefix + "*" + temporarySuffix))
+        {
+            // The process id follows the prefix: a running program may be saving right now.
+            const auto pid = file.getFileName().substring (prefix.length()).upToFirstOccurrenceOf (".", false, false);
+
+            if (pid.containsOnly ("0123456789") && pid.isNotEmpty() && ! isRunning (pid.getIntValue()))
+                file.deleteFile();
+        }
+
+        // Earlier versions saved through the framework's temporary files: the target's name with
+        // "_temp" and a number before its extension, hidden or not. Nothing makes those any more.
+        const auto framework = target.getFileNameWithoutExtension() + "_temp*" + target.getFileExtension();
+
+        for (const auto& pattern : { framework, "." + framework })
+            for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, pattern))
+                file.deleteFile();
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <cstddef>
+#include <string>
+#include <sys/types.h>
+
+/** The program's own reading and writing of whole files, for files that must never be lost or
+    cut: a read takes only a regular file below a size limit and tells a missing file from one
+    that is there but cannot be read; a write goes to a temporary file beside the target, checks
+    every write, the flush to the disk and the close, and only then renames it over the target. */
+namespace fileAccess
+{
+    enum class ReadOutcome
+    {
+        read,           // the bytes are in ReadResult::bytes
+        missing,        // nothing at the path (or a folder on the way is missing)
+        folder,         // a folder stands at the path
+        unreadable      // something is there that cannot be read as a whole file: a read error,
+                        // not a regular file (a pipe, a device), or larger than the limit
+    };
+
+    struct ReadResult
+    {
+        ReadOutcome outcome = ReadOutcome::missing;
+        std::string bytes;
+    };
+
+    /** Reads the whole file when it is a regular file of at most maxBytes bytes. Never blocks on
+        a pipe or a device at the path. */
+    ReadResult readRegularFile (const juce::File& file, size_t maxBytes);
+
+    /** Writes the bytes to a new temporary file beside target and renames it over target once
+        every write, the flush and the close have succeeded. On any failure the temporary file is
+        removed, target stays exactly as it was, and the result is false. */
+    bool replaceFile (const juce::File& target, const void* data, size_t size);
+
+    /** Removes temporary files that an earlier save of target left behind when its program was
+        killed mid-save (those of a program still running are left alone), and those of the
+        framework's own replace operation that earlier versions used. */
+    void removeStaleTemporaryFiles (const juce::File& target);
+
+    /** The name replaceFile gives its temporary file for target in the process pid (hidden,
+        beside target). */
+    juce::String temporaryFileName (const juce::File& target, int pid, const juce::String& unique);
+
+    /** The system calls under the reads and writes above. Tests replace them to make the file
+        system fail as a full disk or a failing drive would; the program never changes them. */
+    struct SystemCalls
+    {
+        ssize_t (*read) (int fd, void* buffer, size_t size);
+        ssize_t (*write) (int fd, const void* data, size_t size);
+        int (*fsync) (int fd);
+        int (*rename) (const char* from, const char* to);
+    };
+
+    /** The calls in use; the system's own unless a test replaced them. */
+    SystemCalls& systemCalls();
+
+    /** The system's own calls. */
+    SystemCalls realSystemCalls();
+}

@@ -1,0 +1,435 @@
+// The settings file is the user's only copy of the editor's state: a full disk, a failing drive,
+// a file that cannot be read or a save killed midway must never cost the last good file.
+
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include "model/settings/AppDataFolder.h"
+#include "model/emulation/Emulation.h"
+#include "model/settings/FileAccess.h"
+#include "model/queue/LinkState.h"
+#include "model/queue/MessageQueue.h"
+#include "model/mixer/MixerTree.h"
+#include "model/settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <sched.h>
+#include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+    Cparam& param (const char* path)
+    {
+        auto* node = mixerTree->find (path);
+        EXPECT_NE (node, nullptr) << path;
+        return *node->asParam();
+    }
+
+    std::string valueAt (const char* path)
+    {
+        char text[128] = {};
+        param (path).format (text, sizeof (text));
+        return juce::String (text).trim().toStdString();
+    }
+
+    void setValue (const char* path, const char* text)
+    {
+        ASSERT_TRUE (param (path).parseText (text)) << path << " " << text;
+    }
+
+    std::string bytesOf (const juce::File& file)
+    {
+        juce::MemoryBlock block;
+        file.loadFileAsData (block);
+        return block.toString().toStdString();
+    }
+
+    /** Whether the file holds exactly these bytes, told briefly: the texts are long. */
+    ::testing::AssertionResult holds (const juce::File& file, const std::string& expected)
+    {
+        const auto actual = bytesOf (file);
+
+        if (actual == expected)
+            return ::testing::AssertionSuccess();
+
+        return ::testing::AssertionFailure() << file.getFileName() << " holds " << actual.size()
+                                             << " bytes that differ from the " << expected.size() << " expected";
+    }
+
+    /** File-system faults, as the calls under the file layer see them. */
+    namespace faults
+    {
+        std::atomic<size_t> bytesLeftOnDisk { 0 };
+
+        ssize_t writeUntilTheDiskIsFull (int fd, const void* data, size_t size)
+        {
+            if (bytesLeftOnDisk == 0)
+            {
+                errno = ENOSPC;
+                return -1;
+            }
+
+            const auto taken = std::min (size, bytesLeftOnDisk.load());
+            bytesLeftOnDisk -= taken;
+            return ::write (fd, data, taken);
+        }
+
+        ssize_t failRead (int, void*, size_t)              { errno = EIO; return -1; }
+        ssize_t failWrite (int, const void*, size_t)       { errno = EIO; return -1; }
+        int failFsync (int)                                { errno = EIO; return -1; }
+        int failRename (const char*, const char*)          { errno = EXDEV; return -1; }
+    }
+
+    /** A tmpfs of the given size mounted at a folder, in a mount namespace of the calling thread
+        alone, so nothing outside this thread sees it. */
+    class SmallFileSystem
+    {
+    public:
+        SmallFileSystem (const juce::File& mountPoint, int kilobytes) : folder (mountPoint)
+        {
+            const auto options = "size=" + std::to_string (kilobytes) + "k";
+
+            mounted = folder.createDirectory()
+                      && ::unshare (CLONE_NEWNS) == 0
+                      && ::mount (nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                      && ::mount ("tmpfs", folder.getFullPathName().toRawUTF8(), "tmpfs", 0, options.c_str()) == 0;
+        }
+
+        ~SmallFileSystem()
+        {
+            if (mounted)
+                ::umount2 (folder.getFullPathName().toRawUTF8(), MNT_DETACH);
+        }
+
+        bool isMounted() const noexcept { return mounted; }
+
+        /** Fills the file system up to all but `free` bytes with a file of its own. */
+        bool fillLeaving (size_t free) const
+        {
+            const auto filler = folder.getChildFile ("filler").getFullPathName();
+            const int fd = ::open (filler.toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+            if (fd < 0)
+                return false;
+
+            const std::string block (4096, 'f');
+            off_t size = 0;
+
+            for (ssize_t n; (n = ::write (fd, block.data(), block.size())) > 0;)
+                size += n;
+
+            const bool full = errno == ENOSPC && ::ftruncate (fd, size > (off_t) free ? size - (off_t) free : 0) == 0;
+            ::close (fd);
+            return full;
+        }
+
+    private:
+        juce::File folder;
+        bool mounted = false;
+    };
+
+    //==============================================================================
+    class SettingsFileSafety : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            if (mixerTree == nullptr)
+                createTrees();
+
+            messageQueue = &queue;
+            currentModelClass = 0;
+            allocSettingsBuffer();
+            useFolder (temporary.get());
+        }
+
+        void TearDown() override
+        {
+            fileAccess::systemCalls() = fileAccess::realSystemCalls();
+            queue.drain();
+            messageQueue = nullptr;
+            AppDataFolder::overrideUserFolder ({});
+        }
+
+        void useFolder (const juce::File& folder)
+        {
+            AppDataFolder::overrideUserFolder (folder);
+            settingsFile = folder.getChildFile ("Sonder-Edit/SonderEdit.init");
+            aside = settingsFile.getSiblingFile ("SonderEdit.init.unreadable");
+        }
+
+        /** Saves the tree with a marker of its own; returns the bytes saved. */
+        std::string saveMarked (const char* marker)
+        {
+            setValue ("ch/01/config/name", marker);
+            EXPECT_TRUE (saveSettings());
+            return bytesOf (settingsFile);
+        }
+
+        bool load()
+        {
+            const bool loaded = loadSettings();
+            queue.drain();
+            return loaded;
+        }
+
+        /** Every file in the settings folder, hidden ones too. */
+        juce::StringArray folderContents() const
+        {
+            juce::StringArray names;
+
+            for (const auto& f : settingsFile.getParentDirectory().findChildFiles (juce::File::findFilesAndDirectories, false))
+                names.add (f.getFileName());
+
+            names.sort (false);
+            return names;
+        }
+
+        CmessageQueue queue { nullptr };
+        ScriptedDialogs dialogs;
+        TemporaryFolder temporary { "settings-safety" };
+        juce::File settingsFile, aside;
+    };
+}
+
+//==============================================================================
+TEST_F (SettingsFileSafety, AFullFileSystemKeepsThePreviousFileAndTheSaveFails)
+{
+    // A real file system that runs full in the middle of the new file.
+    const auto mountPoint = temporary.get().getChildFile ("disk");
+    SmallFileSystem disk (mountPoint, 64);
+    ASSERT_TRUE (disk.isMounted()) << "no mount namespace for a small file system: " << std::strerror (errno);
+    useFolder (mountPoint);
+
+    const auto previous = saveMarked ("Previous");
+    ASSERT_GT (previous.size(), 8192u);
+    ASSERT_TRUE (disk.fillLeaving (8192));
+
+    setValue ("ch/01/config/name", "Newer");
+    EXPECT_FALSE (saveSettings());
+
+    EXPECT_TRUE (holds (settingsFile, previous));
+    EXPECT_EQ (folderContents(), juce::StringArray ("SonderEdit.init"));
+}
+
+TEST_F (SettingsFileSafety, EveryFailingStepOfASaveKeepsThePreviousFile)
+{
+    struct Case { const char* name; std::function<void (fileAccess::SystemCalls&)> inject; };
+    const Case cases[] =
+    {
+        { "the disk fills after a few bytes", [] (auto& calls) { faults::bytesLeftOnDisk = 1000; calls.write = faults::writeUntilTheDiskIsFull; } },
+        { "the disk is full at once",         [] (auto& calls) { faults::bytesLeftOnDisk = 0; calls.write = faults::writeUntilTheDiskIsFull; } },
+        { "every write fails",                [] (auto& calls) { calls.write = faults::failWrite; } },
+        { "the flush to the disk fails",      [] (auto& calls) { calls.fsync = faults::failFsync; } },
+        { "the rename fails",                 [] (auto& calls) { calls.rename = faults::failRename; } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        fileAccess::systemCalls() = fileAccess::realSystemCalls();
+        const auto previous = saveMarked ("Previous");
+
+        c.inject (fileAccess::systemCalls());
+        setValue ("ch/01/config/name", "Newer");
+        EXPECT_FALSE (saveSettings());
+
+        EXPECT_TRUE (holds (settingsFile, previous));
+        EXPECT_EQ (folderContents(), juce::StringArray ("SonderEdit.init"));
+    }
+}
+
+//==============================================================================
+TEST_F (SettingsFileSafety, AFileThatCannotBeReadIsKeptAsideAndTheUserToldOnce)
+{
+    const auto oversized = []
+    {
+        std::string lines;
+
+        while (lines.size() <= settingsFileSizeLimit)
+            lines += "ch/01/mix ON -10.0\n";
+
+        return lines;
+    };
+
+    struct Case { const char* name; std::function<void()> make; bool regular; };
+    const Case cases[] =
+    {
+        { "a read error", [this] { saveMarked ("Precious"); fileAccess::systemCalls().read = faults::failRead; }, true },
+        { "a file over the size limit", [&] { ASSERT_TRUE (settingsFile.replaceWithText (oversized())); }, true },
+        { "a named pipe", [this] { ASSERT_EQ (::mkfifo (settingsFile.getFullPathName().toRawUTF8(), 0600), 0); }, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        fileAccess::systemCalls() = fileAccess::realSystemCalls();
+        settingsFile.getParentDirectory().deleteRecursively();
+        ASSERT_TRUE (settingsFile.getParentDirectory().createDirectory());
+        c.make();
+        const auto original = c.regular ? bytesOf (settingsFile) : std::string();
+        dialogs.script ({});
+
+        // A pipe at the path must not stop the start: the load returns with the defaults.
+        setValue ("ch/01/mix/fader", "0");
+        EXPECT_FALSE (load());
+        EXPECT_EQ (valueAt ("ch/01/mix/fader"), "-oo");
+
+        // The file is kept as it was under another name, before the defaults were saved.
+        struct stat status {};
+        ASSERT_EQ (::lstat (aside.getFullPathName().toRawUTF8(), &status), 0);
+        EXPECT_EQ (S_ISREG (status.st_mode), c.regular);
+        EXPECT_EQ (S_ISFIFO (status.st_mode), ! c.regular);
+
+        if (c.regular)
+        {
+            EXPECT_TRUE (holds (aside, original));
+        }
+
+        const auto shown = dialogs.getShown();
+        ASSERT_EQ (shown.size(), 1u);
+        EXPECT_FALSE (shown[0].asked);
+        EXPECT_EQ (shown[0].request.title, "Settings not loaded");
+        EXPECT_EQ (shown[0].request.text, "The settings file could not be read. It was kept as \"SonderEdit.init.unreadable\", "
+                                          "and the default settings are used.");
+
+        // The defaults took the file's place, and they read back.
+        fileAccess::systemCalls() = fileAccess::realSystemCalls();
+        setValue ("ch/01/mix/fader", "0");
+        EXPECT_TRUE (load());
+        EXPECT_EQ (valueAt ("ch/01/mix/fader"), "-oo");
+        EXPECT_EQ (dialogs.getShown().size(), 1u);
+    }
+}
+
+TEST_F (SettingsFileSafety, AFileOfExactlyTheSizeLimitIsRead)
+{
+    ASSERT_TRUE (settingsFile.getParentDirectory().createDirectory());
+    std::string lines;
+
+    while (lines.size() < settingsFileSizeLimit)
+        lines += "ch/01/mix ON -10.0\n";
+
+    lines.resize (settingsFileSizeLimit - 1);
+    lines += '\n';
+    ASSERT_TRUE (settingsFile.replaceWithData (lines.data(), lines.size()));
+
+    setValue ("ch/01/mix/fader", "0");
+    EXPECT_TRUE (load());
+    EXPECT_EQ (valueAt ("ch/01/mix/fader"), "-10.0");
+    EXPECT_FALSE (aside.exists());
+    EXPECT_TRUE (dialogs.getShown().empty());
+}
+
+TEST_F (SettingsFileSafety, AnUnreadableFileThatCannotBeSetAsideIsNeverOverwritten)
+{
+    const auto original = saveMarked ("Precious");
+    fileAccess::systemCalls().read = faults::failRead;
+    fileAccess::systemCalls().rename = faults::failRename;
+
+    EXPECT_FALSE (load());
+    EXPECT_TRUE (holds (settingsFile, original));
+
+    // Not at exit either, though the file system works again.
+    fileAccess::systemCalls() = fileAccess::realSystemCalls();
+    EXPECT_FALSE (saveSettings());
+    EXPECT_TRUE (holds (settingsFile, original));
+    EXPECT_EQ (folderContents(), juce::StringArray ("SonderEdit.init"));
+
+    const auto shown = dialogs.getShown();
+    ASSERT_EQ (shown.size(), 1u);
+    EXPECT_EQ (shown[0].request.text, "The settings file could not be read, nor set aside. The default settings are used "
+                                      "and will not be saved, so the file stays as it is.");
+
+    // Once the file reads again, saving works again.
+    EXPECT_TRUE (load());
+    EXPECT_TRUE (saveSettings());
+}
+
+//==============================================================================
+TEST_F (SettingsFileSafety, TemporaryFilesOfKilledSavesAreRemovedAtStart)
+{
+    // A process that has ended: its id is free (and would have to be taken again within this
+    // test to be alive).
+    const pid_t ended = ::fork();
+
+    if (ended == 0)
+        ::_exit (0);
+
+    ASSERT_GT (ended, 0);
+    ASSERT_EQ (::waitpid (ended, nullptr, 0), ended);
+
+    ASSERT_TRUE (saveMarked ("Kept").size() > 0);
+    const auto folder = settingsFile.getParentDirectory();
+    const auto stale = fileAccess::temporaryFileName (settingsFile, (int) ended, "1f2e3d");
+    const auto running = fileAccess::temporaryFileName (settingsFile, (int) ::getpid(), "4c5b6a");
+
+    // Also those of earlier versions, which saved through the framework's temporary files.
+    for (const auto& name : { stale, running, juce::String (".SonderEdit.init.abc.tmp"), juce::String ("notes.tmp"),
+                              juce::String ("SonderEdit_temp1a2b3c4d.init"), juce::String (".SonderEdit_temp1a2b3c4d_temp5e6f.init"),
+                              juce::String ("SonderEdit.init.unreadable") })
+        ASSERT_TRUE (folder.getChildFile (name).replaceWithText ("partial"));
+
+    EXPECT_TRUE (load());
+    EXPECT_EQ (valueAt ("ch/01/config/name"), "Kept");
+
+    auto expected = juce::StringArray ("SonderEdit.init", running, ".SonderEdit.init.abc.tmp", "notes.tmp",
+                                       "SonderEdit.init.unreadable");
+    expected.sort (false);
+    EXPECT_EQ (folderContents(), expected);
+}
+
+//==============================================================================
+TEST_F (SettingsFileSafety, ALinkedPairsOwnPansSurviveASaveAndALoadWhileTheEmulationRuns)
+{
+    // Linking a pair pans it hard left and right; the user may pan it otherwise afterwards. The
+    // file holds both strips already: mirroring the link switch while the lines go in would
+    // undo the pans.
+    queue.setHooks ({ {}, [] (const ChangeEntry& entry) { emulateChange (entry); }, {} });
+    osc::LinkState::connected = false;
+
+    struct Case { const char* name; std::function<bool()> load; };
+    const Case cases[] =
+    {
+        { "the settings", [] { return loadSettings(); } },
+        { "a text file",  [this] { return applyTextFile (settingsFile); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        setDefaultState();
+        setValue ("config/chlink/1-2", "ON");
+        queue.drain();
+        ASSERT_EQ (valueAt ("ch/02/mix/pan"), "+100");
+
+        setValue ("ch/01/mix/pan", "-30");
+        setValue ("ch/02/mix/pan", "+40");
+        queue.drain();
+        ASSERT_EQ (valueAt ("ch/01/mix/pan"), "-30");
+        ASSERT_EQ (valueAt ("ch/02/mix/pan"), "+40");
+        ASSERT_TRUE (saveSettings());
+
+        setValue ("config/chlink/1-2", "OFF");
+        setValue ("ch/01/mix/pan", "+0");
+        setValue ("ch/02/mix/pan", "+0");
+        queue.drain();
+
+        EXPECT_TRUE (c.load());
+        queue.drain();
+
+        EXPECT_EQ (valueAt ("config/chlink/1-2"), "ON");
+        EXPECT_EQ (valueAt ("ch/01/mix/pan"), "-30");
+        EXPECT_EQ (valueAt ("ch/02/mix/pan"), "+40");
+    }
+}

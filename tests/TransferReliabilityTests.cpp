@@ -1,0 +1,301 @@
+// The full transfer and the background poll where they meet other threads: the queue that applies
+// the replies, the poll that shares the pending request, the subscription thread that notices a
+// lost link. These tests open sockets: run them in a loopback-only network namespace.
+
+#include "tests/support/Pump.h"
+#include "tests/support/LinkRig.h"
+
+#include "link/TransferPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+
+namespace
+{
+    /** The link controller, noting every progress value the transfer shows. */
+    class ProgressRecordingLink : public osc::OscCom
+    {
+    public:
+        ProgressRecordingLink() : osc::OscCom (nullptr) {}
+
+        // The transfer calls showProgress: it has to end before this part of the object goes.
+        ~ProgressRecordingLink() override { stopThread (10000); }
+
+        void showProgress (double value) override
+        {
+            {
+                const std::lock_guard<std::mutex> lock (mutex);
+                shown.push_back (value);
+            }
+
+            osc::OscCom::showProgress (value);
+        }
+
+        std::vector<double> getShown() const
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            return shown;
+        }
+
+    private:
+        mutable std::mutex mutex;
+        std::vector<double> shown;
+    };
+
+    /** The arrival times at the mixer of every datagram for an address. */
+    std::vector<double> arrivalsOf (const FakeMixer& mixer, const std::string& address)
+    {
+        std::vector<double> times;
+
+        for (const auto& d : mixer.getReceived())
+            if (d.address == address)
+                times.push_back (d.timeMs);
+
+        return times;
+    }
+
+    bool isPollPath (const std::string& address)
+    {
+        const auto& paths = FullTransferPaths();
+        return std::find (paths.begin(), paths.end(), address) != paths.end();
+    }
+}
+
+//==============================================================================
+TEST (TransferReliabilityWindowTest, UsbEntryCountIsReadOnlyAfterTheQueueAppliedTheStatusReplies)
+{
+    // The status replies are answered on the message thread but applied by the queue. With the
+    // queue thread not running, nothing applies them unless the transfer waits for the queue
+    // before it reads the count, so the order is certain.
+    LinkRig rig;
+    ASSERT_TRUE (rig.startMixer (5));
+    rig.prepareConnect ("Lark", 0, 0);
+
+    rig.com->connect();
+    ASSERT_TRUE (rig.finishTransfer());
+
+    EXPECT_EQ (rig.distinctRequests (UsbEntryPaths()), 5);
+    EXPECT_EQ (mixerTree->stat->usbCount->getIndex(), 5);
+}
+
+TEST (TransferReliabilityWindowTest, ProgressMovesOnlyAtEveryTenthNodeAndReturnsToZero)
+{
+    std::vector<double> everyTenth { 0.0 };
+
+    for (int count = 10; count <= 690; count += 10)
+        everyTenth.push_back (count / 693.0);
+
+    everyTenth.push_back (0.0);
+
+    struct Case { const char* name; int sync; int direction; std::vector<double> expected; };
+    const Case cases[] =
+    {
+        { "no node step",   0, 0, { 0.0, 0.0 } },
+        { "mixer to editor", 1, 0, everyTenth },
+        { "editor to mixer", 1, 1, everyTenth },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        LinkRig rig;
+        auto& link = rig.replaceLink (std::make_unique<ProgressRecordingLink>());
+        ASSERT_TRUE (rig.startMixer());
+        rig.prepareConnect ("Kite", c.sync, c.direction);
+        rig.queue.startThread();
+
+        rig.com->connect();
+        ASSERT_TRUE (rig.finishTransfer());
+
+        EXPECT_EQ (link.getShown(), c.expected);
+    }
+}
+
+TEST (TransferReliabilityWindowTest, EachNodesValuesGoOutAgainFiveMillisecondsAfterTheFirstCopy)
+{
+    // Nodes whose reply takes a while, so the second copy goes out before it comes.
+    const std::vector<std::string> slow { "/config/chlink", "/ch/08/eq/3", "/headamp/12", "/fx/4/par" };
+
+    LinkRig rig;
+    ASSERT_TRUE (rig.startMixer());
+    rig.prepareConnect ("Kite", 1, 1);
+    rig.queue.startThread();
+
+    for (const auto& path : slow)
+        rig.mixer.delayAddress (path, 100);
+
+    rig.com->connect();
+    ASSERT_TRUE (rig.finishTransfer());
+
+    for (const auto& path : slow)
+    {
+        SCOPED_TRACE (path);
+        const auto arrivals = arrivalsOf (rig.mixer, path);
+        ASSERT_GE (arrivals.size(), 2u);
+
+        // The mixer stamps arrivals in the kernel: the gap is the editor's own wait.
+        EXPECT_GE (arrivals[1] - arrivals[0], 4.9);
+    }
+}
+
+TEST (TransferReliabilityWindowTest, TheProgressWindowKeepsNoNativeWindowOrTimerWhileClosed)
+{
+    // A native window repaints on a timer of its own, and the bar animates on another, even
+    // while hidden: the progress window has them only while a transfer shows it.
+    LinkRig rig;
+    ASSERT_TRUE (rig.startMixer());
+    rig.prepareConnect ("Kite", 0, 0);
+    rig.queue.startThread();
+
+    auto* window = rig.com->getAlertWindow();
+    ASSERT_NE (window, nullptr);
+    const auto barShown = [window]
+    {
+        for (auto* child : window->getChildren())
+            if (auto* bar = dynamic_cast<juce::ProgressBar*> (child))
+                return bar->isVisible();
+
+        return false;
+    };
+
+    EXPECT_FALSE (window->isOnDesktop());
+    EXPECT_FALSE (barShown());
+
+    // A transfer that waits for a reply keeps the window up.
+    rig.com->setShowsProgressWindow (true);
+    rig.mixer.dropAddress (MixerStatusPaths().front());
+    rig.com->connect();
+    ASSERT_TRUE (pumpUntil ([window] { return window->isShowing(); }));
+    EXPECT_TRUE (barShown());
+
+    rig.com->stopThread (10000);
+    ASSERT_TRUE (pumpUntil ([window] { return ! window->isOnDesktop(); }));
+    EXPECT_FALSE (barShown());
+}
+
+//==============================================================================
+TEST (TransferReliabilityWindowTest, ConcurrentPollNeverTouchesTheRequestOfATransferJustStarted)
+{
+    // The poll runs beat after beat on a thread of its own while transfers start and stop. The
+    // transfer's first request is never answered, so it stays the pending one for as long as
+    // the transfer runs: no poll request may go out meanwhile, and the transfer must not get
+    // past it.
+    LinkRig rig;
+    ASSERT_TRUE (rig.startMixer());
+    rig.prepareConnect ("Kite", 1, 0);
+    rig.queue.startThread();
+
+    const std::string first = MixerStatusPaths().front();
+    const std::string second = MixerStatusPaths()[1];
+    rig.mixer.dropAddress (first);
+    osc::LinkState::connected = true;
+
+    // The clock stands still: the poll needs no time to pass, and nothing else may come due.
+    struct Beats
+    {
+        explicit Beats (OscSub& sub) : thread ([this, &sub]
+        {
+            while (! done)
+            {
+                sub.runBeat();
+                std::this_thread::yield();
+            }
+        }) {}
+
+        ~Beats()
+        {
+            done = true;
+            thread.join();
+        }
+
+        std::atomic<bool> done { false };
+        std::thread thread;
+    };
+
+    {
+        const Beats beats (rig.sub);
+
+        for (int round = 1; round <= 100; ++round)
+        {
+            SCOPED_TRACE ("round " + std::to_string (round));
+            const auto asked = rig.mixer.countReceived (first);
+            rig.com->startTransfer();
+            ASSERT_TRUE (rig.pumpUntilReceived (first, asked + 1));
+            rig.com->stopThread (10000);
+            ASSERT_TRUE (rig.pumpUntilReceived ("/-action/setclock", round));
+        }
+    }
+
+    // From each transfer's first request to its clock, only the transfer spoke: its first
+    // request again and again, then (stopped) the first request of its node list at once.
+    const auto& firstNode = FullTransferPaths().front();
+    std::vector<std::string> window;
+    bool inTransfer = false;
+    int intrusions = 0;
+
+    for (const auto& d : rig.mixer.getReceived())
+    {
+        if (d.address == "/-action/setclock")
+        {
+            if (! window.empty() && window.back() == firstNode)
+                window.pop_back();
+
+            intrusions += (int) std::count_if (window.begin(), window.end(), [&] (const std::string& a) { return a != first; });
+            window.clear();
+            inTransfer = false;
+        }
+        else if (d.address == first || inTransfer)
+        {
+            inTransfer = true;
+
+            if (isPollPath (d.address) || d.address == first || d.address == second)
+                window.push_back (d.address);
+        }
+    }
+
+    EXPECT_EQ (intrusions, 0);
+    EXPECT_EQ (rig.mixer.countReceived (second), 0);
+}
+
+TEST (TransferReliabilityWindowTest, ConcurrentLostLinkClearsTheMetersOnTheMessageThreadOnly)
+{
+    // The message thread copies every meter blob into the banks; the subscription thread notices
+    // the lost link. Zeroing the banks there would race the copies, so the message thread does it.
+    LinkRig rig;
+    ASSERT_TRUE (rig.startMixer());
+    osc::LinkState::connected = true;
+    localTree->setup->network->status->setIndex (connectionConnected);
+    rig.dialogs.script ({ 1 });
+
+    const std::vector<int16_t> levels (40, -1234);
+    rig.mixer.setMeterValues (1, levels);
+    rig.sub.subscribeMeterBank (1);
+    ASSERT_TRUE (pumpUntil ([] { return meterBankValues (1)[39] == -1234; }));
+    rig.mixer.setSilent (true);
+    rig.queue.drain();
+
+    // Ten seconds after the last blob, on a thread standing for the subscription thread.
+    rig.sub.touchReceiveTime();
+    rig.now += 10000 + LinkRig::beat;
+    std::thread subscriptionThread ([&] { rig.sub.runBeat(); });
+    subscriptionThread.join();
+
+    EXPECT_FALSE (osc::LinkState::isConnected());
+    EXPECT_EQ (rig.dialogs.getAsked().size(), 1u);
+    EXPECT_EQ (meterBankValues (1)[39], -1234) << "the banks changed on the subscription thread";
+
+    ASSERT_TRUE (pumpUntil ([] { return meterBankValues (1)[39] == 0; }));
+    EXPECT_TRUE (std::all_of (std::begin (MeterBank), std::end (MeterBank), [] (MeterValue v) { return v == 0; }));
+
+    // Every meter falls to its floor: ten 'M' entries went through the queue.
+    std::vector<int> banks;
+    ChangeEntry entry;
+
+    while (rig.queue.pop (entry))
+        if (entry.kind == changeMeter && entry.data == meterBankValues (entry.index))
+            banks.push_back (entry.index);
+
+    EXPECT_EQ (banks, (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
+}
