@@ -234,22 +234,21 @@ CommandLineCheck checkCommandLine (const juce::StringArray& arguments, std::ostr
                 break;
 
             case Check::snapshotValue:
-                if (! isSnapshotInRange (readSnapshot (value)))
-                {
-                    out << "Invalide snapshot number: " << value << std::endl;
-                    return CommandLineCheck::invalid;
-                }
-                ++i;
-                break;
-
             case Check::sizeValue:
-                if (! isSizeInRange (readSize (value)))
+            {
+                const bool isSnapshot = row->check == Check::snapshotValue;
+                const bool inRange = isSnapshot ? isSnapshotInRange (readSnapshot (value))
+                                                : isSizeInRange (readSize (value));
+
+                if (! inRange)
                 {
-                    out << "Invalide size parameter: " << value << std::endl;
+                    out << (isSnapshot ? "Invalide snapshot number: " : "Invalide size parameter: ") << value << std::endl;
                     return CommandLineCheck::invalid;
                 }
+
                 ++i;
                 break;
+            }
 
             case Check::help:
                 printUsage (out);

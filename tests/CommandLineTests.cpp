@@ -1,3 +1,4 @@
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/PostedChanges.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -109,16 +110,9 @@ namespace
         void SetUp() override
         {
             createTrees();
-            auto pattern = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                               .getChildFile ("sonder-cmdline-XXXXXX").getFullPathName().toStdString();
-            ASSERT_NE (mkdtemp (pattern.data()), nullptr);
-            folder = juce::File (pattern);
+            ASSERT_NE (folder, juce::File());
         }
 
-        void TearDown() override
-        {
-            folder.deleteRecursively();
-        }
 
         void apply (const std::vector<const char*>& arguments)
         {
@@ -141,7 +135,8 @@ namespace
 
         static juce::String text (const Cparam* p) { return p->getString(); }
 
-        juce::File folder;
+        TemporaryFolder temporary { "cmdline" };
+        const juce::File folder = temporary.get();
         PostedChanges posted;
         ScriptedDialogs dialogs;
         juce::DocumentWindow window { "test", juce::Colours::black, 0, false };

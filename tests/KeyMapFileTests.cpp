@@ -1,9 +1,9 @@
+#include "tests/support/TemporaryFolder.h"
 #include "app/KeyMapFile.h"
 #include "model/settings/AppDataFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace
 {
@@ -60,20 +60,17 @@ namespace
     protected:
         void SetUp() override
         {
-            auto pattern = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                               .getChildFile ("sonder-keys-XXXXXX").getFullPathName().toStdString();
-            ASSERT_NE (mkdtemp (pattern.data()), nullptr);
-            folder = juce::File (pattern);
+            ASSERT_NE (folder, juce::File());
             AppDataFolder::overrideUserFolder (folder);
         }
 
         void TearDown() override
         {
             AppDataFolder::overrideUserFolder ({});
-            folder.deleteRecursively();
         }
 
-        juce::File folder;
+        TemporaryFolder temporary { "keys" };
+        const juce::File folder = temporary.get();
     };
 
     const juce::KeyPress ctrlJ ('j', juce::ModifierKeys::ctrlModifier, 0);

@@ -1,6 +1,7 @@
 // The main window builds the whole program, the link with its UDP connection included: run
 // these tests in a loopback-only network namespace under Xvfb.
 
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/FakeMixer.h"
 #include "tests/support/Pump.h"
 #include "tests/support/RecordingWindowFunctions.h"
@@ -19,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,10 +75,7 @@ namespace
     protected:
         void SetUp() override
         {
-            auto pattern = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                               .getChildFile ("sonder-window-XXXXXX").getFullPathName().toStdString();
-            ASSERT_NE (mkdtemp (pattern.data()), nullptr);
-            folder = juce::File (pattern);
+            ASSERT_NE (folder, juce::File());
             AppDataFolder::overrideUserFolder (folder);
             setWindowFunctions (&windows);
         }
@@ -88,7 +85,6 @@ namespace
             shutDownProgram (window);
             setWindowFunctions (nullptr);
             AppDataFolder::overrideUserFolder ({});
-            folder.deleteRecursively();
         }
 
         MainWindow& open (const std::vector<const char*>& arguments = {})
@@ -115,7 +111,8 @@ namespace
                        .withSizeKeepingCentre (size.getWidth(), size.getHeight());
         }
 
-        juce::File folder;
+        TemporaryFolder temporary { "window" };
+        const juce::File folder = temporary.get();
         RecordingWindowFunctions windows;
         ScriptedDialogs dialogs;
         std::unique_ptr<MainWindow> window;

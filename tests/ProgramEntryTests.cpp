@@ -1,12 +1,12 @@
 // Runs the program itself, with no display and its own home folder. Nothing here opens a socket.
 
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/ProgramRun.h"
 
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -26,18 +26,12 @@ namespace
     protected:
         void SetUp() override
         {
-            auto pattern = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                               .getChildFile ("sonder-entry-XXXXXX").getFullPathName().toStdString();
-            ASSERT_NE (mkdtemp (pattern.data()), nullptr);
-            home = juce::File (pattern);
+            ASSERT_NE (home, juce::File());
         }
 
-        void TearDown() override
-        {
-            home.deleteRecursively();
-        }
 
-        juce::File home;
+        TemporaryFolder temporary { "entry" };
+        const juce::File home = temporary.get();
     };
 }
 
