@@ -22,11 +22,16 @@ void NorvoApplication::initialise (const juce::String& commandLine)
 
     // The program's entry has checked already, before any display was opened; this covers a
     // start through the framework alone.
-    if (commandLine.isNotEmpty() && checkCommandLine (arguments, std::cout) != CommandLineCheck::start)
+    if (commandLine.isNotEmpty())
     {
-        setApplicationReturnValue (1);
-        quit();
-        return;
+        const auto check = checkCommandLine (arguments, std::cout);
+
+        if (check != CommandLineCheck::start)
+        {
+            setApplicationReturnValue (check == CommandLineCheck::invalid ? 1 : 0);
+            quit();
+            return;
+        }
     }
 
     mainWindow.reset();
