@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     l.com.transferRunning = (situation & fuzzinputs::valuesGoingOut) != 0;
 
     {
-        const juce::ScopedLock lock (osc::OscCom::pendingRequestLock);
+        const juce::ScopedLock lock (osc::OscCom::pendingRequestLock());
         auto& request = l.com.pendingRequest;
         request.pending = (situation & fuzzinputs::requestPending) != 0;
         request.bytes.clear();
