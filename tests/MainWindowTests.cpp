@@ -117,6 +117,11 @@ namespace
         ScriptedDialogs dialogs;
         std::unique_ptr<MainWindow> window;
     };
+
+    /** The tests whose threads the race checks run as well. */
+    class MainWindowConcurrentWindowTest : public MainWindowWindowTest
+    {
+    };
 }
 
 TEST_F (MainWindowWindowTest, AStartPlacesTheWindowByTheSavedStateWhenItIsLongEnough)
@@ -237,7 +242,7 @@ TEST_F (MainWindowWindowTest, AKeyMapThatIsNotXmlLeavesTheDefaultKeys)
     EXPECT_EQ (commandManager->getKeyMappings()->findCommandForKeyPress (f5), TestCommand::id);
 }
 
-TEST_F (MainWindowWindowTest, TheShutDownFinishesATextStoresThePlaceSavesAndGoesInOrder)
+TEST_F (MainWindowConcurrentWindowTest, TheShutDownFinishesATextStoresThePlaceSavesAndGoesInOrder)
 {
     open();
     ASSERT_TRUE (finishFirstTurn());
