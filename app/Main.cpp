@@ -1,58 +1,68 @@
-#include "app/MainContentComponent.h"
-#include "app/Screenshots.h"
+#include "app/CommandLine.h"
+#include "app/NorvoApplication.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <iostream>
+
 namespace
 {
-    /** The main window: the frame around the main content, which builds the whole program. */
-    class MainWindow : public juce::DocumentWindow
+    /** Why no window can be shown, or an empty text when a display answers. Tried before the
+        framework starts, since the framework cannot run without one. */
+    juce::String findDisplayProblem()
     {
-    public:
-        MainWindow()
-            : DocumentWindow ("Sonder Edit ", juce::Colour (0xff111111), DocumentWindow::allButtons)
-        {
-            setUsingNativeTitleBar (true);
-            setResizable (true, false);
-            setContentOwned (new MainContentComponent (this), true);
-            centreWithSize (getWidth(), getHeight());
-            setVisible (true);
-        }
+        const auto name = juce::SystemStats::getEnvironmentVariable ("DISPLAY", {});
 
-        void closeButtonPressed() override
-        {
-            juce::JUCEApplication::getInstance()->systemRequestedQuit();
-        }
+        if (name.isEmpty())
+            return "no display: the DISPLAY environment variable is not set";
 
-    private:
-        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
-    };
+        juce::DynamicLibrary x11;
+
+        if (! x11.open ("libX11.so.6"))
+            return "no display: the X11 library libX11.so.6 cannot be loaded";
+
+        using OpenDisplay = void* (*) (const char*);
+        using CloseDisplay = int (*) (void*);
+        auto* openDisplay = reinterpret_cast<OpenDisplay> (x11.getFunction ("XOpenDisplay"));
+        auto* closeDisplay = reinterpret_cast<CloseDisplay> (x11.getFunction ("XCloseDisplay"));
+
+        if (openDisplay == nullptr || closeDisplay == nullptr)
+            return "no display: the X11 library lacks XOpenDisplay";
+
+        auto* display = openDisplay (name.toRawUTF8());
+
+        if (display == nullptr)
+            return "cannot open display \"" + name + "\"";
+
+        closeDisplay (display);
+        return {};
+    }
 }
 
-class NorvoApplication : public juce::JUCEApplication
+int main (int argc, char* argv[])
 {
-public:
-    const juce::String getApplicationName() override     { return "Sonder-Edit"; }
-    const juce::String getApplicationVersion() override  { return JUCE_APPLICATION_VERSION_STRING; }
-    bool moreThanOneInstanceAllowed() override           { return true; }
+    juce::StringArray arguments;
 
-    void initialise (const juce::String&) override
+    for (int i = 1; i < argc; ++i)
+        arguments.add (juce::CharPointer_UTF8 (argv[i]));
+
+    // The command line is checked before anything opens a display, so help and option faults
+    // print wherever the program runs.
+    switch (checkCommandLine (arguments, std::cout))
     {
-        mainWindow = std::make_unique<MainWindow>();
-        Screenshots::startIfAsked();
+        case CommandLineCheck::start:   break;
+        case CommandLineCheck::help:    return 0;
+        case CommandLineCheck::invalid: return 1;
     }
 
-    void shutdown() override
+    const auto problem = findDisplayProblem();
+
+    if (problem.isNotEmpty())
     {
-        // Deleting the window deletes the main content, which stops the threads, writes the
-        // settings file and takes the program down.
-        mainWindow.reset();
+        std::cerr << "Sonder-Edit: " << problem << std::endl;
+        return 1;
     }
 
-    void systemRequestedQuit() override { quit(); }
-
-private:
-    std::unique_ptr<MainWindow> mainWindow;
-};
-
-START_JUCE_APPLICATION (NorvoApplication)
+    juce::JUCEApplicationBase::createInstance = &createApplication;
+    return juce::JUCEApplicationBase::main (argc, const_cast<const char**> (argv));
+}

@@ -160,7 +160,10 @@ MainContentComponent::~MainContentComponent()
 {
     stopThreads();
 
-    // The threads are gone, so the trees no longer change under the save.
+    // The threads are gone, so the trees no longer change under the save; a text the queue was
+    // applying (a scene loaded just before the quit) is applied to its end first, so the file
+    // never keeps half of it.
+    queue->finishTextAfterStop();
     saveSettings();
 
     deletePagesAndLink();

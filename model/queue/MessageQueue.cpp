@@ -237,6 +237,16 @@ void CmessageQueue::drain()
     consumerThread.store (previous);
 }
 
+void CmessageQueue::finishTextAfterStop()
+{
+    jassert (! isThreadRunning());
+
+    // With the stop requested, processOne drops every change entry instead of sending or
+    // delivering it, but still applies the text lines.
+    signalThreadShouldExit();
+    drain();
+}
+
 bool CmessageQueue::processOne (bool waitWhenIdle)
 {
     ChangeEntry entry;

@@ -63,6 +63,11 @@ public:
         Lets tests and the benchmarks apply everything synchronously, with no thread running. */
     void drain();
 
+    /** Once the thread has stopped: applies the rest of a text job the queue was applying to the
+        tree, so that a text is never left half applied at exit. What its lines change is neither
+        sent nor shown, and every other waiting entry is dropped. */
+    void finishTextAfterStop();
+
     /** Waits until every entry posted before this call has been handled (a text job posted
         earlier may still have lines to go). Without a running thread the queue is drained here.
         Returns false on timeout, when the queue thread is asked to stop, and when the caller's

@@ -1,0 +1,319 @@
+#include "CommandLine.h"
+
+#include "link/OscCom.h"
+#include "model/local/LocalTree.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/TreeText.h"
+#include "model/services/Dialogs.h"
+
+#include <ostream>
+
+namespace
+{
+    enum class Option
+    {
+        snapshot, file, ipAddress, name, syncMixerToPc, syncPcToMixer, minimised, defaultSize,
+        fullScreen, standard, medium, high, ultra, size, help
+    };
+
+    /** What the check does with an option. */
+    enum class Check
+    {
+        accept,         // stands alone
+        skipValue,      // takes the next argument without looking at it
+        snapshotValue,  // the next argument must read as 1 to 64
+        sizeValue,      // the next argument must read as 0.5 to 3.0
+        help
+    };
+
+    struct OptionRow
+    {
+        const char* shortForm;
+        const char* longForm;
+        Option option;
+        Check check;
+    };
+
+    // In the order the options are compared, which is the order of their effects' description.
+    const OptionRow optionRows[] =
+    {
+        { "-s", "--snapshot",       Option::snapshot,       Check::snapshotValue },
+        { "-f", "--file",           Option::file,           Check::skipValue },
+        { "-i", "--ipaddress",      Option::ipAddress,      Check::skipValue },
+        { "-n", "--name",           Option::name,           Check::skipValue },
+        { "-x", "--sync_mixer2pc",  Option::syncMixerToPc,  Check::accept },
+        { "-p", "--sync_pc2mixer",  Option::syncPcToMixer,  Check::accept },
+        { "-e", "--minimized",      Option::minimised,      Check::accept },
+        { "-d", "--default",        Option::defaultSize,    Check::accept },
+        { "-l", "--full",           Option::fullScreen,     Check::accept },
+        { "-t", "--standard",       Option::standard,       Check::accept },
+        { "-m", "--medium",         Option::medium,         Check::accept },
+        { "-g", "--high",           Option::high,           Check::accept },
+        { "-u", "--ultra",          Option::ultra,          Check::accept },
+        { "-z", "--size",           Option::size,           Check::sizeValue },
+        { "-h", "--help",           Option::help,           Check::help },
+        { "-?", "--help",           Option::help,           Check::help },
+    };
+
+    const OptionRow* findOption (const juce::String& argument)
+    {
+        for (auto& row : optionRows)
+            if (argument == row.shortForm || argument == row.longForm)
+                return &row;
+
+        return nullptr;
+    }
+
+    bool takesValue (Check check)
+    {
+        return check == Check::skipValue || check == Check::snapshotValue || check == Check::sizeValue;
+    }
+
+    // The number readings of the check: leading digits (none gives 0), and a decimal number in
+    // single precision.
+    int readSnapshot (const juce::String& text)  { return text.getIntValue(); }
+    float readSize (const juce::String& text)    { return (float) text.getDoubleValue(); }
+
+    bool isSnapshotInRange (int index)  { return index >= 1 && index <= 64; }
+    bool isSizeInRange (float factor)   { return factor >= 0.5f && factor <= 3.0f; }
+
+    const char* const usageLines[] =
+    {
+        "",
+        "Options: ",
+        " -n, --name      <mixername>  connect to mixer with given name",
+        " -i, --ipaddress <x.x.x.x>    connect to mixer with given ip address",
+        " -x, --sync_mixer2pc          connect and synchronize from mixer to pc",
+        " -p, --sync_pc2mixer          connect and synchronize from pc to mixer",
+        "",
+        " -s, --snapshot  <index>      connect and load snapshot with index 1...64",
+        " -f, --file      <scenefile>  connect and load external scene file ",
+        "",
+        " -d, --default                start app with default size",
+        " -l, --full                   start app on full screen",
+        "",
+        " -t, --standard               set standard size",
+        " -m, --medium                 set medium size",
+        " -g, --high                   set high size",
+        " -u, --ultra                  set ultra size",
+        " -z, --size      <factor>     set size to factor between 0.5 and 3.0",
+        " -h, --help                   print help and exit",
+        "",
+    };
+
+    void setText (Cparam* param, const juce::String& text)
+    {
+        param->parseText (text.toRawUTF8());
+    }
+
+    void warn (const char* title, const juce::String& message)
+    {
+        dialogs().tell ({ title, message, {}, DialogRequest::Icon::warning });
+    }
+
+    void setGuiScale (float displayValue)
+    {
+        mixerTree->localPrefs->guiscale->setDisplayValue (displayValue);
+    }
+
+    /** One option's effect; value is its argument (empty for the options without one). */
+    void applyOption (Option option, const juce::String& value, juce::DocumentWindow& window)
+    {
+        auto& prefs = *mixerTree->localPrefs;
+        auto& local = *localTree;
+
+        switch (option)
+        {
+            case Option::snapshot:
+                local.mixersnapshot->setIndex (readSnapshot (value));
+                local.autoconnsync->setIndex (1);
+                prefs.syncdir->setIndex (0);
+                break;
+
+            case Option::file:
+                if (loadSceneFileForStart (value))
+                {
+                    local.autoconnsync->setIndex (3);
+                    prefs.syncdir->setIndex (1);
+                }
+                else
+                {
+                    warn ("Can't open scene file:", value);
+                }
+                break;
+
+            case Option::ipAddress:
+                setText (prefs.ipaddr, value);
+                setText (prefs.ipname, {});
+                local.autoconnsync->setIndex (1);
+
+                if (auto* link = oscCom)
+                    link->setMixerAddress (value.toRawUTF8());
+                break;
+
+            case Option::name:
+                setText (prefs.ipname, value);
+                setText (prefs.ipaddr, {});
+                local.autoconnsync->setIndex (1);
+                break;
+
+            case Option::syncMixerToPc:
+                local.autoconnsync->setIndex (2);
+                prefs.syncdir->setIndex (0);
+                break;
+
+            case Option::syncPcToMixer:
+                local.autoconnsync->setIndex (3);
+                prefs.syncdir->setIndex (1);
+                break;
+
+            case Option::minimised:
+                window.setMinimised (true);
+                break;
+
+            case Option::defaultSize:
+                window.setFullScreen (false);
+                window.centreWithSize (1154, 712);
+                break;
+
+            case Option::fullScreen:
+                window.setFullScreen (true);
+                break;
+
+            case Option::standard:  setGuiScale (1.0f); break;
+            case Option::medium:    setGuiScale (1.351063847541809f); break;
+            case Option::high:      setGuiScale (1.7021276950836182f); break;
+            case Option::ultra:     setGuiScale (2.0f); break;
+
+            case Option::size:
+            {
+                const auto factor = readSize (value);
+
+                if (! isSizeInRange (factor))
+                    break;
+
+                setGuiScale (factor);
+                const auto held = prefs.guiscale->getDisplayValue();
+                auto& desktop = juce::Desktop::getInstance();
+
+                if (! juce::approximatelyEqual (desktop.getGlobalScaleFactor(), held))
+                    desktop.setGlobalScaleFactor (held);
+                break;
+            }
+
+            case Option::help:
+                break;
+        }
+    }
+}
+
+//==============================================================================
+CommandLineCheck checkCommandLine (const juce::StringArray& arguments, std::ostream& out)
+{
+    for (int i = 0; i < arguments.size(); ++i)
+    {
+        const auto& argument = arguments[i];
+        const auto* row = findOption (argument);
+
+        if (row == nullptr)
+        {
+            out << "Unrecognised command: " << argument << std::endl;
+            return CommandLineCheck::invalid;
+        }
+
+        // A value standing last reads as the empty text.
+        const auto value = arguments[i + 1];
+
+        switch (row->check)
+        {
+            case Check::accept:
+                break;
+
+            case Check::skipValue:
+                ++i;
+                break;
+
+            case Check::snapshotValue:
+            case Check::sizeValue:
+            {
+                const bool isSnapshot = row->check == Check::snapshotValue;
+                const bool inRange = isSnapshot ? isSnapshotInRange (readSnapshot (value))
+                                                : isSizeInRange (readSize (value));
+
+                if (! inRange)
+                {
+                    out << (isSnapshot ? "Invalide snapshot number: " : "Invalide size parameter: ") << value << std::endl;
+                    return CommandLineCheck::invalid;
+                }
+
+                ++i;
+                break;
+            }
+
+            case Check::help:
+                printUsage (out);
+                return CommandLineCheck::help;
+        }
+    }
+
+    return CommandLineCheck::start;
+}
+
+void printUsage (std::ostream& out)
+{
+    for (auto* line : usageLines)
+        out << line << '\n';
+
+    out.flush();
+}
+
+void applyCommandLine (const juce::StringArray& arguments, juce::DocumentWindow& window)
+{
+    for (int i = 0; i < arguments.size(); ++i)
+    {
+        const auto& argument = arguments[i];
+        const auto* row = findOption (argument);
+
+        // A long form takes its value only when one follows; standing last it is unknown. The
+        // short forms take the empty text then.
+        const bool isLast = i + 1 >= arguments.size();
+
+        if (row != nullptr && takesValue (row->check) && isLast && argument == row->longForm)
+            row = nullptr;
+
+        if (row == nullptr)
+        {
+            warn ("Unknown Command:", argument);
+            continue;
+        }
+
+        juce::String value;
+
+        if (takesValue (row->check))
+            value = arguments[++i];
+
+        applyOption (row->option, value, window);
+    }
+
+    mixerTree->localPrefs->busnames->notifyChanged();
+}
+
+bool loadSceneFileForStart (const juce::String& path)
+{
+    if (path.isEmpty())
+        return false;
+
+    const juce::File file (juce::File::getCurrentWorkingDirectory().getChildFile (path));
+    juce::MemoryBlock content;
+
+    if (! file.existsAsFile() || ! file.loadFileAsData (content))
+        return false;
+
+    const auto length = (int32_t) content.getSize();
+    auto text = std::make_unique<char[]> ((size_t) length + 2);
+    std::memcpy (text.get(), content.getData(), (size_t) length);
+    text[(size_t) length] = 0;
+    text[(size_t) length + 1] = 0;
+    postTextJob (mixerTree, std::move (text), length);
+    return true;
+}

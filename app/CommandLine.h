@@ -1,0 +1,37 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <iosfwd>
+
+/*  The program's command line: the check that runs before any display, window, thread or file
+    exists, the usage text, and applying the options once the main window and its content stand
+    and the settings are loaded, so that the options override the saved state.
+*/
+
+/** What the check decided. */
+enum class CommandLineCheck
+{
+    start,      // every argument is acceptable: the program may start
+    help,       // the usage text was printed: the program ends without a fault
+    invalid     // a message and nothing else was printed: the program ends with a fault
+};
+
+/** Checks the arguments (without the program's name) and prints what the user must read to out.
+    An empty list starts. Arguments after an invalid one or a help request are never looked at. */
+CommandLineCheck checkCommandLine (const juce::StringArray& arguments, std::ostream& out);
+
+/** Writes the usage text. */
+void printUsage (std::ostream& out);
+
+/** Applies the options to the trees, the link and the window, in argument order; a later option
+    overrides an earlier one's effect on the same parameter. Unknown arguments and scene files
+    that cannot be read are told through the program's dialogs. Ends with a notification of the
+    bus-name preference, so that every view shows the names in the preferred form. Needs the
+    mixer and local trees; the link and the queue may be missing (the address is then only
+    stored, a scene file not loaded). Message thread only. */
+void applyCommandLine (const juce::StringArray& arguments, juce::DocumentWindow& window);
+
+/** The scene loader of the "-f" option: reads the whole file and hands it to the queue as a text
+    job on the mixer root. False when the path is empty or names no readable file. */
+bool loadSceneFileForStart (const juce::String& path);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/NorvoApplication.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+class MainContentComponent;
+
+/** The program's one window with a native title bar. It shows the main content (which builds
+    the program), restores its place from the settings, applies the command-line options, wires
+    the command manager's key mappings to the keyboard and, on the first turn of the message
+    loop, registers the commands, applies the user's key map and reopens the tool windows. Its
+    close button writes the key map and asks the application to quit. Message thread only. */
+class NorvoApplication::MainWindow : public juce::DocumentWindow,
+                                     private juce::AsyncUpdater
+{
+public:
+    /** arguments are the command-line options (without the program's name). */
+    explicit MainWindow (const juce::StringArray& arguments);
+    ~MainWindow() override;
+
+    void closeButtonPressed() override;
+
+    MainContentComponent& getMainContent() const noexcept { return *mainContent; }
+
+    /** Stores the window's place and size in the main window's saved state. */
+    void storeWindowState();
+
+    /** The key map read at start or written at the close, or null. */
+    const juce::XmlElement* getKeyMapXml() const noexcept { return keyMapXml.get(); }
+
+    /** Whether a window of this size fits the displays: no full screen needed. */
+    static bool fitsDisplays (juce::Rectangle<int> combinedUserArea);
+
+private:
+    void handleAsyncUpdate() override;
+    void restoreWindowState();
+
+    std::unique_ptr<MainContentComponent> mainContent;
+    std::unique_ptr<juce::XmlElement> keyMapXml;
+    juce::KeyPressMappingSet* keyListener = nullptr;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
+};

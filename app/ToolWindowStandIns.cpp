@@ -1,0 +1,5 @@
+#include "ToolWindowStandIns.h"
+
+void reopenToolWindows (juce::Component&)
+{
+}

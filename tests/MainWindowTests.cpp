@@ -1,0 +1,296 @@
+// The main window builds the whole program, the link with its UDP connection included: run
+// these tests in a loopback-only network namespace under Xvfb.
+
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/FakeMixer.h"
+#include "tests/support/Pump.h"
+#include "tests/support/RecordingWindowFunctions.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include "app/CommandManager.h"
+#include "app/KeyMapFile.h"
+#include "app/MainContentComponent.h"
+#include "app/MainWindow.h"
+#include "link/OscCom.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
+#include "model/queue/TreeText.h"
+#include "model/settings/AppDataFolder.h"
+#include "model/settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+    using MainWindow = NorvoApplication::MainWindow;
+
+    juce::StringArray argumentsOf (const std::vector<const char*>& list)
+    {
+        juce::StringArray arguments;
+
+        for (auto* a : list)
+            arguments.add (a);
+
+        return arguments;
+    }
+
+    /** Runs the message loop until everything posted so far, the window's first-turn update
+        included, has been handled. */
+    bool finishFirstTurn()
+    {
+        auto reached = std::make_shared<bool> (false);
+        juce::MessageManager::callAsync ([reached] { *reached = true; });
+        return pumpUntil ([reached] { return *reached; });
+    }
+
+    /** A command of the test's own, registered before the window so that the first turn resets
+        it to its default key and then applies the key map to it. */
+    class TestCommand : public juce::ApplicationCommandTarget
+    {
+    public:
+        static constexpr juce::CommandID id = 0x3100;
+
+        juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+        void getAllCommands (juce::Array<juce::CommandID>& ids) override { ids.add (id); }
+
+        void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override
+        {
+            info.setInfo ("Test command", {}, "Test", 0);
+            info.addDefaultKeypress (juce::KeyPress::F5Key, {});
+        }
+
+        bool perform (const InvocationInfo&) override { return false; }
+    };
+
+    const juce::KeyPress f5 (juce::KeyPress::F5Key);
+    const juce::KeyPress ctrlK ('k', juce::ModifierKeys::ctrlModifier, 0);
+
+    /** Each test has its own application-data folder, window functions and dialogs. */
+    class MainWindowWindowTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            ASSERT_NE (folder, juce::File());
+            AppDataFolder::overrideUserFolder (folder);
+            setWindowFunctions (&windows);
+        }
+
+        void TearDown() override
+        {
+            shutDownProgram (window);
+            setWindowFunctions (nullptr);
+            AppDataFolder::overrideUserFolder ({});
+        }
+
+        MainWindow& open (const std::vector<const char*>& arguments = {})
+        {
+            window = std::make_unique<MainWindow> (argumentsOf (arguments));
+            return *window;
+        }
+
+        /** Starts once with a saved main-window state, so the next start reads it from the file. */
+        void saveWindowState (const char* state)
+        {
+            open();
+            mixerTree->localPrefs->windows[(int) WindowKey::main]->state->parseText (state);
+            EXPECT_EQ (juce::String (mixerTree->localPrefs->windows[(int) WindowKey::main]->state->getString()), juce::String (state));
+
+            // Deleting the window (not shutting down) leaves the state as set here.
+            window.reset();
+            commandManager.reset();
+        }
+
+        static juce::Rectangle<int> centredAt (juce::Rectangle<int> size)
+        {
+            return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea
+                       .withSizeKeepingCentre (size.getWidth(), size.getHeight());
+        }
+
+        TemporaryFolder temporary { "window" };
+        const juce::File folder = temporary.get();
+        RecordingWindowFunctions windows;
+        ScriptedDialogs dialogs;
+        std::unique_ptr<MainWindow> window;
+    };
+
+    /** The tests whose threads the race checks run as well. */
+    class MainWindowConcurrentWindowTest : public MainWindowWindowTest
+    {
+    };
+}
+
+TEST_F (MainWindowWindowTest, AStartPlacesTheWindowByTheSavedStateWhenItIsLongEnough)
+{
+    const struct { const char* state; bool restored; } cases[] =
+    {
+        { "",            false },
+        { "1 2 500 50",  false },   // 10 characters: placed by the display rule
+        { "1 2 500 500", true },    // 11 characters: restored as it is
+    };
+
+    for (auto& c : cases)
+    {
+        saveWindowState (c.state);
+        auto& w = open();
+
+        EXPECT_FALSE (w.isFullScreen()) << c.state;
+
+        const auto expected = c.restored ? juce::Rectangle<int> (1, 2, 500, 500) : centredAt ({ 1154, 712 });
+        EXPECT_EQ (w.getBounds(), expected) << c.state;
+
+        window.reset();
+        commandManager.reset();
+    }
+}
+
+TEST_F (MainWindowWindowTest, WindowOptionsActOnTheRestoredWindowInTheirOrder)
+{
+    saveWindowState ("fs 1 2 500 500");
+
+    const struct { std::vector<const char*> arguments; bool fullScreen; } cases[] =
+    {
+        { {}, true },
+        { { "-d" }, false },
+        { { "-l", "-d" }, false },
+        { { "-d", "-l" }, true },
+    };
+
+    for (auto& c : cases)
+    {
+        auto& w = open (c.arguments);
+        EXPECT_EQ (w.isFullScreen(), c.fullScreen) << c.arguments.size();
+
+        if (! c.fullScreen)
+        {
+            EXPECT_EQ (w.getBounds(), centredAt ({ 1154, 712 }));
+        }
+
+        window.reset();
+        commandManager.reset();
+    }
+}
+
+TEST_F (MainWindowWindowTest, TheAddressOptionPointsTheLinkAtTheMixer)
+{
+    FakeMixer mixer;
+    ASSERT_TRUE (mixer.startOnFreeAddress());
+    const auto address = mixer.getAddress().toStdString();
+
+    open ({ "-i", address.c_str(), "-x" });
+
+    EXPECT_EQ (juce::String (mixerTree->localPrefs->ipaddr->getString()), mixer.getAddress());
+    EXPECT_EQ (localTree->autoconnsync->getIndex(), 2);
+    ASSERT_TRUE (oscCom->sendAddress ("/status"));
+    EXPECT_TRUE (mixer.waitForCount ("/status", 1, 5000));
+}
+
+TEST_F (MainWindowWindowTest, TheCloseButtonClosesToolWindowsAndWritesOnlyTheChangedKeys)
+{
+    TestCommand command;
+
+    for (int start = 0; start < 2; ++start)
+    {
+        getCommandManager()->registerAllCommandsForTarget (&command);
+        auto& w = open();
+        ASSERT_TRUE (finishFirstTurn());
+        auto& mappings = *commandManager->getKeyMappings();
+
+        if (start == 0)
+        {
+            // At the defaults after the first turn: change the key, then close.
+            EXPECT_EQ (mappings.findCommandForKeyPress (f5), TestCommand::id);
+            mappings.removeKeyPress (f5);
+            mappings.addKeyPress (TestCommand::id, ctrlK);
+            windows.calls.clear();
+
+            w.closeButtonPressed();
+
+            EXPECT_EQ (windows.calls, (std::vector<RecordingWindowFunctions::Call> { { "closeToolWindows", nullptr, -1, 0.0f, false } }));
+            ASSERT_TRUE (getKeyMapFile().existsAsFile());
+            ASSERT_NE (w.getKeyMapXml(), nullptr);
+            EXPECT_EQ (w.getKeyMapXml()->getNumChildElements(), 2);   // the new key, the default taken away
+
+            // The command manager outlives the close, while the window can still take keys.
+            EXPECT_NE (commandManager, nullptr);
+            shutDownProgram (window);
+            EXPECT_EQ (commandManager, nullptr);
+        }
+        else
+        {
+            EXPECT_EQ (mappings.findCommandForKeyPress (ctrlK), TestCommand::id);
+            EXPECT_EQ (mappings.findCommandForKeyPress (f5), 0);
+        }
+    }
+}
+
+TEST_F (MainWindowWindowTest, AKeyMapThatIsNotXmlLeavesTheDefaultKeys)
+{
+    ASSERT_TRUE (getKeyMapFile().getParentDirectory().createDirectory());
+    ASSERT_TRUE (getKeyMapFile().replaceWithText ("<KEYMAPPINGS basedOnDefaults=\"0\"><MAPPING commandId="));
+
+    TestCommand command;
+    getCommandManager()->registerAllCommandsForTarget (&command);
+    auto& w = open();
+    ASSERT_TRUE (finishFirstTurn());
+
+    EXPECT_EQ (w.getKeyMapXml(), nullptr);
+    EXPECT_EQ (commandManager->getKeyMappings()->findCommandForKeyPress (f5), TestCommand::id);
+}
+
+TEST_F (MainWindowConcurrentWindowTest, TheShutDownFinishesATextStoresThePlaceSavesAndGoesInOrder)
+{
+    open();
+    ASSERT_TRUE (finishFirstTurn());
+
+    // A call-out box showing a key editor, which reaches the command manager until it goes.
+    auto editor = std::make_unique<juce::KeyMappingEditorComponent> (*commandManager->getKeyMappings(), true);
+    editor->setSize (300, 200);
+    juce::CallOutBox::launchAsynchronously (std::move (editor), { 100, 100, 10, 10 }, nullptr);
+    ASSERT_TRUE (pumpUntil ([] { return juce::Desktop::getInstance().getNumComponents() >= 2; }));
+
+    // A long text the queue applies a line at a time, still running at the quit.
+    juce::String text;
+
+    for (int i = 0; i < 3000; ++i)
+        text << "/ch/01/config \"n" << i << "\"\n";
+
+    text << "/ch/02/config \"Last\"\n";
+    const auto bytes = text.toStdString();
+    postTextJob (mixerTree, bytes.c_str(), (int32_t) bytes.size());
+
+    window->setBounds (30, 40, 700, 600);
+    const auto place = window->getWindowStateAsString();
+
+    shutDownProgram (window);
+
+    EXPECT_EQ (commandManager, nullptr);
+
+    for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+        EXPECT_EQ (dynamic_cast<juce::CallOutBox*> (juce::Desktop::getInstance().getComponent (i)), nullptr);
+
+    const auto saved = getSettingsFile().loadFileAsString();
+    EXPECT_TRUE (saved.contains ("ch/02/config \"Last\"")) << "the whole text is applied before the save";
+    EXPECT_TRUE (saved.contains ("\"" + place + "\"")) << place;
+}
+
+namespace
+{
+    /** Runs on a display of 1024 x 600 (see tests/CMakeLists.txt). */
+    class SmallDisplayWindowTest : public MainWindowWindowTest
+    {
+    };
+}
+
+TEST_F (SmallDisplayWindowTest, AFirstStartOnADisplaySmallerThanTheWindowOpensFullScreen)
+{
+    ASSERT_FALSE (MainWindow::fitsDisplays (juce::Desktop::getInstance().getDisplays().getTotalBounds (true)));
+
+    auto& w = open();
+
+    EXPECT_TRUE (w.isFullScreen());
+}
