@@ -5,6 +5,7 @@
 #include "model/mixer/MixerTree.h"
 #include "model/queue/TreeText.h"
 #include "model/services/Dialogs.h"
+#include "setup/files/TextFiles.h"
 
 #include <ostream>
 
@@ -131,7 +132,7 @@ namespace
                 break;
 
             case Option::file:
-                if (loadSceneFileForStart (value))
+                if (loadSceneFileIfExists (value))
                 {
                     local.autoconnsync->setIndex (3);
                     prefs.syncdir->setIndex (1);
@@ -298,22 +299,3 @@ void applyCommandLine (const juce::StringArray& arguments, juce::DocumentWindow&
     mixerTree->localPrefs->busnames->notifyChanged();
 }
 
-bool loadSceneFileForStart (const juce::String& path)
-{
-    if (path.isEmpty())
-        return false;
-
-    const juce::File file (juce::File::getCurrentWorkingDirectory().getChildFile (path));
-    juce::MemoryBlock content;
-
-    if (! file.existsAsFile() || ! file.loadFileAsData (content))
-        return false;
-
-    const auto length = (int32_t) content.getSize();
-    auto text = std::make_unique<char[]> ((size_t) length + 2);
-    std::memcpy (text.get(), content.getData(), (size_t) length);
-    text[(size_t) length] = 0;
-    text[(size_t) length + 1] = 0;
-    postTextJob (mixerTree, std::move (text), length);
-    return true;
-}

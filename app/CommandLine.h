@@ -32,6 +32,3 @@ void printUsage (std::ostream& out);
     stored, a scene file not loaded). Message thread only. */
 void applyCommandLine (const juce::StringArray& arguments, juce::DocumentWindow& window);
 
-/** The scene loader of the "-f" option: reads the whole file and hands it to the queue as a text
-    job on the mixer root. False when the path is empty or names no readable file. */
-bool loadSceneFileForStart (const juce::String& path);
