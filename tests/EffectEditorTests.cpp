@@ -246,15 +246,22 @@ namespace
     }
 }
 
-TEST (DualMirror, CopiesAChangeOntoThePartnerOnce)
+/** Slot 0 holding the dual type 34 (14 parameters, halves 7 apart) with its link on. */
+class LinkedDual : public ::testing::Test
 {
-    ControlHarness bench;
-    auto& unit = unitOf (bench, 0, 34);
-    ASSERT_EQ (effectParamCount (34), 14);
-    unit.abLinked = true;
-    DualMirror mirror;
-    bench.takePosted();
+protected:
+    LinkedDual() { unit.abLinked = true; bench.takePosted(); }
 
+    ControlHarness bench;
+    Cfxunit& unit = unitOf (bench, 0, 34);
+    DualMirror mirror;
+    Cparam* a = parOf (unit, 3);
+    Cparam* b = parOf (unit, 10);
+};
+
+TEST_F (LinkedDual, CopiesAChangeOntoThePartnerOnce)
+{
+    ASSERT_EQ (effectParamCount (34), 14);
     parOf (unit, 3)->setIndex (parOf (unit, 3)->getIndex() + 2);
     std::vector<ChangeEntry> seen;
     EXPECT_EQ (deliverToMirror (bench, mirror, unit, seen), 1);
@@ -270,14 +277,8 @@ TEST (DualMirror, CopiesAChangeOntoThePartnerOnce)
     EXPECT_EQ (parOf (unit, 5)->getIndex(), parOf (unit, 12)->getIndex());
 }
 
-TEST (DualMirror, ANewerValueIsNotUndoneByTheEcho)
+TEST_F (LinkedDual, ANewerValueIsNotUndoneByTheEcho)
 {
-    ControlHarness bench;
-    auto& unit = unitOf (bench, 0, 34);
-    unit.abLinked = true;
-    DualMirror mirror;
-    auto* a = parOf (unit, 3);
-    auto* b = parOf (unit, 10);
     ASSERT_GT (a->getStepCount(), 12);
     a->setIndex (5);
     b->setIndex (5);
@@ -301,14 +302,8 @@ TEST (DualMirror, ANewerValueIsNotUndoneByTheEcho)
     EXPECT_EQ (countFor (seen, a), 1);   // 12 was never set back to 11
 }
 
-TEST (DualMirror, APartnerChangedAgainBeforeItsEchoIsMirrored)
+TEST_F (LinkedDual, APartnerChangedAgainBeforeItsEchoIsMirrored)
 {
-    ControlHarness bench;
-    auto& unit = unitOf (bench, 0, 34);
-    unit.abLinked = true;
-    DualMirror mirror;
-    auto* a = parOf (unit, 3);
-    auto* b = parOf (unit, 10);
     a->setIndex (4);
     bench.takePosted();
 
