@@ -1,0 +1,115 @@
+#include "EffectLayout.h"
+
+int EffectRow::parFor (int page, int internalType, int pageSize, int halfOffset, bool typeHasHalves) const noexcept
+{
+    juce::ignoreUnused (internalType);
+
+    if (local != none)
+        return 0;
+
+    switch (offset)
+    {
+        case Offset::none:   return par;
+        case Offset::page:   return par == 0 ? 0 : par + page * pageSize;
+        case Offset::half:   return par == 0 ? 0 : par + (typeHasHalves ? page * halfOffset : 0);
+        case Offset::column: return page >= 0 && page < 3 ? pars[page] : 0;
+    }
+
+    return 0;
+}
+
+namespace
+{
+    EffectRow row (EffectRow::Kind kind, int par, int x, int y, const char* caption)
+    {
+        EffectRow r;
+        r.kind = kind;
+        r.par = par;
+        r.x = x;
+        r.y = y;
+        r.caption = caption;
+        return r;
+    }
+}
+
+EffectRow knob (int par, int x, int y, const char* stripRole, const char* caption)
+{
+    auto r = row (EffectRow::Kind::knob, par, x, y, caption);
+    r.role = stripRole;
+    return r;
+}
+
+EffectRow valueKnob (int par, int x, int y, const char* stripRole, const char* caption)
+{
+    auto r = knob (par, x, y, stripRole, caption);
+    r.kind = EffectRow::Kind::valueKnob;
+    return r;
+}
+
+EffectRow fader (int par, int x, int y, int faderType, int bottomIndex, int topIndex, const char* caption)
+{
+    auto r = row (EffectRow::Kind::fader, par, x, y, caption);
+    r.faderType = faderType;
+    r.bottomIndex = bottomIndex;
+    r.topIndex = topIndex;
+    return r;
+}
+
+EffectRow fxSwitch (int par, int x, int y, const char* role, const char* caption)
+{
+    auto r = row (EffectRow::Kind::imageSwitch, par, x, y, caption);
+    r.role = role;
+    return r;
+}
+
+EffectRow lamp (int par, int x, int y, const char* role)
+{
+    auto r = fxSwitch (par, x, y, role);
+    r.kind = EffectRow::Kind::lamp;
+    return r;
+}
+
+EffectRow readout (int par, int x, int y, int width, int height)
+{
+    return row (EffectRow::Kind::readout, par, x, y, "").size (width, height);
+}
+
+EffectRow clickArea (EffectRow::Local local, int localIndex, int x, int y, int width, int height, int value)
+{
+    auto r = row (EffectRow::Kind::clickArea, 0, x, y, "").size (width, height);
+    r.local = local;
+    r.localIndex = localIndex;
+    r.localValue = value;
+    r.test = EffectRow::Test::always;
+    return r;
+}
+
+EffectRow clickArea (int par, int x, int y, int width, int height)
+{
+    return row (EffectRow::Kind::clickArea, par, x, y, "").size (width, height);
+}
+
+EffectRow meter (std::unique_ptr<juce::Component> (*maker) (int), int argument, int x, int y)
+{
+    auto r = row (EffectRow::Kind::meter, 0, x, y, "");
+    r.makeMeter = maker;
+    r.meterArgument = argument;
+    r.test = EffectRow::Test::always;
+    return r;
+}
+
+const char* EffectLayout::backgroundFor (int internalType) const noexcept
+{
+    const char* fallback = "";
+
+    for (const auto& b : backgrounds)
+    {
+        if (b.internalType == internalType)
+            return b.role;
+
+        if (b.internalType < 0)
+            fallback = b.role;
+    }
+
+    return fallback;
+}

@@ -1,0 +1,368 @@
+#include "TableEffectEditor.h"
+
+#include "controls/ParamReadout.h"
+#include "effects/EffectMakers.h"
+#include "model/effects/EffectTable.h"
+#include "model/local/LocalNodes.h"
+#include "model/local/LocalTree.h"
+#include "model/mixer/MixerTree.h"
+#include "resources/Images.h"
+
+namespace
+{
+    /** A row's picture, or a clear one of the given size where the row names none (or one the
+        program lacks), so that an unfinished table still lays out. */
+    juce::Image pictureOf (const char* role, int width, int height)
+    {
+        if (role != nullptr && *role != 0 && Images::find (role) != nullptr)
+            return Images::get (role);
+
+        return juce::Image (juce::Image::ARGB, juce::jmax (1, width), juce::jmax (1, height), true);
+    }
+
+    /** The off and on pictures of a switch or lamp row, by its split and swap. */
+    std::pair<juce::Image, juce::Image> switchPictures (const EffectRow& row)
+    {
+        using Split = EffectRow::Split;
+        const int w = row.width > 0 ? row.width : 20;
+        const int h = row.height > 0 ? row.height : 20;
+        juce::Image off, on;
+
+        if (row.split == Split::pair)
+        {
+            off = pictureOf (row.role, w, h);
+            on = pictureOf (row.onRole, off.getWidth(), off.getHeight());
+        }
+        else
+        {
+            const bool side = row.split == Split::sideBySide;
+            auto whole = pictureOf (row.role, side ? 2 * w : w, side ? h : 2 * h);
+            const int hw = side ? whole.getWidth() / 2 : whole.getWidth();
+            const int hh = side ? whole.getHeight() : whole.getHeight() / 2;
+            off = whole.getClippedImage ({ 0, 0, hw, hh });
+            on = whole.getClippedImage ({ side ? hw : 0, side ? 0 : hh, hw, hh });
+        }
+
+        if (row.swapped)
+            std::swap (off, on);
+
+        return { off, on };
+    }
+}
+
+//==============================================================================
+struct TableEffectEditor::Built
+{
+    const EffectRow* row = nullptr;
+    std::unique_ptr<juce::Component> component;
+    std::unique_ptr<ParamReadout> valueText;     // under a value knob
+    BoundControl* control = nullptr;             // null for click areas and meters
+    std::function<void (Cparam*)> bind;          // null unbinds
+    Cparam* target = nullptr;                    // what a click area or control is bound to
+    int naturalWidth = 0;
+    int naturalHeight = 0;
+};
+
+TableEffectEditor::TableEffectEditor (const EffectLayout& editorLayout, int internalType)
+    : layout (editorLayout), builtType (internalType)
+{
+    setSize (layout.width, layout.height);
+
+    for (const auto& row : layout.rows)
+        build (row);
+
+    resized();
+}
+
+TableEffectEditor::~TableEffectEditor() = default;
+
+void TableEffectEditor::build (const EffectRow& row)
+{
+    using Kind = EffectRow::Kind;
+    auto b = std::make_unique<Built>();
+    b->row = &row;
+    auto* entry = b.get();
+
+    switch (row.kind)
+    {
+        case Kind::knob:
+        case Kind::valueKnob:
+        {
+            const int frameW = row.width > 0 ? row.width : 40;
+            const int frameH = row.height > 0 ? row.height : 40;
+            const auto strip = pictureOf (row.role, frameW * row.frames, frameH);
+            auto knob = makeFxRotary (strip, row.frames, row.direction, row.startFrame);
+            auto* k = knob.get();
+            b->naturalWidth = strip.getWidth() / juce::jmax (1, row.frames);
+            b->naturalHeight = strip.getHeight();
+            b->control = k;
+
+            if (row.kind == Kind::valueKnob)
+            {
+                b->valueText = std::make_unique<ParamReadout>();
+                auto* text = b->valueText.get();
+                addAndMakeVisible (*text);
+                bindings.add (text);
+                b->bind = [k, text] (Cparam* p) { k->setParam (p); text->setParam (p); };
+            }
+            else
+            {
+                b->bind = [k] (Cparam* p) { k->setParam (p); };
+            }
+
+            b->component = std::move (knob);
+            break;
+        }
+
+        case Kind::fader:
+        {
+            auto f = makeFxFader (row.faderType, row.bottomIndex, row.topIndex);
+            auto* fp = f.get();
+            b->naturalWidth = row.width > 0 ? row.width : 40;
+            b->naturalHeight = row.height > 0 ? row.height : 120;
+            b->control = fp;
+            b->bind = [fp] (Cparam* p) { fp->setParam (p); };
+            b->component = std::move (f);
+            break;
+        }
+
+        case Kind::imageSwitch:
+        case Kind::lamp:
+        {
+            auto pictures = switchPictures (row);
+            auto button = makeFxButton (pictures.first, pictures.second);
+            auto* bp = button.get();
+            b->naturalWidth = pictures.first.getWidth();
+            b->naturalHeight = pictures.first.getHeight();
+            b->control = bp;
+
+            if (row.kind == Kind::lamp)
+            {
+                bp->setInterceptsMouseClicks (false, false);
+                b->bind = [bp] (Cparam* p) { bp->attachParam (p); bp->setVisible (true); };
+            }
+            else
+            {
+                b->bind = [bp] (Cparam* p) { bp->setParam (p); };
+
+                // The switch toggles its parameter itself; a view switch then acts here.
+                if (row.local != EffectRow::none)
+                    bp->onClick = [this, entry] { viewSwitched (*entry->row); };
+            }
+
+            b->component = std::move (button);
+            break;
+        }
+
+        case Kind::readout:
+        {
+            auto text = std::make_unique<ParamReadout>();
+            auto* tp = text.get();
+            b->naturalWidth = row.width;
+            b->naturalHeight = row.height;
+            b->control = tp;
+            b->bind = [tp] (Cparam* p) { tp->setParam (p); };
+            b->component = std::move (text);
+            break;
+        }
+
+        case Kind::clickArea:
+        {
+            auto area = makeJButton();
+            area->onClick = [this, entry] { clicked (*entry); };
+            b->naturalWidth = row.width;
+            b->naturalHeight = row.height;
+            b->bind = [entry] (Cparam* p) { entry->target = p; };
+            b->component = std::move (area);
+            break;
+        }
+
+        case Kind::meter:
+        {
+            b->component = row.makeMeter != nullptr ? row.makeMeter (row.meterArgument)
+                                                    : std::make_unique<juce::Component>();
+            b->naturalWidth = row.width > 0 ? row.width : b->component->getWidth();
+            b->naturalHeight = row.height > 0 ? row.height : b->component->getHeight();
+            break;
+        }
+    }
+
+    if (b->control != nullptr)
+    {
+        auto* control = b->control;
+        auto bindControl = std::move (b->bind);
+        b->bind = [entry, bindControl] (Cparam* p) { entry->target = p; bindControl (p); };
+        bindings.add (control);
+    }
+
+    addChildComponent (*b->component);
+
+    if (row.kind == Kind::meter)
+        b->component->setVisible (row.appliesTo (builtType));
+
+    built.push_back (std::move (b));
+}
+
+Cparam* TableEffectEditor::localParam (const EffectRow& row) const
+{
+    if (localTree == nullptr || slot < 0 || slot > 3 || localTree->effects[slot] == nullptr)
+        return nullptr;
+
+    const auto& fx = *localTree->effects[slot];
+
+    switch (row.local)
+    {
+        case EffectRow::fxlayer:    return fx.fxlayer;
+        case EffectRow::fxbtn:      return row.localIndex >= 0 && row.localIndex < 8 ? fx.fxbtn[row.localIndex] : nullptr;
+        case EffectRow::fxcombisel: return fx.fxcombisel;
+        case EffectRow::fxAB:       return fx.fxAB;
+        case EffectRow::none:       break;
+    }
+
+    return nullptr;
+}
+
+void TableEffectEditor::attach (int newSlot, int newPage, int internalType)
+{
+    // An editor serves the type it was built for; the factory builds a new one on a type change.
+    if (internalType != builtType || newSlot < 0 || newSlot > 3)
+        return;
+
+    slot = newSlot;
+    page = newPage;
+
+    Cfxunit* unit = mixerTree != nullptr ? mixerTree->fxUnits[slot] : nullptr;
+    const bool typeHasHalves = effectHasHalves (builtType);
+
+    for (auto& b : built)
+    {
+        const auto& row = *b->row;
+
+        if (row.kind == EffectRow::Kind::meter)
+            continue;
+
+        if (! row.appliesTo (builtType))
+        {
+            b->bind (nullptr);
+            b->component->setVisible (false);
+            continue;
+        }
+
+        Cparam* p = nullptr;
+
+        if (row.local != EffectRow::none)
+        {
+            p = localParam (row);
+        }
+        else
+        {
+            const int par = row.parFor (page, builtType, layout.pageSize, layout.halfOffset, typeHasHalves);
+
+            if (unit != nullptr && par >= 1 && par <= Cfxunit::slotCount)
+                p = unit->params[(size_t) (par - 1)];
+        }
+
+        const bool usable = p != nullptr
+                         && (row.test == EffectRow::Test::always || p->getStepCount() > 1);
+
+        // A row without a usable parameter is never left bound to the previous page's one.
+        b->bind (usable ? p : nullptr);
+        b->component->setVisible (usable || row.test != EffectRow::Test::hide);
+
+        if (b->valueText != nullptr)
+            b->valueText->setVisible (b->component->isVisible());
+    }
+
+    resized();
+    repaint();
+}
+
+bool TableEffectEditor::handleMessage (const ChangeEntry& entry)
+{
+    if (entry.kind == changeLocal)
+    {
+        // Refresh only: a view switch already acted in its click.
+        const bool refreshed = bindings.refreshFor (entry);
+        const bool reacted = parameterChanged (entry);
+        return refreshed || reacted;
+    }
+
+    if (entry.kind == changeMeter && entry.index == 3)
+        return metersChanged (entry);
+
+    return false;
+}
+
+void TableEffectEditor::clicked (Built& b)
+{
+    auto* p = b.target;
+
+    if (p == nullptr)
+        return;
+
+    const auto& row = *b.row;
+    p->setIndex (row.localValue >= 0 ? row.localValue : (p->getIndex() > 0 ? 0 : 1));
+
+    if (row.local != EffectRow::none)
+        viewSwitched (row);
+}
+
+void TableEffectEditor::viewSwitched (const EffectRow&)
+{
+    int shownPage = page;
+
+    if (localTree != nullptr && slot >= 0 && localTree->effects[slot] != nullptr)
+        shownPage = localTree->effects[slot]->fxlayer->getIndex();
+
+    attach (slot, shownPage, builtType);
+}
+
+juce::Component* TableEffectEditor::getRowComponent (int row) const
+{
+    return row >= 0 && row < (int) built.size() ? built[(size_t) row]->component.get() : nullptr;
+}
+
+Cparam* TableEffectEditor::getRowParam (int row) const
+{
+    return row >= 0 && row < (int) built.size() ? built[(size_t) row]->target : nullptr;
+}
+
+void TableEffectEditor::resized()
+{
+    for (auto& b : built)
+    {
+        const auto& row = *b->row;
+        const juce::Rectangle<int> bounds { row.x, row.y, b->naturalWidth, b->naturalHeight };
+        b->component->setBounds (bounds);
+
+        if (b->valueText != nullptr)
+            b->valueText->setBounds (bounds.getX() - 10, bounds.getBottom(), bounds.getWidth() + 20, 14);
+    }
+}
+
+void TableEffectEditor::paint (juce::Graphics& g)
+{
+    const char* role = layout.backgroundFor (builtType);
+
+    if (*role != 0 && Images::find (role) != nullptr)
+        g.drawImageAt (Images::get (role), 0, 0);
+    else
+        g.fillAll (juce::Colour (0xff202020));
+
+    g.setColour (juce::Colour (ParamReadout::textColour));
+    g.setFont (12.0f);
+
+    for (const auto& b : built)
+    {
+        if (*b->row->caption == 0 || ! b->component->isVisible())
+            continue;
+
+        auto under = b->component->getBounds();
+
+        if (b->valueText != nullptr)
+            under = under.getUnion (b->valueText->getBounds());
+
+        g.drawText (b->row->caption, under.getX() - 20, under.getBottom(), under.getWidth() + 40, 14,
+                    juce::Justification::centred, true);
+    }
+}

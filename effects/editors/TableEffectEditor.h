@@ -1,0 +1,73 @@
+#pragma once
+
+#include "controls/BindingSet.h"
+#include "effects/EffectContent.h"
+#include "effects/EffectLayout.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Cparam;
+
+/** The effect editor built from a layout: one control per row, placed by the row, bound by the
+    row's page or half rule at each attach, refreshed by the binding set.
+
+    An editor serves the one internal type it was built for: attach for another type binds
+    nothing. Every control bound to a changed parameter is refreshed, so two rows may share a
+    parameter. A click area or image switch on a local view parameter acts in its click: it sets
+    the parameter and rebinds at once; the entry that comes back only refreshes.
+
+    Subclasses add only behaviour of their own through the hooks (extra reactions, meters, view
+    switches). The layout must outlive the editor (editors keep theirs as static tables).
+*/
+class TableEffectEditor : public EffectContent
+{
+public:
+    TableEffectEditor (const EffectLayout& layout, int internalType);
+    ~TableEffectEditor() override;
+
+    bool handleMessage (const ChangeEntry& entry) override;
+    void attach (int slot, int page, int internalType) override;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    int getBuiltType() const noexcept { return builtType; }
+    int getSlot() const noexcept { return slot; }
+    int getPage() const noexcept { return page; }
+
+    /** The component of row i (the knob of a value knob), or null. */
+    juce::Component* getRowComponent (int row) const;
+
+    /** The parameter row i is bound to now, or null. */
+    Cparam* getRowParam (int row) const;
+
+protected:
+    /** A 'N' entry after the controls were refreshed; true when the subclass reacted. */
+    virtual bool parameterChanged (const ChangeEntry&) { return false; }
+
+    /** A meter entry ('M'); true when the subclass's meters took it. */
+    virtual bool metersChanged (const ChangeEntry&) { return false; }
+
+    /** A view switch was clicked and its local parameter set; by default the editor is bound
+        again, to the page that "fxlayer" now holds. */
+    virtual void viewSwitched (const EffectRow& row);
+
+    const EffectLayout& layout;
+
+private:
+    struct Built;
+
+    void build (const EffectRow& row);
+    void clicked (Built& built);
+    Cparam* localParam (const EffectRow& row) const;
+
+    std::vector<std::unique_ptr<Built>> built;
+    BindingSet bindings;
+    const int builtType;
+    int slot = -1;
+    int page = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TableEffectEditor)
+};
