@@ -253,6 +253,11 @@ TEST_F (FullTransferConcurrentWindowTest, CancelEndsTheListAndStillRunsTheClosin
     startTransfer();
 
     ASSERT_TRUE (pumpUntilReceived (lost, 2));
+
+    // A Cancel comes long after the status step's replies are in the tree; under load the queue
+    // may still be applying them here, and the closing steps read them ("/-stat/usb" is the
+    // last of them, so the rest are in before it).
+    ASSERT_TRUE (pumpUntil ([] { return mixerTree->stat->usbCount->getIndex() == 4; }, 10000));
     com->stopThread (10000);
     EXPECT_FALSE (com->isThreadRunning());
     ASSERT_TRUE (queue.waitUntilApplied (10000));
