@@ -1,6 +1,8 @@
 #include "Screenshots.h"
 
 #include "model/queue/LinkState.h"
+#include "views/pages/ChannelCompressor.h"
+#include "views/pages/ChannelGate.h"
 #include "views/pages/ChannelInput.h"
 
 // The pages that tools/screenshots.sh captures, in order. A window or page that can be opened
@@ -85,6 +87,8 @@ namespace Screenshots
             { "box-question", showBox (Icon::QuestionIcon, "Synchronize (recommended)", "Do you want to transfer current settings?",
                                        { "Mixer -> PC", "PC -> Mixer", "Cancel" }), closeBox },
             { "page-input", showPage<ChannelInput> ("Input", 0), closePage, boundWhenConnected (0) },
+            { "page-gate", showPage<ChannelGate> ("Gate", 0), closePage, boundWhenConnected (0) },
+            { "page-compressor", showPage<ChannelCompressor> ("Comp", 0), closePage, boundWhenConnected (0) },
             { "box-info", showBox (Icon::InfoIcon, "Sorry, preset has no data!", "", { "OK" }), closeBox },
         };
 
