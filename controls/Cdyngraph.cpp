@@ -139,3 +139,9 @@ void Cdyngraph::paint (juce::Graphics& g)
 
     g.strokePath (path, juce::PathStrokeType (strokeWidth, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 }
+
+void Cdyngraph::setCurveColour (juce::Colour colour)
+{
+    curveColour = colour;
+    repaint();
+}

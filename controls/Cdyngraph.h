@@ -29,6 +29,10 @@ public:
                                          float thresholdDb, int ratioIndex, float knee);
 
     int getKind() const noexcept { return kind; }
+
+    /** The colour the curve is drawn in (owners grey it while the dynamics are off); repaints. */
+    void setCurveColour (juce::Colour colour);
+    juce::Colour getCurveColour() const noexcept { return curveColour; }
     float getPoint (int column) const noexcept;
 
     void paint (juce::Graphics& g) override;
