@@ -1,5 +1,6 @@
 #include "MainContentComponent.h"
 
+#include "CommandTable.h"
 #include "DefaultLookAndFeel.h"
 #include "KeymapComponent.h"
 #include "MainContentViewport.h"
@@ -273,18 +274,22 @@ juce::Viewport& MainContentComponent::getViewport() const noexcept
 //==============================================================================
 juce::ApplicationCommandTarget* MainContentComponent::getNextCommandTarget()
 {
-    return nullptr;
+    return findFirstTargetParentComponent();
 }
 
-void MainContentComponent::getAllCommands (juce::Array<juce::CommandID>&)
+void MainContentComponent::getAllCommands (juce::Array<juce::CommandID>& commands)
 {
+    for (auto& row : commandTable)
+        commands.add (row.id);
 }
 
-void MainContentComponent::getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo&)
+void MainContentComponent::getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result)
 {
+    if (const auto* row = findCommandRow (commandID))
+        describeCommand (*row, result);
 }
 
-bool MainContentComponent::perform (const InvocationInfo&)
+bool MainContentComponent::perform (const InvocationInfo& info)
 {
-    return false;
+    return performCommand (info.commandID, { *faderSection, *mainSection, *this });
 }

@@ -53,7 +53,7 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
-    // The application commands come with their table; until then there are none.
+    // The application commands of the command table; the main window registers them.
     juce::ApplicationCommandTarget* getNextCommandTarget() override;
     void getAllCommands (juce::Array<juce::CommandID>& commands) override;
     void getCommandInfo (juce::CommandID commandID, juce::ApplicationCommandInfo& result) override;

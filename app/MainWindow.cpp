@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "CommandKeyListener.h"
 #include "CommandLine.h"
 #include "CommandManager.h"
 #include "KeyMapFile.h"
@@ -62,7 +63,8 @@ NorvoApplication::MainWindow::MainWindow (const juce::StringArray& arguments)
     // The options override what the settings and the saved place gave.
     applyCommandLine (arguments, *this);
 
-    keyListener = getCommandManager()->getKeyMappings();
+    getCommandManager();
+    keyListener = &commandKeyListener();
     addKeyListener (keyListener);
 
     triggerAsyncUpdate();

@@ -40,7 +40,7 @@ private:
 
     std::unique_ptr<MainContentComponent> mainContent;
     std::unique_ptr<juce::XmlElement> keyMapXml;
-    juce::KeyPressMappingSet* keyListener = nullptr;
+    juce::KeyListener* keyListener = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };

@@ -1,9 +1,13 @@
 #include "Screenshots.h"
 
+#include "CommandManager.h"
+
 #include "model/queue/LinkState.h"
 #include "views/pages/ChannelCompressor.h"
 #include "views/pages/ChannelGate.h"
 #include "views/pages/ChannelInput.h"
+
+#include <juce_gui_extra/juce_gui_extra.h>
 
 // The pages that tools/screenshots.sh captures, in order. A window or page that can be opened
 // adds one row: its name, how to open it and, when it stays open otherwise, how to close it.
@@ -73,6 +77,26 @@ namespace
         bindPage = nullptr;
         pageWindow.reset();
     }
+
+    /** The application commands with their keys, as the framework's key editor lists them, every
+        category opened. */
+    void showCommandKeys()
+    {
+        auto editor = std::make_unique<juce::KeyMappingEditorComponent> (*getCommandManager()->getKeyMappings(), true);
+        editor->setSize (600, 980);
+
+        for (auto* child : editor->getChildren())
+            if (auto* tree = dynamic_cast<juce::TreeView*> (child))
+                if (auto* root = tree->getRootItem())
+                    for (int i = 0; i < root->getNumSubItems(); ++i)
+                        root->getSubItem (i)->setOpen (true);
+
+        pageWindow = std::make_unique<juce::DocumentWindow> ("Keys", juce::Colour (0xff3e3e3e), 0);
+        pageWindow->setUsingNativeTitleBar (false);
+        pageWindow->setTitleBarHeight (0);
+        pageWindow->setContentOwned (editor.release(), true);
+        pageWindow->setVisible (true);
+    }
 }
 
 namespace Screenshots
@@ -90,6 +114,7 @@ namespace Screenshots
             { "page-gate", showPage<ChannelGate> ("Gate", 0), closePage, boundWhenConnected (0) },
             { "page-compressor", showPage<ChannelCompressor> ("Comp", 0), closePage, boundWhenConnected (0) },
             { "box-info", showBox (Icon::InfoIcon, "Sorry, preset has no data!", "", { "OK" }), closeBox },
+            { "command-keys", showCommandKeys, closePage },
         };
 
         return table;

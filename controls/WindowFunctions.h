@@ -39,6 +39,10 @@ public:
     /** Layer 0 or 1; a higher layer does nothing. */
     virtual void openUserWindow (juce::Component* owner, int32_t layer) = 0;
 
+    /** Closes the tool window of a key as its close button does; nothing when it is closed. The
+        application commands toggle the RTA and strip windows with it. */
+    virtual void closeToolWindow (WindowKey) {}
+
     /** Deletes every open tool window; forgetStates also clears their open flags. */
     virtual void closeToolWindows (bool forgetStates) = 0;
 

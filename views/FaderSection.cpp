@@ -15,6 +15,12 @@ bool FaderSection::handleMessage (const ChangeEntry&)
     return false;
 }
 
+void FaderSection::setCurrentTab (int tab)
+{
+    if (tab >= 0 && tab < tabCount)
+        currentTab = tab;
+}
+
 void FaderSection::changeListenerCallback (juce::ChangeBroadcaster*)
 {
 }

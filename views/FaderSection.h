@@ -16,7 +16,16 @@ public:
     explicit FaderSection (juce::Component* owner);
     ~FaderSection() override;
 
+    /** The number of channel pages (FaderTab 0-9). */
+    static constexpr int tabCount = 10;
+
     bool handleMessage (const ChangeEntry& entry);
+
+    /** The shown channel page, 0 "Mixer" to 9 "Meter". */
+    int getCurrentTab() const noexcept { return currentTab; }
+
+    /** Shows a channel page, as a click on its tab does; a tab outside 0-9 is ignored. */
+    void setCurrentTab (int tab);
 
     /** The tab change: binds the shown page and renews its meter subscriptions. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
@@ -25,5 +34,7 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
+    int currentTab = 0;     // the tab bar's current index, once the tab bar exists
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FaderSection)
 };

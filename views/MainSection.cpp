@@ -19,6 +19,26 @@ void MainSection::setLayer (int)
 {
 }
 
+void MainSection::openPresetSelect (int, int)
+{
+}
+
+void MainSection::showSnapshot()
+{
+}
+
+void MainSection::loadSnapshot()
+{
+}
+
+void MainSection::transportCommand (int)
+{
+}
+
+void MainSection::showTransportState (int)
+{
+}
+
 void MainSection::paint (juce::Graphics& g)
 {
     paintStandInView (g, *this, "MainSection");

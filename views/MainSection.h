@@ -18,6 +18,18 @@ public:
     bool handleMessage (const ChangeEntry& entry);
     void setLayer (int layer);
 
+    // The snapshot, recorder and preset actions that the buttons and the application commands
+    // share; they act once the section's panels exist.
+
+    /** mode 0 save, 1 load; tab is the channel area's current tab. */
+    void openPresetSelect (int mode, int tab);
+    void showSnapshot();
+    void loadSnapshot();
+
+    /** 0 stop, 1 play/pause, 2 rewind/previous, 3 forward/next, 4 record. */
+    void transportCommand (int command);
+    void showTransportState (int state);
+
     void paint (juce::Graphics& g) override;
 
 private:

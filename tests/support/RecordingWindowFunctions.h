@@ -46,6 +46,7 @@ public:
     void openDcasWindow (juce::Component* owner) override              { record ({ "openDcasWindow", owner }); }
     void openDcaSpillWindow (juce::Component* owner) override          { record ({ "openDcaSpillWindow", owner }); }
     void openUserWindow (juce::Component* owner, int32_t layer) override { record ({ "openUserWindow", owner, layer }); }
+    void closeToolWindow (WindowKey key) override                      { record ({ "closeToolWindow", nullptr, (int) key }); }
     void closeToolWindows (bool forgetStates) override                 { record ({ "closeToolWindows", nullptr, -1, 0.0f, forgetStates }); }
     void rebuildRoutingPages() override                                { record ({ "rebuildRoutingPages" }); }
     void refitToolWindows() override                                   { record ({ "refitToolWindows" }); }
