@@ -1,5 +1,9 @@
 #include "Screenshots.h"
 
+#include "MainContentComponent.h"
+#include "MainWindow.h"
+#include "ToolWindows.h"
+
 #include "model/queue/LinkState.h"
 #include "views/pages/ChannelCompressor.h"
 #include "views/pages/ChannelGate.h"
@@ -73,6 +77,25 @@ namespace
         bindPage = nullptr;
         pageWindow.reset();
     }
+
+    /** The main content, which the strip windows hand to their panels. */
+    juce::Component* mainContent()
+    {
+        auto* application = dynamic_cast<NorvoApplication*> (juce::JUCEApplication::getInstance());
+        auto* window = application != nullptr ? application->getMainWindow() : nullptr;
+        return window != nullptr ? &window->getMainContent() : nullptr;
+    }
+
+    /** A tool window opened as the user opens it; closed without changing its saved flags. */
+    std::function<void()> openTool (void (*open) (juce::Component*))
+    {
+        return [open] { open (mainContent()); };
+    }
+
+    void closeTools()
+    {
+        closeToolWindows (false);
+    }
 }
 
 namespace Screenshots
@@ -90,6 +113,17 @@ namespace Screenshots
             { "page-gate", showPage<ChannelGate> ("Gate", 0), closePage, boundWhenConnected (0) },
             { "page-compressor", showPage<ChannelCompressor> ("Comp", 0), closePage, boundWhenConnected (0) },
             { "box-info", showBox (Icon::InfoIcon, "Sorry, preset has no data!", "", { "OK" }), closeBox },
+            { "window-setup", openTool ([] (juce::Component*) { showSetupWindow (true); }), closeTools },
+            { "window-inout", openTool ([] (juce::Component*) { showRoutingWindow (true); }), closeTools },
+            { "window-snapshots", openTool ([] (juce::Component*) { showSceneWindow (true); }), closeTools },
+            { "window-recorder", openTool ([] (juce::Component*) { showRecorderWindow (true); }), closeTools },
+            { "window-rta", openTool ([] (juce::Component*) { openRtaWindow(); }), closeTools },
+            { "window-buses", openTool ([] (juce::Component* o) { openBusesWindow (o); }), closeTools },
+            { "window-dcas", openTool ([] (juce::Component* o) { openDcasWindow (o); }), closeTools },
+            { "window-user1", openTool ([] (juce::Component* o) { openUserWindow (o, 0); }), closeTools },
+            { "window-user2", openTool ([] (juce::Component* o) { openUserWindow (o, 1); }), closeTools },
+            { "window-dcaspill", openTool ([] (juce::Component* o) { openDcaSpillWindow (o); }), closeTools },
+            { "window-meters", openTool ([] (juce::Component*) { openMeterWindow(); }), closeTools },
         };
 
         return table;
