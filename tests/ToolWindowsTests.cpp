@@ -131,10 +131,11 @@ namespace
         std::unique_ptr<MainWindow> window;
     };
 
+    /** Where the framework centres a window of this size on the display. */
     juce::Rectangle<int> centredAt (int width, int height)
     {
-        return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea
-                   .withSizeKeepingCentre (width, height);
+        const auto area = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+        return { area.getCentreX() - width / 2, area.getCentreY() - height / 2, width, height };
     }
 }
 
