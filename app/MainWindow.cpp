@@ -5,7 +5,7 @@
 #include "CommandManager.h"
 #include "KeyMapFile.h"
 #include "MainContentComponent.h"
-#include "ToolWindowStandIns.h"
+#include "ToolWindows.h"
 
 #include "controls/WindowFunctions.h"
 #include "model/mixer/MixerTree.h"

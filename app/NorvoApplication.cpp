@@ -4,6 +4,7 @@
 #include "CommandManager.h"
 #include "MainWindow.h"
 #include "Screenshots.h"
+#include "ToolWindows.h"
 
 #include "controls/WindowFunctions.h"
 
@@ -34,6 +35,9 @@ void NorvoApplication::initialise (const juce::String& commandLine)
         }
     }
 
+    // The views open the shell's tool windows through the window functions.
+    installToolWindowFunctions (true);
+
     mainWindow.reset();
     mainWindow = std::make_unique<MainWindow> (arguments);
     Screenshots::startIfAsked();
@@ -42,6 +46,7 @@ void NorvoApplication::initialise (const juce::String& commandLine)
 void NorvoApplication::shutdown()
 {
     shutDownProgram (mainWindow);
+    installToolWindowFunctions (false);
 }
 
 void NorvoApplication::anotherInstanceStarted (const juce::String&)

@@ -2,10 +2,25 @@
 
 #include "CommandManager.h"
 
+#include "MainContentComponent.h"
+#include "MainWindow.h"
+#include "ToolWindows.h"
+
+#include "ShellHolders.h"
+#include "model/mixer/MixerTree.h"
+#include "app/ShellHolders.h"
+#include "link/OscSub.h"
+#include "model/local/LocalTree.h"
+#include "model/mixer/PrefsNodes.h"
 #include "model/queue/LinkState.h"
+#include "setup/LanSetup.h"
+#include "setup/MonitorSetup.h"
 #include "views/pages/ChannelCompressor.h"
 #include "views/pages/ChannelGate.h"
 #include "views/pages/ChannelInput.h"
+#include "views/strips/ChannelStrip.h"
+#include "views/pages/ChannelOutput.h"
+#include "views/pages/ChannelSends.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
@@ -72,6 +87,59 @@ namespace
         };
     }
 
+    /** Channel strips of every kind side by side (inputs, one under a send layer, returns, a bus,
+        an effect send, the main strip and a DCA), as the channel area and the panels show them. */
+    class StripRow : public juce::Component
+    {
+    public:
+        StripRow()
+        {
+            const struct { int channel, layer; } shown[] = { { 0, 10 }, { 1, 10 }, { 2, 2 }, { 16, 10 }, { 17, 10 },
+                                                            { 21, 10 }, { 27, 10 }, { 31, 10 }, { 32, 10 } };
+
+            for (const auto& s : shown)
+            {
+                strips.push_back (std::make_unique<ChannelStrip> (nullptr, s.channel));
+                strips.back()->setLayer (s.layer);
+                addAndMakeVisible (*strips.back());
+            }
+
+            bind();
+            setSize (4 + ChannelStrip::stripWidth * (int) strips.size(), ChannelStrip::stripHeight);
+        }
+
+        void bind()
+        {
+            for (auto& s : strips)
+                s->setChannel (s->getChannel());
+        }
+
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
+
+        void resized() override
+        {
+            for (size_t i = 0; i < strips.size(); ++i)
+                strips[i]->setBounds (2 + ChannelStrip::stripWidth * (int) i, 0, ChannelStrip::stripWidth, ChannelStrip::stripHeight);
+        }
+
+        std::vector<std::unique_ptr<ChannelStrip>> strips;
+    };
+
+    std::function<void()> showStrips()
+    {
+        return []
+        {
+            auto row = std::make_unique<StripRow>();
+            auto* shown = row.get();
+            bindPage = [shown] (int) { shown->bind(); };
+            pageWindow = std::make_unique<juce::DocumentWindow> ("Strips", juce::Colours::black, 0);
+            pageWindow->setUsingNativeTitleBar (false);
+            pageWindow->setTitleBarHeight (0);
+            pageWindow->setContentOwned (row.release(), true);
+            pageWindow->setVisible (true);
+        };
+    }
+
     void closePage()
     {
         bindPage = nullptr;
@@ -97,6 +165,119 @@ namespace
         pageWindow->setContentOwned (editor.release(), true);
         pageWindow->setVisible (true);
     }
+
+    /** The main content, which the strip windows hand to their panels. */
+    juce::Component* mainContent()
+    {
+        auto* application = dynamic_cast<NorvoApplication*> (juce::JUCEApplication::getInstance());
+        auto* window = application != nullptr ? application->getMainWindow() : nullptr;
+        return window != nullptr ? &window->getMainContent() : nullptr;
+    }
+
+    /** A tool window opened as the user opens it; closed without changing its saved flags. */
+    std::function<void()> openTool (void (*open) (juce::Component*))
+    {
+        return [open] { open (mainContent()); };
+    }
+
+    void closeTools()
+    {
+        closeToolWindows (false);
+    }
+
+    /** The program's own snapshot page in a window that does not own it, as the scene window
+        shows it, in its full or its compact view. */
+    std::function<void()> showSnapshotPage (bool compact)
+    {
+        return [compact]
+        {
+            if (snapshotControl == nullptr || mixerTree == nullptr)
+                return;
+
+            mixerTree->localPrefs->snapcompact->setIndex (compact ? 1 : 0);
+            snapshotControl->setSize (compact ? Csnapshotcontrol::compactWidth : Csnapshotcontrol::fullWidth,
+                                      compact ? Csnapshotcontrol::compactHeight : Csnapshotcontrol::fullHeight);
+            pageWindow = std::make_unique<juce::DocumentWindow> ("Snapshots", juce::Colours::black, 0);
+            pageWindow->setUsingNativeTitleBar (false);
+            pageWindow->setTitleBarHeight (0);
+            pageWindow->setContentNonOwned (snapshotControl.get(), true);
+            pageWindow->setVisible (true);
+        };
+    }
+
+    void closeSnapshotPage()
+    {
+        pageWindow.reset();
+
+        if (mixerTree != nullptr)
+            mixerTree->localPrefs->snapcompact->setIndex (0);
+    }
+
+    /** Ready once the mixer's snapshot list has come in (the stand-in mixer stores a few). */
+    bool snapshotsArrived()
+    {
+        return osc::LinkState::isConnected() && mixerTree != nullptr && mixerTree->snap->slots[0]->slotName->getString()[0] != 0;
+    }
+
+    /** The shell's recorder page in a window that only shows it, as the recorder window does:
+        with the recorder's meter bank subscribed and the current file marked. */
+    std::unique_ptr<juce::DocumentWindow> recorderWindow;
+
+    void showRecorder()
+    {
+        if (recorderControl == nullptr)
+            return;
+
+        recorderWindow = std::make_unique<juce::DocumentWindow> ("USB Recorder", juce::Colour (0xff3e3e3e), 0);
+        recorderWindow->setUsingNativeTitleBar (false);
+        recorderWindow->setTitleBarHeight (0);
+        recorderWindow->setContentNonOwned (recorderControl.get(), true);
+
+        if (oscSub != nullptr)
+            oscSub->subscribeMeterBank (9);
+
+        recorderControl->selectCurrentFile();
+        recorderWindow->setVisible (true);
+    }
+
+    void closeRecorder()
+    {
+        if (oscSub != nullptr)
+            oscSub->unsubscribeMeterBank (9);
+
+        recorderWindow.reset();
+    }
+
+    /** A setup page of its own in a window of the setup window's page size; prepare runs first. */
+    std::function<void()> showSetupPage (const char* title, std::function<std::unique_ptr<juce::Component>()> make,
+                                         std::function<void()> prepare = {})
+    {
+        return [=]
+        {
+            if (prepare != nullptr)
+                prepare();
+
+            pageWindow = std::make_unique<juce::DocumentWindow> (title, juce::Colours::black, 0);
+            pageWindow->setUsingNativeTitleBar (false);
+            pageWindow->setTitleBarHeight (0);
+            pageWindow->setContentOwned (make().release(), true);
+            pageWindow->setVisible (true);
+        };
+    }
+
+    std::function<std::unique_ptr<juce::Component>()> lanPage (int kind)
+    {
+        return [kind] { return std::make_unique<LanSetup> (kind); };
+    }
+
+    /** The client's copy secured, so the page shows its masked key row. */
+    void secureClientCopy()
+    {
+        auto& copy = *static_cast<Cprefs*> (localTree->setup->prefs);
+        copy.isSecurity->setIndex (3);
+        copy.isSsid->parseText ("Studio");
+        copy.isKey->parseText ("not-a-real-key");
+    }
 }
 
 namespace Screenshots
@@ -113,8 +294,30 @@ namespace Screenshots
             { "page-input", showPage<ChannelInput> ("Input", 0), closePage, boundWhenConnected (0) },
             { "page-gate", showPage<ChannelGate> ("Gate", 0), closePage, boundWhenConnected (0) },
             { "page-compressor", showPage<ChannelCompressor> ("Comp", 0), closePage, boundWhenConnected (0) },
+            { "channel-strips", showStrips(), closePage, boundWhenConnected (0) },
+            { "page-recorder", showRecorder, closeRecorder, boundWhenConnected (0) },
+            { "page-sends", showPage<ChannelSends> ("Sends", 0), closePage, boundWhenConnected (0) },
+            { "page-sends-bus", showPage<ChannelSends> ("Sends", 21), closePage, boundWhenConnected (21) },
+            { "page-output", showPage<ChannelOutput> ("Main", 0), closePage, boundWhenConnected (0) },
             { "box-info", showBox (Icon::InfoIcon, "Sorry, preset has no data!", "", { "OK" }), closeBox },
             { "command-keys", showCommandKeys, closePage },
+            { "window-setup", openTool ([] (juce::Component*) { showSetupWindow (true); }), closeTools },
+            { "window-inout", openTool ([] (juce::Component*) { showRoutingWindow (true); }), closeTools },
+            { "window-snapshots", openTool ([] (juce::Component*) { showSceneWindow (true); }), closeTools },
+            { "window-recorder", openTool ([] (juce::Component*) { showRecorderWindow (true); }), closeTools },
+            { "window-rta", openTool ([] (juce::Component*) { openRtaWindow(); }), closeTools },
+            { "window-buses", openTool ([] (juce::Component* o) { openBusesWindow (o); }), closeTools },
+            { "window-dcas", openTool ([] (juce::Component* o) { openDcasWindow (o); }), closeTools },
+            { "window-user1", openTool ([] (juce::Component* o) { openUserWindow (o, 0); }), closeTools },
+            { "window-user2", openTool ([] (juce::Component* o) { openUserWindow (o, 1); }), closeTools },
+            { "window-dcaspill", openTool ([] (juce::Component* o) { openDcaSpillWindow (o); }), closeTools },
+            { "window-meters", openTool ([] (juce::Component*) { openMeterWindow(); }), closeTools },
+            { "page-snapshots", showSnapshotPage (false), closeSnapshotPage, snapshotsArrived },
+            { "page-snapshots-compact", showSnapshotPage (true), closeSnapshotPage, snapshotsArrived },
+            { "setup-lan", showSetupPage ("LAN", lanPage (0)), closePage },
+            { "setup-wlan", showSetupPage ("WLAN", lanPage (1), secureClientCopy), closePage },
+            { "setup-ap", showSetupPage ("AP", lanPage (2)), closePage },
+            { "setup-monitor", showSetupPage ("Monitor", [] { return std::make_unique<MonitorSetup>(); }), closePage },
         };
 
         return table;

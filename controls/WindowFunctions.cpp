@@ -20,6 +20,7 @@ namespace
         void refitToolWindows() override {}
         void resizeUserWindow (float, int32_t) override {}
         void resizeDcaSpillWindow (float) override {}
+        void toggleRtaCompact() override {}
         void showEffectWindow (int, bool) override {}
         bool isWindowOpen (WindowKey) const override { return false; }
     };

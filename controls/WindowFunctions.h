@@ -56,6 +56,9 @@ public:
     virtual void resizeUserWindow (float width, int32_t layer) = 0;
     virtual void resizeDcaSpillWindow (float width) = 0;
 
+    /** Applies a change of the compact analyser view to the open RTA window. */
+    virtual void toggleRtaCompact() = 0;
+
     /** Effect slot 0-3: true opens its window or rebuilds an open one, false closes it. */
     virtual void showEffectWindow (int slot, bool show) = 0;
 

@@ -40,6 +40,7 @@ TEST (WindowFunctions, CallsReachTheInstalledFunctionsWithTheirArguments)
         { [] (juce::Component*) { windowFunctions().refitToolWindows(); },          { "refitToolWindows" } },
         { [] (juce::Component*) { windowFunctions().resizeUserWindow (362.0f, 0); }, { "resizeUserWindow", nullptr, 0, 362.0f } },
         { [] (juce::Component*) { windowFunctions().resizeDcaSpillWindow (90.5f); }, { "resizeDcaSpillWindow", nullptr, -1, 90.5f } },
+        { [] (juce::Component*) { windowFunctions().toggleRtaCompact(); },          { "toggleRtaCompact" } },
         { [] (juce::Component*) { windowFunctions().showEffectWindow (3, false); }, { "showEffectWindow", nullptr, 3, 0.0f, false } },
     };
 

@@ -52,6 +52,7 @@ public:
     void refitToolWindows() override                                   { record ({ "refitToolWindows" }); }
     void resizeUserWindow (float width, int32_t layer) override        { record ({ "resizeUserWindow", nullptr, layer, width }); }
     void resizeDcaSpillWindow (float width) override                   { record ({ "resizeDcaSpillWindow", nullptr, -1, width }); }
+    void toggleRtaCompact() override                                   { record ({ "toggleRtaCompact" }); }
     void showEffectWindow (int slot, bool show) override               { record ({ "showEffectWindow", nullptr, slot, 0.0f, show }); }
     bool isWindowOpen (WindowKey key) const override                   { return openWindows.count (key) != 0; }
 

@@ -1,5 +1,0 @@
-#include "ToolWindowStandIns.h"
-
-void reopenToolWindows (juce::Component&)
-{
-}

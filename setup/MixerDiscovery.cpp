@@ -1,0 +1,5 @@
+#include "MixerDiscovery.h"
+
+void discoverMixers()
+{
+}
