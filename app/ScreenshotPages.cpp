@@ -4,6 +4,7 @@
 #include "views/pages/ChannelCompressor.h"
 #include "views/pages/ChannelGate.h"
 #include "views/pages/ChannelInput.h"
+#include "views/strips/ChannelStrip.h"
 
 // The pages that tools/screenshots.sh captures, in order. A window or page that can be opened
 // adds one row: its name, how to open it and, when it stays open otherwise, how to close it.
@@ -68,6 +69,59 @@ namespace
         };
     }
 
+    /** Channel strips of every kind side by side (inputs, one under a send layer, returns, a bus,
+        an effect send, the main strip and a DCA), as the channel area and the panels show them. */
+    class StripRow : public juce::Component
+    {
+    public:
+        StripRow()
+        {
+            const struct { int channel, layer; } shown[] = { { 0, 10 }, { 1, 10 }, { 2, 2 }, { 16, 10 }, { 17, 10 },
+                                                            { 21, 10 }, { 27, 10 }, { 31, 10 }, { 32, 10 } };
+
+            for (const auto& s : shown)
+            {
+                strips.push_back (std::make_unique<ChannelStrip> (nullptr, s.channel));
+                strips.back()->setLayer (s.layer);
+                addAndMakeVisible (*strips.back());
+            }
+
+            bind();
+            setSize (4 + ChannelStrip::stripWidth * (int) strips.size(), ChannelStrip::stripHeight);
+        }
+
+        void bind()
+        {
+            for (auto& s : strips)
+                s->setChannel (s->getChannel());
+        }
+
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
+
+        void resized() override
+        {
+            for (size_t i = 0; i < strips.size(); ++i)
+                strips[i]->setBounds (2 + ChannelStrip::stripWidth * (int) i, 0, ChannelStrip::stripWidth, ChannelStrip::stripHeight);
+        }
+
+        std::vector<std::unique_ptr<ChannelStrip>> strips;
+    };
+
+    std::function<void()> showStrips()
+    {
+        return []
+        {
+            auto row = std::make_unique<StripRow>();
+            auto* shown = row.get();
+            bindPage = [shown] (int) { shown->bind(); };
+            pageWindow = std::make_unique<juce::DocumentWindow> ("Strips", juce::Colours::black, 0);
+            pageWindow->setUsingNativeTitleBar (false);
+            pageWindow->setTitleBarHeight (0);
+            pageWindow->setContentOwned (row.release(), true);
+            pageWindow->setVisible (true);
+        };
+    }
+
     void closePage()
     {
         bindPage = nullptr;
@@ -89,6 +143,7 @@ namespace Screenshots
             { "page-input", showPage<ChannelInput> ("Input", 0), closePage, boundWhenConnected (0) },
             { "page-gate", showPage<ChannelGate> ("Gate", 0), closePage, boundWhenConnected (0) },
             { "page-compressor", showPage<ChannelCompressor> ("Comp", 0), closePage, boundWhenConnected (0) },
+            { "channel-strips", showStrips(), closePage, boundWhenConnected (0) },
             { "box-info", showBox (Icon::InfoIcon, "Sorry, preset has no data!", "", { "OK" }), closeBox },
         };
 
