@@ -191,7 +191,9 @@ TEST (EffectImages, EachTileCarriesItsOwnName)
         EXPECT_TRUE (names.insert (name).second) << "the name area equals another tile's";
 
         if (t < 60)
+        {
             EXPECT_NE (pixelsOf (tile, tile.getBounds()), pixelsOf (Images::getFrame ("fx.tiles", t + 1), tile.getBounds()));
+        }
     }
 }
 

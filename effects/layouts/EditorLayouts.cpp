@@ -288,8 +288,8 @@ namespace EditorLayouts
             for (int i = 0; i < 6; ++i)
                 rows.push_back (fader (i + 1, xs[i], 27, 11, 0, 160).size (20, 146).always());
 
-            rows.push_back (stackedSwitch (7, 97, 58, "fx.switch.27x54"));
-            rows.push_back (stackedSwitch (8, 97, 136, "fx.switch.27x54"));
+            rows.push_back (stackedSwitch (7, 97, 58, "fx.switch.27x54").always());
+            rows.push_back (stackedSwitch (8, 97, 136, "fx.switch.27x54").always());
             return make ({ { -1, "fx.bg.30" } }, rows);
         }
 
@@ -388,6 +388,12 @@ namespace EditorLayouts
 
             rows.push_back (fxSwitch (13, 642, 110, "fx.switch.43x19").always());
             rows.push_back (fxSwitch (14, 642, 164, "fx.switch.43x19").always());
+
+            // The pole and side-chain lamps show a state the editor works out; no parameter of
+            // their own is bound.
+            rows.push_back (lamp (0, 688, 114, "fx.lamp.mood", "4POL"));
+            rows.push_back (lamp (0, 688, 168, "fx.lamp.mood"));
+            rows.push_back (lamp (0, 630, 114, "fx.lamp.mood", "2POL"));
             return make ({ { -1, "fx.bg.41" } }, rows);
         }
 
