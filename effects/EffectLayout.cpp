@@ -62,9 +62,9 @@ EffectRow fxSwitch (int par, int x, int y, const char* role, const char* caption
     return r;
 }
 
-EffectRow lamp (int par, int x, int y, const char* role)
+EffectRow lamp (int par, int x, int y, const char* role, const char* caption)
 {
-    auto r = fxSwitch (par, x, y, role);
+    auto r = fxSwitch (par, x, y, role, caption);
     r.kind = EffectRow::Kind::lamp;
     return r;
 }

@@ -128,7 +128,7 @@ EffectRow valueKnob (int par, int x, int y, const char* stripRole, const char* c
 EffectRow fader (int par, int x, int y, int faderType, int bottomIndex, int topIndex, const char* caption = "");
 /** An image switch; role holds both states (side by side unless .picture() says otherwise). */
 EffectRow fxSwitch (int par, int x, int y, const char* role, const char* caption = "");
-EffectRow lamp (int par, int x, int y, const char* role);
+EffectRow lamp (int par, int x, int y, const char* role, const char* caption = "");
 EffectRow readout (int par, int x, int y, int width, int height);
 /** A click area on a local view parameter: value sets it, -1 toggles it. */
 EffectRow clickArea (EffectRow::Local local, int localIndex, int x, int y, int width, int height, int value = -1);

@@ -2,7 +2,8 @@
 # Saves pictures of the program's windows, to look them over: builds the Release configuration,
 # starts the program under Xvfb inside a loopback-only network namespace and lets it capture
 # each of its pages (app/ScreenshotPages.cpp, one row per window or page) at scale 1 and 1.5,
-# then adds the look sheet (every style the look and feel draws).
+# then adds the look sheet (every style the look and feel draws) and a contact sheet of every
+# effect picture.
 #
 # Usage: tools/screenshots.sh [--with-mixer] <folder>
 #   --with-mixer  also runs the stand-in mixer on 127.0.0.2 and points the program at it.
@@ -30,7 +31,7 @@ tools/install-deps.sh
 source tools/build-jobs.sh
 
 build=build/release
-targets=(Sonder-Edit sonder-look-sheet)
+targets=(Sonder-Edit sonder-look-sheet sonder_imagegen)
 configure=(-S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release)
 
 if [ "$with_mixer" -eq 1 ]; then
@@ -42,6 +43,7 @@ cmake "${configure[@]}" > /dev/null
 cmake --build "$build" -j "$(build_jobs)" --target "${targets[@]}"
 
 "$build/tools/looksheet/sonder-look-sheet" "$folder"
+"$build/resources/sonder_imagegen" --contact-sheet="$folder/effect-images.png" --subsystem=6
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -19,4 +19,6 @@ namespace imagegen::glyphs
     void floppyDisk (juce::Graphics&, juce::Rectangle<float> box, juce::Colour ink);
     void presetList (juce::Graphics&, juce::Rectangle<float> box, juce::Colour ink);
     void lowCut (juce::Graphics&, juce::Rectangle<float> box, juce::Colour ink);
+    void folder (juce::Graphics&, juce::Rectangle<float> box, juce::Colour ink);
+    void chain (juce::Graphics&, juce::Rectangle<float> box, juce::Colour ink);
 }

@@ -2,7 +2,7 @@
 // index the program looks them up by, or lays them all out on one contact sheet.
 //
 //   sonder_imagegen --out=<folder> --expect=<file list> --index=<ImageIndex.cpp>
-//   sonder_imagegen --contact-sheet=<sheet.png>
+//   sonder_imagegen --contact-sheet=<sheet.png> [--subsystem=<n>]
 
 #include "resources/generator/ContactSheet.h"
 #include "resources/generator/Palette.h"
@@ -10,6 +10,7 @@
 
 #include <juce_events/juce_events.h>
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 
@@ -112,11 +113,19 @@ namespace
         return 0;
     }
 
-    int writeContactSheet (const juce::File& file)
+    /** The sheet of every table, or of one subsystem's tables only (0 for all). */
+    int writeContactSheet (const juce::File& file, int subsystem)
     {
+        auto tables = allImageTables();
+
+        if (subsystem > 0)
+            tables.erase (std::remove_if (tables.begin(), tables.end(),
+                                          [subsystem] (const ImageTable& t) { return t.subsystem != subsystem; }),
+                          tables.end());
+
         juce::MemoryOutputStream png;
 
-        if (! juce::PNGImageFormat().writeImageToStream (makeContactSheet (allImageTables()), png)
+        if (! juce::PNGImageFormat().writeImageToStream (makeContactSheet (tables), png)
             || ! writeIfChanged (file, png.getMemoryBlock()))
             return fail ("cannot write " + file.getFullPathName());
 
@@ -151,7 +160,7 @@ int main (int argc, char** argv)
     };
 
     if (const auto sheet = fileFor ("--contact-sheet"); sheet != juce::File())
-        return writeContactSheet (sheet);
+        return writeContactSheet (sheet, args.getValueForOption ("--subsystem").getIntValue());
 
     const auto out = fileFor ("--out"), expect = fileFor ("--expect"), index = fileFor ("--index");
 
@@ -159,5 +168,5 @@ int main (int argc, char** argv)
         return writeImages (out, expect, index);
 
     return fail ("usage: sonder_imagegen --out=<folder> --expect=<file list> --index=<index.cpp>\n"
-                 "       sonder_imagegen --contact-sheet=<sheet.png>");
+                 "       sonder_imagegen --contact-sheet=<sheet.png> [--subsystem=<n>]");
 }

@@ -106,4 +106,34 @@ namespace imagegen
 
     /** A coloured disc with a mark in a contrasting ink (the EQ band icons). */
     Style disc (juce::uint32 colour, Mark mark);
+
+    //==============================================================================================
+    // Effects
+
+    /** The type tiles: frame t shows effect type t (internal order) with its code and display name. */
+    Style effectTiles();
+
+    /** Readout digits: frames 0-9 the digits, 10 a blank (every segment unlit), 11 the minus sign. */
+    Style sevenSegment (juce::uint32 litColour);
+
+    /** One text per frame on a flat ground (captions, names, plates, units). A text with '|' in it
+        spreads its parts over equal columns of the frame. */
+    Style textRows (std::vector<const char*> texts, juce::uint32 ink, juce::uint32 ground, bool bold = true);
+
+    /** A flat fill, with a one-pixel edge unless the edge colour is transparent. */
+    Style plate (juce::uint32 colour, juce::uint32 edgeColour = 0);
+
+    /** A VU meter face whose needle swings from the left stop to the right one over the frames. */
+    Style needleMeter();
+
+    /** A caption of a background, in the picture's pixels. */
+    struct PanelLabel
+    {
+        juce::Rectangle<int> box;
+        juce::String text;
+    };
+
+    /** An editor background: a rack panel with the captions in their boxes and the type's name
+        in its own box (none when the box is empty). */
+    Style panel (PanelLabel title, std::vector<PanelLabel> labels);
 }

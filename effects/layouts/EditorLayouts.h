@@ -1,0 +1,24 @@
+#pragma once
+
+#include "effects/EffectLayout.h"
+
+/** The layouts of the effect editors that are rows of a table: their controls with pictures,
+    positions and captions, and their background per type. The editors build from them, and the
+    image generator draws each background's captions from the same rows. */
+namespace EditorLayouts
+{
+    /** The layout of the editor that serves an internal type, or null where the type's editor
+        draws itself (or is not a table yet). */
+    const EffectLayout* forType (int internalType);
+
+    /** Background picture of every internal type: its role and size, or an empty role for a type
+        whose editor draws its own panel. */
+    struct BackgroundPicture
+    {
+        const char* role;
+        int width;
+        int height;
+    };
+
+    BackgroundPicture backgroundOf (int internalType);
+}
