@@ -1,5 +1,7 @@
 #include "Screenshots.h"
 
+#include "ShellHolders.h"
+#include "model/mixer/MixerTree.h"
 #include "model/queue/LinkState.h"
 #include "views/pages/ChannelCompressor.h"
 #include "views/pages/ChannelGate.h"
@@ -73,6 +75,40 @@ namespace
         bindPage = nullptr;
         pageWindow.reset();
     }
+
+    /** The program's own snapshot page in a window that does not own it, as the scene window
+        shows it, in its full or its compact view. */
+    std::function<void()> showSnapshotPage (bool compact)
+    {
+        return [compact]
+        {
+            if (snapshotControl == nullptr || mixerTree == nullptr)
+                return;
+
+            mixerTree->localPrefs->snapcompact->setIndex (compact ? 1 : 0);
+            snapshotControl->setSize (compact ? Csnapshotcontrol::compactWidth : Csnapshotcontrol::fullWidth,
+                                      compact ? Csnapshotcontrol::compactHeight : Csnapshotcontrol::fullHeight);
+            pageWindow = std::make_unique<juce::DocumentWindow> ("Snapshots", juce::Colours::black, 0);
+            pageWindow->setUsingNativeTitleBar (false);
+            pageWindow->setTitleBarHeight (0);
+            pageWindow->setContentNonOwned (snapshotControl.get(), true);
+            pageWindow->setVisible (true);
+        };
+    }
+
+    void closeSnapshotPage()
+    {
+        pageWindow.reset();
+
+        if (mixerTree != nullptr)
+            mixerTree->localPrefs->snapcompact->setIndex (0);
+    }
+
+    /** Ready once the mixer's snapshot list has come in (the stand-in mixer stores a few). */
+    bool snapshotsArrived()
+    {
+        return osc::LinkState::isConnected() && mixerTree != nullptr && mixerTree->snap->slots[0]->slotName->getString()[0] != 0;
+    }
 }
 
 namespace Screenshots
@@ -90,6 +126,8 @@ namespace Screenshots
             { "page-gate", showPage<ChannelGate> ("Gate", 0), closePage, boundWhenConnected (0) },
             { "page-compressor", showPage<ChannelCompressor> ("Comp", 0), closePage, boundWhenConnected (0) },
             { "box-info", showBox (Icon::InfoIcon, "Sorry, preset has no data!", "", { "OK" }), closeBox },
+            { "page-snapshots", showSnapshotPage (false), closeSnapshotPage, snapshotsArrived },
+            { "page-snapshots-compact", showSnapshotPage (true), closeSnapshotPage, snapshotsArrived },
         };
 
         return table;
