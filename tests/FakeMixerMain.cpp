@@ -4,8 +4,11 @@
 
 #include "tests/support/FakeMixer.h"
 
+#include "model/mixer/MixerTree.h"
+
 #include <atomic>
 #include <csignal>
+#include <iterator>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -17,6 +20,26 @@ namespace
     void onSignal (int)
     {
         interrupted = true;
+    }
+
+    /** A mixer in its starting state, so that every address the editor asks for is answered,
+        with a few stored snapshots and the second one current. */
+    void seedStartingState (FakeMixer& mixer)
+    {
+        Croot state;
+        state.buildPaths();
+
+        const char* const names[] = { "Soundcheck", "Band A", "Band B", "", "Speech", "Break Music" };
+
+        for (int i = 0; i < (int) std::size (names); ++i)
+        {
+            state.snap->slots[i]->slotName->parseText (names[i]);
+            state.snap->slots[i]->scope->parseText ("+++++++++++++++++++++++++++++++++++++++++++++++++++++++++++");
+        }
+
+        state.snap->slots[4]->scope->parseText ("++++++++++++++++-----------------------++++++-----------++--");
+        state.snap->index->setIndex (2);
+        mixer.seedFromTree (state);
     }
 }
 
@@ -35,6 +58,7 @@ int main (int argc, char** argv)
     if (argc > 4) identity.firmware = argv[4];
 
     FakeMixer mixer (identity);
+    seedStartingState (mixer);
     std::mutex printLock;
 
     mixer.onReceived = [&printLock] (const FakeMixer::Datagram& d)

@@ -68,6 +68,19 @@ namespace imagegen
             };
         }
 
+        // The compact-view switch: a window frame with a smaller one in its top left corner.
+        Mark compactView()
+        {
+            return stroked ([] (juce::Rectangle<float> b)
+            {
+                const auto outer = b.reduced (b.getWidth() * 0.16f);
+                juce::Path p;
+                p.addRectangle (outer);
+                p.addRectangle (outer.withSize (outer.getWidth() * 0.5f, outer.getHeight() * 0.5f).reduced (outer.getWidth() * 0.1f));
+                return p;
+            });
+        }
+
         // Each switch: "normal" shows index 0, "down" index 1. The A/D switch is lit while the
         // analog input feeds the channel (index 0), the others while their function is on.
         std::vector<ImageRow> pagesRows()
@@ -89,6 +102,8 @@ namespace imagegen
                 { "input.linkLeft.down", "input_linkleft_down.png", 48, 48, 1, stacked, iconButton (caption ("L"), Shows::on, yellow) },
                 { "input.linkRight.normal", "input_linkright_normal.png", 48, 48, 1, stacked, iconButton (caption ("R"), Shows::off, yellow) },
                 { "input.linkRight.down", "input_linkright_down.png", 48, 48, 1, stacked, iconButton (caption ("R"), Shows::on, yellow) },
+                { "snapshot.compact.normal", "snapshot_compact_normal.png", 36, 36, 1, stacked, iconButton (compactView(), Shows::off) },
+                { "snapshot.compact.down", "snapshot_compact_down.png", 36, 36, 1, stacked, iconButton (compactView(), Shows::on) },
             };
         }
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
@@ -296,6 +297,47 @@ bool FakeMixer::storeLocked (const std::string& oscAddress, const Arguments& new
     // A set of one known parameter is not fed back to the client that made it; node sets and
     // addresses the mixer was not seeded with are answered, since the link waits for those.
     return parameters.count (oscAddress) == 0;
+}
+
+std::vector<std::pair<std::string, FakeMixer::Arguments>> FakeMixer::applySnapshotCommandLocked (const std::string& oscAddress,
+                                                                                                 const Arguments& arguments)
+{
+    const bool save = oscAddress == "/-snap/save";
+    const bool load = oscAddress == "/-snap/load";
+    const bool remove = oscAddress == "/-snap/delete";
+    const auto* slot = std::get_if<int32_t> (&arguments.front());
+
+    if ((! save && ! load && ! remove) || slot == nullptr || *slot < 1 || *slot > 64)
+        return {};
+
+    char slotPath[32];
+    std::snprintf (slotPath, sizeof (slotPath), "/-snap/%02d", (int) *slot);
+    const std::string slotName = std::string (slotPath) + "/name";
+    std::vector<std::pair<std::string, Arguments>> reports;
+
+    const auto report = [this, &reports] (const std::string& reportAddress, Arguments newValues)
+    {
+        storeLocked (reportAddress, newValues);
+        reports.emplace_back (reportAddress, std::move (newValues));
+    };
+
+    if (save)
+    {
+        const auto name = values.find ("/-snap/name");
+        report (slotName, { name != values.end() && ! name->second.empty() ? name->second.front() : Argument { std::string() } });
+        report ("/-snap/index", { *slot });
+    }
+    else if (load)
+    {
+        report ("/-snap/index", { *slot });
+    }
+    else
+    {
+        report (slotName, { std::string() });
+    }
+
+    report (oscAddress, { (int32_t) 0 });
+    return reports;
 }
 
 void FakeMixer::setNodeText (const std::string& path, const std::string& line)
@@ -723,16 +765,23 @@ void FakeMixer::handle (const std::vector<char>& bytes, const juce::String& send
     else
     {
         Arguments answer;
+        std::vector<std::pair<std::string, Arguments>> reports;
 
         {
             const std::lock_guard<std::mutex> lock (stateMutex);
 
             if (arguments.empty() || storeLocked (oscAddress, arguments))
                 answer = valuesLocked (oscAddress);
+
+            if (! arguments.empty())
+                reports = applySnapshotCommandLocked (oscAddress, arguments);
         }
 
         if (! answer.empty())
             reply (buildMessage (oscAddress, answer), sender, senderPort, twice);
+
+        for (const auto& [reportAddress, reportValues] : reports)
+            reply (buildMessage (reportAddress, reportValues), sender, senderPort, false);
     }
 }
 

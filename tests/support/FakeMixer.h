@@ -191,6 +191,11 @@ private:
     bool storeLocked (const std::string& oscAddress, const Arguments& values);
     static int meterBankOf (const std::string& text);
 
+    /** The mixer's snapshot commands ("/-snap/save", "load", "delete" set to a slot 1-64): acts
+        on the slot and returns what the mixer reports back, the command reset to 0 last. */
+    std::vector<std::pair<std::string, Arguments>> applySnapshotCommandLocked (const std::string& oscAddress,
+                                                                               const Arguments& arguments);
+
     Identity identity;
     juce::String address;
     std::unique_ptr<juce::DatagramSocket> socket;
