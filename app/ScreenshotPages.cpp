@@ -1,5 +1,7 @@
 #include "Screenshots.h"
 
+#include "app/ShellHolders.h"
+#include "link/OscSub.h"
 #include "model/queue/LinkState.h"
 #include "views/pages/ChannelCompressor.h"
 #include "views/pages/ChannelGate.h"
@@ -73,6 +75,35 @@ namespace
         bindPage = nullptr;
         pageWindow.reset();
     }
+
+    /** The shell's recorder page in a window that only shows it, as the recorder window does:
+        with the recorder's meter bank subscribed and the current file marked. */
+    std::unique_ptr<juce::DocumentWindow> recorderWindow;
+
+    void showRecorder()
+    {
+        if (recorderControl == nullptr)
+            return;
+
+        recorderWindow = std::make_unique<juce::DocumentWindow> ("USB Recorder", juce::Colour (0xff3e3e3e), 0);
+        recorderWindow->setUsingNativeTitleBar (false);
+        recorderWindow->setTitleBarHeight (0);
+        recorderWindow->setContentNonOwned (recorderControl.get(), true);
+
+        if (oscSub != nullptr)
+            oscSub->subscribeMeterBank (9);
+
+        recorderControl->selectCurrentFile();
+        recorderWindow->setVisible (true);
+    }
+
+    void closeRecorder()
+    {
+        if (oscSub != nullptr)
+            oscSub->unsubscribeMeterBank (9);
+
+        recorderWindow.reset();
+    }
 }
 
 namespace Screenshots
@@ -89,6 +120,7 @@ namespace Screenshots
             { "page-input", showPage<ChannelInput> ("Input", 0), closePage, boundWhenConnected (0) },
             { "page-gate", showPage<ChannelGate> ("Gate", 0), closePage, boundWhenConnected (0) },
             { "page-compressor", showPage<ChannelCompressor> ("Comp", 0), closePage, boundWhenConnected (0) },
+            { "page-recorder", showRecorder, closeRecorder, boundWhenConnected (0) },
             { "box-info", showBox (Icon::InfoIcon, "Sorry, preset has no data!", "", { "OK" }), closeBox },
         };
 
