@@ -1,6 +1,10 @@
 #include "Screenshots.h"
 
+#include "model/local/LocalTree.h"
+#include "model/mixer/PrefsNodes.h"
 #include "model/queue/LinkState.h"
+#include "setup/LanSetup.h"
+#include "setup/MonitorSetup.h"
 #include "views/pages/ChannelCompressor.h"
 #include "views/pages/ChannelGate.h"
 #include "views/pages/ChannelInput.h"
@@ -73,6 +77,37 @@ namespace
         bindPage = nullptr;
         pageWindow.reset();
     }
+
+    /** A setup page of its own in a window of the setup window's page size; prepare runs first. */
+    std::function<void()> showSetupPage (const char* title, std::function<std::unique_ptr<juce::Component>()> make,
+                                         std::function<void()> prepare = {})
+    {
+        return [=]
+        {
+            if (prepare != nullptr)
+                prepare();
+
+            pageWindow = std::make_unique<juce::DocumentWindow> (title, juce::Colours::black, 0);
+            pageWindow->setUsingNativeTitleBar (false);
+            pageWindow->setTitleBarHeight (0);
+            pageWindow->setContentOwned (make().release(), true);
+            pageWindow->setVisible (true);
+        };
+    }
+
+    std::function<std::unique_ptr<juce::Component>()> lanPage (int kind)
+    {
+        return [kind] { return std::make_unique<LanSetup> (kind); };
+    }
+
+    /** The client's copy secured, so the page shows its masked key row. */
+    void secureClientCopy()
+    {
+        auto& copy = *static_cast<Cprefs*> (localTree->setup->prefs);
+        copy.isSecurity->setIndex (3);
+        copy.isSsid->parseText ("Studio");
+        copy.isKey->parseText ("not-a-real-key");
+    }
 }
 
 namespace Screenshots
@@ -90,6 +125,10 @@ namespace Screenshots
             { "page-gate", showPage<ChannelGate> ("Gate", 0), closePage, boundWhenConnected (0) },
             { "page-compressor", showPage<ChannelCompressor> ("Comp", 0), closePage, boundWhenConnected (0) },
             { "box-info", showBox (Icon::InfoIcon, "Sorry, preset has no data!", "", { "OK" }), closeBox },
+            { "setup-lan", showSetupPage ("LAN", lanPage (0)), closePage },
+            { "setup-wlan", showSetupPage ("WLAN", lanPage (1), secureClientCopy), closePage },
+            { "setup-ap", showSetupPage ("AP", lanPage (2)), closePage },
+            { "setup-monitor", showSetupPage ("Monitor", [] { return std::make_unique<MonitorSetup>(); }), closePage },
         };
 
         return table;
