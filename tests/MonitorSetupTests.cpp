@@ -79,7 +79,7 @@ TEST_F (MonitorSetupTest, ControlsAreBoundToTheSoloNodeAndPlacedByTheTable)
 
 TEST_F (MonitorSetupTest, ASourceOfFourteenFromTheMixerShowsBus56)
 {
-    solo().source->setIndexFromMixer (14);
+    solo().source->setIndex (14);
     deliverPosted();
     EXPECT_EQ (page.sourceBox.getText(), "BUS 5/6");
 }
@@ -150,8 +150,14 @@ TEST_F (MonitorSetupTest, PaintsTheWellAndTheFaderColours)
     EXPECT_TRUE (PixelProbe::pixelNear (image, 8, 8, juce::Colour (0xff111111)));
     EXPECT_GT (PixelProbe::countNear (image, juce::Colour (0xffaaaaaa), { 50, 15, 140, 30 }, 40), 10);
 
-    // The level fader fills in the accent colour, the dim gain fader in the dark one over an
-    // accent track.
-    EXPECT_GT (PixelProbe::countNear (image, juce::Colour (0xff42f2e8), page.faders[0].getBounds(), 8), 20);
-    EXPECT_GT (PixelProbe::countNear (image, juce::Colour (0xff42f2e8), page.faders[2].getBounds(), 8), 20);
+    // The level and trim faders fill in the accent colour over a dark track, the dim gain the
+    // other way round.
+    const juce::Colour accent (0xff42f2e8), dark (0xff212121);
+
+    for (size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ (page.faders[i].findColour (juce::Slider::rotarySliderFillColourId), i < 2 ? accent : dark) << i;
+        EXPECT_EQ (page.faders[i].findColour (juce::Slider::trackColourId), i < 2 ? dark : accent) << i;
+        EXPECT_EQ (page.valueBoxes[i].findColour (juce::TextEditor::textColourId), accent) << i;
+    }
 }

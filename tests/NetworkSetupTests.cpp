@@ -375,6 +375,7 @@ TEST_F (NetworkSetupTest, ApplyReappliesTheNetworkOfItsKind)
 {
     // Static wired port.
     gestures::click (show (lan).modeButtons[staticMode]);
+    deliverPosted();
     gestures::click (page (lan).applyButton);
     EXPECT_EQ (mixer().lanMode->getIndex(), staticMode);
     EXPECT_EQ (updnet().getIndex(), networkapply::applyLan);
@@ -385,6 +386,7 @@ TEST_F (NetworkSetupTest, ApplyReappliesTheNetworkOfItsKind)
     gestures::click (client.securityButtons[wpa2]);
     enter (client.ssidField, "studio");
     enter (client.keyField, "correct horse");
+    deliverPosted();
     gestures::click (client.applyButton);
     EXPECT_STREQ (mixer().isSsid->getString(), "studio");
     EXPECT_STREQ (mixer().isKey->getString(), "correct horse");
@@ -397,24 +399,33 @@ TEST_F (NetworkSetupTest, ApplyReappliesTheNetworkOfItsKind)
     enter (point.ssidField, "desk");
     point.channelBox.setSelectedId (6, juce::sendNotificationSync);
     EXPECT_EQ (copy().apChannel->getIndex(), 6);
+    deliverPosted();
     gestures::click (point.applyButton);
     EXPECT_EQ (mixer().apChannel->getIndex(), 6);
     EXPECT_STREQ (mixer().apSsid->getString(), "desk");
     EXPECT_EQ (updnet().getIndex(), networkapply::applyAccessPoint);
 }
 
-TEST_F (NetworkSetupTest, ApplyCommitsTypedTextThatWasNotEnteredYet)
+TEST_F (NetworkSetupTest, ApplyStaysOffUntilAnEditReachesTheCopy)
 {
     auto& client = show (wlan);
-    gestures::click (client.securityButtons[wpa]);
     gestures::focus (client.ssidField);
     gestures::type (client.ssidField, "typed");
-    gestures::focus (client.keyField);
-    gestures::type (client.keyField, "12345678");
-    gestures::click (client.applyButton);
+    deliverPosted();
 
+    // Typed but not committed: the copy is as the mixer's, and a click on APPLY does nothing.
+    EXPECT_TRUE (idle (client));
+    gestures::click (client.applyButton);
+    EXPECT_STREQ (mixer().isSsid->getString(), "");
+
+    // The field losing its focus commits it, which lights the buttons.
+    gestures::blur (client.ssidField);
+    gestures::settle();
+    deliverPosted();
+    EXPECT_STREQ (copy().isSsid->getString(), "typed");
+    EXPECT_TRUE (pending (client));
+    gestures::click (client.applyButton);
     EXPECT_STREQ (mixer().isSsid->getString(), "typed");
-    EXPECT_STREQ (mixer().isKey->getString(), "12345678");
 }
 
 TEST_F (NetworkSetupTest, AFailedCheckWarnsAndLeavesTheMixerAlone)
@@ -433,7 +444,13 @@ TEST_F (NetworkSetupTest, AFailedCheckWarnsAndLeavesTheMixerAlone)
         gestures::click (p.securityButtons[(size_t) c.security]);
         enter (p.ssidField, c.ssid);
         enter (p.keyField, c.key);
-        bench.takePosted();
+
+        // An open access point without a name equals the mixer's: another channel makes an edit.
+        if (c.kind == ap)
+            p.channelBox.setSelectedId (3, juce::sendNotificationSync);
+
+        deliverPosted();
+        ASSERT_TRUE (pending (p));
 
         gestures::click (p.applyButton);
 
@@ -471,6 +488,7 @@ TEST_F (NetworkSetupTest, ApplyCopiesOnlyThePageNetworkAndNoStaleOtherPreference
     copy().lanOctets[2]->setIndex (9);
     auto& point = show (ap);
     enter (point.ssidField, "desk");
+    deliverPosted();
     gestures::click (point.applyButton);
 
     EXPECT_STREQ (mixer().apSsid->getString(), "desk");
@@ -556,12 +574,16 @@ TEST_F (NetworkSetupTest, NoKeyReachesASettingsSceneOrTextFile)
     gestures::click (client.securityButtons[wpa2]);
     enter (client.ssidField, "studio");
     enter (client.keyField, "ClientKey-5c1e");
+    deliverPosted();
     gestures::click (client.applyButton);
+    deliverPosted();
 
+    // A WEP key of exactly 13 characters for the access point.
     auto& point = show (ap);
-    gestures::click (point.securityButtons[wpa]);
+    gestures::click (point.securityButtons[wep]);
     enter (point.ssidField, "desk");
     enter (point.keyField, "PointKey-77ab");
+    deliverPosted();
     gestures::click (point.applyButton);
 
     // Both keys are in the mixer's preferences and the copy, so the files had them to write.
