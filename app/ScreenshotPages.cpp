@@ -4,6 +4,8 @@
 #include "views/pages/ChannelCompressor.h"
 #include "views/pages/ChannelGate.h"
 #include "views/pages/ChannelInput.h"
+#include "views/pages/ChannelOutput.h"
+#include "views/pages/ChannelSends.h"
 
 // The pages that tools/screenshots.sh captures, in order. A window or page that can be opened
 // adds one row: its name, how to open it and, when it stays open otherwise, how to close it.
@@ -89,6 +91,9 @@ namespace Screenshots
             { "page-input", showPage<ChannelInput> ("Input", 0), closePage, boundWhenConnected (0) },
             { "page-gate", showPage<ChannelGate> ("Gate", 0), closePage, boundWhenConnected (0) },
             { "page-compressor", showPage<ChannelCompressor> ("Comp", 0), closePage, boundWhenConnected (0) },
+            { "page-sends", showPage<ChannelSends> ("Sends", 0), closePage, boundWhenConnected (0) },
+            { "page-sends-bus", showPage<ChannelSends> ("Sends", 21), closePage, boundWhenConnected (21) },
+            { "page-output", showPage<ChannelOutput> ("Main", 0), closePage, boundWhenConnected (0) },
             { "box-info", showBox (Icon::InfoIcon, "Sorry, preset has no data!", "", { "OK" }), closeBox },
         };
 
