@@ -1,7 +1,10 @@
 #include "resources/generator/Painters.h"
 
+#include <cmath>
+
 // The pictures of the channel pages: the input page's switches (source, phantom power,
-// polarity, stereo link, low cut and insert), each a grey and a lit face.
+// polarity, stereo link, low cut and insert), each a grey and a lit face; the sends page's
+// globe and group squares; the main output page's main-bus switch.
 namespace imagegen
 {
     namespace
@@ -12,6 +15,7 @@ namespace imagegen
         constexpr juce::uint32 red = 0xffff4243;
         constexpr juce::uint32 magenta = 0xffed27ac;
         constexpr juce::uint32 yellow = 0xfffcf300;
+        constexpr juce::uint32 orange = 0xfffc8000;
 
         Mark stroked (std::function<juce::Path (juce::Rectangle<float>)> make)
         {
@@ -81,6 +85,67 @@ namespace imagegen
             });
         }
 
+        // A globe of meridians and parallels: the sends page's "all channels" switch.
+        Mark globe()
+        {
+            return stroked ([] (juce::Rectangle<float> b)
+            {
+                const auto r = b.reduced (b.getWidth() * 0.08f);
+                juce::Path p;
+                p.addEllipse (r);
+                p.addEllipse (r.reduced (r.getWidth() * 0.28f, 0.0f));
+                p.startNewSubPath (r.getCentreX(), r.getY());
+                p.lineTo (r.getCentreX(), r.getBottom());
+                p.startNewSubPath (r.getX(), r.getCentreY());
+                p.lineTo (r.getRight(), r.getCentreY());
+
+                for (const float t : { 0.22f, 0.78f })
+                {
+                    const auto y = r.getY() + r.getHeight() * t;
+                    const auto half = r.getWidth() * 0.5f * std::sqrt (1.0f - (2.0f * t - 1.0f) * (2.0f * t - 1.0f));
+                    p.startNewSubPath (r.getCentreX() - half, y);
+                    p.lineTo (r.getCentreX() + half, y);
+                }
+
+                return p;
+            });
+        }
+
+        // A bare mark in one colour on a transparent ground.
+        Style bareMark (Mark mark, juce::uint32 ink)
+        {
+            return { [mark, ink] (juce::Graphics& g, const Frame& f) { mark (g, f.area.reduced (f.area.getWidth() * 0.06f), juce::Colour (ink)); },
+                     Shows::off };
+        }
+
+        // A flat square with a thin darker rim: the sends page's group switches.
+        Style square (juce::uint32 fill)
+        {
+            return { [fill] (juce::Graphics& g, const Frame& f)
+            {
+                const auto r = f.area.reduced (f.area.getWidth() * 0.12f);
+                g.setColour (juce::Colour (fill));
+                g.fillRoundedRectangle (r, r.getWidth() * 0.1f);
+                g.setColour (juce::Colour (fill).darker (0.6f));
+                g.drawRoundedRectangle (r, r.getWidth() * 0.1f, juce::jmax (1.0f, r.getWidth() * 0.04f));
+            }, Shows::off };
+        }
+
+        // A dark caption on a lit plate (the main-bus switch when on).
+        Style litPlate (const char* text, juce::uint32 plateColour)
+        {
+            const auto mark = caption (text);
+            return { [mark, plateColour] (juce::Graphics& g, const Frame& f)
+            {
+                const auto unit = f.area.getWidth() / 36.0f;
+                const auto plate = f.area.reduced (1.5f * unit);
+                g.setColour (juce::Colour (plateColour));
+                g.fillRoundedRectangle (plate, 5.0f * unit);
+                const auto side = plate.getWidth() * 0.62f;
+                mark (g, juce::Rectangle<float> (side, side).withCentre (plate.getCentre()), palette::deepGround);
+            }, Shows::on };
+        }
+
         // Each switch: "normal" shows index 0, "down" index 1. The A/D switch is lit while the
         // analog input feeds the channel (index 0), the others while their function is on.
         std::vector<ImageRow> pagesRows()
@@ -104,6 +169,12 @@ namespace imagegen
                 { "input.linkRight.down", "input_linkright_down.png", 48, 48, 1, stacked, iconButton (caption ("R"), Shows::on, yellow) },
                 { "snapshot.compact.normal", "snapshot_compact_normal.png", 36, 36, 1, stacked, iconButton (compactView(), Shows::off) },
                 { "snapshot.compact.down", "snapshot_compact_down.png", 36, 36, 1, stacked, iconButton (compactView(), Shows::on) },
+                { "sends.link.normal", "sends_link_normal.png", 72, 72, 1, stacked, bareMark (globe(), 0xff8a8a8a) },
+                { "sends.link.down", "sends_link_down.png", 72, 72, 1, stacked, bareMark (globe(), cyan) },
+                { "sends.group.normal", "sends_group_normal.png", 36, 36, 1, stacked, square (0xff1d4f4c) },
+                { "sends.group.down", "sends_group_down.png", 36, 36, 1, stacked, square (cyan) },
+                { "output.lr.normal", "output_lr_normal.png", 48, 48, 1, stacked, iconButton (caption ("LR"), Shows::off) },
+                { "output.lr.down", "output_lr_down.png", 48, 48, 1, stacked, litPlate ("LR", orange) },
             };
         }
 

@@ -20,6 +20,19 @@ namespace pagelook
         fader.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (faderFill));
     }
 
+    void stylePanBar (xFader& slider, juce::Component* popupParent)
+    {
+        // A channel pan has 101 positions; the centre is half its step count.
+        constexpr double centre = 50.0;
+
+        slider.setSliderStyle (juce::Slider::LinearBar);
+        slider.setColour (juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
+        slider.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (faderFill));
+        slider.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (frameColour));
+        slider.setDoubleClickReturnValue (true, centre, juce::ModifierKeys::altModifier);
+        slider.setPopupDisplayEnabled (true, true, popupParent, -1);
+    }
+
     void styleValueBox (xTextbox& box)
     {
         box.setColour (juce::TextEditor::outlineColourId, juce::Colour (wellColour));

@@ -42,6 +42,11 @@ namespace pagelook
     /** Dark outline, transparent background. */
     void styleValueBox (xTextbox& box);
 
+    /** A pan slider of the sends and main output pages: a horizontal bar in the fader colour
+        on a transparent ground, back to the centre (index 50) on a double-click or Alt+click,
+        its value popup shown inside popupParent. */
+    void stylePanBar (xFader& slider, juce::Component* popupParent);
+
     /** Transparent background, grey outline, light text and arrow. */
     void styleComboBox (juce::ComboBox& box);
 }

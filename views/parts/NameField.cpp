@@ -33,6 +33,11 @@ NameField::Look NameField::lookFor (int c) noexcept
     return { juce::Colour (0xff000000), p (c - 8), p (c - 8) };
 }
 
+juce::Colour NameField::paletteColour (int i) noexcept
+{
+    return juce::Colour (scribblePalette[i & 7]);
+}
+
 NameField::NameField (int channelIndex, int, bool openAtEveryPress, ControlClock& clockToUse)
     : openEditor (&NameColourSelector::open),
       openAtOnce (openAtEveryPress),
