@@ -88,8 +88,8 @@ ToolWindow::ToolWindow (const ToolWindowRow& windowRow)
 
 ToolWindow::~ToolWindow()
 {
-    if (keyMappings != nullptr)
-        removeKeyListener (keyMappings);
+    if (commandKeys != nullptr)
+        removeKeyListener (commandKeys);
 
     stateText().parseText (getWindowStateAsString().toRawUTF8());
 
@@ -168,18 +168,18 @@ void ToolWindow::applyPin()
         button->setToggleState (pinned, juce::dontSendNotification);
 }
 
-void ToolWindow::listenToKeyMappings (juce::KeyPressMappingSet* mappings)
+void ToolWindow::listenToCommandKeys (juce::KeyListener* listener)
 {
-    if (mappings == keyMappings)
+    if (listener == commandKeys)
         return;
 
-    if (keyMappings != nullptr)
-        removeKeyListener (keyMappings);
+    if (commandKeys != nullptr)
+        removeKeyListener (commandKeys);
 
-    keyMappings = mappings;
+    commandKeys = listener;
 
-    if (keyMappings != nullptr)
-        addKeyListener (keyMappings);
+    if (commandKeys != nullptr)
+        addKeyListener (commandKeys);
 }
 
 //==============================================================================

@@ -52,8 +52,8 @@ public:
         maximise button shows the switch. */
     void applyPin();
 
-    /** Lets the command manager's keys work while the window has focus (once per window). */
-    void listenToKeyMappings (juce::KeyPressMappingSet* mappings);
+    /** Lets the application's command keys work while the window has focus (once per window). */
+    void listenToCommandKeys (juce::KeyListener* listener);
 
 protected:
     /** Empties the holder that owns this window, which deletes it. Nothing of the window may be
@@ -62,7 +62,7 @@ protected:
 
 private:
     const ToolWindowRow& row;
-    juce::KeyPressMappingSet* keyMappings = nullptr;
+    juce::KeyListener* commandKeys = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ToolWindow)
 };

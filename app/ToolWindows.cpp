@@ -1,6 +1,6 @@
 #include "ToolWindows.h"
 
-#include "CommandManager.h"
+#include "CommandKeyListener.h"
 #include "ShellHolders.h"
 
 #include "controls/WindowFunctions.h"
@@ -155,7 +155,7 @@ namespace
         window.setVisible (true);
         window.setWantsKeyboardFocus (true);
         window.toFront (true);
-        window.listenToKeyMappings (getCommandManager()->getKeyMappings());
+        window.listenToCommandKeys (&commandKeyListener());
         window.applyPin();
     }
 
@@ -261,23 +261,35 @@ namespace
         // The effect windows belong to the effects tab, which installs their opening here.
         void showEffectWindow (int, bool) override {}
 
+        void closeToolWindow (WindowKey key) override
+        {
+            if (auto* window = openWindowOf (key))
+                window->closeButtonPressed();
+        }
+
         bool isWindowOpen (WindowKey key) const override
+        {
+            return openWindowOf (key) != nullptr;
+        }
+
+    private:
+        static ToolWindow* openWindowOf (WindowKey key)
         {
             switch (key)
             {
-                case W::setup:    return setupWindow != nullptr;
-                case W::rout:     return routingWindow != nullptr;
-                case W::snap:     return sceneWindow != nullptr;
-                case W::rec:      return recorderWindow != nullptr;
-                case W::rta:      return rtaWindow != nullptr;
-                case W::buses:    return busesWindow != nullptr;
-                case W::dcas:     return dcasWindow != nullptr;
-                case W::usr1:     return userWindows[0] != nullptr;
-                case W::usr2:     return userWindows[1] != nullptr;
-                case W::meter:    return meterWindow != nullptr;
-                case W::dcaspill: return dcaSpillWindow != nullptr;
+                case W::setup:    return setupWindow.get();
+                case W::rout:     return routingWindow.get();
+                case W::snap:     return sceneWindow.get();
+                case W::rec:      return recorderWindow.get();
+                case W::rta:      return rtaWindow.get();
+                case W::buses:    return busesWindow.get();
+                case W::dcas:     return dcasWindow.get();
+                case W::usr1:     return userWindows[0].get();
+                case W::usr2:     return userWindows[1].get();
+                case W::meter:    return meterWindow.get();
+                case W::dcaspill: return dcaSpillWindow.get();
                 case W::main: case W::fx1: case W::fx2: case W::fx3: case W::fx4:
-                default:          return false;   // the effect windows are the effects tab's
+                default:          return nullptr;   // the effect windows are the effects tab's
             }
         }
     };

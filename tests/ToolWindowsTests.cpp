@@ -459,6 +459,26 @@ TEST_F (ToolWindowsWindowTest, ClosedWindowsAndHigherLayersAreLeftAlone)
     EXPECT_FALSE (windowFunctions().isWindowOpen (W::setup));
 }
 
+TEST_F (ToolWindowsWindowTest, ClosingOneWindowByItsKeyActsAsItsCloseButton)
+{
+    start();
+
+    for (auto& w : allWindows())
+    {
+        SCOPED_TRACE (w.name);
+        w.open (owner());
+        ASSERT_TRUE (windowFunctions().isWindowOpen (w.key));
+
+        windowFunctions().closeToolWindow (w.key);
+        EXPECT_EQ (w.window(), nullptr);
+        EXPECT_FALSE (windowFunctions().isWindowOpen (w.key));
+        EXPECT_EQ (openFlagOf (w.key), 0);
+
+        windowFunctions().closeToolWindow (w.key);   // already closed: nothing happens
+        EXPECT_EQ (w.window(), nullptr);
+    }
+}
+
 TEST_F (ToolWindowsWindowTest, ClosingAndForgettingClearsEveryFlagAndPlace)
 {
     start();
