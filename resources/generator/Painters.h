@@ -136,4 +136,12 @@ namespace imagegen
     /** An editor background: a rack panel with the captions in their boxes and the type's name
         in its own box (none when the box is empty). */
     Style panel (PanelLabel title, std::vector<PanelLabel> labels);
+
+    /** The transport marks shared by the main section's and the recorder's keys, filled in the
+        ink: a triangle pointing right or left, stop, play, record and a double triangle. */
+    juce::Path pointingTriangle (juce::Rectangle<float> box, bool pointsRight);
+    Mark stopMark();
+    Mark playMark();
+    Mark recordMark();
+    Mark windMark (bool forward);
 }

@@ -22,18 +22,6 @@ namespace imagegen
             };
         }
 
-        juce::Path triangle (juce::Rectangle<float> b, bool pointsRight)
-        {
-            juce::Path p;
-
-            if (pointsRight)
-                p.addTriangle (b.getTopLeft(), b.getBottomLeft(), { b.getRight(), b.getCentreY() });
-            else
-                p.addTriangle (b.getTopRight(), b.getBottomRight(), { b.getX(), b.getCentreY() });
-
-            return p;
-        }
-
         juce::Path pauseBars (juce::Rectangle<float> b)
         {
             const auto r = b.reduced (b.getWidth() * 0.2f, b.getHeight() * 0.12f);
@@ -44,22 +32,7 @@ namespace imagegen
             return p;
         }
 
-        Mark stopMark()   { return filled ([] (auto b) { juce::Path p; p.addRectangle (b.reduced (b.getWidth() * 0.15f)); return p; }); }
-        Mark playMark()   { return filled ([] (auto b) { return triangle (b.reduced (b.getWidth() * 0.1f), true); }); }
         Mark pauseMark()  { return filled ([] (auto b) { return pauseBars (b); }); }
-        Mark recordMark() { return filled ([] (auto b) { juce::Path p; p.addEllipse (b.reduced (b.getWidth() * 0.12f)); return p; }); }
-
-        Mark windMark (bool forward)
-        {
-            return filled ([forward] (auto b)
-            {
-                auto area = b.reduced (b.getWidth() * 0.1f, b.getHeight() * 0.2f);
-                auto first = area.removeFromLeft (area.getWidth() / 2);
-                juce::Path p = triangle (first, forward);
-                p.addPath (triangle (area, forward));
-                return p;
-            });
-        }
 
         // A track step: a triangle against a bar, pointing the way it steps.
         Mark trackMark (bool next)
@@ -69,7 +42,7 @@ namespace imagegen
                 auto area = b.reduced (b.getWidth() * 0.15f, b.getHeight() * 0.22f);
                 const auto barWidth = area.getWidth() * 0.16f;
                 const auto bar = next ? area.removeFromRight (barWidth) : area.removeFromLeft (barWidth);
-                juce::Path p = triangle (area, next);
+                juce::Path p = pointingTriangle (area, next);
                 p.addRectangle (bar);
                 return p;
             });
@@ -133,7 +106,7 @@ namespace imagegen
             {
                 g.setColour (ink);
                 g.strokePath (folderShape (box), juce::PathStrokeType (juce::jmax (1.0f, box.getHeight() * 0.07f)));
-                g.fillPath (triangle (box.reduced (box.getWidth() * 0.36f, box.getHeight() * 0.36f).translated (0.0f, box.getHeight() * 0.05f), true));
+                g.fillPath (pointingTriangle (box.reduced (box.getWidth() * 0.36f, box.getHeight() * 0.36f).translated (0.0f, box.getHeight() * 0.05f), true));
             };
         }
 

@@ -27,37 +27,10 @@ namespace imagegen
             };
         }
 
-        juce::Path triangle (juce::Rectangle<float> b, bool pointsRight)
-        {
-            juce::Path p;
-
-            if (pointsRight)
-                p.addTriangle (b.getTopLeft(), b.getBottomLeft(), { b.getRight(), b.getCentreY() });
-            else
-                p.addTriangle (b.getTopRight(), b.getBottomRight(), { b.getX(), b.getCentreY() });
-
-            return p;
-        }
-
-        Mark stopMark() { return shape ([] (auto b) { juce::Path p; p.addRectangle (b.reduced (b.getWidth() * 0.15f)); return p; }); }
-        Mark playMark() { return shape ([] (auto b) { return triangle (b.reduced (b.getWidth() * 0.1f), true); }); }
-        Mark recordMark() { return shape ([] (auto b) { juce::Path p; p.addEllipse (b.reduced (b.getWidth() * 0.12f)); return p; }); }
-
-        Mark windMark (bool forward)
-        {
-            return shape ([forward] (auto b)
-            {
-                auto area = b.reduced (b.getWidth() * 0.1f, b.getHeight() * 0.2f);
-                auto first = area.removeFromLeft (area.getWidth() / 2);
-                juce::Path p = triangle (first, forward);
-                p.addPath (triangle (area, forward));
-                return p;
-            });
-        }
 
         Mark arrowMark (bool forward)
         {
-            return shape ([forward] (auto b) { return triangle (b.reduced (b.getWidth() * 0.2f, b.getHeight() * 0.25f), forward); });
+            return shape ([forward] (auto b) { return pointingTriangle (b.reduced (b.getWidth() * 0.2f, b.getHeight() * 0.25f), forward); });
         }
 
         // Two chain links, the mark of a linked pair.
