@@ -15,6 +15,10 @@
 #include "model/queue/LinkState.h"
 #include "setup/LanSetup.h"
 #include "setup/MonitorSetup.h"
+#include "GuiScaleSelect.h"
+#include "controls/Cuserchnselect.h"
+#include "controls/Cutilityselect.h"
+#include "controls/UserDcaSelect.h"
 #include "views/pages/ChannelCompressor.h"
 #include "views/pages/ChannelGate.h"
 #include "views/pages/ChannelInput.h"
@@ -318,6 +322,11 @@ namespace Screenshots
             { "setup-wlan", showSetupPage ("WLAN", lanPage (1), secureClientCopy), closePage },
             { "setup-ap", showSetupPage ("AP", lanPage (2)), closePage },
             { "setup-monitor", showSetupPage ("Monitor", [] { return std::make_unique<MonitorSetup>(); }), closePage },
+            { "panel-scale", showSetupPage ("Scale", [] { return std::make_unique<GuiScaleSelect> (nullptr); }), closePage },
+            { "panel-utility", showSetupPage ("Utility", [] { return std::make_unique<Cutilityselect> (nullptr); }), closePage },
+            { "panel-dca", showSetupPage ("DCA", [] { return std::make_unique<UserDcaSelect> (0); }), closePage },
+            { "panel-user1", showSetupPage ("User 1", [] { return std::make_unique<Cuserchnselect> (0, 0); }), closePage },
+            { "panel-dcaspill", showSetupPage ("DCA Spill", [] { return std::make_unique<Cuserchnselect> (0, 2); }), closePage },
         };
 
         return table;
