@@ -15,6 +15,9 @@
 #include "model/queue/LinkState.h"
 #include "setup/LanSetup.h"
 #include "setup/MonitorSetup.h"
+#include "setup/MixerSetup.h"
+#include "setup/GuiSetup.h"
+#include "setup/KeymapEditor.h"
 #include "views/pages/ChannelCompressor.h"
 #include "views/pages/ChannelGate.h"
 #include "views/pages/ChannelInput.h"
@@ -318,6 +321,9 @@ namespace Screenshots
             { "setup-wlan", showSetupPage ("WLAN", lanPage (1), secureClientCopy), closePage },
             { "setup-ap", showSetupPage ("AP", lanPage (2)), closePage },
             { "setup-monitor", showSetupPage ("Monitor", [] { return std::make_unique<MonitorSetup>(); }), closePage },
+            { "setup-audiomidi", showSetupPage ("Audio/Midi", [] { return std::make_unique<MixerSetup>(); }), closePage },
+            { "setup-gui", showSetupPage ("GUI Prefs", [] { return std::make_unique<GuiSetup>(); }), closePage },
+            { "setup-keymap", showSetupPage ("Shortcut Keys", [] { return std::make_unique<KeymapEditor> (*getCommandManager()->getKeyMappings()); }), closePage },
         };
 
         return table;
