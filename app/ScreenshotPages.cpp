@@ -19,12 +19,18 @@
 #include "controls/Cuserchnselect.h"
 #include "controls/Cutilityselect.h"
 #include "controls/UserDcaSelect.h"
+#include "setup/MixerSetup.h"
+#include "setup/GuiSetup.h"
+#include "setup/KeymapEditor.h"
 #include "views/pages/ChannelCompressor.h"
 #include "views/pages/ChannelGate.h"
 #include "views/pages/ChannelInput.h"
 #include "views/strips/ChannelStrip.h"
+#include "views/strips/MixerStrip.h"
 #include "views/pages/ChannelOutput.h"
 #include "views/pages/ChannelSends.h"
+#include "effects/Cfxinfobox.h"
+#include "effects/Cfxrackselect.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
@@ -137,6 +143,54 @@ namespace
             auto* shown = row.get();
             bindPage = [shown] (int) { shown->bind(); };
             pageWindow = std::make_unique<juce::DocumentWindow> ("Strips", juce::Colours::black, 0);
+            pageWindow->setUsingNativeTitleBar (false);
+            pageWindow->setTitleBarHeight (0);
+            pageWindow->setContentOwned (row.release(), true);
+            pageWindow->setVisible (true);
+        };
+    }
+
+    /** Mixer strips of every kind side by side (a linked input pair, the aux, an effect return,
+        a bus, an effect send and the main strip), as the "Mixer" tab shows them. */
+    class MixerStripRow : public juce::Component
+    {
+    public:
+        MixerStripRow()
+        {
+            for (int channel : { 0, 1, 16, 17, 21, 27, 31 })
+            {
+                strips.push_back (std::make_unique<MixerStrip> (nullptr, channel));
+                addAndMakeVisible (*strips.back());
+            }
+
+            setSize (4 + MixerStrip::stripWidth * (int) strips.size(), MixerStrip::stripHeight);
+        }
+
+        void bind()
+        {
+            for (auto& s : strips)
+                s->refresh();
+        }
+
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
+
+        void resized() override
+        {
+            for (size_t i = 0; i < strips.size(); ++i)
+                strips[i]->setBounds (2 + MixerStrip::stripWidth * (int) i, 0, MixerStrip::stripWidth, MixerStrip::stripHeight);
+        }
+
+        std::vector<std::unique_ptr<MixerStrip>> strips;
+    };
+
+    std::function<void()> showMixerStrips()
+    {
+        return []
+        {
+            auto row = std::make_unique<MixerStripRow>();
+            auto* shown = row.get();
+            bindPage = [shown] (int) { shown->bind(); };
+            pageWindow = std::make_unique<juce::DocumentWindow> ("Mixer strips", juce::Colours::black, 0);
             pageWindow->setUsingNativeTitleBar (false);
             pageWindow->setTitleBarHeight (0);
             pageWindow->setContentOwned (row.release(), true);
@@ -284,6 +338,68 @@ namespace
     }
 }
 
+namespace
+{
+    /** The side panels of an effect window, both modes for the four slots, each preset panel set
+        as for a type of its own: paged (Hall Reverb), dual with two halves (Dual Exciter), dual on
+        one page (Wave Designer) and three pages (Chamber Reverb). */
+    class SlotPanelsRow : public juce::Component
+    {
+    public:
+        SlotPanelsRow()
+        {
+            const struct { int type, lastPage, page; } shown[] = { { 0, 1, 0 }, { 34, 1, 1 }, { 29, 0, 0 }, { 1, 2, 1 } };
+
+            for (int slot = 0; slot < 4; ++slot)
+            {
+                meters.push_back (std::make_unique<Cfxinfobox> (slot, Cfxinfobox::meterMode, context));
+                presets.push_back (std::make_unique<Cfxinfobox> (slot, Cfxinfobox::presetMode, context));
+                presets.back()->setPage (shown[slot].lastPage, shown[slot].page, shown[slot].type);
+                addAndMakeVisible (*meters.back());
+                addAndMakeVisible (*presets.back());
+            }
+
+            setSize (4 * pairWidth, Cfxinfobox::panelHeight);
+        }
+
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff3e3e3e)); }
+
+        void resized() override
+        {
+            for (int slot = 0; slot < 4; ++slot)
+            {
+                meters[(size_t) slot]->setBounds (slot * pairWidth + 2, 0, Cfxinfobox::meterPanelWidth, Cfxinfobox::panelHeight);
+                presets[(size_t) slot]->setBounds (slot * pairWidth + 60, 0, Cfxinfobox::presetPanelWidth, Cfxinfobox::panelHeight);
+            }
+        }
+
+    private:
+        static constexpr int pairWidth = 120;
+        EffectsContext context;
+        std::vector<std::unique_ptr<Cfxinfobox>> meters, presets;
+    };
+
+    void showInPageWindow (const char* title, std::unique_ptr<juce::Component> content)
+    {
+        pageWindow = std::make_unique<juce::DocumentWindow> (title, juce::Colours::black, 0);
+        pageWindow->setUsingNativeTitleBar (false);
+        pageWindow->setTitleBarHeight (0);
+        pageWindow->setContentOwned (content.release(), true);
+        pageWindow->setVisible (true);
+    }
+
+    void showSlotPanels()
+    {
+        showInPageWindow ("Effect slot panels", std::make_unique<SlotPanelsRow>());
+    }
+
+    /** The type chooser of the first slot, as its call-out box holds it. */
+    void showTypeChooser()
+    {
+        showInPageWindow ("Effects rack", std::make_unique<Cfxrackselect> (0));
+    }
+}
+
 namespace Screenshots
 {
     const std::vector<Page>& pages()
@@ -327,6 +443,12 @@ namespace Screenshots
             { "panel-dca", showSetupPage ("DCA", [] { return std::make_unique<UserDcaSelect> (0); }), closePage },
             { "panel-user1", showSetupPage ("User 1", [] { return std::make_unique<Cuserchnselect> (0, 0); }), closePage },
             { "panel-dcaspill", showSetupPage ("DCA Spill", [] { return std::make_unique<Cuserchnselect> (0, 2); }), closePage },
+            { "setup-audiomidi", showSetupPage ("Audio/Midi", [] { return std::make_unique<MixerSetup>(); }), closePage },
+            { "setup-gui", showSetupPage ("GUI Prefs", [] { return std::make_unique<GuiSetup>(); }), closePage },
+            { "setup-keymap", showSetupPage ("Shortcut Keys", [] { return std::make_unique<KeymapEditor> (*getCommandManager()->getKeyMappings()); }), closePage },
+            { "fx-slot-panels", showSlotPanels, closePage },
+            { "fx-type-chooser", showTypeChooser, closePage },
+            { "mixer-strips", showMixerStrips(), closePage, boundWhenConnected (0) },
         };
 
         return table;
