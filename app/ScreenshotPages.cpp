@@ -21,6 +21,8 @@
 #include "views/strips/ChannelStrip.h"
 #include "views/pages/ChannelOutput.h"
 #include "views/pages/ChannelSends.h"
+#include "effects/Cfxinfobox.h"
+#include "effects/Cfxrackselect.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
@@ -280,6 +282,68 @@ namespace
     }
 }
 
+namespace
+{
+    /** The side panels of an effect window, both modes for the four slots, each preset panel set
+        as for a type of its own: paged (Hall Reverb), dual with two halves (Dual Exciter), dual on
+        one page (Wave Designer) and three pages (Chamber Reverb). */
+    class SlotPanelsRow : public juce::Component
+    {
+    public:
+        SlotPanelsRow()
+        {
+            const struct { int type, lastPage, page; } shown[] = { { 0, 1, 0 }, { 34, 1, 1 }, { 29, 0, 0 }, { 1, 2, 1 } };
+
+            for (int slot = 0; slot < 4; ++slot)
+            {
+                meters.push_back (std::make_unique<Cfxinfobox> (slot, Cfxinfobox::meterMode, context));
+                presets.push_back (std::make_unique<Cfxinfobox> (slot, Cfxinfobox::presetMode, context));
+                presets.back()->setPage (shown[slot].lastPage, shown[slot].page, shown[slot].type);
+                addAndMakeVisible (*meters.back());
+                addAndMakeVisible (*presets.back());
+            }
+
+            setSize (4 * pairWidth, Cfxinfobox::panelHeight);
+        }
+
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff3e3e3e)); }
+
+        void resized() override
+        {
+            for (int slot = 0; slot < 4; ++slot)
+            {
+                meters[(size_t) slot]->setBounds (slot * pairWidth + 2, 0, Cfxinfobox::meterPanelWidth, Cfxinfobox::panelHeight);
+                presets[(size_t) slot]->setBounds (slot * pairWidth + 60, 0, Cfxinfobox::presetPanelWidth, Cfxinfobox::panelHeight);
+            }
+        }
+
+    private:
+        static constexpr int pairWidth = 120;
+        EffectsContext context;
+        std::vector<std::unique_ptr<Cfxinfobox>> meters, presets;
+    };
+
+    void showInPageWindow (const char* title, std::unique_ptr<juce::Component> content)
+    {
+        pageWindow = std::make_unique<juce::DocumentWindow> (title, juce::Colours::black, 0);
+        pageWindow->setUsingNativeTitleBar (false);
+        pageWindow->setTitleBarHeight (0);
+        pageWindow->setContentOwned (content.release(), true);
+        pageWindow->setVisible (true);
+    }
+
+    void showSlotPanels()
+    {
+        showInPageWindow ("Effect slot panels", std::make_unique<SlotPanelsRow>());
+    }
+
+    /** The type chooser of the first slot, as its call-out box holds it. */
+    void showTypeChooser()
+    {
+        showInPageWindow ("Effects rack", std::make_unique<Cfxrackselect> (0));
+    }
+}
+
 namespace Screenshots
 {
     const std::vector<Page>& pages()
@@ -318,6 +382,8 @@ namespace Screenshots
             { "setup-wlan", showSetupPage ("WLAN", lanPage (1), secureClientCopy), closePage },
             { "setup-ap", showSetupPage ("AP", lanPage (2)), closePage },
             { "setup-monitor", showSetupPage ("Monitor", [] { return std::make_unique<MonitorSetup>(); }), closePage },
+            { "fx-slot-panels", showSlotPanels, closePage },
+            { "fx-type-chooser", showTypeChooser, closePage },
         };
 
         return table;
