@@ -31,6 +31,9 @@ public:
                        running.end());
     }
 
+    /** The stepped time, wrapping at 32 bits as the framework's counter does. */
+    uint32_t millisecondCounter() override { return (uint32_t) now; }
+
     /** Moves the clock on by ms, calling back every timer that falls due on the way. */
     void advance (int ms)
     {
