@@ -104,3 +104,21 @@ std::optional<juce::File> AlertDialogs::chooseFile (const FileRequest& request)
 
     return chooser.getResult();
 }
+
+void AlertDialogs::dismiss (const juce::String& title)
+{
+    jassert (juce::MessageManager::getInstance()->isThisTheMessageThread());
+
+    auto& modal = *juce::ModalComponentManager::getInstance();
+    juce::Array<juce::Component::SafePointer<juce::AlertWindow>> matching;
+
+    // Collected first: closing a box changes the modal list being walked.
+    for (int i = 0; i < modal.getNumModalComponents(); ++i)
+        if (auto* window = dynamic_cast<juce::AlertWindow*> (modal.getModalComponent (i)))
+            if (window->getName() == TRANS (title))
+                matching.add (window);
+
+    for (auto& window : matching)
+        if (auto* w = window.getComponent())
+            w->exitModalState (0);
+}

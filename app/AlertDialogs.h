@@ -12,4 +12,7 @@ public:
 
     /** The framework's chooser, run modally; the platform's own when zenity or kdialog is there. */
     std::optional<juce::File> chooseFile (const FileRequest& request) override;
+
+    /** Closes the open alert windows of that title (an asked question answers -1). */
+    void dismiss (const juce::String& title) override;
 };

@@ -351,6 +351,28 @@ namespace
     }
 }
 
+namespace
+{
+    /** The program's own connection page, as the setup window's first tab shows it. */
+    void showConnectPage()
+    {
+        if (connectPage == nullptr)
+            return;
+
+        pageWindow = std::make_unique<juce::DocumentWindow> ("Connection", juce::Colours::black, 0);
+        pageWindow->setUsingNativeTitleBar (false);
+        pageWindow->setTitleBarHeight (0);
+        pageWindow->setContentNonOwned (connectPage.get(), true);
+        pageWindow->setVisible (true);
+    }
+
+    /** Ready once a mixer is listed and the link is up (with the stand-in mixer). */
+    bool mixerListed()
+    {
+        return connectPage != nullptr && connectPage->getNumRows() > 0 && osc::LinkState::isConnected();
+    }
+}
+
 namespace Screenshots
 {
     const std::vector<Page>& pages()
@@ -399,6 +421,7 @@ namespace Screenshots
             { "setup-keymap", showSetupPage ("Shortcut Keys", [] { return std::make_unique<KeymapEditor> (*getCommandManager()->getKeyMappings()); }), closePage },
             { "fx-slot-panels", showSlotPanels, closePage },
             { "fx-type-chooser", showTypeChooser, closePage },
+            { "setup-connection", showConnectPage, closePage, mixerListed },
         };
 
         return table;

@@ -280,7 +280,7 @@ void OscSub::checkForLostLink (uint64_t now)
         setIndexOf (networkParam (&Csetnetwork::sync), 0);
         setIndexOf (networkParam (&Csetnetwork::status), connectionSearching);
         lastMeterPacket = now;
-        dialogs().tell ({ "    Lost connection!", "Auto reconnect is active.", {}, DialogRequest::Icon::warning });
+        dialogs().tell ({ autoReconnectTitle, "Auto reconnect is active.", {}, DialogRequest::Icon::warning });
         return;
     }
 

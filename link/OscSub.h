@@ -19,6 +19,10 @@ class OscSub : public juce::Thread,
                public juce::ChangeBroadcaster
 {
 public:
+    /** The title of the notice shown when the link was lost and reconnects by itself; the
+        connection page closes that notice once it has connected again. */
+    static constexpr const char* autoReconnectTitle = "    Lost connection!";
+
     /** A monotonic 64-bit millisecond clock; tests inject their own. */
     using Clock = std::function<uint64_t()>;
 

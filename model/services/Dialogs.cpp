@@ -20,6 +20,10 @@ std::optional<juce::File> Dialogs::chooseFile (const FileRequest&)
     return std::nullopt;
 }
 
+void Dialogs::dismiss (const juce::String&)
+{
+}
+
 Dialogs& dialogs()
 {
     auto* d = installed.load();

@@ -49,6 +49,10 @@ public:
     /** Lets the user pick a file and waits; message thread only. A save chooser warns before
         overwriting the file picked. Returns nothing when cancelled; the default never picks. */
     virtual std::optional<juce::File> chooseFile (const FileRequest& request);
+
+    /** Closes every open message box with this title as if it was closed without a choice, and
+        leaves every other box open; message thread only. The default has no box to close. */
+    virtual void dismiss (const juce::String& title);
 };
 
 /** The dialogs in use; until the program installs its own, every question is answered with -1

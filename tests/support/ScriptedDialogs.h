@@ -36,6 +36,7 @@ public:
         const std::lock_guard<std::mutex> lock (mutex);
         scripted = std::move (answers);
         shown.clear();
+        dismissed.clear();
     }
 
     int ask (const DialogRequest& request, std::function<bool()> shouldAbort) override
@@ -90,6 +91,19 @@ public:
         auto file = scriptedFiles.front();
         scriptedFiles.pop_front();
         return file;
+    }
+
+    void dismiss (const juce::String& title) override
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        dismissed.add (title);
+    }
+
+    /** The titles of the boxes closed by dismiss, in order. */
+    juce::StringArray getDismissed() const
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        return dismissed;
     }
 
     std::vector<FileRequest> getFileRequests() const
@@ -155,4 +169,5 @@ private:
     std::vector<Shown> shown;
     std::deque<std::optional<juce::File>> scriptedFiles;
     std::vector<FileRequest> fileRequests;
+    juce::StringArray dismissed;
 };

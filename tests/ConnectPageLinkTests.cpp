@@ -1,0 +1,162 @@
+// The connection page with the real link against fake mixers on loopback: discovery to the
+// targets of an injected interface table, the remembered mixer, the "/status" handshake and the
+// firmware check. These open sockets: run them in a loopback-only network namespace.
+
+#include "setup/ConnectPage.h"
+
+#include "setup/InterfaceTable.h"
+#include "setup/MixerDiscovery.h"
+
+#include "model/local/LocalSetup.h"
+#include "model/mixer/LocalPrefs.h"
+#include "tests/support/LinkRig.h"
+#include "tests/support/Pump.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    /** Host-order form of a dotted loopback address. */
+    uint32_t hostAddress (const juce::String& dotted)
+    {
+        const auto parts = juce::StringArray::fromTokens (dotted, ".", {});
+        uint32_t value = 0;
+
+        for (const auto& p : parts)
+            value = (value << 8) | (uint32_t) p.getIntValue();
+
+        return value;
+    }
+
+    /** The computer's interfaces as given: each address alone in its network, so its directed
+        broadcast address is the address itself and the probe reaches a fake mixer there. */
+    struct InstalledInterfaces
+    {
+        explicit InstalledInterfaces (const juce::StringArray& addresses)
+        {
+            InterfaceTable table { { loopbackAddress, 0xff000000 } };
+
+            for (const auto& a : addresses)
+                table.push_back ({ hostAddress (a), 0xffffffff });
+
+            setInterfaceTableReader ([table] { return std::optional<InterfaceTable> (table); });
+        }
+
+        ~InstalledInterfaces() { setInterfaceTableReader ({}); }
+    };
+
+    /** The rig with the page as the link's connection handler, nothing remembered. */
+    class ConnectPageLinkTest : public ::testing::Test
+    {
+    protected:
+        ConnectPageLinkTest()
+        {
+            rig.replaceLink (std::make_unique<osc::OscCom> (&page));
+
+            auto& prefs = *mixerTree->localPrefs;
+            prefs.ipaddr->parseText ("");
+            prefs.ipname->parseText ("");
+            prefs.confirm[0]->setIndex (0);
+            network().xname->parseText ("");
+        }
+
+        Csetnetwork& network() { return *localTree->setup->network; }
+        Clocalprefs& prefs() { return *mixerTree->localPrefs; }
+
+        LinkRig rig;
+        ConnectPage page;
+    };
+}
+
+TEST_F (ConnectPageLinkTest, ProbesReachEveryInterfaceOfTheTableAndTheRepliesFillTheList)
+{
+    FakeMixer other ({ "Other", "Wren", "1.12" });
+    ASSERT_TRUE (rig.mixer.startOnFreeAddress());
+    ASSERT_TRUE (other.startOnFreeAddress());
+
+    InstalledInterfaces interfaces (juce::StringArray (rig.mixer.getAddress(), other.getAddress()));
+    discoverMixers();
+
+    // The 6-byte probe, once each.
+    ASSERT_TRUE (rig.mixer.waitForCount ("/xinfo", 1, 5000));
+    ASSERT_TRUE (other.waitForCount ("/xinfo", 1, 5000));
+    EXPECT_EQ (rig.mixer.countReceived ("/xinfo"), 1);
+    EXPECT_EQ (other.countReceived ("/xinfo"), 1);
+    EXPECT_EQ (rig.mixer.getReceived()[0].bytes.size(), 6u);
+
+    ASSERT_TRUE (pumpUntil ([&] { return page.getNumRows() == 2; }));
+    const auto& devices = page.getDevices();
+    const int mine = devices.rowOf (rig.mixer.getAddress());
+    const int theirs = devices.rowOf (other.getAddress());
+    ASSERT_GE (mine, 0);
+    ASSERT_GE (theirs, 0);
+    EXPECT_EQ (devices.getName (mine), "FakeMixer");
+    EXPECT_EQ (devices.getModel (theirs), "Wren");
+    EXPECT_EQ (devices.getFirmware (theirs), "1.12");
+    EXPECT_EQ (network().status->getIndex(), 1);
+    other.stop();
+}
+
+TEST_F (ConnectPageLinkTest, TheRememberedMixerWithAutomaticConnectionIsAskedForStatusAndConnected)
+{
+    ASSERT_TRUE (rig.startMixer());
+    rig.prepareConnect ("Kite", 0, 0);   // automatic connection, no synchronisation
+    prefs().ipaddr->parseText (rig.mixer.getAddress().toRawUTF8());
+    network().ipaddr->parseText ("");
+    network().xmodel->parseText ("");
+
+    InstalledInterfaces interfaces (juce::StringArray (rig.mixer.getAddress()));
+    discoverMixers();
+
+    ASSERT_TRUE (pumpUntil ([] { return osc::LinkState::isConnected(); }, 10000));
+    EXPECT_GE (rig.mixer.countReceived ("/status"), 1);
+    EXPECT_TRUE (rig.dialogs.getAsked().empty());
+    EXPECT_EQ (network().status->getIndex(), 2);
+    EXPECT_STREQ (network().ipaddr->getString(), rig.mixer.getAddress().toRawUTF8());
+    EXPECT_STREQ (network().xname->getString(), "FakeMixer");
+    EXPECT_STREQ (prefs().ipname->getString(), "FakeMixer");
+    EXPECT_STREQ (prefs().ipaddr->getString(), rig.mixer.getAddress().toRawUTF8());
+    EXPECT_EQ (page.getSelectedDevice().address, rig.mixer.getAddress());
+
+    EXPECT_TRUE (rig.finishTransfer());
+}
+
+TEST_F (ConnectPageLinkTest, WithoutAutomaticConnectionTheQuestionDecidesAndCancelSendsNothing)
+{
+    ASSERT_TRUE (rig.startMixer());
+    prefs().ipaddr->parseText (rig.mixer.getAddress().toRawUTF8());
+    rig.dialogs.script ({ 1 });   // "Cancel"
+
+    InstalledInterfaces interfaces (juce::StringArray (rig.mixer.getAddress()));
+    discoverMixers();
+
+    ASSERT_TRUE (pumpUntil ([&] { return ! rig.dialogs.getAsked().empty(); }));
+    EXPECT_EQ (rig.dialogs.getAsked()[0].title, "Connect to Kite");
+    EXPECT_STREQ (prefs().ipaddr->getString(), "");
+
+    // Nothing more comes of it: no "/status" goes out.
+    pumpUntil ([] { return false; }, 300);
+    EXPECT_EQ (rig.mixer.countReceived ("/status"), 0);
+    EXPECT_FALSE (osc::LinkState::isConnected());
+}
+
+TEST_F (ConnectPageLinkTest, AnOldFirmwareIsRefusedAfterItsStatusReply)
+{
+    FakeMixer old ({ "Old", "Kite", "1.08" });
+    ASSERT_TRUE (old.startOnFreeAddress());
+
+    InstalledInterfaces interfaces (juce::StringArray (old.getAddress()));
+    discoverMixers();
+    ASSERT_TRUE (pumpUntil ([&] { return page.getNumRows() == 1; }));
+
+    // A double click selects and connects, as the user would.
+    page.selectDevice (0);
+    page.connectSelected();
+
+    ASSERT_TRUE (pumpUntil ([&] { return ! rig.dialogs.getShown().empty(); }));
+    EXPECT_EQ (rig.dialogs.getShown()[0].request.title, "Incompatible Mixer Firmware!");
+    EXPECT_EQ (old.countReceived ("/status"), 1);
+    EXPECT_FALSE (osc::LinkState::isConnected());
+    EXPECT_EQ (network().connect->getIndex(), 1);
+    old.stop();
+}
