@@ -16,7 +16,6 @@ TapSelector::TapSelector (Cparam& tapToChoose)
     for (int i = 0; i < tapCount; ++i)
     {
         buttons.push_back (std::make_unique<tapButton>());
-        buttons.back()->setTooltip (SignalTapNames[i]);
         buttons.back()->addListener (this);
         addAndMakeVisible (*buttons.back());
     }

@@ -7,8 +7,8 @@
 
 class Cparam;
 
-/** An invisible click area over one painted row of a chooser: it draws nothing itself. The
-    framework's button already carries a settable tooltip, which names the row. */
+/** An invisible click area over one painted row of a chooser: it draws nothing itself. (The
+    framework's button already is a settable tooltip client.) */
 class tapButton : public juce::Button
 {
 public:
