@@ -5,6 +5,7 @@
 #include "model/mixer/MixerTree.h"
 #include "resources/Images.h"
 #include "setup/files/SceneFiles.h"
+#include "views/routing/RoutingPresetSelect.h"
 
 namespace
 {
@@ -105,8 +106,8 @@ void RoutingModule::buttonClicked (juce::Button* button)
 {
     if (button == &saveButton)
         saveRoutingScene();
-
-    // The preset button opens the I/O preset chooser, which is not built yet.
+    else if (button == &presetButton)
+        RoutingPresetSelect::open (loadRoutingScene, presetButton.getScreenBounds());
 }
 
 void RoutingModule::changeListenerCallback (juce::ChangeBroadcaster*)

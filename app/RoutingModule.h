@@ -30,6 +30,7 @@ public:
 
     ModuleTabs& tabs() noexcept { return *tabbed; }
     iButton& saveButtonForTest() noexcept { return saveButton; }
+    iButton& presetButtonForTest() noexcept { return presetButton; }
 
 private:
     iButton saveButton;

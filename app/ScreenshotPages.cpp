@@ -30,6 +30,10 @@
 #include "views/pages/ChannelSends.h"
 #include "effects/Cfxinfobox.h"
 #include "effects/Cfxrackselect.h"
+#include "setup/files/SceneFiles.h"
+#include "views/Routing.h"
+#include "views/routing/RoutingPresetSelect.h"
+#include "views/routing/TapSelector.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
@@ -373,6 +377,42 @@ namespace
     }
 }
 
+namespace
+{
+    /** A routing page of a kind as a mixer of the given model class shows it: the class stays
+        in use while the page is shown, since the grid reads it when it paints. */
+    int modelClassBeforeRoutingPage = 0;
+
+    std::function<void()> showRoutingPage (int kind, int modelClass)
+    {
+        return [kind, modelClass]
+        {
+            modelClassBeforeRoutingPage = currentModelClass.load();
+            currentModelClass = modelClass;
+            auto page = std::make_unique<Routing> (kind);
+            auto* shown = page.get();
+            bindPage = [shown, modelClass] (int) { currentModelClass = modelClass; shown->repaint(); };
+            showInPageWindow ("In/Out", std::move (page));
+        };
+    }
+
+    void closeRoutingPage()
+    {
+        closePage();
+        currentModelClass = modelClassBeforeRoutingPage;
+    }
+
+    /** The tap chooser of the third USB send, as a right click on its row opens it. */
+    void showTapChooser()
+    {
+        if (mixerTree == nullptr)
+            return;
+
+        showInPageWindow ("Signal tap", std::make_unique<TapSelector> (*mixerTree->outputs[26]->pos));
+        bindPage = [] (int) { if (pageWindow != nullptr) pageWindow->repaint(); };
+    }
+}
+
 namespace Screenshots
 {
     const std::vector<Page>& pages()
@@ -422,6 +462,17 @@ namespace Screenshots
             { "fx-slot-panels", showSlotPanels, closePage },
             { "fx-type-chooser", showTypeChooser, closePage },
             { "setup-connection", showConnectPage, closePage, mixerListed },
+            { "routing-input-class1", showRoutingPage (0, 1), closeRoutingPage, boundWhenConnected (0) },
+            { "routing-usbreturns-class1", showRoutingPage (1, 1), closeRoutingPage, boundWhenConnected (0) },
+            { "routing-usbsends-class1", showRoutingPage (2, 1), closeRoutingPage, boundWhenConnected (0) },
+            { "routing-braidlink-class1", showRoutingPage (3, 1), closeRoutingPage, boundWhenConnected (0) },
+            { "routing-auxout-class1", showRoutingPage (4, 1), closeRoutingPage, boundWhenConnected (0) },
+            { "routing-mainout-class1", showRoutingPage (5, 1), closeRoutingPage, boundWhenConnected (0) },
+            { "routing-input-class3", showRoutingPage (0, 3), closeRoutingPage, boundWhenConnected (0) },
+            { "routing-auxout-class3", showRoutingPage (4, 3), closeRoutingPage, boundWhenConnected (0) },
+            { "routing-mainout-class3", showRoutingPage (5, 3), closeRoutingPage, boundWhenConnected (0) },
+            { "routing-preset-chooser", [] { showInPageWindow ("I/O Preset", std::make_unique<RoutingPresetSelect> (loadRoutingScene)); }, closePage },
+            { "routing-tap-chooser", showTapChooser, closePage, boundWhenConnected (0) },
         };
 
         return table;

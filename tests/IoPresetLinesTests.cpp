@@ -1,10 +1,12 @@
 #include "tests/support/MixerTestRoot.h"
 #include "tests/support/PostedChanges.h"
 
+#include "model/queue/TreeText.h"
 #include "model/settings/IoPresetLines.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace
@@ -157,4 +159,59 @@ TEST_F (IoPresetLinesTest, NothingPastTheLineEndIsRead)
 
     EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf ("I"), line.c_str(), 12));
     EXPECT_EQ (config.insrc->getIndex(), 2);
+}
+
+TEST_F (IoPresetLinesTest, MalformedAndCutLinesFromAFileAreRejected)
+{
+    struct Case
+    {
+        const char* line;
+        int32_t length;     // -1: the whole text
+    };
+
+    const Case cases[] =
+    {
+        { "ch", -1 },                           // no path below the prefix
+        { "ch/", -1 },
+        { "ch/01/conf", -1 },                   // shorter than a config path
+        { "ch/01/configX 1", -1 },              // not the config node
+        { "chx/01/config/insrc 1", -1 },
+        { "ch/1/config/insrc 1", -1 },          // a strip number of one digit names no strip
+        { "ch/01/config/insrc 1", 11 },         // cut inside the path
+        { "ch/01/config/insrc 1", 12 },         // cut after "config": no values to take
+        { "ch/17/config/insrc 1", -1 },         // no such input
+        { "rt", -1 },
+        { "rtn/", -1 },
+        { "rtn/9/config/rtnsrc 1", -1 },
+        { "rtn/aux/config/rtnsrc 1", 10 },
+        { "rtn/aux/config", -1 },               // a whole aux config line without values
+        { "routing", -1 },
+        { "routing/usb", -1 },
+        { "routing/main/01 1 2", 7 },
+        { "routing/vesta/17 1", -1 },           // no such output
+        { "/routing/usb/01 1", -1 },            // the loader strips the slash; one left is not a path
+        { " routing/usb/01 1", -1 },
+        { "\x01\x02", -1 },
+    };
+
+    auto& insrc = *tree.channels[0]->config->insrc;
+    insrc.setIndex (3);
+    posted.take();
+
+    for (const auto& c : cases)
+    {
+        const auto length = c.length < 0 ? (int32_t) std::strlen (c.line) : c.length;
+        EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf ("IUSBAM"), c.line, length)) << c.line << " / " << length;
+    }
+
+    EXPECT_EQ (insrc.getIndex(), 3);
+    EXPECT_TRUE (posted.take().empty());
+
+    // Nothing at all, and a line longer than any the tree reads, are refused without harm.
+    EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf ("IUSBAM"), nullptr, 10));
+    EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf ("IUSBAM"), "routing/usb/01 1", -5));
+
+    std::string longLine = "routing/usb/01";
+    longLine.append ((size_t) maxTextLineLength * 2, 'x');
+    EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf ("IUSBAM"), longLine.c_str(), (int32_t) longLine.size()));
 }
