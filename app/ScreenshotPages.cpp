@@ -26,6 +26,7 @@
 #include "views/pages/ChannelGate.h"
 #include "views/pages/ChannelInput.h"
 #include "views/strips/ChannelStrip.h"
+#include "views/strips/MixerStrip.h"
 #include "views/pages/ChannelOutput.h"
 #include "views/pages/ChannelSends.h"
 #include "effects/Cfxinfobox.h"
@@ -142,6 +143,54 @@ namespace
             auto* shown = row.get();
             bindPage = [shown] (int) { shown->bind(); };
             pageWindow = std::make_unique<juce::DocumentWindow> ("Strips", juce::Colours::black, 0);
+            pageWindow->setUsingNativeTitleBar (false);
+            pageWindow->setTitleBarHeight (0);
+            pageWindow->setContentOwned (row.release(), true);
+            pageWindow->setVisible (true);
+        };
+    }
+
+    /** Mixer strips of every kind side by side (a linked input pair, the aux, an effect return,
+        a bus, an effect send and the main strip), as the "Mixer" tab shows them. */
+    class MixerStripRow : public juce::Component
+    {
+    public:
+        MixerStripRow()
+        {
+            for (int channel : { 0, 1, 16, 17, 21, 27, 31 })
+            {
+                strips.push_back (std::make_unique<MixerStrip> (nullptr, channel));
+                addAndMakeVisible (*strips.back());
+            }
+
+            setSize (4 + MixerStrip::stripWidth * (int) strips.size(), MixerStrip::stripHeight);
+        }
+
+        void bind()
+        {
+            for (auto& s : strips)
+                s->refresh();
+        }
+
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
+
+        void resized() override
+        {
+            for (size_t i = 0; i < strips.size(); ++i)
+                strips[i]->setBounds (2 + MixerStrip::stripWidth * (int) i, 0, MixerStrip::stripWidth, MixerStrip::stripHeight);
+        }
+
+        std::vector<std::unique_ptr<MixerStrip>> strips;
+    };
+
+    std::function<void()> showMixerStrips()
+    {
+        return []
+        {
+            auto row = std::make_unique<MixerStripRow>();
+            auto* shown = row.get();
+            bindPage = [shown] (int) { shown->bind(); };
+            pageWindow = std::make_unique<juce::DocumentWindow> ("Mixer strips", juce::Colours::black, 0);
             pageWindow->setUsingNativeTitleBar (false);
             pageWindow->setTitleBarHeight (0);
             pageWindow->setContentOwned (row.release(), true);
@@ -399,6 +448,7 @@ namespace Screenshots
             { "setup-keymap", showSetupPage ("Shortcut Keys", [] { return std::make_unique<KeymapEditor> (*getCommandManager()->getKeyMappings()); }), closePage },
             { "fx-slot-panels", showSlotPanels, closePage },
             { "fx-type-chooser", showTypeChooser, closePage },
+            { "mixer-strips", showMixerStrips(), closePage, boundWhenConnected (0) },
         };
 
         return table;
