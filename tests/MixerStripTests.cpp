@@ -250,37 +250,46 @@ TEST_F (MixerStripTest, CtrlOrRightClickSwitchesTheSectionAndKeepsTheSelection)
 
 TEST_F (MixerStripTest, ReductionMetersReadTheirBankSixValues)
 {
+    // A reduction meter shows its floor minus the value: 0 leaves it empty, -10 dB lights the
+    // gate meter (floor -30) to -20 and -3 dB the compressor meter (floor -9) to -6.
     struct Case { int channel; int gateValue; int compressorValue; };
     const Case cases[] = { { 0, 0, 16 }, { 15, 15, 31 }, { 21, -1, 32 }, { 26, -1, 37 }, { 31, -1, 38 } };
+    constexpr float gateFloor = -30.0f, compressorFloor = -9.0f;
 
     osc::LinkState::connected = true;
 
     for (const auto& c : cases)
     {
         auto& s = makeStrip (c.channel);
-        std::vector<MeterValue> values (100, (MeterValue) (-60 * 256));
+        std::vector<MeterValue> values (100, (MeterValue) 0);
 
         if (c.gateValue >= 0)
-            values[(size_t) c.gateValue] = (MeterValue) (-6 * 256);
+            values[(size_t) c.gateValue] = (MeterValue) (-10 * 256);
 
-        values[(size_t) c.compressorValue] = (MeterValue) (-12 * 256);
+        values[(size_t) c.compressorValue] = (MeterValue) (-3 * 256);
 
         const ChangeEntry other = ChangeEntry::fromHead ((uint32_t) changeMeter | (1u << 8) | (1u << 16), values.data());
         s.handleMessage (other);    // another bank leaves the meters alone
-        EXPECT_FLOAT_EQ (s.compressorMeter->getShownLevel (0), gMeter (5).getShownLevel (0)) << c.channel;
+        EXPECT_FLOAT_EQ (s.compressorMeter->getShownLevel (0), compressorFloor) << c.channel;
 
         const ChangeEntry entry = ChangeEntry::fromHead ((uint32_t) changeMeter | (1u << 8) | (6u << 16), values.data());
         s.handleMessage (entry);
 
-        EXPECT_FLOAT_EQ (s.compressorMeter->getShownLevel (0), -12.0f) << c.channel;
+        EXPECT_FLOAT_EQ (s.compressorMeter->getShownLevel (0), -6.0f) << c.channel;
 
         if (c.gateValue >= 0)
         {
-            EXPECT_FLOAT_EQ (s.gateMeter->getShownLevel (0), -6.0f) << c.channel;
+            EXPECT_FLOAT_EQ (s.gateMeter->getShownLevel (0), -20.0f) << c.channel;
         }
     }
 
+    // Offline the same values leave the meters empty.
     osc::LinkState::connected = false;
+    auto& s = makeStrip (4);
+    std::vector<MeterValue> values (100, (MeterValue) (-3 * 256));
+    s.handleMessage (ChangeEntry::fromHead ((uint32_t) changeMeter | (1u << 8) | (6u << 16), values.data()));
+    EXPECT_FLOAT_EQ (s.compressorMeter->getShownLevel (0), compressorFloor);
+    EXPECT_FLOAT_EQ (s.gateMeter->getShownLevel (0), gateFloor);
 }
 
 TEST_F (MixerStripTest, EqModeSwapsCurveAndGraphicThumbnails)

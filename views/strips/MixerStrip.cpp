@@ -191,6 +191,7 @@ MixerStrip::MixerStrip (juce::Component* ownerComponent, int channelIndex)
     {
         eqThumbnail = std::make_unique<CeqCurve> (0, this);
         eqThumbnail->setBandCount (0);
+        eqThumbnail->setFillOnly();     // a 43-pixel preview reads better as a filled shape
 
         for (int curve = 0; curve < 2; ++curve)
         {
