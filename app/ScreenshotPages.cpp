@@ -27,6 +27,7 @@
 #include "views/pages/ChannelInput.h"
 #include "views/strips/ChannelStrip.h"
 #include "views/strips/MixerStrip.h"
+#include "views/FaderSection.h"
 #include "views/pages/ChannelOutput.h"
 #include "views/pages/ChannelSends.h"
 #include "effects/Cfxinfobox.h"
@@ -230,6 +231,22 @@ namespace
         auto* application = dynamic_cast<NorvoApplication*> (juce::JUCEApplication::getInstance());
         auto* window = application != nullptr ? application->getMainWindow() : nullptr;
         return window != nullptr ? &window->getMainContent() : nullptr;
+    }
+
+    /** The main window with a channel page shown for a selected strip; close goes back to the
+        mixer overview and the first strip. */
+    Screenshots::Page mainWindowTab (const char* name, int tab, int channel)
+    {
+        const auto show = [] (int shownTab, int selected)
+        {
+            if (auto* content = dynamic_cast<MainContentComponent*> (mainContent()))
+            {
+                localTree->chan->selidx->setIndex (selected);
+                content->getFaderSection().setCurrentTab (shownTab);
+            }
+        };
+
+        return { name, [show, tab, channel] { show (tab, channel); }, [show] { show (0, 0); } };
     }
 
     /** A tool window opened as the user opens it; closed without changing its saved flags. */
@@ -449,6 +466,8 @@ namespace Screenshots
             { "fx-slot-panels", showSlotPanels, closePage },
             { "fx-type-chooser", showTypeChooser, closePage },
             { "mixer-strips", showMixerStrips(), closePage, boundWhenConnected (0) },
+            mainWindowTab ("main-eq-bus", 4, 21),
+            mainWindowTab ("main-input", 2, 3),
         };
 
         return table;

@@ -6,6 +6,7 @@
 namespace
 {
     constexpr int reductionBank = 6;
+    constexpr int overviewStripHeight = 370;    // as tall as a channel strip; the tab shows the top
 }
 
 ChannelMixer::ChannelMixer (juce::Component* ownerComponent)
@@ -68,5 +69,5 @@ void ChannelMixer::paint (juce::Graphics& g)
 void ChannelMixer::resized()
 {
     for (int i = 0; i < stripCount; ++i)
-        strips[(size_t) i]->setBounds (1 + MixerStrip::stripWidth * i, 0, MixerStrip::stripWidth, MixerStrip::stripHeight);
+        strips[(size_t) i]->setBounds (MixerStrip::stripWidth * i, 0, MixerStrip::stripWidth, overviewStripHeight);
 }
