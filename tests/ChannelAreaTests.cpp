@@ -344,3 +344,25 @@ TEST_F (ChannelAreaTest, TabChangesRenewTheMeterSubscriptionsAtTheMixer)
 
     osc::LinkState::connected = false;
 }
+
+TEST_F (ChannelAreaTest, ADcaColourChangeIsAnnouncedAgainForTheStripsDcaButtons)
+{
+    auto* colour = mixer().dcas[1]->config->color;
+    colour->setIndex (colour->getIndex() == 3 ? 4 : 3);
+    const auto posted = bench.takePosted();
+    ASSERT_EQ (posted.size(), 1u);
+    EXPECT_EQ (posted[0].group, kindStripConfig);
+    EXPECT_EQ (posted[0].index, ChannelIndex::firstDca + 1);
+
+    area->handleMessage (posted[0]);
+    const auto again = bench.takePosted();
+    ASSERT_FALSE (again.empty());
+    EXPECT_EQ (again.back().data, mixer().localPrefs->newdcacolor);
+
+    // The name of a DCA is no colour: nothing is announced.
+    mixer().dcas[1]->config->name->parseText ("Drums");
+    for (const auto& e : bench.takePosted())
+        area->handleMessage (e);
+    for (const auto& e : bench.takePosted())
+        EXPECT_NE (e.data, mixer().localPrefs->newdcacolor);
+}
