@@ -26,6 +26,8 @@
 #include "views/pages/ChannelGate.h"
 #include "views/pages/ChannelInput.h"
 #include "views/strips/ChannelStrip.h"
+#include "views/strips/MixerStrip.h"
+#include "views/FaderSection.h"
 #include "views/pages/ChannelOutput.h"
 #include "views/pages/ChannelSends.h"
 #include "effects/Cfxinfobox.h"
@@ -153,6 +155,54 @@ namespace
         };
     }
 
+    /** Mixer strips of every kind side by side (a linked input pair, the aux, an effect return,
+        a bus, an effect send and the main strip), as the "Mixer" tab shows them. */
+    class MixerStripRow : public juce::Component
+    {
+    public:
+        MixerStripRow()
+        {
+            for (int channel : { 0, 1, 16, 17, 21, 27, 31 })
+            {
+                strips.push_back (std::make_unique<MixerStrip> (nullptr, channel));
+                addAndMakeVisible (*strips.back());
+            }
+
+            setSize (4 + MixerStrip::stripWidth * (int) strips.size(), MixerStrip::stripHeight);
+        }
+
+        void bind()
+        {
+            for (auto& s : strips)
+                s->refresh();
+        }
+
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
+
+        void resized() override
+        {
+            for (size_t i = 0; i < strips.size(); ++i)
+                strips[i]->setBounds (2 + MixerStrip::stripWidth * (int) i, 0, MixerStrip::stripWidth, MixerStrip::stripHeight);
+        }
+
+        std::vector<std::unique_ptr<MixerStrip>> strips;
+    };
+
+    std::function<void()> showMixerStrips()
+    {
+        return []
+        {
+            auto row = std::make_unique<MixerStripRow>();
+            auto* shown = row.get();
+            bindPage = [shown] (int) { shown->bind(); };
+            pageWindow = std::make_unique<juce::DocumentWindow> ("Mixer strips", juce::Colours::black, 0);
+            pageWindow->setUsingNativeTitleBar (false);
+            pageWindow->setTitleBarHeight (0);
+            pageWindow->setContentOwned (row.release(), true);
+            pageWindow->setVisible (true);
+        };
+    }
+
     void closePage()
     {
         bindPage = nullptr;
@@ -185,6 +235,22 @@ namespace
         auto* application = dynamic_cast<NorvoApplication*> (juce::JUCEApplication::getInstance());
         auto* window = application != nullptr ? application->getMainWindow() : nullptr;
         return window != nullptr ? &window->getMainContent() : nullptr;
+    }
+
+    /** The main window with a channel page shown for a selected strip; close goes back to the
+        mixer overview and the first strip. */
+    Screenshots::Page mainWindowTab (const char* name, int tab, int channel)
+    {
+        const auto show = [] (int shownTab, int selected)
+        {
+            if (auto* content = dynamic_cast<MainContentComponent*> (mainContent()))
+            {
+                localTree->chan->selidx->setIndex (selected);
+                content->getFaderSection().setCurrentTab (shownTab);
+            }
+        };
+
+        return { name, [show, tab, channel] { show (tab, channel); }, [show] { show (0, 0); } };
     }
 
     /** A tool window opened as the user opens it; closed without changing its saved flags. */
@@ -473,6 +539,9 @@ namespace Screenshots
             { "routing-mainout-class3", showRoutingPage (5, 3), closeRoutingPage, boundWhenConnected (0) },
             { "routing-preset-chooser", [] { showInPageWindow ("I/O Preset", std::make_unique<RoutingPresetSelect> (loadRoutingScene)); }, closePage },
             { "routing-tap-chooser", showTapChooser, closePage, boundWhenConnected (0) },
+            { "mixer-strips", showMixerStrips(), closePage, boundWhenConnected (0) },
+            mainWindowTab ("main-eq-bus", 4, 21),
+            mainWindowTab ("main-input", 2, 3),
         };
 
         return table;

@@ -145,3 +145,9 @@ void Cdyngraph::setCurveColour (juce::Colour colour)
     curveColour = colour;
     repaint();
 }
+
+void Cdyngraph::setLineWidth (float width)
+{
+    strokeWidth = width;
+    repaint();
+}

@@ -33,6 +33,10 @@ public:
     /** The colour the curve is drawn in (owners grey it while the dynamics are off); repaints. */
     void setCurveColour (juce::Colour colour);
     juce::Colour getCurveColour() const noexcept { return curveColour; }
+
+    /** The curve's line width (owners draw a switched-off section thinner); repaints. */
+    void setLineWidth (float width);
+    float getLineWidth() const noexcept { return strokeWidth; }
     float getPoint (int column) const noexcept;
 
     void paint (juce::Graphics& g) override;

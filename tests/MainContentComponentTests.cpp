@@ -496,15 +496,29 @@ TEST_F (MainContentConcurrentWindowTest, QuittingDuringATransferStopsEveryThread
     for (const char* name : { "OSC subs", "messagequeue", "UDP connection" })
         EXPECT_EQ (threadNames().count (name), 0u) << name;
 
-    ASSERT_TRUE (mixer.waitForCount ("/unsubscribe", 1, 5000));
+    // The shut-down's "/unsubscribe" names no bank; the channel area's tab changes drop single
+    // banks before it.
+    const auto isUnsubscribeAll = [] (const FakeMixer::Datagram& d)
+    {
+        std::string address;
+        FakeMixer::Arguments arguments;
+        return d.address == "/unsubscribe" && FakeMixer::parseMessage (d.bytes.data(), (int) d.bytes.size(), address, arguments)
+               && arguments.empty();
+    };
+
+    ASSERT_TRUE (mixer.waitUntil ([&] (const std::vector<FakeMixer::Datagram>& all)
+                                  { return std::any_of (all.begin(), all.end(), isUnsubscribeAll); }, 5000));
     const auto received = mixer.getReceived();
     auto arrival = [&] (const std::string& address)
     {
         return std::find_if (received.begin(), received.end(), [&] (const FakeMixer::Datagram& d) { return d.address == address; });
     };
 
+    const auto unsubscribeAll = std::find_if (received.begin(), received.end(), isUnsubscribeAll);
+
     ASSERT_NE (arrival ("/-action/setclock"), received.end());
     ASSERT_NE (arrival ("/batchsubscribe"), received.end());
-    EXPECT_LT (arrival ("/-action/setclock"), arrival ("/unsubscribe"));
-    EXPECT_LT (arrival ("/batchsubscribe"), arrival ("/unsubscribe"));
+    ASSERT_NE (unsubscribeAll, received.end());
+    EXPECT_LT (arrival ("/-action/setclock"), unsubscribeAll);
+    EXPECT_LT (arrival ("/batchsubscribe"), unsubscribeAll);
 }

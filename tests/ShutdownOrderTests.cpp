@@ -23,25 +23,37 @@ namespace
         return mixer.countReceived (MixerStatusPaths().back()) > 0 && ! link.pendingRequest.pending;
     }
 
-    /** The closing steps of a transfer reached the mixer: its clock and the subscriptions of
-        meter banks 1 and 6. */
-    void expectClosingStepsSent (FakeMixer& mixer)
+    /** The meter banks that "/batchsubscribe" asked for, leaving out those the channel area
+        keeps for its pages (0, 3 and 7, renewed at every tab change and at connecting). */
+    std::vector<std::string> transferBanks (const std::vector<FakeMixer::Datagram>& received)
     {
-        EXPECT_TRUE (mixer.waitForCount ("/-action/setclock", 1, 5000));
-        ASSERT_TRUE (mixer.waitForCount ("/batchsubscribe", 2, 5000));
         std::vector<std::string> banks;
 
-        for (const auto& d : mixer.getReceived())
+        for (const auto& d : received)
         {
             std::string address;
             FakeMixer::Arguments arguments;
 
             if (d.address == "/batchsubscribe" && FakeMixer::parseMessage (d.bytes.data(), (int) d.bytes.size(), address, arguments)
                 && arguments.size() > 1)
-                banks.push_back (std::get<std::string> (arguments[1]));
+            {
+                const auto bank = std::get<std::string> (arguments[1]);
+
+                if (bank != "/meters/0" && bank != "/meters/3" && bank != "/meters/7")
+                    banks.push_back (bank);
+            }
         }
 
-        EXPECT_EQ (banks, (std::vector<std::string> { "/meters/1", "/meters/6" }));
+        return banks;
+    }
+
+    /** The closing steps of a transfer reached the mixer: its clock and the subscriptions of
+        meter banks 1 and 6. */
+    void expectClosingStepsSent (FakeMixer& mixer)
+    {
+        EXPECT_TRUE (mixer.waitForCount ("/-action/setclock", 1, 5000));
+        ASSERT_TRUE (mixer.waitUntil ([] (const std::vector<FakeMixer::Datagram>& received) { return transferBanks (received).size() >= 2; }, 5000));
+        EXPECT_EQ (transferBanks (mixer.getReceived()), (std::vector<std::string> { "/meters/1", "/meters/6" }));
     }
 }
 

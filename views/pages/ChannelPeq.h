@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/queue/ChangeEntry.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The parametric EQ page of the "EQ" tab.
+
+    Its controls are not built yet: it has its place and its entry points, remembers the channel
+    it was bound to, and draws only its name. */
+class ChannelPeq : public juce::Component
+{
+public:
+    explicit ChannelPeq (juce::Component* owner);
+    ~ChannelPeq() override;
+
+    /** Binds the page to a strip (any ChannelIndex). */
+    void setChannel (int channel);
+    int getChannel() const noexcept { return channel; }
+
+    /** Takes one change entry; always false. */
+    bool handleMessage (const ChangeEntry& entry);
+
+    /** Re-reads the shown band and the graph. */
+    void refresh();
+
+    void paint (juce::Graphics& g) override;
+
+private:
+    int channel = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelPeq)
+};
