@@ -2,6 +2,7 @@
 
 #include "ConnectionRules.h"
 #include "ControlMakers.h"
+#include "FirmwareUpdateWindow.h"
 #include "InterfaceTable.h"
 #include "SetupPageLook.h"
 

@@ -16,6 +16,8 @@
 #include <array>
 #include <memory>
 
+class FirmwareUpdateWindow;
+
 /** The setup tab "Connection": finds the mixers on the network, lists them, connects to the one
     chosen (or to the remembered one as it answers), checks its firmware, and offers the
     synchronisation, the offline model, a manual address, the mixer's name and the reset of all
@@ -35,9 +37,6 @@ public:
     static constexpr int pageWidth = 596;
     static constexpr int pageHeight = 376;
     static constexpr int ownAddressCount = 5;
-
-    /** The firmware update comes with a window of its own; until then "Update FW" stays off. */
-    static constexpr bool firmwareUpdateAvailable = false;
 
     ConnectPage();
     ~ConnectPage() override;
@@ -75,6 +74,10 @@ public:
 
     /** Sends the name typed into the mixer-name field and shows it in the connected mixer's row. */
     void renameMixer();
+
+    /** Lets the user pick an update file; when it suits the selected mixer's hardware, sends
+        it to the mixer behind the progress window "Firmware Update". */
+    void startFirmwareUpdate();
 
     /** Keeps the controls in line with the connection status and the preferences; always false. */
     bool handleMessage (const ChangeEntry& entry);
@@ -147,6 +150,7 @@ private:
     SelectedDevice selected;
     BindingSet bindings;
     PlacementTable placements;
+    std::unique_ptr<FirmwareUpdateWindow> updateWindow;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ConnectPage)
 };

@@ -4,6 +4,7 @@
 #include "ConnectPage.h"
 
 #include "ConnectionRules.h"
+#include "FirmwareUpdateWindow.h"
 
 #include "link/OscSub.h"
 #include "model/local/LocalSetup.h"
@@ -154,7 +155,52 @@ void ConnectPage::buttonClicked (juce::Button* button)
     {
         initialise();
     }
-    // "Update FW" stays disabled until the firmware update is there.
+    else if (button == &updateFirmwareButton)
+    {
+        if (selectedRow >= 0)
+            startFirmwareUpdate();
+    }
+}
+
+void ConnectPage::startFirmwareUpdate()
+{
+    const FileRequest request { FileRequest::Mode::open, "Please select update file...",
+                                juce::File::getCurrentWorkingDirectory(), "*.update" };
+    const auto chosen = dialogs().chooseFile (request);
+
+    if (! chosen.has_value())
+        return;
+
+    // Whatever was picked, the update file is the one of that name with the extension ".update".
+    const auto file = chosen->getFullPathName().isEmpty() ? juce::File() : chosen->withFileExtension (".update");
+
+    switch (firmware::checkFile (file, network().hwvers[0]->getIndex() == 1))
+    {
+        case firmware::FileCheck::invalid:
+            dialogs().tell ({ "Failed to open update file...", "This wasn't a valid file...", {}, DialogRequest::Icon::warning });
+            return;
+
+        case firmware::FileCheck::folder:
+            return;
+
+        case firmware::FileCheck::needsV1File:
+            dialogs().tell ({ "Wrong update file!", "Please use a V1 update file.", {}, DialogRequest::Icon::warning });
+            return;
+
+        case firmware::FileCheck::needsV2File:
+            dialogs().tell ({ "Wrong update file!", "Please use a V2 update file.", {}, DialogRequest::Icon::warning });
+            return;
+
+        case firmware::FileCheck::ok:
+            break;
+    }
+
+    // One update at a time; the window is modal while its thread runs.
+    if (updateWindow != nullptr && updateWindow->isThreadRunning())
+        return;
+
+    updateWindow = std::make_unique<FirmwareUpdateWindow> (file, selected.address);
+    updateWindow->launchThread();
 }
 
 void ConnectPage::synchronise()
@@ -237,7 +283,7 @@ void ConnectPage::applyControlStates (int status)
     connectButton.setEnabled (states.connect);
     connectButton.setToggleState (states.connectLit, juce::dontSendNotification);
     synchronizeButton.setEnabled (states.synchronize);
-    updateFirmwareButton.setEnabled (states.updateFirmware && firmwareUpdateAvailable);
+    updateFirmwareButton.setEnabled (states.updateFirmware);
     renameButton.setEnabled (states.renameMixer);
     mixerName.setVisible (states.nameFieldVisible);
     rescanButton.setEnabled (states.rescan);

@@ -4,6 +4,7 @@
 
 #include "setup/ConnectPage.h"
 
+#include "setup/FirmwareUpdateWindow.h"
 #include "setup/InterfaceTable.h"
 
 #include "link/OscSub.h"
@@ -15,6 +16,7 @@
 #include "tests/support/Gestures.h"
 #include "tests/support/PixelProbe.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -365,7 +367,7 @@ TEST_F (ConnectPageTest, ControlsFollowTheConnectionStatus)
     EXPECT_TRUE (page.mixerName.isVisible());
     EXPECT_FALSE (page.rescanButton.isEnabled());
     EXPECT_FALSE (page.offlineModel->isEnabled());
-    EXPECT_FALSE (page.updateFirmwareButton.isEnabled());   // until the firmware update is there
+    EXPECT_TRUE (page.updateFirmwareButton.isEnabled());
     EXPECT_EQ (page.statusLine.getText(), "connected [192.168.1.40]");
 
     network().status->setIndex (1);
@@ -478,4 +480,60 @@ TEST_F (ConnectPageTest, TheSelectedRowAndTheFirmwareLineAreDrawn)
     EXPECT_EQ (PixelProbe::countNear (before, juce::Colour (0xffaaaaaa), { 144, 319, 192, 17 }, 60), 0);
 
     EXPECT_EQ (ConnectPage().getColumnAutoSizeWidth (2), 40);
+}
+
+TEST_F (ConnectPageTest, TheUpdateFileIsCheckedAgainstTheSelectedMixersHardware)
+{
+    TemporaryFolder folder { "update-file" };
+    const auto v1 = folder.get().getChildFile ("mixer_1.12.update");
+    const auto v2 = folder.get().getChildFile ("mixer-V2-1.12.update");
+    ASSERT_TRUE (v1.replaceWithText ("v1"));
+    ASSERT_TRUE (v2.replaceWithText ("v2"));
+    const auto folderNamedLikeAFile = folder.get().getChildFile ("archive.update");
+    ASSERT_TRUE (folderNamedLikeAFile.createDirectory());
+
+    page.handleXinfoReply ("192.168.1.40", "Stage", "Kite", "1.17");    // V1 hardware
+    page.handleXinfoReply ("192.168.1.41", "Edge", "Eagle", "1.17");    // V2 hardware
+
+    const struct { int row; std::optional<juce::File> picked; const char* title; const char* text; } cases[] = {
+        { 0, std::nullopt, nullptr, nullptr },
+        { 0, folder.get().getChildFile ("missing.update"), "Failed to open update file...", "This wasn't a valid file..." },
+        { 0, v2, "Wrong update file!", "Please use a V1 update file." },
+        { 1, v1, "Wrong update file!", "Please use a V2 update file." },
+        { 1, folder.get().getChildFile ("mixer_1.12.bin"), "Wrong update file!", "Please use a V2 update file." },
+        { 1, folderNamedLikeAFile, nullptr, nullptr },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.picked.has_value() ? c.picked->getFullPathName() : juce::String ("cancelled"));
+        page.selectDevice (c.row);
+        dialogs.scriptFiles ({ c.picked });
+        dialogs.script ({});
+
+        page.startFirmwareUpdate();
+
+        const auto requests = dialogs.getFileRequests();
+        ASSERT_EQ (requests.size(), 1u);
+        EXPECT_EQ (requests[0].title, "Please select update file...");
+        EXPECT_EQ (requests[0].pattern, "*.update");
+
+        const auto shown = dialogs.getShown();
+
+        if (c.title == nullptr)
+        {
+            EXPECT_TRUE (shown.empty());
+            continue;
+        }
+
+        ASSERT_EQ (shown.size(), 1u);
+        EXPECT_EQ (shown[0].request.title, c.title);
+        EXPECT_EQ (shown[0].request.text, c.text);
+    }
+
+    // A file that suits the hardware passes; a picked name counts with the extension ".update".
+    EXPECT_EQ (firmware::checkFile (v1, false), firmware::FileCheck::ok);
+    EXPECT_EQ (firmware::checkFile (v2, true), firmware::FileCheck::ok);
+    EXPECT_EQ (firmware::checkFile (folder.get().getChildFile ("mixer_1.12.bin").withFileExtension (".update"), false),
+               firmware::FileCheck::ok);
 }
