@@ -30,6 +30,9 @@
 #include "views/FaderSection.h"
 #include "views/pages/ChannelOutput.h"
 #include "views/pages/ChannelSends.h"
+#include "views/pages/ChannelGeq.h"
+#include "views/pages/MeterIO.h"
+#include "link/MeterBank.h"
 #include "effects/Cfxinfobox.h"
 #include "effects/Cfxrackselect.h"
 #include "setup/files/SceneFiles.h"
@@ -38,6 +41,9 @@
 #include "views/routing/TapSelector.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
+
+#include <algorithm>
+#include <cmath>
 
 // The pages that tools/screenshots.sh captures, in order. A window or page that can be opened
 // adds one row: its name, how to open it and, when it stays open otherwise, how to close it.
@@ -479,6 +485,115 @@ namespace
     }
 }
 
+namespace
+{
+    /** Hands a page in a window of its own the meter banks the link fills, every 50 ms, as the
+        channel area hands its shown page the 'M' entries; the banks stay subscribed meanwhile. */
+    class BankFeed : private juce::Timer
+    {
+    public:
+        BankFeed (std::vector<int> fedBanks, std::function<void (const ChangeEntry&)> deliverTo)
+            : banks (std::move (fedBanks)), deliver (std::move (deliverTo))
+        {
+            for (const int bank : banks)
+                if (oscSub != nullptr)
+                    oscSub->subscribeMeterBank (bank);
+
+            startTimer (50);
+        }
+
+        ~BankFeed() override
+        {
+            for (const int bank : banks)
+                if (oscSub != nullptr && bank != 1)
+                    oscSub->unsubscribeMeterBank (bank);
+        }
+
+        /** Enough packets have come in with levels in them. */
+        bool streaming() const { return fedWithData > 10; }
+
+    private:
+        void timerCallback() override
+        {
+            bool any = false;
+
+            for (const int bank : banks)
+            {
+                auto* values = meterBankValues (bank);
+                any = any || std::any_of (values, values + MeterBankSizes[bank], [] (MeterValue v) { return v != 0; });
+                deliver (ChangeEntry::fromHead ((uint32_t) changeMeter | (1u << 8) | ((uint32_t) bank << 16), values));
+            }
+
+            if (any && osc::LinkState::isConnected())
+                ++fedWithData;
+        }
+
+        std::vector<int> banks;
+        std::function<void (const ChangeEntry&)> deliver;
+        int fedWithData = 0;
+    };
+
+    std::unique_ptr<BankFeed> bankFeed;
+
+    /** The meter page, fed banks 1, 2 and 5 once the link is up. */
+    void showMeterPage()
+    {
+        auto page = std::make_unique<MeterIO> (nullptr);
+        auto* shown = page.get();
+        page->reset();
+        showInPageWindow ("Meter", std::move (page));
+        bankFeed = std::make_unique<BankFeed> (std::vector<int> { 1, 2, 5 }, [shown] (const ChangeEntry& e) { shown->handleMessage (e); });
+    }
+
+    /** The graphic EQ page of the main mix, with some bands moved and the analyser behind them. */
+    void showGeqPage()
+    {
+        localTree->rta->rtaongeq->setIndex (1);
+        auto& geq = *mixerTree->channels[ChannelIndex::mainStrip]->geq;
+
+        for (int n = 0; n < Cgeq::bandCount; ++n)
+            geq.bands[n]->setIndex (30 + (int) std::lround (9.0 * std::sin (n / 4.0)));
+
+        showPage<ChannelGeq> ("GEQ", ChannelIndex::mainStrip)();
+        auto* page = dynamic_cast<ChannelGeq*> (pageWindow->getContentComponent());
+        bankFeed = std::make_unique<BankFeed> (std::vector<int> { 0, 4 }, [page] (const ChangeEntry& e) { page->handleMessage (e); });
+    }
+
+    void closeFedPage()
+    {
+        bankFeed.reset();
+        closePage();
+        localTree->rta->rtaongeq->setIndex (0);
+    }
+
+    bool fedPageStreaming()
+    {
+        return bankFeed != nullptr && bankFeed->streaming();
+    }
+
+    /** Ready once the analyser's or the meters' bank has brought levels (with a mixer). */
+    std::function<bool()> bankStreaming (int bank)
+    {
+        return [bank]
+        {
+            const auto* values = meterBankValues (bank);
+            return osc::LinkState::isConnected() && std::any_of (values, values + MeterBankSizes[bank], [] (MeterValue v) { return v != 0; });
+        };
+    }
+
+    void openCompactRta()
+    {
+        mixerTree->localPrefs->rtacompact->setIndex (1);
+        openRtaWindow();
+    }
+
+    void closeCompactRta()
+    {
+        closeToolWindows (false);
+        mixerTree->localPrefs->rtacompact->setIndex (0);
+    }
+}
+
 namespace Screenshots
 {
     const std::vector<Page>& pages()
@@ -504,13 +619,13 @@ namespace Screenshots
             { "window-inout", openTool ([] (juce::Component*) { showRoutingWindow (true); }), closeTools },
             { "window-snapshots", openTool ([] (juce::Component*) { showSceneWindow (true); }), closeTools },
             { "window-recorder", openTool ([] (juce::Component*) { showRecorderWindow (true); }), closeTools },
-            { "window-rta", openTool ([] (juce::Component*) { openRtaWindow(); }), closeTools },
+            { "window-rta", openTool ([] (juce::Component*) { openRtaWindow(); }), closeTools, bankStreaming (4) },
             { "window-buses", openTool ([] (juce::Component* o) { openBusesWindow (o); }), closeTools },
             { "window-dcas", openTool ([] (juce::Component* o) { openDcasWindow (o); }), closeTools },
             { "window-user1", openTool ([] (juce::Component* o) { openUserWindow (o, 0); }), closeTools },
             { "window-user2", openTool ([] (juce::Component* o) { openUserWindow (o, 1); }), closeTools },
             { "window-dcaspill", openTool ([] (juce::Component* o) { openDcaSpillWindow (o); }), closeTools },
-            { "window-meters", openTool ([] (juce::Component*) { openMeterWindow(); }), closeTools },
+            { "window-meters", openTool ([] (juce::Component*) { openMeterWindow(); }), closeTools, bankStreaming (1) },
             { "page-snapshots", showSnapshotPage (false), closeSnapshotPage, snapshotsArrived },
             { "page-snapshots-compact", showSnapshotPage (true), closeSnapshotPage, snapshotsArrived },
             { "setup-lan", showSetupPage ("LAN", lanPage (0)), closePage },
@@ -542,6 +657,9 @@ namespace Screenshots
             { "mixer-strips", showMixerStrips(), closePage, boundWhenConnected (0) },
             mainWindowTab ("main-eq-bus", 4, 21),
             mainWindowTab ("main-input", 2, 3),
+            { "page-meters", showMeterPage, closeFedPage, fedPageStreaming },
+            { "page-geq", showGeqPage, closeFedPage, fedPageStreaming },
+            { "window-rta-compact", openCompactRta, closeCompactRta, bankStreaming (4) },
         };
 
         return table;

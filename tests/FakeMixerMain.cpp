@@ -7,6 +7,7 @@
 #include "model/mixer/MixerTree.h"
 
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <iterator>
 #include <iostream>
@@ -41,6 +42,25 @@ namespace
         state.snap->index->setIndex (2);
         mixer.seedFromTree (state);
     }
+
+    /** Meter levels that look like a mix at work rather than every meter at 0 dB: each value of
+        a bank somewhere between -6 and -45 dB, and the analyser block falling with frequency. */
+    void seedMeterLevels (FakeMixer& mixer)
+    {
+        for (int bank = 0; bank < FakeMixer::meterBankCount; ++bank)
+        {
+            std::vector<int16_t> values ((size_t) FakeMixer::meterBankSizes[(size_t) bank]);
+
+            for (size_t i = 0; i < values.size(); ++i)
+            {
+                const double dB = bank == 4 ? -14.0 - 0.22 * (double) i + 5.0 * std::sin ((double) i / 6.0)
+                                            : -6.0 - (double) ((i * 7 + (size_t) bank * 5) % 40);
+                values[i] = (int16_t) std::lround (dB * 256.0);
+            }
+
+            mixer.setMeterValues (bank, values);
+        }
+    }
 }
 
 int main (int argc, char** argv)
@@ -59,6 +79,7 @@ int main (int argc, char** argv)
 
     FakeMixer mixer (identity);
     seedStartingState (mixer);
+    seedMeterLevels (mixer);
     std::mutex printLock;
 
     mixer.onReceived = [&printLock] (const FakeMixer::Datagram& d)

@@ -85,6 +85,35 @@ namespace imagegen
             });
         }
 
+        // Four corner arrows, pointing out of the box (outward) or into its centre: the analyser's
+        // compact-view switch, off and on.
+        Mark cornerArrows (bool outward)
+        {
+            return stroked ([outward] (juce::Rectangle<float> b)
+            {
+                const auto r = b.reduced (b.getWidth() * 0.14f);
+                const auto centre = r.getCentre();
+                const float head = r.getWidth() * 0.16f;
+                juce::Path p;
+
+                for (const auto corner : { r.getTopLeft(), r.getTopRight(), r.getBottomLeft(), r.getBottomRight() })
+                {
+                    const auto inner = corner + (centre - corner) * 0.55f;
+                    const auto tip = outward ? corner : inner;
+                    const auto tail = outward ? inner : corner;
+                    const float dx = tip.x < tail.x ? head : -head;
+                    const float dy = tip.y < tail.y ? head : -head;
+                    p.startNewSubPath (tail);
+                    p.lineTo (tip);
+                    p.startNewSubPath (tip.x + dx, tip.y);
+                    p.lineTo (tip);
+                    p.lineTo (tip.x, tip.y + dy);
+                }
+
+                return p;
+            });
+        }
+
         // A globe of meridians and parallels: the sends page's "all channels" switch.
         Mark globe()
         {
@@ -169,6 +198,8 @@ namespace imagegen
                 { "input.linkRight.down", "input_linkright_down.png", 48, 48, 1, stacked, iconButton (caption ("R"), Shows::on, yellow) },
                 { "snapshot.compact.normal", "snapshot_compact_normal.png", 36, 36, 1, stacked, iconButton (compactView(), Shows::off) },
                 { "snapshot.compact.down", "snapshot_compact_down.png", 36, 36, 1, stacked, iconButton (compactView(), Shows::on) },
+                { "rta.compact.normal", "rta_compact_normal.png", 72, 72, 1, stacked, bareMark (cornerArrows (true), 0xff8a8a8a) },
+                { "rta.compact.down", "rta_compact_down.png", 72, 72, 1, stacked, bareMark (cornerArrows (false), cyan) },
                 { "sends.link.normal", "sends_link_normal.png", 72, 72, 1, stacked, bareMark (globe(), 0xff8a8a8a) },
                 { "sends.link.down", "sends_link_down.png", 72, 72, 1, stacked, bareMark (globe(), cyan) },
                 { "sends.group.normal", "sends_group_normal.png", 36, 36, 1, stacked, square (0xff1d4f4c) },
