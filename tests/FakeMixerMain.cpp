@@ -7,11 +7,13 @@
 #include "model/mixer/MixerTree.h"
 
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <iterator>
 #include <iostream>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -41,6 +43,18 @@ namespace
         state.snap->index->setIndex (2);
         mixer.seedFromTree (state);
     }
+
+    /** An analyser block shaped like music (bank 4, 1/256 dB): strong lows falling toward the
+        highs, with some ripple, so the analyser views show something when tried by hand. */
+    void seedAnalyser (FakeMixer& mixer)
+    {
+        std::vector<int16_t> bands (100);
+
+        for (int i = 0; i < (int) bands.size(); ++i)
+            bands[(size_t) i] = (int16_t) (-256 * (14 + i / 4 + (int) (4.0 * std::sin (i * 0.7))));
+
+        mixer.setMeterValues (4, bands);
+    }
 }
 
 int main (int argc, char** argv)
@@ -59,6 +73,7 @@ int main (int argc, char** argv)
 
     FakeMixer mixer (identity);
     seedStartingState (mixer);
+    seedAnalyser (mixer);
     std::mutex printLock;
 
     mixer.onReceived = [&printLock] (const FakeMixer::Datagram& d)
