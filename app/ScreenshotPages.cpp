@@ -33,6 +33,7 @@
 #include "views/pages/ChannelGeq.h"
 #include "views/pages/MeterIO.h"
 #include "link/MeterBank.h"
+#include "views/pages/ChannelPeq.h"
 #include "effects/Cfxinfobox.h"
 #include "effects/Cfxrackselect.h"
 #include "setup/files/SceneFiles.h"
@@ -44,6 +45,9 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include <algorithm>
+#include <cstring>
 
 // The pages that tools/screenshots.sh captures, in order. A window or page that can be opened
 // adds one row: its name, how to open it and, when it stays open otherwise, how to close it.
@@ -594,6 +598,77 @@ namespace
     }
 }
 
+namespace
+{
+    /** The parametric EQ page with its analyser overlay, fed what reaches the main content (the
+        channel area does not hand entries on to its pages yet). Ready once connected, bound
+        again and a few analyser blocks have come in. */
+    juce::Component::SafePointer<ChannelPeq> peqPage;
+
+    MainContentComponent* mainComponent()
+    {
+        return dynamic_cast<MainContentComponent*> (mainContent());
+    }
+
+    std::function<void()> showPeqPage (int channel)
+    {
+        return [channel]
+        {
+            localTree->chan->selidx->setIndex (channel);
+            localTree->rta->oneq->setIndex (1);
+            showPage<ChannelPeq> ("EQ", channel)();
+            peqPage = dynamic_cast<ChannelPeq*> (pageWindow->getContentComponent());
+
+            if (auto* main = mainComponent())
+                main->setChangeObserver ([] (const char* receiver, juce::Component&, const ChangeEntry& e)
+                {
+                    if (peqPage != nullptr && std::strcmp (receiver, "FaderSection") == 0)
+                        peqPage->handleMessage (e);
+                });
+        };
+    }
+
+    std::function<bool()> peqAnalyserRunning (int channel)
+    {
+        return [channel, bound = false, blocks = 0] () mutable
+        {
+            if (! osc::LinkState::isConnected() || peqPage == nullptr)
+                return false;
+
+            if (! bound)
+            {
+                peqPage->setChannel (channel);
+                peqPage->refresh();
+                bound = true;
+                return false;
+            }
+
+            const bool reading = std::any_of (std::begin (peqRtaBuffer), std::end (peqRtaBuffer), [] (MeterValue v) { return v != -32768; });
+
+            if (! reading || ++blocks <= 20)
+                return false;
+
+            // Bars are drawn for a new block only: the capture's paint gets the latest one.
+            peqPage->analyser.setNewData (true);
+            return true;
+        };
+    }
+
+    void closePeqPage()
+    {
+        if (auto* main = mainComponent())
+            main->setChangeObserver ({});
+
+        localTree->rta->oneq->setIndex (0);
+
+        if (oscSub != nullptr)
+            oscSub->unsubscribeMeterBank (4);
+
+        peqPage = nullptr;
+        closePage();
+    }
+}
+
 namespace Screenshots
 {
     const std::vector<Page>& pages()
@@ -660,6 +735,7 @@ namespace Screenshots
             { "page-meters", showMeterPage, closeFedPage, fedPageStreaming },
             { "page-geq", showGeqPage, closeFedPage, fedPageStreaming },
             { "window-rta-compact", openCompactRta, closeCompactRta, bankStreaming (4) },
+            { "page-peq-analyser", showPeqPage (22), closePeqPage, peqAnalyserRunning (22) },
         };
 
         return table;

@@ -171,6 +171,15 @@ void CeqCurve::setBand (int channelIndex, int band, int type, float frequency, f
     bandGain[band] = gain;
 }
 
+void CeqCurve::clearBand (int band)
+{
+    if (! juce::isPositiveAndBelow (band, sectionCount))
+        return;
+
+    sections[band] = { 0.0, 1.0, 0.0, 0.0, 0.0 };
+    bandGain[band] = 0.0f;
+}
+
 void CeqCurve::setLowCut (float frequency)
 {
     computeBiquad (sections[4], 23, frequency, 0.0f, 0.5411961f, 2);

@@ -64,6 +64,9 @@ public:
         takes two sections. */
     void setBand (int channel, int band, int type, float frequency, float gain, float q);
 
+    /** Section `band` becomes flat and its handle sits at 0 dB: a band the strip does not have. */
+    void clearBand (int band);
+
     /** Sections 4 and 5 become an input's low cut: a 4th-order Butterworth high-pass. */
     void setLowCut (float frequency);
 

@@ -4,7 +4,7 @@
 
 // The pictures of the channel pages: the input page's switches (source, phantom power,
 // polarity, stereo link, low cut and insert), each a grey and a lit face; the sends page's
-// globe and group squares; the main output page's main-bus switch.
+// globe and group squares; the main output page's main-bus switch; the EQ page's band switches.
 namespace imagegen
 {
     namespace
@@ -206,6 +206,8 @@ namespace imagegen
                 { "sends.group.down", "sends_group_down.png", 36, 36, 1, stacked, square (cyan) },
                 { "output.lr.normal", "output_lr_normal.png", 48, 48, 1, stacked, iconButton (caption ("LR"), Shows::off) },
                 { "output.lr.down", "output_lr_down.png", 48, 48, 1, stacked, litPlate ("LR", orange) },
+                { "peq.band.normal", "peq_band_normal.png", 36, 36, 1, stacked, square (0xff1d4f4c) },
+                { "peq.band.down", "peq_band_down.png", 36, 36, 1, stacked, square (cyan) },
             };
         }
 
