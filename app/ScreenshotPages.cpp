@@ -28,6 +28,7 @@
 #include "views/strips/ChannelStrip.h"
 #include "views/pages/ChannelOutput.h"
 #include "views/pages/ChannelSends.h"
+#include "views/parts/NameColourSelector.h"
 #include "effects/Cfxinfobox.h"
 #include "effects/Cfxrackselect.h"
 
@@ -344,6 +345,12 @@ namespace
         showInPageWindow ("Effect slot panels", std::make_unique<SlotPanelsRow>());
     }
 
+    /** The name and colour editor of the first input channel, as its call-out holds it. */
+    void showNameColourSelector()
+    {
+        showInPageWindow ("Name and colour", std::make_unique<NameColourSelector> (*mixerTree->channels[0]->config));
+    }
+
     /** The type chooser of the first slot, as its call-out box holds it. */
     void showTypeChooser()
     {
@@ -399,6 +406,7 @@ namespace Screenshots
             { "setup-keymap", showSetupPage ("Shortcut Keys", [] { return std::make_unique<KeymapEditor> (*getCommandManager()->getKeyMappings()); }), closePage },
             { "fx-slot-panels", showSlotPanels, closePage },
             { "fx-type-chooser", showTypeChooser, closePage },
+            { "name-colour-selector", showNameColourSelector, closePage },
         };
 
         return table;
