@@ -23,6 +23,7 @@
 #include "setup/GuiSetup.h"
 #include "setup/KeymapEditor.h"
 #include "views/pages/ChannelCompressor.h"
+#include "views/pages/ChannelDetails.h"
 #include "views/pages/ChannelGate.h"
 #include "views/pages/ChannelInput.h"
 #include "views/strips/ChannelStrip.h"
@@ -407,6 +408,8 @@ namespace Screenshots
             { "fx-slot-panels", showSlotPanels, closePage },
             { "fx-type-chooser", showTypeChooser, closePage },
             { "name-colour-selector", showNameColourSelector, closePage },
+            { "page-details", showPage<ChannelDetails> ("Channel", 0), closePage, boundWhenConnected (0) },
+            { "page-details-bus", showPage<ChannelDetails> ("Channel", 23), closePage, boundWhenConnected (23) },
         };
 
         return table;
