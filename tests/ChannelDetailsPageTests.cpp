@@ -283,3 +283,13 @@ TEST_F (ChannelDetailsTest, TheInsertBoxesRunTheInsertPositionChangeOnce)
     EXPECT_EQ (strip (31).insert->sel->getIndex(), 4);
     EXPECT_TRUE (answers.getAsked().empty());
 }
+
+TEST_F (ChannelDetailsTest, EachSendSliderFillsInTheColourOfTheStripItFeeds)
+{
+    strip (22).config->color->setIndex (1);    // bus 2: red
+    strip (28).config->color->setIndex (13);   // effect send 2: inverted magenta
+    show (0);
+
+    EXPECT_EQ (page.busSends[1].findColour (juce::Slider::rotarySliderFillColourId), NameField::paletteColour (1));
+    EXPECT_EQ (page.fxSends[1].findColour (juce::Slider::rotarySliderFillColourId), NameField::paletteColour (5));
+}

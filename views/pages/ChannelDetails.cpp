@@ -119,16 +119,18 @@ ChannelDetails::ChannelDetails (juce::Component* ownerComponent)
     for (int j = 0; j < fxSendCount; ++j)
         fxSends[(size_t) j].setName (juce::String (j + 1));
 
+    // Bus sends start in the fader colour, effect sends in the ground colour, until a strip
+    // colours them with their destinations.
     for (auto& s : busSends)
     {
         s.setColour (juce::Slider::backgroundColourId, juce::Colour (sendGround));
-        s.setColour (juce::Slider::trackColourId, juce::Colour (pagelook::faderFill));
+        s.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (pagelook::faderFill));
     }
 
     for (auto& s : fxSends)
     {
         s.setColour (juce::Slider::backgroundColourId, juce::Colour (sendGround));
-        s.setColour (juce::Slider::trackColourId, juce::Colour (sendGround));
+        s.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (sendGround));
     }
 
     pagelook::stylePanBar (panBar, this);
@@ -467,7 +469,7 @@ void ChannelDetails::bindSends()
         // The level shows in the colour of the strip the send feeds.
         auto* destination = mixerTree->channels[ChannelIndex::firstBus + i];
         const int colour = destination != nullptr ? indexOf (destination->config->color) : 0;
-        slider.setColour (juce::Slider::trackColourId, NameField::paletteColour (colour & 7));
+        slider.setColour (juce::Slider::rotarySliderFillColourId, NameField::paletteColour (colour & 7));
         slider.setParam (send->level);
 
         if (i < busSendCount)
