@@ -2,6 +2,7 @@
 
 #include "CommandTable.h"
 #include "DefaultLookAndFeel.h"
+#include "EffectPresetHooks.h"
 #include "KeymapComponent.h"
 #include "MainContentViewport.h"
 #include "ShellHolders.h"
@@ -68,6 +69,11 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window)
     publish (link, std::make_unique<osc::OscCom> (connectPage.get()), oscCom);
     publish (subscriptions, std::make_unique<OscSub> (this), oscSub);
     publish (presets, std::make_unique<Cpreset>(), presetStore);
+
+    // The effects' shared state, before any view that may hold a slot's panel; its preset
+    // buttons reach the file layer's savers and loaders through these hooks.
+    effects = std::make_unique<EffectsContext>();
+    effects->presetFiles = shellEffectPresetFiles();
 
     // 7-8. The trees, then the setup pages' copy of the mixer's preferences and its addresses
     // as texts. No queue exists yet: the changes this posts are dropped, which is all right,

@@ -10,6 +10,7 @@
 class CmessageQueue;
 class Cpreset;
 class DefaultLookAndFeel;
+class EffectsContext;
 class FaderSection;
 class KeymapComponent;
 class MainContentViewport;
@@ -25,13 +26,14 @@ namespace osc
 
     Its constructor builds the whole program in a fixed order: the look and feel, the connection
     page, the link controller with its UDP connection, the subscription thread, the preset store,
-    the two trees, the channel area in its viewport and the main section, the setup and snapshot
-    pages, the change queue; then it starts the two worker threads, loads the settings file (or
-    writes the default one), shows every strip's name and colour, takes the model class and
-    builds the routing pages, the setup and In/Out modules, the recorder and analyser pages and
-    the main meters. Every change entry that reaches the message thread arrives here and is handed
-    to the views in a fixed order (ChangeFanOut). The destructor stops the threads, writes the
-    settings file and deletes everything but the trees, which live until the process ends.
+    the effects' shared state, the two trees, the channel area in its viewport and the main
+    section, the setup and snapshot pages, the change queue; then it starts the two worker
+    threads, loads the settings file (or writes the default one), shows every strip's name and
+    colour, takes the model class and builds the routing pages, the setup and In/Out modules, the
+    recorder and analyser pages and the main meters. Every change entry that reaches the message
+    thread arrives here and is handed to the views in a fixed order (ChangeFanOut). The destructor
+    stops the threads, writes the settings file and deletes everything but the trees, which live
+    until the process ends.
 
     One instance; message thread only. */
 class MainContentComponent : public juce::Component,
@@ -64,6 +66,10 @@ public:
     MainSection& getMainSection() const noexcept { return *mainSection; }
     juce::Viewport& getViewport() const noexcept;
 
+    /** What the effects tab, its windows and their side panels share: the four slots' tap tempo
+        and the effect preset files, wired to the file layer. */
+    EffectsContext& getEffectsContext() const noexcept { return *effects; }
+
     /** Lets a test see each entry as a view is handed it. */
     void setChangeObserver (ChangeFanOut::Observer observer) { fanOut.setObserver (std::move (observer)); }
 
@@ -88,6 +94,7 @@ private:
     std::unique_ptr<OscSub> subscriptions;
     std::unique_ptr<CmessageQueue> queue;
     std::unique_ptr<Cpreset> presets;          // published as presetStore
+    std::unique_ptr<EffectsContext> effects;   // outlives every view below that uses it
 
     ChangeFanOut fanOut { *this };
 

@@ -23,6 +23,7 @@
 #include "setup/GuiSetup.h"
 #include "setup/KeymapEditor.h"
 #include "views/pages/ChannelCompressor.h"
+#include "views/pages/ChannelDetails.h"
 #include "views/pages/ChannelGate.h"
 #include "views/pages/ChannelInput.h"
 #include "views/strips/ChannelStrip.h"
@@ -34,6 +35,7 @@
 #include "views/pages/MeterIO.h"
 #include "link/MeterBank.h"
 #include "views/pages/ChannelPeq.h"
+#include "views/parts/NameColourSelector.h"
 #include "effects/Cfxinfobox.h"
 #include "effects/Cfxrackselect.h"
 #include "setup/files/SceneFiles.h"
@@ -424,6 +426,12 @@ namespace
         showInPageWindow ("Effect slot panels", std::make_unique<SlotPanelsRow>());
     }
 
+    /** The name and colour editor of the first input channel, as its call-out holds it. */
+    void showNameColourSelector()
+    {
+        showInPageWindow ("Name and colour", std::make_unique<NameColourSelector> (*mixerTree->channels[0]->config));
+    }
+
     /** The type chooser of the first slot, as its call-out box holds it. */
     void showTypeChooser()
     {
@@ -736,6 +744,9 @@ namespace Screenshots
             { "page-geq", showGeqPage, closeFedPage, fedPageStreaming },
             { "window-rta-compact", openCompactRta, closeCompactRta, bankStreaming (4) },
             { "page-peq-analyser", showPeqPage (22), closePeqPage, peqAnalyserRunning (22) },
+            { "name-colour-selector", showNameColourSelector, closePage },
+            { "page-details", showPage<ChannelDetails> ("Channel", 0), closePage, boundWhenConnected (0) },
+            { "page-details-bus", showPage<ChannelDetails> ("Channel", 23), closePage, boundWhenConnected (23) },
         };
 
         return table;

@@ -87,13 +87,15 @@ Cfxinfobox::~Cfxinfobox()
 
 void Cfxinfobox::setPage (int lastPage, int page, int internalType)
 {
-    paramCount = effectParamCount (internalType);
+    // A type past the table (no editor for it) pairs nothing.
+    const bool known = internalType >= 0 && internalType < effectTypeCount();
+    paramCount = known ? effectParamCount (internalType) : 0;
     showingB = page > 0;
 
     if (meterPanel)
         return;
 
-    const bool halves = internalType >= 0 && internalType < effectTypeCount() && effectHasHalves (internalType);
+    const bool halves = known && effectHasHalves (internalType);
     linkButton->setVisible (halves);
 
     // The unit clears its link at every type change, so the switch follows it whenever it shows,

@@ -1,4 +1,5 @@
 #include "support/ControlHarness.h"
+#include "support/EffectTypes.h"
 #include "support/Gestures.h"
 
 #include "controls/DisplayText.h"
@@ -13,16 +14,6 @@
 
 namespace
 {
-    /** The mixer's type value of an internal type. */
-    int mixerValueOf (int internalType)
-    {
-        for (int v = 0; v < 61; ++v)
-            if (EffectTypeOrder[v] == internalType)
-                return v;
-
-        return -1;
-    }
-
     Cfxunit& unitOf (ControlHarness& bench, int slot, int internalType)
     {
         auto& unit = *bench.mixer().fxUnits[slot];

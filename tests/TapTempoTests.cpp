@@ -1,4 +1,5 @@
 #include "support/ControlHarness.h"
+#include "support/EffectTypes.h"
 #include "support/Gestures.h"
 #include "support/SteppedClock.h"
 
@@ -13,15 +14,6 @@
 
 namespace
 {
-    int mixerValueOf (int internalType)
-    {
-        for (int v = 0; v < 61; ++v)
-            if (EffectTypeOrder[v] == internalType)
-                return v;
-
-        return -1;
-    }
-
     /** A slot of the bench's mixer set to an internal type (offline: its defaults are taken). */
     Cfxunit& typedUnit (ControlHarness& bench, int slot, int internalType)
     {
