@@ -267,7 +267,11 @@ TEST_F (ChannelAreaTest, EqSubTabsFollowTheStripKind)
         EXPECT_EQ (eq.getTabs().getCurrentTabIndex(), s.current) << s.channel;
     }
 
-    EXPECT_TRUE (bench.takePosted().empty());    // choosing sub-tabs for an input writes nothing
+    // Choosing sub-tabs writes nothing to the mixer; the parametric page may put its own band
+    // selection (a local setting) back in range for the strip it now shows.
+    for (const auto& e : bench.takePosted())
+        EXPECT_TRUE (e.data != nullptr && juce::String (static_cast<Cnode*> (e.data)->path).startsWith ("local/"))
+            << (e.data != nullptr ? static_cast<Cnode*> (e.data)->path : "");
 }
 
 TEST_F (ChannelAreaTest, FlatEqSubTabSetsModeTwoAndAModeFromTheMixerSwitchesTheTab)
