@@ -61,6 +61,7 @@ struct EffectRow
     int x = 0, y = 0;
     int width = 0, height = 0;  // 0: the picture's size
     const char* caption = "";
+    bool captioned = true;    // false: the background names it elsewhere (a lamp beside its switch)
     Test test = Test::skip;
     Offset offset = Offset::none;
     int pars[3] = {};         // per-page column
@@ -107,6 +108,7 @@ struct EffectRow
     {
         auto r = *this; r.frames = frameCount; r.direction = dir; r.startFrame = start; return r;
     }
+    EffectRow noCaption() const             { auto r = *this; r.captioned = false; return r; }
     EffectRow size (int w, int h) const     { auto r = *this; r.width = w; r.height = h; return r; }
     EffectRow picture (Split s, bool isSwapped = false) const
     {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -272,7 +273,7 @@ TEST (EffectImages, CaptionsSitBesideTheirControlsAndOverlapNone)
             EXPECT_FALSE (title.intersects (caption.box)) << "title over " << caption.text;
     }
 
-    EXPECT_GE (layouts, 30);
+    EXPECT_GE (layouts, 50);
 }
 
 TEST (EffectImages, BackgroundsCarryTheCaptionsOfTheirRows)
@@ -284,7 +285,9 @@ TEST (EffectImages, BackgroundsCarryTheCaptionsOfTheirRows)
         const char* text;
     };
 
-    for (const auto& c : { Case { 21, "Feedback" }, Case { 21, "X-Feed" }, Case { 11, "Phase" }, Case { 56, "Gain" } })
+    for (const auto& c : { Case { 21, "Feedback" }, Case { 21, "X-Feed" }, Case { 11, "Phase" }, Case { 56, "Gain" },
+                           Case { 19, "HALL" }, Case { 20, "FeedLC" }, Case { 42, "High" }, Case { 48, "Thresh" },
+                           Case { 53, "ALL" }, Case { 59, "Band Gain" } })
     {
         SCOPED_TRACE (c.text);
         const auto* layout = EditorLayouts::forType (c.type);
@@ -301,7 +304,7 @@ TEST (EffectImages, BackgroundsCarryTheCaptionsOfTheirRows)
 
 TEST (EffectImages, TheEditorPlacesItsControlsWhereTheCaptionsExpectThem)
 {
-    for (const int type : { 21, 34, 56, 57 })
+    for (const int type : { 21, 34, 56, 57, 20, 45, 50, 60 })
     {
         SCOPED_TRACE (EffectTypeNames[type]);
         const auto& layout = *EditorLayouts::forType (type);
@@ -318,4 +321,40 @@ TEST (EffectImages, TheEditorPlacesItsControlsWhereTheCaptionsExpectThem)
             EXPECT_EQ (component->getBounds(), CaptionPlacement::controlBox (row, type, embeddedSize)) << "row " << i;
         }
     }
+}
+
+TEST (EffectImages, ALampBesideItsSwitchLeavesTheCaptionToTheSwitch)
+{
+    // The Xtec equalisers' "On" lamp and switch share one parameter, the de-esser's band lamps
+    // their knobs' parameters: each name stands once on the panel.
+    struct Case
+    {
+        int type;
+        const char* text;
+    };
+
+    for (const auto& c : { Case { 44, "On" }, Case { 46, "On" }, Case { 42, "Low" }, Case { 43, "HighB" } })
+    {
+        SCOPED_TRACE (c.text);
+        const auto picture = EditorLayouts::backgroundOf (c.type);
+        const auto captions = CaptionPlacement::place (*EditorLayouts::forType (c.type), c.type,
+                                                       { 0, 0, picture.width, picture.height }, embeddedSize);
+        EXPECT_EQ (std::count_if (captions.begin(), captions.end(), [&c] (const auto& k) { return k.text == c.text; }), 1);
+    }
+}
+
+TEST (EffectImages, TheHallPanelNamesItsFiveTypesWhereTheLitNamesGo)
+{
+    const auto background = Images::get ("fx.bg.0");
+    ASSERT_TRUE (background.isValid());
+
+    // Hall, Ambience, Rich Plate, Room, Chamber from left to right, 131 pixels apart.
+    for (int k = 0; k < 5; ++k)
+    {
+        SCOPED_TRACE (k);
+        const juce::Rectangle<int> box (8 + 131 * k, 175, 85, 34);
+        EXPECT_GT (PixelProbe::count (background, isCaptionInk, box), 8);
+    }
+
+    EXPECT_EQ (PixelProbe::count (background, isCaptionInk, { 8 + 85, 175, 131 - 85, 30 }), 0) << "nothing between two names";
 }

@@ -50,6 +50,9 @@ namespace CaptionPlacement
 
     juce::String captionText (const EffectRow& row, int internalType)
     {
+        if (! row.captioned)
+            return {};
+
         if (*row.caption != 0)
             return row.caption;
 

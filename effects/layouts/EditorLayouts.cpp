@@ -422,6 +422,269 @@ namespace EditorLayouts
         }
 
         //==========================================================================================
+        // Delays with modes
+
+        /** A switch on one of the slot's local "fxbtn" switches. */
+        EffectRow localSwitch (int index, int x, int y, const char* role, const char* caption)
+        {
+            auto r = fxSwitch (0, x, y, role, caption).always();
+            r.local = EffectRow::fxbtn;
+            r.localIndex = index;
+            return r;
+        }
+
+        EffectLayout modulationDelay()
+        {
+            std::vector<EffectRow> rows;
+            const char* strip = "fx.knob.3575x50";
+            const int pars[] = { 1, 3, 4, 5, 6, 7, 10, 11, 12, 13 };
+            const int xs[] = { 48, 121, 195, 268, 384, 457, 573, 646, 86, 610 };
+
+            for (int i = 0; i < 10; ++i)
+                rows.push_back (knob (pars[i], xs[i], i < 8 ? 130 : 30, strip));
+
+            // The factor, serial and reverb-type buttons: radio groups over three option
+            // parameters, kept on local switches.
+            const char* captions[] = { "1", "1/2", "2/3", "3/2", "Serial", "AMB", "CLUB", "HALL" };
+
+            for (int k = 0; k < 8; ++k)
+                rows.push_back (localSwitch (k, 170 + 32 * (k % 4), k < 4 ? 25 : 57, "fx.switch.29x60", captions[k])
+                                    .picture (Split::stacked));
+
+            rows.push_back (readout (1, 342, 62, 48, 18));
+            rows.push_back (readout (7, 422, 62, 48, 18));
+            rows.push_back (readout (10, 496, 62, 48, 18));
+            return make ({ { -1, "fx.bg.19" } }, rows);
+        }
+
+        EffectLayout stereoDelay()
+        {
+            const char* strip = "fx.knob.2730x41";
+            std::vector<EffectRow> rows {
+                knob (1, 111, 55, strip), knob (2, 185, 55, strip),
+                knob (4, 453, 55, strip), knob (5, 547, 55, strip), knob (6, 641, 55, strip),
+                knob (7, 111, 123, strip), knob (8, 185, 123, strip),
+            };
+
+            for (int i = 0; i < 4; ++i)
+                rows.push_back (knob (9 + i, 435 + 74 * i, 123, strip));
+
+            // The mode picture takes the clicks that step the mode; the editor paints it.
+            rows.push_back (clickArea (3, 254, 57, 150, 110));
+            return make ({ { -1, "fx.bg.20" } }, rows);
+        }
+
+        //==========================================================================================
+        // Xtec equalisers: both halves share one panel; the dual types switch halves with a click
+        // on the type sprite in the corner.
+
+        EffectRow xtecPageArea (int dualType)
+        {
+            return clickArea (EffectRow::fxlayer, 0, 0, 0, 64, 32).onlyFor ({ dualType });
+        }
+
+        EffectLayout xtecEq1()
+        {
+            const char* gain = "fx.knob.3200x51";
+            const char* selector = "fx.knob.2856x56";
+            return make ({ { -1, "fx.bg.44" } }, {
+                fxSwitch (1, 164, 137, "fx.switch.56x41").always().halves(),
+                lamp (1, 100, 147, "fx.lamp.19x18").halves().noCaption(),
+                knob (2, 84, 25, gain).strip (64).halves(),
+                knob (3, 182, 25, gain).strip (64).halves(),
+                knob (4, 230, 122, selector).strip (51, 1, 16).halves(),
+                knob (5, 282, 25, gain).strip (64).halves(),
+                knob (6, 355, 124, gain).strip (64).halves(),
+                knob (7, 428, 25, gain).strip (64).halves(),
+                knob (8, 476, 122, selector).strip (51, 1, 7).halves(),
+                knob (9, 528, 25, gain).strip (64).halves(),
+                knob (10, 646, 27, "fx.knob.156x55").strip (3).halves(),
+                fxSwitch (11, 650, 129, "fx.switch.102x58").always().halves(),
+                xtecPageArea (45),
+            }, 11);
+        }
+
+        EffectLayout xtecEq5()
+        {
+            const char* gain = "fx.knob.3200x51";
+            const char* selector = "fx.knob.2856x56";
+            return make ({ { -1, "fx.bg.46" } }, {
+                fxSwitch (1, 157, 138, "fx.switch.56x41").always().halves(),
+                lamp (1, 100, 147, "fx.lamp.19x18").halves().noCaption(),
+                knob (2, 91, 26, gain).strip (64).halves(),
+                knob (3, 237, 23, selector).strip (51, 1, 13).halves(),
+                knob (4, 240, 125, gain).strip (64).halves(),
+                knob (5, 353, 23, selector).strip (51).halves(),
+                knob (6, 356, 125, gain).strip (64).halves(),
+                knob (7, 469, 23, selector).strip (51, 1, 13).halves(),
+                knob (8, 472, 125, gain).strip (64).halves(),
+                fxSwitch (9, 652, 130, "fx.switch.102x58").always().halves(),
+                xtecPageArea (47),
+            }, 9);
+        }
+
+        //==========================================================================================
+        // Compressors with a VU needle: the needle is a knob that only shows a value the editor
+        // works out from the meters, so no parameter of the slot is bound to it.
+
+        std::vector<EffectRow> fairKnobs()
+        {
+            return {
+                knob (2, 307, 52, "fx.knob.5824x91").strip (64),
+                knob (3, 435, 52, "fx.knob.5824x91").strip (64),
+                knob (4, 545, 48, "fx.knob.534x79").strip (6),
+                knob (5, 408, 160, "fx.knob.1152x18").strip (64),
+                knob (6, 651, 56, "fx.knob.3136x48").strip (64),
+                knob (7, 537, 160, "fx.knob.1152x18").strip (64),
+            };
+        }
+
+        /** The stereo and dual fair compressors: side B of the dual type lies 7 parameters on. */
+        EffectLayout fairCompressor()
+        {
+            auto rows = fairKnobs();
+
+            for (auto& r : rows)
+                r = r.halves();
+
+            rows.push_back (fxSwitch (1, 62, 80, "fx.switch.25x42").always().halves());
+            rows.push_back (knob (0, 145, 61, "fx.vu.22").strip (22).noCaption());
+            rows.push_back (pageSwitch (18, 8, "fx.ab.28x29").onlyFor ({ 50 }));
+            return make ({ { -1, "fx.bg.48" } }, rows, 7);
+        }
+
+        /** The M/S fair compressor: one "On" for both sides, the S side 6 parameters on. */
+        EffectLayout fairCompressorMs()
+        {
+            auto rows = fairKnobs();
+
+            for (auto& r : rows)
+                r = r.paged();
+
+            rows.push_back (fxSwitch (1, 62, 80, "fx.switch.25x42").always());
+            rows.push_back (knob (0, 145, 61, "fx.vu.22").strip (22).noCaption());
+            rows.push_back (pageSwitch (25, 10, "fx.ms.77x20"));
+            auto layout = make ({ { -1, "fx.bg.48" } }, rows);
+            layout.pageSize = 6;
+            return layout;
+        }
+
+        EffectLayout ultimoCompressor()
+        {
+            std::vector<EffectRow> rows {
+                knob (2, 89, 59, "fx.knob.6016x96").strip (64).halves(),
+                knob (3, 250, 59, "fx.knob.6016x96").strip (64).halves(),
+                knob (4, 402, 36, "fx.knob.3392x54").strip (64).halves(),
+                knob (5, 402, 123, "fx.knob.3392x54").strip (64).halves(),
+                knob (0, 549, 76, "fx.vu.32").strip (32).noCaption(),
+            };
+
+            // The ratio buttons on local switches; "Ratio" itself has no control of its own.
+            const char* ratios[] = { "4", "8", "12", "20" };
+
+            for (int k = 0; k < 4; ++k)
+                rows.push_back (localSwitch (k, 504, 143 - 33 * k, "fx.switch.14x33", ratios[k]));
+
+            rows.push_back (localSwitch (4, 682, 75, "fx.switch.14x33", "ALL"));
+            rows.push_back (fxSwitch (1, 682, 108, "fx.switch.14x33").always().halves());
+            rows.push_back (localSwitch (5, 682, 141, "fx.switch.14x33", "OFF"));
+            rows.push_back (pageSwitch (0, 0, "fx.ab.89x29").onlyFor ({ 54 }));
+            return make ({ { -1, "fx.bg.53" } }, rows, 6);
+        }
+
+        //==========================================================================================
+        // De-esser and combinator
+
+        EffectLayout deEsser()
+        {
+            const char* strip = "fx.knob.2275x35";
+            const int knobXs[] = { 108, 266, 448, 604 }, lampXs[] = { 167, 221, 507, 561 }, meterXs[] = { 77, 282, 417, 622 };
+            std::vector<EffectRow> rows;
+
+            // Each band lamp shows its knob's parameter; the arc meters lie under the knobs.
+            for (int k = 0; k < 4; ++k)
+            {
+                rows.push_back (knob (k + 1, knobXs[k], 50, strip));
+                rows.push_back (lamp (k + 1, lampXs[k], 80, "fx.switch.18x36").picture (Split::stacked).noCaption());
+                rows.push_back (meter (nullptr, k, meterXs[k], 64).size (50, 50));
+            }
+
+            rows.push_back (stackedSwitch (5, 194, 80, "fx.switch.18x36").always());
+            rows.push_back (stackedSwitch (5, 534, 80, "fx.switch.18x36").always().onlyFor ({ 42 }));
+            rows.push_back (stackedSwitch (6, 534, 80, "fx.switch.18x36").always().onlyFor ({ 43 }));
+            rows.push_back (stackedSwitch (6, 366, 80, "fx.switch.18x36").always().onlyFor ({ 42 }));
+            return make ({ { -1, "fx.bg.42" } }, rows);
+        }
+
+        EffectLayout combinator()
+        {
+            const char* strip = "fx.knob.2432x34";
+            std::vector<EffectRow> rows;
+            const int topPars[] = { 3, 4, 5, 7, 9, 11 };
+
+            for (int i = 0; i < 6; ++i)
+                rows.push_back (knob (topPars[i], 80 + 71 * i, 27, strip).strip (64).halves());
+
+            rows.push_back (knob (12, 80, 121, strip).strip (64).halves());
+            rows.push_back (knob (13, 151, 121, strip).strip (64).halves());
+
+            // The selected band's threshold, gain and lock; the editor moves them by three
+            // parameters per band. Drawn here for the lowest band.
+            rows.push_back (knob (14, 364, 121, strip, "Band Thresh").strip (64).halves());
+            rows.push_back (knob (15, 435, 121, strip, "Band Gain").strip (64).halves());
+            rows.push_back (fxSwitch (16, 411, 164, "fx.switch.7x6", "Lock").always().halves());
+
+            rows.push_back (fxSwitch (6, 268, 68, "fx.switch.7x6").always().halves());
+            rows.push_back (fxSwitch (8, 218, 123, "fx.switch.19x13").always().halves());
+            rows.push_back (fxSwitch (10, 218, 136, "fx.switch.19x13").always().halves());
+            rows.push_back (localSwitch (2, 218, 149, "fx.switch.solo", "Solo"));
+            rows.push_back (fxSwitch (1, 218, 162, "fx.switch.19x13").always().halves());
+            rows.push_back (pageSwitch (0, 88, "fx.ab.55x36").onlyFor ({ 60 }));
+
+            // Band select, top row the highest band, and the meter area that steps the meter mode.
+            for (int j = 0; j < 5; ++j)
+                rows.push_back (clickArea (EffectRow::fxcombisel, 0, 280, 118 + 13 * j, 13, 13, 4 - j));
+
+            rows.push_back (clickArea (29, 506, 12, 190, 190));
+            return make ({ { -1, "fx.bg.59" } }, rows, 29);
+        }
+
+        //==========================================================================================
+        // Vintage reverb: four faders that page through eight parameters, each parameter with a
+        // lamp column of its own beside its fader, so the panel names the columns.
+
+        EffectRow lampColumn (int x, int y, int height, const char* caption)
+        {
+            auto r = meter (nullptr, 0, x, y).size (9, height);
+            r.caption = caption;
+            return r;
+        }
+
+        EffectLayout vintageReverb()
+        {
+            std::vector<EffectRow> rows {
+                fader (2, 159, 10, 8, 0, 160).column (2, 1).size (41, 180).always().noCaption(),
+                fader (9, 289, 36, 9, 0, 160).column (9, 7).size (41, 154).always().noCaption(),
+                fader (10, 438, 36, 9, 0, 160).column (10, 8).size (41, 154).always().noCaption(),
+                fader (3, 587, 36, 9, 0, 160).column (3, 6).size (41, 154).always().noCaption(),
+                lampColumn (143, 10, 190, "Decay"), lampColumn (204, 28, 154, "PreDelay"),
+                lampColumn (274, 69, 118, "LoMult"), lampColumn (334, 69, 118, "LoCut"),
+                lampColumn (424, 69, 118, "HiMult"), lampColumn (484, 69, 118, "HiCut"),
+                lampColumn (574, 69, 118, "Mod"), lampColumn (634, 69, 118, "Level"),
+
+                // The level lamps show the meters; no parameter is bound to them.
+                lamp (0, 37, 60, "fx.lamp.9.a", "-1 dB"),
+                lamp (0, 37, 72, "fx.lamp.9.b", "-6 dB"),
+                lamp (0, 37, 84, "fx.lamp.9.b", "-12 dB"),
+                fxSwitch (4, 37, 37, "fx.lamp.9.a").always(),
+                fxSwitch (5, 37, 107, "fx.lamp.9.b", "FRONT").always().picture (Split::sideBySide, true),
+                fxSwitch (5, 37, 119, "fx.lamp.9.b", "REAR").always(),
+            };
+
+            return make ({ { -1, "fx.bg.9" } }, rows);
+        }
+
+        //==========================================================================================
 
         struct TypeLayout
         {
@@ -442,6 +705,10 @@ namespace EditorLayouts
                     { { 30 }, precisionLimiter }, { { 51, 52 }, leisureCompressor }, { { 35, 36 }, guitarAmp },
                     { { 37, 38 }, tubeStage }, { { 39 }, imager }, { { 12 }, stereoPitch }, { { 57 }, suboctaver },
                     { { 41 }, moodFilter }, { { 40 }, tremoloPanner }, { { 28 }, rotarySpeaker },
+                    { { 19 }, modulationDelay }, { { 20 }, stereoDelay },
+                    { { 44, 45 }, xtecEq1 }, { { 46, 47 }, xtecEq5 }, { { 48, 50 }, fairCompressor },
+                    { { 49 }, fairCompressorMs }, { { 53, 54 }, ultimoCompressor },
+                    { { 42, 43 }, deEsser }, { { 59, 60 }, combinator }, { { 9 }, vintageReverb },
                 };
 
                 // Built once and kept for the program's life: editors hold references to them.

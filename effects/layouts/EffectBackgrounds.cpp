@@ -32,12 +32,29 @@ namespace imagegen
             };
         }
 
+        /** Names printed on a panel apart from its controls' captions. The hall reverb family's
+            panel names its five types side by side; the editor lights the loaded one by drawing
+            its lit name over the printed one. */
+        std::vector<PanelLabel> printedNames (int internalType)
+        {
+            if (internalType != 0)
+                return {};
+
+            std::vector<PanelLabel> names;
+            const char* order[] = { "HALL", "AMBIENCE", "RICH PLATE", "ROOM", "CHAMBER" };
+
+            for (int k = 0; k < 5; ++k)
+                names.push_back ({ { 8 + 131 * k, 175, 85, 34 }, order[k] });
+
+            return names;
+        }
+
         /** The background of an internal type: the panel with the captions of the type's layout. */
         Style background (int internalType, const char* title)
         {
             return { [internalType, title = juce::String (title)] (juce::Graphics& g, const Frame& frame)
             {
-                std::vector<PanelLabel> labels;
+                auto labels = printedNames (internalType);
                 PanelLabel heading { {}, title };
                 const auto area = frame.area.toNearestInt();
                 const auto titleWidth = captionFont (14.0f, true).getStringWidth (title) + 12;
