@@ -29,6 +29,7 @@
 #include "views/strips/ChannelStrip.h"
 #include "views/strips/MixerStrip.h"
 #include "views/FaderSection.h"
+#include "views/MainSection.h"
 #include "views/pages/ChannelOutput.h"
 #include "views/pages/ChannelSends.h"
 #include "views/pages/ChannelGeq.h"
@@ -263,6 +264,18 @@ namespace
         };
 
         return { name, [show, tab, channel] { show (tab, channel); }, [show] { show (0, 0); } };
+    }
+
+    /** The main window with the main section on a sends-on-fader layer; back to "Main LR" after. */
+    Screenshots::Page mainSectionLayer (const char* name, int layer)
+    {
+        const auto show = [] (int shown)
+        {
+            if (auto* content = dynamic_cast<MainContentComponent*> (mainContent()))
+                content->getMainSection().setLayer (shown);
+        };
+
+        return { name, [show, layer] { show (layer); }, [show] { show (MainSection::mainLayer); } };
     }
 
     /** A tool window opened as the user opens it; closed without changing its saved flags. */
@@ -740,6 +753,8 @@ namespace Screenshots
             { "mixer-strips", showMixerStrips(), closePage, boundWhenConnected (0) },
             mainWindowTab ("main-eq-bus", 4, 21),
             mainWindowTab ("main-input", 2, 3),
+            mainSectionLayer ("main-section-bus", 1),
+            mainSectionLayer ("main-section-dca", 12),
             { "page-meters", showMeterPage, closeFedPage, fedPageStreaming },
             { "page-geq", showGeqPage, closeFedPage, fedPageStreaming },
             { "window-rta-compact", openCompactRta, closeCompactRta, bankStreaming (4) },

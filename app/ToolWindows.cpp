@@ -2,6 +2,7 @@
 
 #include "CommandKeyListener.h"
 #include "ShellHolders.h"
+#include "GuiScale.h"
 
 #include "controls/WindowFunctions.h"
 #include "link/OscSub.h"
@@ -257,6 +258,18 @@ namespace
         void resizeUserWindow (float width, int32_t layer) override      { ::resizeUserWindow (width, layer); }
         void resizeDcaSpillWindow (float width) override                 { ::resizeDcaSpillWindow (width); }
         void toggleRtaCompact() override                                 { ::toggleRtaCompact(); }
+
+        void applyGuiScale (juce::Component* content, float scale) override
+        {
+            if (content != nullptr)
+                guiScale::applyGuiScale (*content, scale);
+        }
+
+        void resizeMainWindow (juce::Component* content, int width, int height) override
+        {
+            if (content != nullptr)
+                guiScale::resizeMainWindow (*content, width, height);
+        }
 
         // The effect windows belong to the effects tab, which installs their opening here.
         void showEffectWindow (int, bool) override {}

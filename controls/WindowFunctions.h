@@ -62,6 +62,13 @@ public:
     /** Effect slot 0-3: true opens its window or rebuilds an open one, false closes it. */
     virtual void showEffectWindow (int slot, bool show) = 0;
 
+    /** Scales the whole window: content is the main content, handed on by the view that reacts
+        to the scale preference; scale is its display value. */
+    virtual void applyGuiScale (juce::Component* /*content*/, float /*scale*/) {}
+
+    /** Leaves full screen and gives the main window's content a size at the current scale. */
+    virtual void resizeMainWindow (juce::Component* /*content*/, int /*width*/, int /*height*/) {}
+
     /** Whether the tool window of a key (setup, In/Out, the strip windows, ...) is open now;
         the change fan-out feeds some views only while their window is. */
     virtual bool isWindowOpen (WindowKey key) const = 0;
