@@ -9,6 +9,7 @@
 #include "ShellHolders.h"
 #include "model/mixer/MixerTree.h"
 #include "app/ShellHolders.h"
+#include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "model/local/LocalTree.h"
 #include "model/mixer/PrefsNodes.h"
@@ -98,14 +99,14 @@ namespace
         };
     }
 
-    /** Ready once the link is up (the stand-in mixer, when there is one): the page reads the
-        mixer's values again. Without a mixer the capture waits out its limit and shows the
-        offline state. */
+    /** Ready once the link is up (the stand-in mixer, when there is one) and the first full
+        transfer has ended: the page reads the mixer's values again. Without a mixer the capture
+        waits out its limit and shows the offline state. */
     std::function<bool()> boundWhenConnected (int channel)
     {
         return [channel]
         {
-            if (! osc::LinkState::isConnected())
+            if (! osc::LinkState::isConnected() || (oscCom != nullptr && oscCom->isThreadRunning()))
                 return false;
 
             if (bindPage != nullptr)

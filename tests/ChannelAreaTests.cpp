@@ -370,3 +370,43 @@ TEST_F (ChannelAreaTest, ADcaColourChangeIsAnnouncedAgainForTheStripsDcaButtons)
     for (const auto& e : bench.takePosted())
         EXPECT_NE (e.data, mixer().localPrefs->newdcacolor);
 }
+
+//==============================================================================
+TEST_F (ChannelAreaTest, EveryTabShowsEveryKindOfStripConnected)
+{
+    FakeMixer fake;
+    ASSERT_TRUE (fake.startOnFreeAddress());
+    UdpConnection connection { nullptr };
+    connection.open (fake.getAddress());
+    ASSERT_TRUE (connection.isOpen());
+
+    std::atomic<uint64_t> now { 1000000 };
+    OscSub sub { nullptr, [&] { return now.load(); } };
+    ScopedGlobal<UdpConnection> installedConnection { udpConnection, &connection };
+    ScopedGlobal<OscSub> installedSubscriptions { oscSub, &sub };
+    osc::LinkState::connected = true;
+
+    // Inputs, returns, buses, effect sends and the main strip, on every tab: each page binds (or
+    // hides), lays out and paints; the sanitizers watch the rebinding from one kind to the next.
+    const int channels[] = { 0, 15, 16, 20, 21, 26, 27, 30, 31, 3 };
+
+    for (int tab = 0; tab < FaderSection::tabCount; ++tab)
+    {
+        area->setCurrentTab (tab);
+        area->changeListenerCallback (nullptr);
+
+        for (int channel : channels)
+        {
+            local().chan->selidx->setIndex (channel);
+            deliverPosted();
+
+            auto* page = area->getTabs().getCurrentContentComponent();
+            ASSERT_NE (page, nullptr) << tab << " " << channel;    // a page may hide for a kind it does not serve
+
+            const auto image = area->createComponentSnapshot (area->getLocalBounds());
+            EXPECT_EQ (image.getWidth(), area->getWidth()) << tab << " " << channel;
+        }
+    }
+
+    osc::LinkState::connected = false;
+}
