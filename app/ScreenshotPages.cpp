@@ -106,7 +106,12 @@ namespace
     {
         return [channel]
         {
-            if (! osc::LinkState::isConnected() || (oscCom != nullptr && oscCom->isThreadRunning()))
+            if (! osc::LinkState::isConnected())
+                return false;
+
+            // The progress window closes on its own timer a little after the transfer thread ends.
+            if (oscCom != nullptr && (oscCom->isThreadRunning()
+                                      || (oscCom->getAlertWindow() != nullptr && oscCom->getAlertWindow()->isShowing())))
                 return false;
 
             if (bindPage != nullptr)
