@@ -11,6 +11,7 @@
 
 #include "tests/support/ControlHarness.h"
 #include "tests/support/FakeMixer.h"
+#include "tests/support/SubscriptionRig.h"
 #include "tests/support/Pump.h"
 
 #include <gtest/gtest.h>
@@ -296,17 +297,9 @@ TEST_F (ChannelAreaTest, FlatEqSubTabSetsModeTwoAndAModeFromTheMixerSwitchesTheT
 // Opens sockets: run it in a loopback-only network namespace.
 TEST_F (ChannelAreaTest, TabChangesRenewTheMeterSubscriptionsAtTheMixer)
 {
-    FakeMixer fake;
-    ASSERT_TRUE (fake.startOnFreeAddress());
-    UdpConnection connection { nullptr };
-    connection.open (fake.getAddress());
-    ASSERT_TRUE (connection.isOpen());
-
-    std::atomic<uint64_t> now { 1000000 };
-    OscSub sub { nullptr, [&] { return now.load(); } };
-    ScopedGlobal<UdpConnection> installedConnection { udpConnection, &connection };
-    ScopedGlobal<OscSub> installedSubscriptions { oscSub, &sub };
-    osc::LinkState::connected = true;
+    SubscriptionRig rig;
+    ASSERT_TRUE (rig.isReady());
+    auto& fake = rig.fake;
 
     const auto banks = [&]
     {
@@ -346,7 +339,6 @@ TEST_F (ChannelAreaTest, TabChangesRenewTheMeterSubscriptionsAtTheMixer)
     ASSERT_TRUE (fake.waitForCount ("/batchsubscribe", 9, 5000));
     EXPECT_EQ (banks()["meters/0"], 3);
 
-    osc::LinkState::connected = false;
 }
 
 TEST_F (ChannelAreaTest, ADcaColourChangeIsAnnouncedAgainForTheStripsDcaButtons)
@@ -374,17 +366,8 @@ TEST_F (ChannelAreaTest, ADcaColourChangeIsAnnouncedAgainForTheStripsDcaButtons)
 //==============================================================================
 TEST_F (ChannelAreaTest, EveryTabShowsEveryKindOfStripConnected)
 {
-    FakeMixer fake;
-    ASSERT_TRUE (fake.startOnFreeAddress());
-    UdpConnection connection { nullptr };
-    connection.open (fake.getAddress());
-    ASSERT_TRUE (connection.isOpen());
-
-    std::atomic<uint64_t> now { 1000000 };
-    OscSub sub { nullptr, [&] { return now.load(); } };
-    ScopedGlobal<UdpConnection> installedConnection { udpConnection, &connection };
-    ScopedGlobal<OscSub> installedSubscriptions { oscSub, &sub };
-    osc::LinkState::connected = true;
+    SubscriptionRig rig;
+    ASSERT_TRUE (rig.isReady());
 
     // Inputs, returns, buses, effect sends and the main strip, on every tab: each page binds (or
     // hides), lays out and paints; the sanitizers watch the rebinding from one kind to the next.
@@ -408,5 +391,4 @@ TEST_F (ChannelAreaTest, EveryTabShowsEveryKindOfStripConnected)
         }
     }
 
-    osc::LinkState::connected = false;
 }

@@ -13,6 +13,7 @@
 
 #include "tests/support/ControlHarness.h"
 #include "tests/support/FakeMixer.h"
+#include "tests/support/SubscriptionRig.h"
 #include "tests/support/RecordingWindowFunctions.h"
 
 #include <gtest/gtest.h>
@@ -234,17 +235,9 @@ TEST_F (MainSectionTest, MeterBanksFeedTheLayersBars)
 
 TEST_F (MainSectionTest, DcaLayersSubscribeBankEightAndSetTheActiveDca)
 {
-    FakeMixer fake;
-    ASSERT_TRUE (fake.startOnFreeAddress());
-    UdpConnection connection { nullptr };
-    connection.open (fake.getAddress());
-    ASSERT_TRUE (connection.isOpen());
-
-    std::atomic<uint64_t> now { 1000000 };
-    OscSub sub { nullptr, [&] { return now.load(); } };
-    ScopedGlobal<UdpConnection> installedConnection { udpConnection, &connection };
-    ScopedGlobal<OscSub> installedSubscriptions { oscSub, &sub };
-    ConnectedScope link (true);
+    SubscriptionRig rig;
+    ASSERT_TRUE (rig.isReady());
+    auto& fake = rig.fake;
 
     const auto count = [&] (const char* address)
     {
