@@ -40,6 +40,9 @@
 #include "views/parts/NameColourSelector.h"
 #include "effects/Cfxinfobox.h"
 #include "effects/Cfxrackselect.h"
+#include "effects/EditorFactory.h"
+#include "effects/EffectPages.h"
+#include "model/effects/EffectTable.h"
 #include "setup/files/SceneFiles.h"
 #include "views/Routing.h"
 #include "views/routing/RoutingPresetSelect.h"
@@ -49,9 +52,9 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include <algorithm>
 #include <cstring>
+#include <deque>
+#include <string>
 
 // The pages that tools/screenshots.sh captures, in order. A window or page that can be opened
 // adds one row: its name, how to open it and, when it stays open otherwise, how to close it.
@@ -696,13 +699,44 @@ namespace
     }
 }
 
+namespace
+{
+    /** The editor of an effect type on one page, as slot 1's window holds it, offline. */
+    std::function<void()> showEffectEditor (int internalType, int page)
+    {
+        return [internalType, page]
+        {
+            auto& unit = *mixerTree->fxUnits[0];
+            unit.type->setIndex (effectMixerValue (internalType));
+            auto editor = EditorFactory::makeEditor (internalType);
+            editor->attach (0, page, internalType);
+            showInPageWindow (EffectTypeNames[internalType], std::move (editor));
+        };
+    }
+
+    /** A row per effect type and page: "fx-editor-<type>-p<page>". */
+    std::vector<Screenshots::Page> withEditorRows (std::vector<Screenshots::Page> rows)
+    {
+        static std::deque<std::string> names;
+
+        for (int type = 0; type < effectTypeCount(); ++type)
+            for (int page = 0; page < effectPageCount (type); ++page)
+            {
+                names.push_back ("fx-editor-" + std::to_string (type) + "-p" + std::to_string (page + 1));
+                rows.push_back ({ names.back().c_str(), showEffectEditor (type, page), closePage });
+            }
+
+        return rows;
+    }
+}
+
 namespace Screenshots
 {
     const std::vector<Page>& pages()
     {
         using Icon = juce::MessageBoxIconType;
 
-        static const std::vector<Page> table {
+        static const std::vector<Page> table = withEditorRows ({
             { "main", nullptr },
             { "box-warning", showBox (Icon::WarningIcon, "    Lost connection!", "Auto reconnect is active.", { "OK" }), closeBox },
             { "box-question", showBox (Icon::QuestionIcon, "Synchronize (recommended)", "Do you want to transfer current settings?",
@@ -768,7 +802,7 @@ namespace Screenshots
             { "name-colour-selector", showNameColourSelector, closePage },
             { "page-details", showPage<ChannelDetails> ("Channel", 0), closePage, boundWhenConnected (0) },
             { "page-details-bus", showPage<ChannelDetails> ("Channel", 23), closePage, boundWhenConnected (23) },
-        };
+        });
 
         return table;
     }

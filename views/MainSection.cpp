@@ -794,6 +794,11 @@ void MainSection::openPresetSelect (int, int)
 {
 }
 
+void MainSection::setPasteLit (bool lit)
+{
+    presetButtons[3].setToggleState (lit, juce::dontSendNotification);
+}
+
 void MainSection::showSnapshot()
 {
 }

@@ -54,6 +54,11 @@ public:
 
     /** mode 0 save, 1 load; tab is the channel area's current tab. */
     void openPresetSelect (int mode, int tab);
+
+    /** Lights or darkens "Paste": a copy lights it, and a saver that reuses the shared text
+        buffer darkens it, since the buffer then no longer holds the copied strip. */
+    void setPasteLit (bool lit);
+
     void showSnapshot();
     void loadSnapshot();
 

@@ -1560,6 +1560,15 @@ int effectInternalType (int mixerValue)
     return EffectTypeOrder[mixerValue];
 }
 
+int effectMixerValue (int internalType)
+{
+    for (int v = 0; v < 61; ++v)
+        if (EffectTypeOrder[v] == internalType)
+            return v;
+
+    return -1;
+}
+
 const char* effectShortName (int type)
 {
     assert (type >= 0 && type < effectTypeCount());

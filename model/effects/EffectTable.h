@@ -39,6 +39,9 @@ extern const uint8_t EffectTypeOrder[61];
 /** The internal type of the mixer's effect type value (0-60). */
 int effectInternalType (int mixerValue);
 
+/** The mixer's effect type value (0-60) that selects an internal type; -1 for none. */
+int effectMixerValue (int internalType);
+
 /** Number of effect types: 61. */
 int effectTypeCount();
 

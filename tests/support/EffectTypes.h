@@ -5,9 +5,5 @@
 /** The mixer's "type" value (0-60) that selects an internal effect type; -1 for none. */
 inline int mixerValueOf (int internalType)
 {
-    for (int v = 0; v < effectTypeCount(); ++v)
-        if (EffectTypeOrder[v] == internalType)
-            return v;
-
-    return -1;
+    return effectMixerValue (internalType);
 }

@@ -1,0 +1,132 @@
+#include "EditorFactory.h"
+
+#include "effects/editors/TableEffectEditor.h"
+#include "effects/layouts/EditorLayouts.h"
+
+namespace
+{
+    using Maker = std::unique_ptr<EffectContent> (*) (int internalType);
+
+    /** An empty panel of the type's background size, for a type whose editor draws its own
+        panel and is not built yet; it binds nothing and takes no entries. */
+    class EmptyEditor : public EffectContent
+    {
+    public:
+        explicit EmptyEditor (int internalType)
+        {
+            const auto background = EditorLayouts::backgroundOf (internalType);
+            setSize (background.width, background.height);
+        }
+
+        bool handleMessage (const ChangeEntry&) override { return false; }
+        void attach (int, int, int) override {}
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff2a2a2a)); }
+
+    private:
+        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EmptyEditor)
+    };
+
+    /** The table editor over the type's layout, or the empty panel where the type has none. */
+    std::unique_ptr<EffectContent> tableEditor (int internalType)
+    {
+        if (auto* layout = EditorLayouts::forType (internalType))
+            return std::make_unique<TableEffectEditor> (*layout, internalType);
+
+        return std::make_unique<EmptyEditor> (internalType);
+    }
+
+    struct EditorRow
+    {
+        int type;
+        const char* editorClass;
+        Maker make;
+    };
+
+    // One row per internal type, in type order.
+    const EditorRow editorRows[] = {
+        { 0, "Cfxhallrev", tableEditor },
+        { 1, "Cfxhallrev", tableEditor },
+        { 2, "Cfxhallrev", tableEditor },
+        { 3, "Cfxhallrev", tableEditor },
+        { 4, "Cfxrevplate", tableEditor },
+        { 5, "Cfxhallrev", tableEditor },
+        { 6, "Cfxrevgated", tableEditor },
+        { 7, "Cfxrevrevers", tableEditor },
+        { 8, "Cfxvntroom", tableEditor },
+        { 9, "Cfxvntrev", tableEditor },
+        { 10, "Cfxchorus", tableEditor },
+        { 11, "Cfxchorus", tableEditor },
+        { 12, "Cfxstpitch", tableEditor },
+        { 13, "Cfxdpitch", tableEditor },
+        { 14, "Cfxchamber", tableEditor },
+        { 15, "Cfxchamber", tableEditor },
+        { 16, "Cfxchamber", tableEditor },
+        { 17, "Cfxdualfx", tableEditor },
+        { 18, "Cfxdualfx", tableEditor },
+        { 19, "Cfxmoddelay", tableEditor },
+        { 20, "Cfxstdelay", tableEditor },
+        { 21, "Cfx3tapdelay", tableEditor },
+        { 22, "Cfx4tapdelay", tableEditor },
+        { 23, "Cfxgeq", tableEditor },
+        { 24, "Cfxgeq", tableEditor },
+        { 25, "Cfxgeq", tableEditor },
+        { 26, "Cfxgeq", tableEditor },
+        { 27, "Cfxchorus", tableEditor },
+        { 28, "Cfxrotary", tableEditor },
+        { 29, "Cfxwavdesign", tableEditor },
+        { 30, "Cfxlimiter", tableEditor },
+        { 31, "Cfxenhancer", tableEditor },
+        { 32, "Cfxdenhancer", tableEditor },
+        { 33, "Cfxexciter", tableEditor },
+        { 34, "Cfxexciter", tableEditor },
+        { 35, "Cfxrackamp", tableEditor },
+        { 36, "Cfxrackamp", tableEditor },
+        { 37, "Cfxtubestage", tableEditor },
+        { 38, "Cfxtubestage", tableEditor },
+        { 39, "Cfximager", tableEditor },
+        { 40, "Cfxpan", tableEditor },
+        { 41, "Cfxmood", tableEditor },
+        { 42, "Cfxdeesser", tableEditor },
+        { 43, "Cfxdeesser", tableEditor },
+        { 44, "Cfxeq1xtec", tableEditor },
+        { 45, "Cfxeq1xtec", tableEditor },
+        { 46, "Cfxeq5xtec", tableEditor },
+        { 47, "Cfxeq5xtec", tableEditor },
+        { 48, "Cfxfaircomp", tableEditor },
+        { 49, "Cfxfaircomp", tableEditor },
+        { 50, "Cfxfaircomp", tableEditor },
+        { 51, "Cfxleiscomp", tableEditor },
+        { 52, "Cfxleiscomp", tableEditor },
+        { 53, "Cfxulticomp", tableEditor },
+        { 54, "Cfxulticomp", tableEditor },
+        { 55, "Cfxsonmax", tableEditor },
+        { 56, "Cfxedison", tableEditor },
+        { 57, "Cfxsuboct", tableEditor },
+        { 58, "Cfxdimc", tableEditor },
+        { 59, "Cfxcombi", tableEditor },
+        { 60, "Cfxcombi", tableEditor },
+    };
+
+    static_assert (std::size (editorRows) == 61, "one row per internal type");
+
+    const EditorRow* rowOf (int internalType)
+    {
+        if (internalType < 0 || internalType >= (int) std::size (editorRows))
+            return nullptr;
+
+        jassert (editorRows[internalType].type == internalType);
+        return &editorRows[internalType];
+    }
+}
+
+std::unique_ptr<EffectContent> EditorFactory::makeEditor (int internalType)
+{
+    auto* row = rowOf (internalType);
+    return row != nullptr ? row->make (internalType) : nullptr;
+}
+
+const char* EditorFactory::editorClassOf (int internalType)
+{
+    auto* row = rowOf (internalType);
+    return row != nullptr ? row->editorClass : "";
+}
