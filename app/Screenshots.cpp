@@ -50,6 +50,13 @@ namespace
 
             const auto& page = pages[(size_t) index];
 
+            if (! opened && ! wanted (page.name))
+            {
+                ++index;
+                startTimer (pollMs);
+                return;
+            }
+
             if (! opened)
             {
                 before = showingWindows();
@@ -86,6 +93,22 @@ namespace
             ++index;
             opened = false;
             startTimer (settleMs);
+        }
+
+        /** SONDER_SCREENSHOTS_ONLY, when set, keeps the pages whose name starts with one of its
+            comma-separated prefixes, so one page can be looked at without waiting for the rest. */
+        static bool wanted (const char* name)
+        {
+            const auto only = juce::StringArray::fromTokens (juce::SystemStats::getEnvironmentVariable ("SONDER_SCREENSHOTS_ONLY", {}), ",", {});
+
+            if (only.isEmpty())
+                return true;
+
+            for (const auto& prefix : only)
+                if (juce::String (name).startsWith (prefix.trim()))
+                    return true;
+
+            return false;
         }
 
         juce::File folder;

@@ -8,6 +8,7 @@
 # Usage: tools/screenshots.sh [--with-mixer] <folder>
 #   --with-mixer  also runs the stand-in mixer on 127.0.0.2 and points the program at it.
 # The program runs with a settings folder of its own, so the user's settings stay untouched.
+# SONDER_SCREENSHOTS_ONLY=<prefix>[,<prefix>...] captures only the pages whose names start so.
 set -euo pipefail
 
 with_mixer=0
@@ -60,7 +61,7 @@ run_inside='
         set -- -i 127.0.0.2
     fi
     status=0
-    timeout 300 xvfb-run -a -s "-screen 0 1920x1200x24" "$BUILD/Sonder-Edit" "$@" || status=$?
+    timeout 900 xvfb-run -a -s "-screen 0 1920x1200x24" "$BUILD/Sonder-Edit" "$@" || status=$?
     [ -z "$mixer" ] || kill "$mixer"
     exit $status
 '
