@@ -49,11 +49,6 @@ namespace
             box.setVisible (false);
     }
 
-    void light (juce::Button& button, bool on)
-    {
-        button.setToggleState (on, juce::dontSendNotification);
-    }
-
     int indexOf (const Cparam* p)
     {
         return p != nullptr ? (int) p->getIndex() : 0;
@@ -524,29 +519,17 @@ void ChannelDetails::showGroupButtons()
 
 void ChannelDetails::showAutomixGroup()
 {
-    auto* s = strip();
-    const int group = isInputChannel() && s != nullptr && s->automix != nullptr ? indexOf (s->automix->group) : 0;
-
-    for (int i = 0; i < 2; ++i)
-        light (automixButtons[(size_t) i], group == i + 1);
+    GroupButtons::showAutomixGroup (automixButtons, strip(), isInputChannel());
 }
 
 void ChannelDetails::showDcas()
 {
-    auto* s = strip();
-    const int mask = s != nullptr && s->grp != nullptr ? indexOf (s->grp->dca) : 0;
-
-    for (int i = 0; i < groupCount; ++i)
-        light (dcaButtons[(size_t) i], (mask & (1 << i)) != 0);
+    GroupButtons::showDcas (dcaButtons, strip());
 }
 
 void ChannelDetails::showMutes()
 {
-    auto* s = strip();
-    const int mask = s != nullptr && s->grp != nullptr ? indexOf (s->grp->mute) : 0;
-
-    for (int i = 0; i < groupCount; ++i)
-        light (muteButtons[(size_t) i], (mask & (1 << i)) != 0);
+    GroupButtons::showMutes (muteButtons, strip());
 }
 
 void ChannelDetails::colourDcaButton (int dca)

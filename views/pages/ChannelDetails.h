@@ -17,6 +17,7 @@
 #include "controls/xTextbox.h"
 #include "model/queue/ChangeEntry.h"
 #include "views/parts/ChannelOutputField.h"
+#include "views/parts/GroupButtons.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -42,7 +43,7 @@ public:
     static constexpr int busSendCount = 6;
     static constexpr int fxSendCount = 4;
     static constexpr int linkPanCount = 3;
-    static constexpr int groupCount = 4;
+    static constexpr int groupCount = GroupButtons::groupCount;
 
     /** The six column titles, left to right. */
     static const char* const columnTitles[6];

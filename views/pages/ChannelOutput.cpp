@@ -18,11 +18,6 @@ namespace
     const char* const groupNumbers[] = { "1", "2", "3", "4" };
 
     /** Shows a parameter's index in a button without touching the parameter. */
-    void light (juce::Button& button, bool on)
-    {
-        button.setToggleState (on, juce::dontSendNotification);
-    }
-
     int indexOf (const Cparam* p)
     {
         return p != nullptr ? (int) p->getIndex() : 0;
@@ -153,29 +148,17 @@ Cchannel* ChannelOutput::strip() const
 
 void ChannelOutput::showAutomixGroup()
 {
-    auto* s = strip();
-    const int group = isInputChannel() && s != nullptr ? indexOf (s->automix->group) : 0;
-
-    for (int i = 0; i < 2; ++i)
-        light (automixButtons[(size_t) i], group == i + 1);
+    GroupButtons::showAutomixGroup (automixButtons, strip(), isInputChannel());
 }
 
 void ChannelOutput::showDcas()
 {
-    auto* s = strip();
-    const int mask = s != nullptr && s->grp != nullptr ? indexOf (s->grp->dca) : 0;
-
-    for (int i = 0; i < groupCount; ++i)
-        light (dcaButtons[(size_t) i], (mask & (1 << i)) != 0);
+    GroupButtons::showDcas (dcaButtons, strip());
 }
 
 void ChannelOutput::showMutes()
 {
-    auto* s = strip();
-    const int mask = s != nullptr && s->grp != nullptr ? indexOf (s->grp->mute) : 0;
-
-    for (int i = 0; i < groupCount; ++i)
-        light (muteButtons[(size_t) i], (mask & (1 << i)) != 0);
+    GroupButtons::showMutes (muteButtons, strip());
 }
 
 void ChannelOutput::showGroups()

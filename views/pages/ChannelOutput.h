@@ -14,6 +14,7 @@
 #include "model/mixer/ChannelIndex.h"
 #include "model/queue/ChangeEntry.h"
 #include "views/parts/ChannelOutputField.h"
+#include "views/parts/GroupButtons.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -36,7 +37,7 @@ class ChannelOutput : public juce::Component,
 public:
     static constexpr int pageWidth = 882;
     static constexpr int pageHeight = 333;
-    static constexpr int groupCount = 4;       // DCAs and mute groups
+    static constexpr int groupCount = GroupButtons::groupCount;
 
     explicit ChannelOutput (juce::Component* owner);
     ~ChannelOutput() override;
