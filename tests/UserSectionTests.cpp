@@ -420,3 +420,40 @@ TEST_F (UserSectionTest, MeterBanksFeedTheStripsOfTheirChannels)
     p.handleMessage (makeEntry (changeMeter, 1, 6, dynamics.data()));
     EXPECT_FLOAT_EQ (p.getMixerStrip (0)->compressorMeter->getShownLevel (0), -6.0f);
 }
+
+TEST_F (UserSectionTest, DcaSpillKeepsItsRowWhenASynchronisationRepeatsTheMemberships)
+{
+    mixer().localPrefs->activedca->setIndex (1);
+
+    for (int c : { 2, 7 })
+        setDcaMask (c, 2);
+
+    bench.takePosted();
+    auto& p = open (2);
+    const int rebuilds = p.getRebuildCount();
+    auto* firstMember = p.getChannelStrip (1);
+
+    // Every strip's membership announced again, unchanged, as a full synchronisation does.
+    for (int c = 0; c <= 30; ++c)
+        mixer().channels[c]->grp->dca->notifyChanged();
+
+    mixer().localPrefs->activedca->notifyChanged();
+    deliverPosted();
+    EXPECT_EQ (p.getRebuildCount(), rebuilds);
+    EXPECT_EQ (p.getChannelStrip (1), firstMember);
+    EXPECT_EQ (p.getWidth(), 3 * 47 + 48);
+
+    // Another DCA growing wider widens the window without touching the row.
+    windows.calls.clear();
+
+    for (int c : { 10, 11, 12, 13 })
+        setDcaMask (c, 8);
+
+    deliverPosted();
+    EXPECT_EQ (p.getRebuildCount(), rebuilds);
+    EXPECT_EQ (p.getSpillWidth(), 5);
+    EXPECT_EQ (p.getWidth(), 5 * 47 + 48);
+    EXPECT_EQ (layerSlots (2), (std::vector<int> { 33, 2, 7 }));
+    ASSERT_FALSE (windows.calls.empty());
+    EXPECT_EQ (windows.calls.back().width, 5 * 47 + 48);
+}

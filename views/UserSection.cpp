@@ -128,19 +128,59 @@ void UserSection::setSlot (int slot, int channel)
     mixerStrips[s]->refresh();
 }
 
+std::vector<int> UserSection::spillRow() const
+{
+    const int dca = juce::jlimit (0, ChannelIndex::dcaCount - 1, (int) prefs().activedca->getIndex());
+    std::vector<int> row { ChannelIndex::firstDca + dca };
+
+    for (int channel = 0; channel <= lastSpillMember && (int) row.size() < slotCount; ++channel)
+        if ((dcaMaskOf (channel) & (1 << dca)) != 0)
+            row.push_back (channel);
+
+    return row;
+}
+
 void UserSection::fillSpillLayer()
 {
     auto& layerNode = node();
-    const int dca = juce::jlimit (0, ChannelIndex::dcaCount - 1, (int) prefs().activedca->getIndex());
-    int next = 0;
+    const auto row = spillRow();
 
-    layerNode.channels[next++]->setIndex (ChannelIndex::firstDca + dca);
+    for (size_t slot = 0; slot < row.size(); ++slot)
+        layerNode.channels[slot]->setIndex (row[slot]);
 
-    for (int channel = 0; channel <= lastSpillMember && next < slotCount; ++channel)
-        if ((dcaMaskOf (channel) & (1 << dca)) != 0)
-            layerNode.channels[next++]->setIndex (channel);
+    layerNode.count->setIndex ((int) row.size());
+}
 
-    layerNode.count->setIndex (next);
+bool UserSection::isRowCurrent() const
+{
+    std::vector<int> row;
+
+    if (layer == spillLayer)
+    {
+        row = spillRow();
+    }
+    else
+    {
+        auto& layerNode = node();
+        const int count = juce::jlimit (0, slotCount, (int) layerNode.count->getIndex());
+
+        for (int slot = 0; slot < count; ++slot)
+            row.push_back ((int) layerNode.channels[slot]->getIndex());
+    }
+
+    if ((int) row.size() != usedSlots)
+        return false;
+
+    for (int slot = 0; slot < usedSlots; ++slot)
+    {
+        const int shown = slotChannels[(size_t) slot];
+        const int wanted = row[(size_t) slot] < 0 || row[(size_t) slot] >= emptySlot ? emptySlot : row[(size_t) slot];
+
+        if (shown != wanted || channelStrips[(size_t) slot] == nullptr)
+            return false;
+    }
+
+    return true;
 }
 
 void UserSection::computeSpillWidth()
@@ -195,7 +235,7 @@ void UserSection::takeCount (int newCount)
 
         usedSlots = newCount;
     }
-    else
+    else if (! isRowCurrent())
     {
         rebuild();
     }
@@ -288,7 +328,13 @@ bool UserSection::handleMessage (const ChangeEntry& entry)
             if (layer == spillLayer && i >= 0 && i <= lastSpillMember && mixerTree->channels[i]->grp != nullptr
                  && d == mixerTree->channels[i]->grp->dca)
             {
-                rebuild();
+                // A synchronisation announces every strip's membership again: only a changed
+                // row is built anew, while the width always follows the widest DCA.
+                if (isRowCurrent())
+                    computeSpillWidth();
+                else
+                    rebuild();
+
                 resized();
                 windowFunctions().resizeDcaSpillWindow ((float) getWidth());
             }
@@ -349,7 +395,8 @@ bool UserSection::handleMessage (const ChangeEntry& entry)
             }
             else if (d == p.activedca && layer == spillLayer)
             {
-                rebuild();
+                if (! isRowCurrent())
+                    rebuild();
             }
             else if (d == layerNode.showmix)
             {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class Cuserchannels;
 
@@ -65,7 +66,9 @@ public:
 
 private:
     Cuserchannels& node() const;
+    std::vector<int> spillRow() const;
     void fillSpillLayer();
+    bool isRowCurrent() const;
     void computeSpillWidth();
     void clearSlot (int slot);
     void takeCount (int newCount);
