@@ -1,11 +1,14 @@
 #include "views/UserSection.h"
 
+#include "controls/Cuserchnselect.h"
+#include "controls/UserDcaSelect.h"
 #include "controls/UserLayerSlots.h"
 #include "link/MeterBank.h"
 #include "model/queue/LinkState.h"
 
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/Pump.h"
 #include "tests/support/RecordingWindowFunctions.h"
 
 #include <gtest/gtest.h>
@@ -456,4 +459,69 @@ TEST_F (UserSectionTest, DcaSpillKeepsItsRowWhenASynchronisationRepeatsTheMember
     EXPECT_EQ (layerSlots (2), (std::vector<int> { 33, 2, 7 }));
     ASSERT_FALSE (windows.calls.empty());
     EXPECT_EQ (windows.calls.back().width, 5 * 47 + 48);
+}
+
+//==============================================================================
+namespace
+{
+    /** The panel of a kind shown in an open call-out box, or null. */
+    template <class Panel>
+    Panel* findCalloutPanel()
+    {
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
+                for (auto* child : box->getChildren())
+                    if (auto* panel = dynamic_cast<Panel*> (child))
+                        return panel;
+
+        return nullptr;
+    }
+
+    void dismissCallouts()
+    {
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
+                box->dismiss();
+    }
+
+    class UserSectionWindowTest : public UserSectionTest {};
+}
+
+TEST_F (UserSectionWindowTest, SelectSwitchesTheOverlayOffAndOpensTheLayersSelector)
+{
+    setLayer (0, { 1, 2 });
+    auto& p = open (0);
+    gestures::click (p.moveButton);
+    ASSERT_NE (p.getMousePad(), nullptr);
+
+    gestures::click (p.selectButton);
+    EXPECT_FALSE (p.moveButton.getToggleState());
+    EXPECT_EQ (p.getMousePad(), nullptr);
+    ASSERT_TRUE (pumpUntil ([] { return findCalloutPanel<Cuserchnselect>() != nullptr; }));
+
+    // The selector writes the layer; the panel follows its notifications.
+    auto* selector = findCalloutPanel<Cuserchnselect>();
+    gestures::click (*selector->buttonAt (7));
+    deliverPosted();
+    EXPECT_EQ (layerSlots (0), (std::vector<int> { 1, 2, 7 }));
+    ASSERT_NE (p.getChannelStrip (2), nullptr);
+    EXPECT_EQ (p.getChannelStrip (2)->getChannel(), 7);
+
+    dismissCallouts();
+    EXPECT_TRUE (pumpUntil ([] { return findCalloutPanel<Cuserchnselect>() == nullptr; }));
+}
+
+TEST_F (UserSectionWindowTest, TheSpillsDcaButtonOpensTheDcaChooser)
+{
+    auto& p = open (2);
+    gestures::click (p.moveButton);
+    EXPECT_FALSE (p.moveButton.getToggleState());
+    ASSERT_TRUE (pumpUntil ([] { return findCalloutPanel<UserDcaSelect>() != nullptr; }));
+
+    dismissCallouts();
+    EXPECT_TRUE (pumpUntil ([] { return findCalloutPanel<UserDcaSelect>() == nullptr; }));
 }
