@@ -54,6 +54,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <string>
 
 // The pages that tools/screenshots.sh captures, in order. A window or page that can be opened
@@ -296,6 +297,46 @@ namespace
     void closeTools()
     {
         closeToolWindows (false);
+    }
+
+    /** User 2 with a row of every kind of strip, an empty slot among them, in mixer view. */
+    void openFilledUserLayer (juce::Component* owner)
+    {
+        if (mixerTree == nullptr)
+            return;
+
+        auto& layer = *mixerTree->localPrefs->userChannels[1];
+        const int slots[] = { 0, 1, 36, 16, 21, 27, 31, 33 };
+
+        for (int i = 0; i < (int) std::size (slots); ++i)
+            layer.channels[i]->setIndex (slots[i]);
+
+        layer.count->setIndex ((int) std::size (slots));
+        layer.showmix->setIndex (1);
+        openUserWindow (owner, 1);
+    }
+
+    /** The DCA spill of DCA 1 with four inputs and a bus assigned to it. */
+    void openFilledDcaSpill (juce::Component* owner)
+    {
+        if (mixerTree == nullptr)
+            return;
+
+        mixerTree->localPrefs->activedca->setIndex (0);
+
+        for (int c : { 2, 3, 4, 5, 22 })
+            mixerTree->channels[c]->grp->dca->setIndex (1);
+
+        openDcaSpillWindow (owner);
+    }
+
+    void closeFilledDcaSpill()
+    {
+        closeToolWindows (false);
+
+        if (mixerTree != nullptr)
+            for (int c : { 2, 3, 4, 5, 22 })
+                mixerTree->channels[c]->grp->dca->setIndex (0);
     }
 
     /** The program's own snapshot page in a window that does not own it, as the scene window
@@ -761,6 +802,8 @@ namespace Screenshots
             { "window-user1", openTool ([] (juce::Component* o) { openUserWindow (o, 0); }), closeTools },
             { "window-user2", openTool ([] (juce::Component* o) { openUserWindow (o, 1); }), closeTools },
             { "window-dcaspill", openTool ([] (juce::Component* o) { openDcaSpillWindow (o); }), closeTools },
+            { "window-user2-row", openTool (openFilledUserLayer), closeTools },
+            { "window-dcaspill-members", openTool (openFilledDcaSpill), closeFilledDcaSpill },
             { "window-meters", openTool ([] (juce::Component*) { openMeterWindow(); }), closeTools, bankStreaming (1) },
             { "page-snapshots", showSnapshotPage (false), closeSnapshotPage, snapshotsArrived },
             { "page-snapshots-compact", showSnapshotPage (true), closeSnapshotPage, snapshotsArrived },

@@ -1,6 +1,7 @@
 #include "Cuserchnselect.h"
 
 #include "SelectorPanel.h"
+#include "UserLayerParams.h"
 #include "model/mixer/MixerTree.h"
 
 namespace
@@ -36,26 +37,6 @@ namespace
     Cuserchannels& layerNode (int32_t layer)
     {
         return *mixerTree->localPrefs->userChannels[juce::jlimit (0, 2, (int) layer)];
-    }
-
-    UserLayerSlots readLayer (const Cuserchannels& node)
-    {
-        UserLayerSlots slots;
-        slots.count = node.count->getIndex();
-
-        for (int i = 0; i < UserLayerSlots::slotCount; ++i)
-            slots.slots[(size_t) i] = node.channels[i]->getIndex();
-
-        return slots;
-    }
-
-    /** Writes the slots that differ, then the count, each through the ordinary set. */
-    void writeLayer (Cuserchannels& node, const UserLayerSlots& slots)
-    {
-        for (int i = 0; i < UserLayerSlots::slotCount; ++i)
-            node.channels[i]->setIndex (slots.slots[(size_t) i]);
-
-        node.count->setIndex (slots.count);
     }
 }
 
@@ -96,7 +77,7 @@ void Cuserchnselect::paint (juce::Graphics& g)
 
 void Cuserchnselect::resized()
 {
-    const auto slots = readLayer (layerNode (layer));
+    const auto slots = readUserLayer (layerNode (layer));
     const auto used = juce::jlimit (0, UserLayerSlots::slotCount, (int) slots.count);
 
     for (int32_t p = 0; p < (int32_t) buttons.size() && p < blankPosition; ++p)
@@ -131,7 +112,7 @@ void Cuserchnselect::buttonClicked (juce::Button* button)
 void Cuserchnselect::editUserLayer (int32_t position, bool nowLit)
 {
     auto& node = layerNode (layer);
-    auto slots = readLayer (node);
+    auto slots = readUserLayer (node);
 
     if (nowLit)
     {
@@ -144,11 +125,11 @@ void Cuserchnselect::editUserLayer (int32_t position, bool nowLit)
         }
 
         if (addToUserLayer (slots, position))
-            writeLayer (node, slots);
+            writeUserLayer (node, slots);
     }
     else if (removeFromUserLayer (slots, position))
     {
-        writeLayer (node, slots);
+        writeUserLayer (node, slots);
     }
 }
 

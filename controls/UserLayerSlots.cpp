@@ -59,3 +59,22 @@ bool removeFromUserLayer (UserLayerSlots& layer, int32_t position)
 
     return true;
 }
+
+bool moveInUserLayer (UserLayerSlots& layer, int32_t from, int32_t to)
+{
+    const auto n = std::min (layer.count, UserLayerSlots::slotCount);
+
+    if (from < 0 || to < 0 || from >= n || to >= n || from == to)
+        return false;
+
+    const auto moved = layer.slots[(size_t) from];
+
+    for (auto k = from; k < to; ++k)
+        layer.slots[(size_t) k] = layer.slots[(size_t) (k + 1)];
+
+    for (auto k = from; k > to; --k)
+        layer.slots[(size_t) k] = layer.slots[(size_t) (k - 1)];
+
+    layer.slots[(size_t) to] = moved;
+    return true;
+}

@@ -29,3 +29,8 @@ bool addToUserLayer (UserLayerSlots& layer, int32_t position);
     empty slots left at the start or the end go too, so a layer never begins or ends with one.
     Nothing when no used slot holds it. Returns whether the layer changed. */
 bool removeFromUserLayer (UserLayerSlots& layer, int32_t position);
+
+/** Moves the strip of used slot from to used slot to, shifting the slots between one place
+    towards from. Nothing when either slot lies outside the used ones (a negative target too)
+    or they are the same. Returns whether the layer changed. */
+bool moveInUserLayer (UserLayerSlots& layer, int32_t from, int32_t to);

@@ -214,8 +214,8 @@ TEST_F (ToolWindowsWindowTest, ASavedPlaceOfTenCharactersCentresTheWindowAndOneO
         { W::buses,    "1 2 500 50",  centredAt (351 + 2, 467 + 26 + 2) },
         { W::buses,    "1 2 500 500", { 1, 2, 351 + 2, 467 + 26 + 2 } },
         { W::dcas,     "1 2 500 500", { 1, 2, 192 + 2, 374 + 26 + 2 } },
-        // The user layers keep their saved size.
-        { W::usr1,     "1 2 500 50",  centredAt (128 + 2, 374 + 26 + 2) },
+        // The user layers keep their saved size; an empty layer starts in mixer view.
+        { W::usr1,     "1 2 500 50",  centredAt (128 + 2, 690 + 26 + 2) },
         { W::usr1,     "1 2 500 500", { 1, 2, 500, 500 } },
     };
 
@@ -352,24 +352,64 @@ TEST_F (ToolWindowsWindowTest, ResizingAStripWindowKeepsItsRightEdge)
         ASSERT_NE (w.window(), nullptr);
         const int rightEdge = w.window()->getRight();
 
-        // The panel took the width of two more strips.
-        auto* panel = w.content();
-        panel->setSize (128 + 94, panel->getHeight());
+        // The panel grew to four strips: a user layer of four, or a spilled DCA of three members.
+        auto* panel = dynamic_cast<UserSection*> (w.content());
+        ASSERT_NE (panel, nullptr);
+        auto& prefs = *mixerTree->localPrefs;
+
+        if (layer == 0)
+        {
+            for (int slot = 0; slot < 4; ++slot)
+                prefs.userChannels[0]->channels[slot]->setIndex (slot);
+
+            prefs.userChannels[0]->count->setIndex (4);
+        }
+        else
+        {
+            for (int c : { 1, 2, 3 })
+                mixerTree->channels[c]->grp->dca->setIndex (1 << prefs.activedca->getIndex());
+        }
+
+        panel->rebuild();
+        panel->resized();
+        constexpr int grown = 4 * 47 + 48;
+        ASSERT_EQ (panel->getWidth(), grown);
 
         if (layer == 0)
             resizeUserWindow ((float) panel->getWidth(), 0);
         else
             resizeDcaSpillWindow ((float) panel->getWidth());
 
-        EXPECT_EQ (w.window()->getWidth(), 128 + 94 + 2);
+        EXPECT_EQ (w.window()->getWidth(), grown + 2);
         EXPECT_EQ (w.window()->getRight(), rightEdge);
-        EXPECT_EQ (panel->getWidth(), 128 + 94);
+        EXPECT_EQ (panel->getWidth(), grown);
 
         // A refit keeps the width the layer was given last.
         refitToolWindows();
-        EXPECT_EQ (w.window()->getWidth(), 128 + 94 + 2);
+        EXPECT_EQ (w.window()->getWidth(), grown + 2);
         EXPECT_EQ (w.window()->getRight(), rightEdge);
     }
+}
+
+TEST_F (ToolWindowsWindowTest, TheSpillWindowTakesTheWidthOfItsWidestDca)
+{
+    start();
+    auto& prefs = *mixerTree->localPrefs;
+
+    for (int c : { 1, 2, 3, 4, 5 })
+        mixerTree->channels[c]->grp->dca->setIndex (1 << prefs.activedca->getIndex());
+
+    openDcaSpillWindow (owner());
+    ASSERT_NE (dcaSpillSection, nullptr);
+    constexpr int width = 6 * 47 + 48;
+    EXPECT_EQ (dcaSpillSection->getWidth(), width);
+    EXPECT_TRUE (pumpUntil ([] { return dcaSpillWindow != nullptr && dcaSpillWindow->getWidth() == width + 2; }));
+    EXPECT_EQ (dcaSpillSection->getWidth(), width);
+
+    // A member more, while the window is open: the row and the window grow by one strip.
+    mixerTree->channels[9]->grp->dca->setIndex (1 << prefs.activedca->getIndex());
+    EXPECT_TRUE (pumpUntil ([] { return dcaSpillWindow->getWidth() == width + 47 + 2; }));
+    EXPECT_EQ (dcaSpillSection->getSlotCount(), 7);
 }
 
 TEST_F (ToolWindowsWindowTest, RefittingTheStripWindowsKeepsTheFrameAroundTheirPanels)

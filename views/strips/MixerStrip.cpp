@@ -1,5 +1,7 @@
 #include "MixerStrip.h"
 
+#include "ChannelAreaLookup.h"
+#include "HeadControls.h"
 #include "MixerGainSource.h"
 #include "StripPalette.h"
 
@@ -11,11 +13,9 @@
 
 namespace
 {
-    constexpr juce::uint32 accent = 0xff42f2e8;
+    using namespace headControls;
+
     constexpr juce::uint32 gainFill = 0xfffb8c33;
-    constexpr juce::uint32 curveColour = 0xfffc8000;
-    constexpr juce::uint32 dynamicsOn = 0xff2e79ff;
-    constexpr juce::uint32 offGrey = 0xff808080;
     constexpr int subGroupTap = 5;
     constexpr int busSends = 6;
     constexpr int reductionBank = 6;
@@ -40,70 +40,12 @@ namespace
         return stripPaletteColour (colour != nullptr ? (int) colour->getIndex() : 0);
     }
 
-    void makeTransparentArea (xButton& b)
-    {
-        b.setButtonText ({});
-        b.setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
-        b.setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
-        b.setColour (juce::TextButton::textColourOffId, juce::Colours::transparentBlack);
-        b.setColour (juce::TextButton::textColourOnId, juce::Colour (accent));
-    }
-
-    std::unique_ptr<xFader> makeBar (juce::Colour fill)
-    {
-        auto bar = std::make_unique<xFader> (1);
-        bar->setSliderStyle (juce::Slider::LinearBar);
-        bar->setColour (juce::Slider::rotarySliderFillColourId, fill);
-        return bar;
-    }
-
-    /** A pan bar: a line on a transparent ground; a double click goes back to the centre. */
-    std::unique_ptr<xFader> makePanBar()
-    {
-        auto bar = makeBar (juce::Colour (accent));
-        bar->setColour (juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
-        bar->setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff464646));
-        return bar;
-    }
-
-    /** Binds a pan bar; the double-click value is the middle step of its parameter. */
-    void bindPan (xFader& bar, Cparam* p)
-    {
-        bar.setParam (p);
-
-        if (p != nullptr)
-            bar.setDoubleClickReturnValue (true, (double) (p->getStepCount() / 2));
-    }
-
     std::unique_ptr<iButton> makeSwitch (const char* normal, const char* pressed)
     {
         auto b = std::make_unique<iButton>();
         b->setImages (Images::get (normal), Images::get (pressed));
         b->setTriggeredOnMouseDown (true);
         return b;
-    }
-
-    /** The channel area: the strip's own ancestor, else the one the owner holds. */
-    FaderSection* findChannelArea (juce::Component& strip, juce::Component* owner)
-    {
-        if (auto* area = strip.findParentComponentOfClass<FaderSection>())
-            return area;
-
-        if (owner == nullptr)
-            return nullptr;
-
-        if (auto* area = dynamic_cast<FaderSection*> (owner))
-            return area;
-
-        for (auto* child : owner->getChildren())
-            if (auto* area = findChannelArea (*child, nullptr))
-                return area;
-
-        for (auto* child : owner->getChildren())
-            if (auto* area = dynamic_cast<FaderSection*> (child))
-                return area;
-
-        return nullptr;
     }
 }
 
@@ -189,17 +131,7 @@ MixerStrip::MixerStrip (juce::Component* ownerComponent, int channelIndex)
 
     if (hasEq (channel))
     {
-        eqThumbnail = std::make_unique<CeqCurve> (0, this);
-        eqThumbnail->setBandCount (0);
-        eqThumbnail->setFillOnly();     // a 43-pixel preview reads better as a filled shape
-
-        for (int curve = 0; curve < 2; ++curve)
-        {
-            eqThumbnail->setLineColour (curve, juce::Colour (curveColour));
-            eqThumbnail->setFillColour (curve, juce::Colour (curveColour));
-        }
-
-        eqThumbnail->setInterceptsMouseClicks (false, false);
+        eqThumbnail = makeEqThumbnail (this);
         addAndMakeVisible (*eqThumbnail);
     }
 
@@ -363,9 +295,7 @@ void MixerStrip::refreshSends()
 
 void MixerStrip::showDynamicsLook (Cdyngraph& graph, const Cparam* on)
 {
-    const bool lit = isOn (on);
-    graph.setLineWidth (lit ? 2.2f : 1.0f);
-    graph.setCurveColour (juce::Colour (lit ? dynamicsOn : offGrey));
+    headControls::showDynamicsLook (graph, isOn (on));
 }
 
 void MixerStrip::showGeqColour()
