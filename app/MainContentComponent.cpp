@@ -1,11 +1,14 @@
 #include "MainContentComponent.h"
 
+#include "CommandKeyListener.h"
 #include "CommandTable.h"
 #include "DefaultLookAndFeel.h"
 #include "EffectPresetHooks.h"
+#include "EffectsTab.h"
 #include "KeymapComponent.h"
 #include "MainContentViewport.h"
 #include "ShellHolders.h"
+#include "ToolWindows.h"
 #include "setup/files/PresetStore.h"
 
 #include "link/OscCom.h"
@@ -74,6 +77,9 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window)
     // buttons reach the file layer's savers and loaders through these hooks.
     effects = std::make_unique<EffectsContext>();
     effects->presetFiles = shellEffectPresetFiles();
+    effects->commandKeys = &commandKeyListener();
+    installEffectsTab (effects.get());
+    installEffectWindows (effects.get());
 
     // 7-8. The trees, then the setup pages' copy of the mixer's preferences and its addresses
     // as texts. No queue exists yet: the changes this posts are dropped, which is all right,
@@ -176,6 +182,11 @@ MainContentComponent::~MainContentComponent()
     deletePagesAndLink();
 
     keymapComponent.reset();
+
+    // The effects tab goes with the channel area below; no window function reaches the effect
+    // windows from here on, and no later channel area is built on this context.
+    installEffectWindows (nullptr);
+    installEffectsTab (nullptr);
 
     if (&juce::LookAndFeel::getDefaultLookAndFeel() == lookAndFeel.get())
         juce::LookAndFeel::setDefaultLookAndFeel (nullptr);

@@ -20,6 +20,7 @@
 #include "controls/Cuserchnselect.h"
 #include "controls/Cutilityselect.h"
 #include "controls/UserDcaSelect.h"
+#include "controls/WindowFunctions.h"
 #include "setup/MixerSetup.h"
 #include "setup/GuiSetup.h"
 #include "setup/KeymapEditor.h"
@@ -845,6 +846,9 @@ namespace Screenshots
             { "name-colour-selector", showNameColourSelector, closePage },
             { "page-details", showPage<ChannelDetails> ("Channel", 0), closePage, boundWhenConnected (0) },
             { "page-details-bus", showPage<ChannelDetails> ("Channel", 23), closePage, boundWhenConnected (23) },
+            mainWindowTab ("main-fx", 8, 0),
+            { "window-fx2", [] { windowFunctions().showEffectWindow (1, true); },
+                            [] { windowFunctions().showEffectWindow (1, false); } },
         });
 
         return table;

@@ -5,6 +5,8 @@
 #include "GuiScale.h"
 
 #include "controls/WindowFunctions.h"
+#include "effects/EffectWindows.h"
+#include "effects/EffectsContext.h"
 #include "link/OscSub.h"
 #include "model/mixer/MixerTree.h"
 #include "setup/MixerDiscovery.h"
@@ -40,6 +42,15 @@ namespace
 
     // The last width given to each user layer's window, for the refit.
     float userWindowWidths[2] = {};
+
+    // The effect windows live in the effects context of the main content, while it exists.
+    EffectsContext* effectsContext = nullptr;
+
+    int effectSlotOf (WindowKey key)
+    {
+        const int slot = (int) key - (int) W::fx1;
+        return slot >= 0 && slot < EffectsContext::slotCount ? slot : -1;
+    }
 
     Clocalprefs& prefs()                 { return *mixerTree->localPrefs; }
     Cwindowstate& entryOf (WindowKey key) { return *prefs().windows[(int) key]; }
@@ -263,6 +274,9 @@ namespace
         {
             if (content != nullptr)
                 guiScale::applyGuiScale (*content, scale);
+
+            if (effectsContext != nullptr)
+                resizeEffectWindows (*effectsContext);
         }
 
         void resizeMainWindow (juce::Component* content, int width, int height) override
@@ -271,17 +285,25 @@ namespace
                 guiScale::resizeMainWindow (*content, width, height);
         }
 
-        // The effect windows belong to the effects tab, which installs their opening here.
-        void showEffectWindow (int, bool) override {}
+        void showEffectWindow (int slot, bool show) override
+        {
+            if (effectsContext != nullptr)
+                ::showEffectWindow (*effectsContext, slot, show);
+        }
 
         void closeToolWindow (WindowKey key) override
         {
             if (auto* window = openWindowOf (key))
                 window->closeButtonPressed();
+            else if (const int slot = effectSlotOf (key); slot >= 0 && effectsContext != nullptr)
+                closeEffectWindow (*effectsContext, slot);
         }
 
         bool isWindowOpen (WindowKey key) const override
         {
+            if (const int slot = effectSlotOf (key); slot >= 0)
+                return effectsContext != nullptr && effectsContext->effectWindows[(size_t) slot] != nullptr;
+
             return openWindowOf (key) != nullptr;
         }
 
@@ -302,7 +324,7 @@ namespace
                 case W::meter:    return meterWindow.get();
                 case W::dcaspill: return dcaSpillWindow.get();
                 case W::main: case W::fx1: case W::fx2: case W::fx3: case W::fx4:
-                default:          return nullptr;   // the effect windows are the effects tab's
+                default:          return nullptr;   // the effect windows are the effects context's
             }
         }
     };
@@ -401,7 +423,10 @@ void closeToolWindows (bool forgetStates)
     refitToolWindows();
 
     // Deleted, not closed: each stores its place and keeps its open flag, and no meter bank is
-    // given up. The effect windows are the effects tab's and close with it.
+    // given up. The effect windows go the same way; their editors and panels stay.
+    if (effectsContext != nullptr)
+        deleteEffectWindows (*effectsContext);
+
     setupWindow.reset();
     sceneWindow.reset();
     routingWindow.reset();
@@ -560,6 +585,11 @@ void toggleRtaCompact()
 juce::Point<int> getRtaCompactSize()
 {
     return rtaCompactSize;
+}
+
+void installEffectWindows (EffectsContext* context)
+{
+    effectsContext = context;
 }
 
 void installToolWindowFunctions (bool install)

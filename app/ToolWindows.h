@@ -3,6 +3,8 @@
 #include "app/ToolWindow.h"
 
 #include <cstdint>
+
+class EffectsContext;
 #include <memory>
 
 /*  The shell's tool windows: their holders and the functions that open, close, refit and
@@ -73,6 +75,10 @@ void toggleRtaCompact();
 
 /** The compact RTA window's size, kept between two switches. */
 juce::Point<int> getRtaCompactSize();
+
+/** The effects context whose effect windows the window functions open, close and refit (not
+    owned); null while there is none. The main content installs its own for its lifetime. */
+void installEffectWindows (EffectsContext* context);
 
 /** Installs these functions as the window functions the lower layers call; false restores the
     silent default. The program installs them for its whole run. */
