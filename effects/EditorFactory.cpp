@@ -1,5 +1,8 @@
 #include "EditorFactory.h"
 
+#include "effects/editors/Cfxdimc.h"
+#include "effects/editors/Cfxhallrev.h"
+#include "effects/editors/Cfxmood.h"
 #include "effects/editors/TableEffectEditor.h"
 #include "effects/layouts/EditorLayouts.h"
 
@@ -44,12 +47,12 @@ namespace
 
     // One row per internal type, in type order.
     const EditorRow editorRows[] = {
-        { 0, "Cfxhallrev", tableEditor },
-        { 1, "Cfxhallrev", tableEditor },
-        { 2, "Cfxhallrev", tableEditor },
-        { 3, "Cfxhallrev", tableEditor },
+        { 0, "Cfxhallrev", makeHallReverbEditor },
+        { 1, "Cfxhallrev", makeHallReverbEditor },
+        { 2, "Cfxhallrev", makeHallReverbEditor },
+        { 3, "Cfxhallrev", makeHallReverbEditor },
         { 4, "Cfxrevplate", tableEditor },
-        { 5, "Cfxhallrev", tableEditor },
+        { 5, "Cfxhallrev", makeHallReverbEditor },
         { 6, "Cfxrevgated", tableEditor },
         { 7, "Cfxrevrevers", tableEditor },
         { 8, "Cfxvntroom", tableEditor },
@@ -85,7 +88,7 @@ namespace
         { 38, "Cfxtubestage", tableEditor },
         { 39, "Cfximager", tableEditor },
         { 40, "Cfxpan", tableEditor },
-        { 41, "Cfxmood", tableEditor },
+        { 41, "Cfxmood", makeMoodFilterEditor },
         { 42, "Cfxdeesser", tableEditor },
         { 43, "Cfxdeesser", tableEditor },
         { 44, "Cfxeq1xtec", tableEditor },
@@ -102,7 +105,7 @@ namespace
         { 55, "Cfxsonmax", tableEditor },
         { 56, "Cfxedison", tableEditor },
         { 57, "Cfxsuboct", tableEditor },
-        { 58, "Cfxdimc", tableEditor },
+        { 58, "Cfxdimc", makeDimensionalChorusEditor },
         { 59, "Cfxcombi", tableEditor },
         { 60, "Cfxcombi", tableEditor },
     };

@@ -35,7 +35,9 @@ struct EffectRow
     {
         skip,    // unbound, left visible
         hide,    // unbound and hidden
-        always   // bound without the test (for parameters every type of the editor has)
+        always,  // bound without the test (for parameters every type of the editor has)
+        keep,    // left as it was: visible, and bound to whatever an earlier attach bound
+        hideOnce // unbound and hidden, and never shown again by a later attach
     };
 
     /** How the page or half shown moves the parameter number. */
@@ -88,6 +90,8 @@ struct EffectRow
     // Modifiers, so that a table row reads as one line.
     EffectRow hide() const                  { auto r = *this; r.test = Test::hide; return r; }
     EffectRow always() const                { auto r = *this; r.test = Test::always; return r; }
+    EffectRow keep() const                  { auto r = *this; r.test = Test::keep; return r; }
+    EffectRow hideOnce() const              { auto r = *this; r.test = Test::hideOnce; return r; }
     EffectRow paged() const                 { auto r = *this; r.offset = Offset::page; return r; }
     EffectRow halves() const                { auto r = *this; r.offset = Offset::half; return r; }
     EffectRow column (int p0, int p1, int p2 = 0) const

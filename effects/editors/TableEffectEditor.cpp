@@ -61,6 +61,7 @@ struct TableEffectEditor::Built
     Cparam* target = nullptr;                    // what a click area or control is bound to
     int naturalWidth = 0;
     int naturalHeight = 0;
+    bool hiddenForGood = false;                  // a hideOnce row once found unusable
 };
 
 TableEffectEditor::TableEffectEditor (const EffectLayout& editorLayout, int internalType)
@@ -265,9 +266,14 @@ void TableEffectEditor::attach (int newSlot, int newPage, int internalType)
         const bool usable = p != nullptr
                          && (row.test == EffectRow::Test::always || p->getStepCount() > 1);
 
+        if (! usable && row.test == EffectRow::Test::keep)
+            continue;
+
         // A row without a usable parameter is never left bound to the previous page's one.
         b->bind (usable ? p : nullptr);
-        b->component->setVisible (usable || row.test != EffectRow::Test::hide);
+        b->hiddenForGood = b->hiddenForGood || (! usable && row.test == EffectRow::Test::hideOnce);
+        const bool hides = row.test == EffectRow::Test::hide || row.test == EffectRow::Test::hideOnce;
+        b->component->setVisible ((usable || ! hides) && ! b->hiddenForGood);
 
         if (b->valueText != nullptr)
             b->valueText->setVisible (b->component->isVisible());
@@ -344,10 +350,15 @@ void TableEffectEditor::paint (juce::Graphics& g)
 {
     const char* role = layout.backgroundFor (builtType);
 
+    // The background picture prints the rows' captions itself (placed from the same rows);
+    // only a panel without one draws them here.
     if (*role != 0 && Images::find (role) != nullptr)
+    {
         g.drawImageAt (Images::get (role), 0, 0);
-    else
-        g.fillAll (juce::Colour (0xff202020));
+        return;
+    }
+
+    g.fillAll (juce::Colour (0xff202020));
 
     g.setColour (juce::Colour (ParamReadout::textColour));
     g.setFont (12.0f);

@@ -25,6 +25,14 @@ namespace EditorLayouts
 
         int trunc (double v) { return (int) std::trunc (v); }
 
+        /** A fixed picture on the panel: a lamp without parameter that always shows the picture. */
+        EffectRow mark (int x, int y, const char* role)
+        {
+            auto r = lamp (0, x, y, role).picture (Split::pair).noCaption();
+            r.onRole = role;
+            return r;
+        }
+
         EffectLayout make (std::vector<EffectLayout::Background> backgrounds, std::vector<EffectRow> rows,
                            int halfOffset = 0)
         {
@@ -140,7 +148,8 @@ namespace EditorLayouts
                 fxSwitch (1, 638, 48, "fx.switch.dimc.on").always(),
                 fxSwitch (2, 97, 28, "fx.switch.dimc").always(),
                 fxSwitch (3, 97, 83, "fx.switch.dimc").always(),
-                fxSwitch (8, 161, 28, "fx.switch.dimc.all").always(),
+                // Turns the four chorus switches off; it has no parameter (the type has none for it).
+                fxSwitch (0, 161, 28, "fx.switch.dimc.all", "Off"),
             };
 
             for (int i = 0; i < 4; ++i)
@@ -204,18 +213,38 @@ namespace EditorLayouts
         //==========================================================================================
         // Reverbs
 
+        /** The hall family's six faders page through the parameters six at a time; a fader whose
+            parameter the type lacks on a page is hidden. The caption strip names them, so the
+            panel prints no caption of its own beside them. */
+        EffectLayout hallReverb()
+        {
+            std::vector<EffectRow> rows;
+            const int faderTypes[] = { 5, 6, 7, 7, 6, 5 };
+
+            for (int i = 0; i < 6; ++i)
+                rows.push_back (fader (i + 1, 26 + (261 * i) / 2, 60, faderTypes[i], 0, 160)
+                                    .size (47, 114).paged().hide().noCaption());
+
+            auto layout = make ({ { -1, "fx.bg.0" } }, rows);
+            layout.pageSize = 6;
+            return layout;
+        }
+
+        // The knob editors of the other reverbs leave a knob whose parameter is missing as it was:
+        // each serves one type, which has every parameter they show.
+
         EffectLayout plateReverb()
         {
             std::vector<EffectRow> rows;
             const char* strip = "fx.knob.3510x47";
 
             for (int i = 0; i < 5; ++i)
-                rows.push_back (knob (i + 1, 46 + 61 * i, 128, strip));
+                rows.push_back (knob (i + 1, 46 + 61 * i, 128, strip).keep());
 
-            rows.push_back (knob (6, 46, 30, strip));
+            rows.push_back (knob (6, 46, 30, strip).keep());
 
             for (int i = 0; i < 6; ++i)
-                rows.push_back (knob (i + 7, 351 + 61 * i, 128, strip));
+                rows.push_back (knob (i + 7, 351 + 61 * i, 128, strip).keep());
 
             return make ({ { -1, "fx.bg.4" } }, rows);
         }
@@ -226,12 +255,12 @@ namespace EditorLayouts
             const char* strip = "fx.knob.3575x50";
 
             for (int k = 0; k < 5; ++k)
-                rows.push_back (knob (k + 1, 81 + trunc (73.5 * k), 130, strip));
+                rows.push_back (knob (k + 1, 81 + trunc (73.5 * k), 130, strip).keep());
 
-            rows.push_back (knob (6, 81, 30, strip));
+            rows.push_back (knob (6, 81, 30, strip).keep());
 
             for (int k = 6; k < 10; ++k)
-                rows.push_back (knob (k + 1, 8 + trunc (73.5 * k), 130, strip));
+                rows.push_back (knob (k + 1, 8 + trunc (73.5 * k), 130, strip).keep());
 
             return make ({ { -1, "fx.bg.6" } }, rows);
         }
@@ -242,12 +271,12 @@ namespace EditorLayouts
             const char* strip = "fx.knob.3575x50";
 
             for (int k = 0; k < 5; ++k)
-                rows.push_back (knob (k + 1, 81 + trunc (73.5 * k + 73), 130, strip));
+                rows.push_back (knob (k + 1, 81 + trunc (73.5 * k + 73), 130, strip).keep());
 
-            rows.push_back (knob (6, 81, 30, strip));
+            rows.push_back (knob (6, 81, 30, strip).keep());
 
             for (int k = 6; k < 9; ++k)
-                rows.push_back (knob (k + 1, 81 + trunc (73.5 * k), 130, strip));
+                rows.push_back (knob (k + 1, 81 + trunc (73.5 * k), 130, strip).keep());
 
             return make ({ { -1, "fx.bg.7" } }, rows);
         }
@@ -376,6 +405,10 @@ namespace EditorLayouts
                 knob (8, 254, 130, strip).strip (64),
                 knob (9, 394, 130, strip).strip (64),
                 knob (10, 464, 130, strip).strip (64),
+
+                // The fixed marks of the two halves; rows of their own so no caption covers them.
+                mark (200, 50, "fx.suboct.mark.a"),
+                mark (200, 136, "fx.suboct.mark.b"),
             });
         }
 
@@ -402,9 +435,9 @@ namespace EditorLayouts
             std::vector<EffectRow> rows;
 
             for (int i = 0; i < 8; ++i)
-                rows.push_back (knob (i + 1, 167 + 77 * (i % 4), i < 4 ? 43 : 138, "fx.knob.2275x35").hide());
+                rows.push_back (knob (i + 1, 167 + 77 * (i % 4), i < 4 ? 43 : 138, "fx.knob.2275x35").hideOnce());
 
-            rows.push_back (knob (9, 475, 138, "fx.knob.2275x35").hide());
+            rows.push_back (knob (9, 475, 138, "fx.knob.2275x35").hideOnce());
             return make ({ { -1, "fx.bg.40" } }, rows);
         }
 
@@ -700,7 +733,7 @@ namespace EditorLayouts
                     { { 21 }, threeTapDelay }, { { 22 }, rhythmDelay }, { { 10, 11, 27 }, chorus },
                     { { 14, 15, 16 }, chamber }, { { 13 }, dualPitch }, { { 17, 18 }, dualEffects },
                     { { 58 }, dimensionalChorus }, { { 31 }, enhancer }, { { 32 }, dualEnhancer },
-                    { { 33, 34 }, exciter }, { { 56 }, edison }, { { 4 }, plateReverb }, { { 6 }, gatedReverb },
+                    { { 33, 34 }, exciter }, { { 56 }, edison }, { { 0, 1, 2, 3, 5 }, hallReverb }, { { 4 }, plateReverb }, { { 6 }, gatedReverb },
                     { { 7 }, reverseReverb }, { { 29 }, waveDesigner }, { { 55 }, soundMaxer },
                     { { 30 }, precisionLimiter }, { { 51, 52 }, leisureCompressor }, { { 35, 36 }, guitarAmp },
                     { { 37, 38 }, tubeStage }, { { 39 }, imager }, { { 12 }, stereoPitch }, { { 57 }, suboctaver },

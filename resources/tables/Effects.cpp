@@ -1,3 +1,4 @@
+#include "model/effects/EffectTable.h"
 #include "resources/generator/Painters.h"
 
 // The effects' pictures that no editor layout places a caption on: the type tiles, the slot
@@ -17,6 +18,35 @@ namespace imagegen
         const KnobLook plainKnob {};
         const KnobLook centredKnob { 0xff42f2e8, 0xffededed, true };
         const KnobLook amberKnob { amber, 0xffededed, false };
+
+        /** One caption row per page of a hall-family type: the names of the six parameters the
+            faders show on that page, each centred over its fader (the strip starts 9 pixels into
+            the panel, the 47-pixel faders at 26 + 261 i / 2). */
+        Style hallCaptions (int internalType)
+        {
+            return { [internalType] (juce::Graphics& g, const Frame& frame)
+            {
+                g.setColour (juce::Colour (ground));
+                g.fillRect (frame.area);
+                g.setColour (juce::Colour (ink));
+                g.setFont (captionFont (11.0f, true));
+                const auto& type = EffectTypeTable[internalType];
+
+                for (int i = 0; i < 6; ++i)
+                {
+                    const int k = frame.index * 6 + i;
+
+                    if (k >= type.paramCount)
+                        break;
+
+                    const float centre = (float) (26 + (261 * i) / 2) + 23.5f - 9.0f;
+                    g.drawFittedText (type.params[k].name,
+                                      juce::Rectangle<float> (frame.area.getX() + centre - 60.0f, frame.area.getY(),
+                                                              120.0f, frame.area.getHeight()).toNearestInt(),
+                                      juce::Justification::centred, 1, 0.7f);
+                }
+            }, Shows::frames };
+        }
 
         std::vector<ImageRow> effectsRows()
         {
@@ -157,19 +187,11 @@ namespace imagegen
                 { "fx.suboct.mark.b", "fx_suboct_mark_b.png", 22, 20, 1, stacked, textRows ({ "B" }, amber, ground) },
 
                 // The hall reverb family's caption rows (one per page) and lit type names.
-                { "fx.hall.captions.0", "fx_hall_captions_0.png", 735, 26, 2, stacked,
-                  textRows ({ "PreDelay|Decay|Size|Damping|Diffuse|Level", "LoCut|HiCut|BassMult|Spread|Shape|ModSpeed" }, ink, ground) },
-                { "fx.hall.captions.1", "fx_hall_captions_1.png", 735, 39, 3, stacked,
-                  textRows ({ "PreDelay|Decay|Size|Damping|Diffuse|Level", "LoCut|HiCut|BassMult|Spread|Shape|Spin",
-                              "Reflect L|Reflect R|Delay L|Delay R|Gain L|Gain R" }, ink, ground) },
-                { "fx.hall.captions.2", "fx_hall_captions_2.png", 735, 39, 3, stacked,
-                  textRows ({ "PreDelay|Decay|Size|Damping|Diffuse|Level", "LoCut|HiCut|BassMult|Spread|Shape|Spin",
-                              "Reflect L|Reflect R|Delay L|Delay R|Gain L|Gain R" }, ink, ground) },
-                { "fx.hall.captions.3", "fx_hall_captions_3.png", 735, 39, 3, stacked,
-                  textRows ({ "PreDelay|Decay|Size|Damping|Diffuse|Level", "LoCut|HiCut|BassMult|Spread|Attack|Spin",
-                              "Reflect|Diffuse|Delay|Gain|Shelf|Frequency" }, ink, ground) },
-                { "fx.hall.captions.5", "fx_hall_captions_5.png", 735, 26, 2, stacked,
-                  textRows ({ "PreDelay|Decay|Size|Damping|Diffuse|Level", "LoCut|HiCut|Mod|TailGain||" }, ink, ground) },
+                { "fx.hall.captions.0", "fx_hall_captions_0.png", 735, 26, 2, stacked, hallCaptions (0) },
+                { "fx.hall.captions.1", "fx_hall_captions_1.png", 735, 39, 3, stacked, hallCaptions (1) },
+                { "fx.hall.captions.2", "fx_hall_captions_2.png", 735, 39, 3, stacked, hallCaptions (2) },
+                { "fx.hall.captions.3", "fx_hall_captions_3.png", 735, 39, 3, stacked, hallCaptions (3) },
+                { "fx.hall.captions.5", "fx_hall_captions_5.png", 735, 26, 2, stacked, hallCaptions (5) },
                 { "fx.hall.name.0", "fx_hall_name_0.png", 85, 34, 1, stacked, textRows ({ "HALL" }, cyan, ground) },
                 { "fx.hall.name.1", "fx_hall_name_1.png", 85, 34, 1, stacked, textRows ({ "CHAMBER" }, cyan, ground) },
                 { "fx.hall.name.2", "fx_hall_name_2.png", 85, 34, 1, stacked, textRows ({ "ROOM" }, cyan, ground) },
