@@ -1,5 +1,6 @@
 #include "EditorFactory.h"
 
+#include "effects/editors/Cfxcombi.h"
 #include "effects/editors/TableEffectEditor.h"
 #include "effects/layouts/EditorLayouts.h"
 
@@ -103,8 +104,8 @@ namespace
         { 56, "Cfxedison", tableEditor },
         { 57, "Cfxsuboct", tableEditor },
         { 58, "Cfxdimc", tableEditor },
-        { 59, "Cfxcombi", tableEditor },
-        { 60, "Cfxcombi", tableEditor },
+        { 59, "Cfxcombi", makeCombinatorEditor },
+        { 60, "Cfxcombi", makeCombinatorEditor },
     };
 
     static_assert (std::size (editorRows) == 61, "one row per internal type");
