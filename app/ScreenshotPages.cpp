@@ -756,6 +756,50 @@ namespace
         };
     }
 
+    /** The five-band compressor with its band meters fed, in one meter mode (0 gain reduction,
+        1 level, 2 dot), on half A or B of the dual type. */
+    std::function<void()> showFedCombinator (int mode, int page)
+    {
+        return [mode, page]
+        {
+            constexpr int dualCombinator = 60, halfOffset = 29;
+            auto& unit = *mixerTree->fxUnits[0];
+            unit.type->setIndex (effectMixerValue (dualCombinator));
+            auto par = [&unit, page] (int number) { return unit.params[(size_t) (number - 1 + halfOffset * page)]; };
+
+            const float gains[] = { 4.0f, 0.0f, -3.0f, 6.0f, -7.0f };
+            const MeterValue readings[3][5] = { { -1500, -600, -2048, -300, -1000 },
+                                                { 2048, 900, 300, 1400, 120 },
+                                                { 900, -600, 0, 1500, -1200 } };
+            par (29)->setIndex (mode);
+            par (9)->setDisplayValue (20.0f);
+            par (2)->setIndex (3);
+            par (19)->setIndex (1);
+            localTree->effects[0]->fxlayer->setIndex (page);
+
+            for (int k = 0; k < 5; ++k)
+            {
+                par (15 + 3 * k)->setDisplayValue (gains[k]);
+                meterBankValues (3)[2 + page + 2 * k] = readings[mode][k];
+            }
+
+            auto editor = EditorFactory::makeEditor (dualCombinator);
+            editor->attach (0, page, dualCombinator);
+            ChangeEntry meters;
+            meters.kind = changeMeter;
+            meters.index = 3;
+            editor->handleMessage (meters);
+            showInPageWindow (EffectTypeNames[dualCombinator], std::move (editor));
+        };
+    }
+
+    void closeFedCombinator()
+    {
+        std::fill (meterBankValues (3), meterBankValues (3) + 14, MeterValue {});
+        localTree->effects[0]->fxlayer->setIndex (0);
+        closePage();
+    }
+
     /** A row per effect type and page: "fx-editor-<type>-p<page>". */
     std::vector<Screenshots::Page> withEditorRows (std::vector<Screenshots::Page> rows)
     {
@@ -849,6 +893,9 @@ namespace Screenshots
             mainWindowTab ("main-fx", 8, 0),
             { "window-fx2", [] { windowFunctions().showEffectWindow (1, true); },
                             [] { windowFunctions().showEffectWindow (1, false); } },
+            { "fx-combi-meters-gr", showFedCombinator (0, 0), closeFedCombinator },
+            { "fx-combi-meters-level", showFedCombinator (1, 0), closeFedCombinator },
+            { "fx-combi-meters-dot-b", showFedCombinator (2, 1), closeFedCombinator },
         });
 
         return table;

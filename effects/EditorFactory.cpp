@@ -1,5 +1,6 @@
 #include "EditorFactory.h"
 
+#include "effects/editors/Cfxcombi.h"
 #include "effects/editors/Cfxdimc.h"
 #include "effects/editors/Cfxhallrev.h"
 #include "effects/editors/Cfxmood.h"
@@ -106,8 +107,8 @@ namespace
         { 56, "Cfxedison", tableEditor },
         { 57, "Cfxsuboct", tableEditor },
         { 58, "Cfxdimc", makeDimensionalChorusEditor },
-        { 59, "Cfxcombi", tableEditor },
-        { 60, "Cfxcombi", tableEditor },
+        { 59, "Cfxcombi", makeCombinatorEditor },
+        { 60, "Cfxcombi", makeCombinatorEditor },
     };
 
     static_assert (std::size (editorRows) == 61, "one row per internal type");

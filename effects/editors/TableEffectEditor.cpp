@@ -235,8 +235,9 @@ void TableEffectEditor::attach (int newSlot, int newPage, int internalType)
     Cfxunit* unit = mixerTree != nullptr ? mixerTree->fxUnits[slot] : nullptr;
     const bool typeHasHalves = effectHasHalves (builtType);
 
-    for (auto& b : built)
+    for (size_t i = 0; i < built.size(); ++i)
     {
+        auto& b = built[i];
         const auto& row = *b->row;
 
         if (row.kind == EffectRow::Kind::meter)
@@ -257,7 +258,8 @@ void TableEffectEditor::attach (int newSlot, int newPage, int internalType)
         }
         else
         {
-            const int par = row.parFor (page, builtType, layout.pageSize, layout.halfOffset, typeHasHalves);
+            const int par = parameterFor ((int) i, row.parFor (page, builtType, layout.pageSize,
+                                                               layout.halfOffset, typeHasHalves));
 
             if (unit != nullptr && par >= 1 && par <= Cfxunit::slotCount)
                 p = unit->params[(size_t) (par - 1)];

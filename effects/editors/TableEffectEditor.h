@@ -54,6 +54,10 @@ protected:
         again, to the page that "fxlayer" now holds. */
     virtual void viewSwitched (const EffectRow& row);
 
+    /** The parameter number (1-64, 0 for none) row i binds at attach, given the number its page
+        or half rule gives; a subclass moves the rows that follow a choice of its own. */
+    virtual int parameterFor (int row, int rulePar) const { juce::ignoreUnused (row); return rulePar; }
+
     const EffectLayout& layout;
 
 private:

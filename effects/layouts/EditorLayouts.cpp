@@ -671,6 +671,9 @@ namespace EditorLayouts
             rows.push_back (fxSwitch (8, 218, 123, "fx.switch.19x13").always().halves());
             rows.push_back (fxSwitch (10, 218, 136, "fx.switch.19x13").always().halves());
             rows.push_back (localSwitch (2, 218, 149, "fx.switch.solo", "Solo"));
+
+            // "On" shows lit while the compressor is off: the editor gives it the solo switch's
+            // lit picture for index 0 and the plain one for index 1.
             rows.push_back (fxSwitch (1, 218, 162, "fx.switch.19x13").always().halves());
             rows.push_back (pageSwitch (0, 88, "fx.ab.55x36").onlyFor ({ 60 }));
 
@@ -678,7 +681,12 @@ namespace EditorLayouts
             for (int j = 0; j < 5; ++j)
                 rows.push_back (clickArea (EffectRow::fxcombisel, 0, 280, 118 + 13 * j, 13, 13, 4 - j));
 
-            rows.push_back (clickArea (29, 506, 12, 190, 190));
+            rows.push_back (clickArea (29, 506, 12, 190, 190).halves());
+
+            // The five band meters, lowest band on the left; the editor builds them.
+            for (int k = 0; k < 5; ++k)
+                rows.push_back (meter (nullptr, k, 517 + 39 * k, 36).size (13, 126));
+
             return make ({ { -1, "fx.bg.59" } }, rows, 29);
         }
 
