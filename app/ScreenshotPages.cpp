@@ -46,6 +46,8 @@
 #include "setup/files/SceneFiles.h"
 #include "views/Routing.h"
 #include "views/routing/RoutingPresetSelect.h"
+#include "setup/files/Cpasteselect.h"
+#include "setup/files/Cpresetselect.h"
 #include "views/routing/TapSelector.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
@@ -802,6 +804,9 @@ namespace Screenshots
             { "name-colour-selector", showNameColourSelector, closePage },
             { "page-details", showPage<ChannelDetails> ("Channel", 0), closePage, boundWhenConnected (0) },
             { "page-details-bus", showPage<ChannelDetails> ("Channel", 23), closePage, boundWhenConnected (23) },
+            { "preset-menu-save-gate", [] { showInPageWindow ("Preset menu", std::make_unique<Cpresetselect> (0, 3)); }, closePage },
+            { "preset-menu-load", [] { showInPageWindow ("Preset menu", std::make_unique<Cpresetselect> (1, 0)); }, closePage },
+            { "paste-panel", [] { showInPageWindow ("Paste", std::make_unique<Cpasteselect> (4)); }, closePage },
         });
 
         return table;
