@@ -8,6 +8,7 @@
 #include "KeymapComponent.h"
 #include "MainContentViewport.h"
 #include "ShellHolders.h"
+#include "ShellPresetFunctions.h"
 #include "ToolWindows.h"
 #include "setup/files/PresetStore.h"
 
@@ -72,6 +73,16 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window)
     publish (link, std::make_unique<osc::OscCom> (connectPage.get()), oscCom);
     publish (subscriptions, std::make_unique<OscSub> (this), oscSub);
     publish (presets, std::make_unique<Cpreset>(), presetStore);
+
+    // The main section's preset menus, copy and paste. A saver that assembles its file in the
+    // store's buffer overwrites the copied strip, so "Paste" goes dark.
+    presetMenus = std::make_unique<ShellPresetFunctions>();
+    setPresetFunctions (presetMenus.get());
+    presets->onCopyOverwritten = [this]
+    {
+        if (mainSection != nullptr)
+            mainSection->setPasteLit (false);
+    };
 
     // The effects' shared state, before any view that may hold a slot's panel; its preset
     // buttons reach the file layer's savers and loaders through these hooks.
@@ -218,6 +229,11 @@ void MainContentComponent::deletePagesAndLink()
     unpublish (subscriptions, oscSub);
     unpublish (link, oscCom);
     unpublish (queue, messageQueue);
+
+    setPresetFunctions (nullptr);
+    presetMenus.reset();
+    if (presets != nullptr)
+        presets->onCopyOverwritten = nullptr;
 
     unpublish (presets, presetStore);
     setupModule.reset();

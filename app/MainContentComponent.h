@@ -16,6 +16,7 @@ class KeymapComponent;
 class MainContentViewport;
 class MainSection;
 class OscSub;
+class ShellPresetFunctions;
 
 namespace osc
 {
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<OscSub> subscriptions;
     std::unique_ptr<CmessageQueue> queue;
     std::unique_ptr<Cpreset> presets;          // published as presetStore
+    std::unique_ptr<ShellPresetFunctions> presetMenus;   // installed as presetFunctions()
     std::unique_ptr<EffectsContext> effects;   // outlives every view below that uses it
 
     ChangeFanOut fanOut { *this };

@@ -47,6 +47,8 @@
 #include "setup/files/SceneFiles.h"
 #include "views/Routing.h"
 #include "views/routing/RoutingPresetSelect.h"
+#include "setup/files/Cpasteselect.h"
+#include "setup/files/Cpresetselect.h"
 #include "views/routing/TapSelector.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
@@ -896,6 +898,9 @@ namespace Screenshots
             { "fx-combi-meters-gr", showFedCombinator (0, 0), closeFedCombinator },
             { "fx-combi-meters-level", showFedCombinator (1, 0), closeFedCombinator },
             { "fx-combi-meters-dot-b", showFedCombinator (2, 1), closeFedCombinator },
+            { "preset-menu-save-gate", [] { showInPageWindow ("Preset menu", std::make_unique<Cpresetselect> (0, 3)); }, closePage },
+            { "preset-menu-load", [] { showInPageWindow ("Preset menu", std::make_unique<Cpresetselect> (1, 0)); }, closePage },
+            { "paste-panel", [] { showInPageWindow ("Paste", std::make_unique<Cpasteselect> (4)); }, closePage },
         });
 
         return table;

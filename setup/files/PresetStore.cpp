@@ -42,6 +42,14 @@ Cpreset::Cpreset()
 {
 }
 
+void Cpreset::startAssembly()
+{
+    length = 0;
+
+    if (onCopyOverwritten != nullptr)
+        onCopyOverwritten();
+}
+
 void Cpreset::saveChannelPreset (int kind, const juce::String& title)
 {
     const auto* row = ChannelPresetKind::find (kind);
@@ -72,7 +80,7 @@ void Cpreset::saveChannelPreset (int kind, const juce::String& title)
     }
     else
     {
-        length = 0;
+        startAssembly();
         bool truncated = false;
 
         for (const auto* item : row->items)

@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <memory>
 
 /** The one preset store: the shared text buffer (the channel clipboard, and where routing scenes
@@ -19,9 +20,16 @@ public:
     /** Saves a channel preset of kind 1-7 of the selected strip; title is the dialog's. */
     void saveChannelPreset (int kind, const juce::String& title);
 
+    /** Empties the buffer for a saver that assembles its file in it. The copied strip is lost
+        from then on, so onCopyOverwritten is told. */
+    void startAssembly();
+
     std::unique_ptr<char[]> text;
     int length = 0;
     juce::File currentFolder;
+
+    /** Called when a saver overwrites the buffer, which then no longer holds a copied strip. */
+    std::function<void()> onCopyOverwritten;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Cpreset)
 };

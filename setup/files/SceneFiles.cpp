@@ -112,6 +112,10 @@ void saveRoutingScene()
 
     // Assembled where the store keeps the last saved text, as a channel preset is.
     std::vector<char> own;
+
+    if (presetStore != nullptr)
+        presetStore->startAssembly();
+
     char* text = presetStore != nullptr ? presetStore->text.get() : (own.resize (Cpreset::capacity), own.data());
     int32_t length = 0;
     bool truncated = false;
