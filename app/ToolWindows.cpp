@@ -3,6 +3,7 @@
 #include "CommandKeyListener.h"
 #include "ShellHolders.h"
 #include "GuiScale.h"
+#include "GuiScaleSelect.h"
 
 #include "controls/WindowFunctions.h"
 #include "link/OscSub.h"
@@ -269,6 +270,11 @@ namespace
         {
             if (content != nullptr)
                 guiScale::resizeMainWindow (*content, width, height);
+        }
+
+        void showGuiScaleSelect (juce::Component& button, juce::Component* owner) override
+        {
+            juce::CallOutBox::launchAsynchronously (std::make_unique<GuiScaleSelect> (owner), button.getScreenBounds(), nullptr);
         }
 
         // The effect windows belong to the effects tab, which installs their opening here.
