@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "controls/WindowFunctions.h"
 #include "link/OscCom.h"
 #include "model/local/LocalTree.h"
 #include "model/mixer/MixerTree.h"
@@ -112,6 +113,12 @@ namespace
         dialogs().tell ({ title, message, {}, DialogRequest::Icon::warning });
     }
 
+    bool isScaleOption (Option option)
+    {
+        return option == Option::standard || option == Option::medium || option == Option::high
+            || option == Option::ultra || option == Option::size;
+    }
+
     void setGuiScale (float displayValue)
     {
         mixerTree->localPrefs->guiscale->setDisplayValue (displayValue);
@@ -194,11 +201,6 @@ namespace
                     break;
 
                 setGuiScale (factor);
-                const auto held = prefs.guiscale->getDisplayValue();
-                auto& desktop = juce::Desktop::getInstance();
-
-                if (! juce::approximatelyEqual (desktop.getGlobalScaleFactor(), held))
-                    desktop.setGlobalScaleFactor (held);
                 break;
             }
 
@@ -270,6 +272,8 @@ void printUsage (std::ostream& out)
 
 void applyCommandLine (const juce::StringArray& arguments, juce::DocumentWindow& window)
 {
+    bool scaleChosen = false;
+
     for (int i = 0; i < arguments.size(); ++i)
     {
         const auto& argument = arguments[i];
@@ -294,7 +298,13 @@ void applyCommandLine (const juce::StringArray& arguments, juce::DocumentWindow&
             value = arguments[++i];
 
         applyOption (row->option, value, window);
+        scaleChosen = scaleChosen || isScaleOption (row->option);
     }
+
+    // The window takes a chosen scale at once, through the same steps as every other change of
+    // the scale; an unchanged step posts nothing, and the size may differ from the saved one.
+    if (scaleChosen)
+        windowFunctions().applyGuiScale (window.getContentComponent(), mixerTree->localPrefs->guiscale->getDisplayValue());
 
     mixerTree->localPrefs->busnames->notifyChanged();
 }

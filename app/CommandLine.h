@@ -27,7 +27,8 @@ void printUsage (std::ostream& out);
 /** Applies the options to the trees, the link and the window, in argument order; a later option
     overrides an earlier one's effect on the same parameter. Unknown arguments and scene files
     that cannot be read are told through the program's dialogs. Ends with a notification of the
-    bus-name preference, so that every view shows the names in the preferred form. Needs the
+    bus-name preference, so that every view shows the names in the preferred form. A scale
+    option scales the window's content at once through the window functions. Needs the
     mixer and local trees; the link and the queue may be missing (the address is then only
     stored, a scene file not loaded). Message thread only. */
 void applyCommandLine (const juce::StringArray& arguments, juce::DocumentWindow& window);

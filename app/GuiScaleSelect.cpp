@@ -7,7 +7,7 @@ namespace
 {
     const char* const buttonTexts[] = { "Standard", "Medium", "High", "Ultra", "Window Width", "Window Height" };
 
-    Cparam& guiScale()
+    Cparam& scalePreference()
     {
         return *mixerTree->localPrefs->guiscale;
     }
@@ -17,8 +17,8 @@ namespace
     int32_t stepOf (float factor)
     {
         float low = 0.0f, high = 0.0f;
-        guiScale().getRange (low, high);
-        Cparam law ("guiscale", 0, low, high, guiScale().getStepCount(), "%5.3f");
+        scalePreference().getRange (low, high);
+        Cparam law ("guiscale", 0, low, high, scalePreference().getStepCount(), "%5.3f");
         law.setDisplayValue (factor);
         return law.getIndex();
     }
@@ -76,23 +76,19 @@ void GuiScaleSelect::buttonClicked (juce::Button* button)
 
 void GuiScaleSelect::chooseFactor (float factor)
 {
-    auto& scale = guiScale();
+    auto& scale = scalePreference();
 
     if (scale.getIndex() == stepOf (factor))
         scale.notifyChanged();   // chosen already: apply it anew
     else
         scale.setDisplayValue (factor);
 
-    if (owner == nullptr)
-        return;
-
-    if (auto* window = owner->findParentComponentOfClass<juce::ResizableWindow>())
-        window->setFullScreen (false);
-
-    owner->setSize (standardWidth, standardHeight);
+    // The change handler scales this standard size when the preference's change arrives.
+    if (owner != nullptr)
+        guiScale::resizeMainWindow (*owner, standardWidth, standardHeight);
 }
 
 void GuiScaleSelect::fitTo (float pixels, int standardPixels)
 {
-    guiScale().setDisplayValue (pixels > (float) standardPixels * 0.5f ? pixels / (float) standardPixels : 0.5f);
+    scalePreference().setDisplayValue (pixels > (float) standardPixels * 0.5f ? pixels / (float) standardPixels : 0.5f);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GuiScale.h"
+
 #include "controls/xButton.h"
 
 #include <memory>
@@ -16,8 +18,8 @@ public:
     static constexpr float factors[4] = { 1.0f, 1.351063847541809f, 1.7021276950836182f, 2.0f };
 
     /** The main content's size at scale 1.0, which the fit buttons divide by. */
-    static constexpr int standardWidth = 1154;
-    static constexpr int standardHeight = 712;
+    static constexpr int standardWidth = guiScale::standardWidth;
+    static constexpr int standardHeight = guiScale::standardHeight;
 
     /** owner is the main content component, resized by the factor buttons. */
     explicit GuiScaleSelect (juce::Component* owner);

@@ -3,6 +3,7 @@
 #include "CommandKeyListener.h"
 #include "ShellHolders.h"
 #include "GuiScale.h"
+#include "GuiScaleSelect.h"
 
 #include "controls/WindowFunctions.h"
 #include "effects/EffectWindows.h"
@@ -289,6 +290,11 @@ namespace
         {
             if (effectsContext != nullptr)
                 ::showEffectWindow (*effectsContext, slot, show);
+        }
+
+        void showGuiScaleSelect (juce::Component& button, juce::Component* owner) override
+        {
+            juce::CallOutBox::launchAsynchronously (std::make_unique<GuiScaleSelect> (owner), button.getScreenBounds(), nullptr);
         }
 
         void closeToolWindow (WindowKey key) override

@@ -69,6 +69,10 @@ public:
     /** Leaves full screen and gives the main window's content a size at the current scale. */
     virtual void resizeMainWindow (juce::Component* /*content*/, int /*width*/, int /*height*/) {}
 
+    /** Shows the scale chooser in a call-out box at a button; owner is the main content, which
+        the chooser's fit buttons measure. */
+    virtual void showGuiScaleSelect (juce::Component& /*button*/, juce::Component* /*owner*/) {}
+
     /** Whether the tool window of a key (setup, In/Out, the strip windows, ...) is open now;
         the change fan-out feeds some views only while their window is. */
     virtual bool isWindowOpen (WindowKey key) const = 0;

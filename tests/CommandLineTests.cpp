@@ -3,6 +3,8 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include "app/CommandLine.h"
+#include "app/GuiScale.h"
+#include "app/ToolWindows.h"
 #include "model/local/LocalTree.h"
 #include "model/mixer/MixerTree.h"
 #include "model/queue/MessageQueue.h"
@@ -184,31 +186,47 @@ namespace
         }
     }
 
-    TEST_F (CommandLineApplyTest, GuiScaleOptionsSetTheScaleAndTheSizeFactorTheDesktopToo)
+    TEST_F (CommandLineApplyTest, GuiScaleOptionsScaleTheWindowThroughTheOneScalePath)
     {
-        const struct { std::vector<const char*> arguments; float scale; float desktop; } cases[] =
+        const struct { std::vector<const char*> arguments; float scale; } cases[] =
         {
-            { { "-m" }, 1.351063847541809f, 1.0f },
-            { { "-g" }, 1.7021276950836182f, 1.0f },
-            { { "-u" }, 2.0f, 1.0f },
-            { { "-u", "-t" }, 1.0f, 1.0f },
-            { { "-z", "1.5" }, 1.5f, 1.5f },
-            { { "--size", "3" }, 3.0f, 3.0f },
-            { { "-z", "0.4" }, 1.0f, 1.0f },   // refused by the check; skipped here
+            { { "-z", "0.75" }, 0.75f },
+            { { "-t" }, 1.0f },
+            { { "-z", "1.5" }, 1.5f },
+            { { "--size", "2" }, 2.0f },
+            { { "-m" }, 1.351063847541809f },
+            { { "-g" }, 1.7021276950836182f },
+            { { "-u" }, 2.0f },
+            { { "-u", "-t" }, 1.0f },
+            { { "-z", "0.4" }, 1.0f },   // refused by the check; skipped here
         };
 
+        // The window's content is scaled by the shell's window functions, as in the program.
+        juce::Component content;
+        content.setSize (guiScale::standardWidth, guiScale::standardHeight);
+        window.setContentNonOwned (&content, true);
+        installToolWindowFunctions (true);
         auto& desktop = juce::Desktop::getInstance();
 
         for (auto& c : cases)
         {
+            SCOPED_TRACE (argumentsOf (c.arguments).joinIntoString (" "));
             mixerTree->localPrefs->guiscale->setDisplayValue (1.0f);
             desktop.setGlobalScaleFactor (1.0f);
+            content.setSize (guiScale::standardWidth, guiScale::standardHeight);
             apply (c.arguments);
 
-            EXPECT_NEAR (mixerTree->localPrefs->guiscale->getDisplayValue(), c.scale, 0.02f) << c.arguments[0];
-            EXPECT_NEAR (desktop.getGlobalScaleFactor(), c.desktop, 0.02f) << c.arguments[0];
+            // The physical size is the one the scale gives, whatever the step stored.
+            const auto expected = guiScale::contentSize (c.scale);
+            const auto factor = desktop.getGlobalScaleFactor();
+            EXPECT_NEAR (mixerTree->localPrefs->guiscale->getDisplayValue(), c.scale, 0.0002f);
+            EXPECT_NEAR (factor, c.scale, 0.002f);
+            EXPECT_NEAR ((float) content.getWidth() * factor, (float) expected.x, 1.5f);
+            EXPECT_NEAR ((float) content.getHeight() * factor, (float) expected.y, 2.5f);
         }
 
+        installToolWindowFunctions (false);
+        window.clearContentComponent();
         desktop.setGlobalScaleFactor (1.0f);
     }
 

@@ -1,4 +1,10 @@
 #include "app/GuiScale.h"
+#include "app/GuiScaleSelect.h"
+#include "app/ToolWindows.h"
+#include "views/MainSection.h"
+
+#include "tests/support/ControlHarness.h"
+#include "tests/support/Gestures.h"
 
 #include <gtest/gtest.h>
 
@@ -68,4 +74,108 @@ TEST_F (GuiScaleWindowTest, ThePhysicalContentSizeFollowsTheScale)
         EXPECT_NEAR ((float) target.getWidth() * desktopScale, (float) expected.x, 1.5f);
         EXPECT_NEAR ((float) target.getHeight() * desktopScale, (float) expected.y, 2.5f);
     }
+}
+
+//==============================================================================
+namespace
+{
+    /** The program's scale path end to end: the trees, the shell's window functions, a main
+        section whose owner is the content of a window off the desktop, and the scale chooser.
+        The entries posted by a change reach the section as the main component hands them on. */
+    class GuiScalePathsWindowTest : public ::testing::Test
+    {
+    protected:
+        GuiScalePathsWindowTest()
+        {
+            installToolWindowFunctions (true);
+            content.setSize (guiScale::standardWidth, guiScale::standardHeight);
+            window.setContentNonOwned (&content, true);
+            bench.takePosted();
+        }
+
+        ~GuiScalePathsWindowTest() override
+        {
+            installToolWindowFunctions (false);
+            window.clearContentComponent();
+            juce::Desktop::getInstance().setGlobalScaleFactor (1.0f);
+        }
+
+        void deliverPosted()
+        {
+            for (const auto& e : bench.takePosted())
+                section.handleMessage (e);
+        }
+
+        /** Starts a case from the standard size, scale 1.0. */
+        void reset()
+        {
+            bench.mixer().localPrefs->guiscale->setDisplayValue (1.0f);
+            deliverPosted();
+            content.setSize (guiScale::standardWidth, guiScale::standardHeight);
+        }
+
+        void clickChooser (int button)
+        {
+            GuiScaleSelect chooser (&content);
+            bench.place (chooser, { 0, 0, 72, 204 });
+            auto* b = dynamic_cast<juce::Button*> (chooser.getChildComponent (button));
+            ASSERT_NE (b, nullptr);
+            gestures::click (*b);
+            deliverPosted();
+        }
+
+        void expectPhysicalSize (float scale)
+        {
+            const auto expected = guiScale::contentSize (scale);
+            const auto factor = juce::Desktop::getInstance().getGlobalScaleFactor();
+            EXPECT_NEAR (bench.mixer().localPrefs->guiscale->getDisplayValue(), scale, 0.0002f);
+            EXPECT_NEAR (factor, scale, 0.002f);
+            EXPECT_NEAR ((float) content.getWidth() * factor, (float) expected.x, 1.5f);
+            EXPECT_NEAR ((float) content.getHeight() * factor, (float) expected.y, 2.5f);
+        }
+
+        ControlHarness bench { 400, 720 };
+        juce::Component content;
+        juce::DocumentWindow window { "scale", juce::Colours::black, 0, false };
+        MainSection section { &content };
+    };
+}
+
+TEST_F (GuiScalePathsWindowTest, TheChangeHandlerScalesTheWindow)
+{
+    for (float scale : { 0.75f, 1.0f, 1.5f, 2.0f })
+    {
+        SCOPED_TRACE (scale);
+        reset();
+        bench.mixer().localPrefs->guiscale->setDisplayValue (scale);
+        bench.mixer().localPrefs->guiscale->notifyChanged();   // also when the step was there already
+        deliverPosted();
+        expectPhysicalSize (scale);
+        EXPECT_EQ (section.resizeButton.getToggleState(), scale != 1.0f);
+    }
+}
+
+TEST_F (GuiScalePathsWindowTest, TheChooserScalesTheWindowThroughTheChangeHandler)
+{
+    // "Standard" and "Ultra" choose their factors; "Window Width" fits to the content's width.
+    const struct { int button; int width; float scale; } cases[] = {
+        { 0, 0, 1.0f }, { 3, 0, 2.0f }, { 4, 866, 866.0f / 1154.0f }, { 4, 1731, 1.5f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.scale);
+        reset();
+
+        if (c.width > 0)
+            content.setSize (c.width, guiScale::standardHeight);
+
+        clickChooser (c.button);
+        expectPhysicalSize (c.scale);
+    }
+
+    // Choosing the factor in use applies it again: a window resized by hand gets its size back.
+    content.setSize (900, 600);
+    clickChooser (3);
+    expectPhysicalSize (2.0f);
 }

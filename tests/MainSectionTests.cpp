@@ -181,8 +181,11 @@ TEST_F (MainSectionTest, ThumbnailButtonsToggleTheirSwitchOncePerClick)
     on->setIndex (0);
     bench.takePosted();
 
+    // A plain click visits the section; with Ctrl held it switches it.
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys (juce::ModifierKeys::ctrlModifier);
     section->eqThumbnailButton.triggerClick();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys();
     EXPECT_EQ (on->getIndex(), 1);
 }
 

@@ -14,7 +14,7 @@
 
 namespace
 {
-    Cparam& guiScale() { return *mixerTree->localPrefs->guiscale; }
+    Cparam& scalePreference() { return *mixerTree->localPrefs->guiscale; }
 
     bool posted (const std::vector<ChangeEntry>& entries, const void* what)
     {
@@ -53,9 +53,9 @@ TEST (GuiScaleSelectTest, AFactorChosenAgainIsPostedAgainAndKeepsTheStandardSize
     auto& panel = bench.add<GuiScaleSelect> ({ 0, 0, 72, 204 }, &owner);
 
     gestures::click (scaleButton (panel, "Medium"));
-    const auto mediumStep = guiScale().getIndex();
-    EXPECT_NEAR (guiScale().getDisplayValue(), GuiScaleSelect::factors[1], 1.0e-4);
-    EXPECT_TRUE (posted (bench.takePosted(), &guiScale()));
+    const auto mediumStep = scalePreference().getIndex();
+    EXPECT_NEAR (scalePreference().getDisplayValue(), GuiScaleSelect::factors[1], 1.0e-4);
+    EXPECT_TRUE (posted (bench.takePosted(), &scalePreference()));
     EXPECT_EQ (owner.getBounds().getWidth(), 1154);
     EXPECT_EQ (owner.getBounds().getHeight(), 712);
 
@@ -66,13 +66,13 @@ TEST (GuiScaleSelectTest, AFactorChosenAgainIsPostedAgainAndKeepsTheStandardSize
         SCOPED_TRACE (text);
         owner.setSize (900, 600);
         gestures::click (scaleButton (panel, text));
-        EXPECT_TRUE (posted (bench.takePosted(), &guiScale()));
+        EXPECT_TRUE (posted (bench.takePosted(), &scalePreference()));
         EXPECT_EQ (owner.getWidth(), 1154);
         EXPECT_EQ (owner.getHeight(), 712);
     }
 
-    EXPECT_FLOAT_EQ (guiScale().getDisplayValue(), 2.0f);
-    EXPECT_NE (mediumStep, guiScale().getIndex());
+    EXPECT_FLOAT_EQ (scalePreference().getDisplayValue(), 2.0f);
+    EXPECT_NE (mediumStep, scalePreference().getIndex());
 }
 
 TEST (GuiScaleSelectTest, FittingNeverGoesBelowHalfSize)
@@ -96,7 +96,7 @@ TEST (GuiScaleSelectTest, FittingNeverGoesBelowHalfSize)
         SCOPED_TRACE (juce::String (c.button) + " " + juce::String (c.width) + " x " + juce::String (c.height));
         owner.setSize (c.width, c.height);
         gestures::click (scaleButton (panel, c.button));
-        EXPECT_NEAR (guiScale().getDisplayValue(), c.expected, 1.0e-4);
+        EXPECT_NEAR (scalePreference().getDisplayValue(), c.expected, 1.0e-4);
         EXPECT_EQ (owner.getWidth(), c.width);
     }
 }

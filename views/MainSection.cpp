@@ -3,8 +3,13 @@
 #include "views/FaderSection.h"
 #include "views/strips/StripPalette.h"
 
+#include "controls/Cutilityselect.h"
+#include "controls/PresetFunctions.h"
+#include "controls/TapeTransport.h"
 #include "controls/WindowFunctions.h"
 #include "link/OscSub.h"
+#include "model/mixer/ActionNode.h"
+#include "model/services/Dialogs.h"
 #include "model/effects/EffectTable.h"
 #include "model/effects/EffectUnit.h"
 #include "model/local/LocalTree.h"
@@ -133,6 +138,20 @@ namespace
         return nullptr;
     }
 
+    /** The pastescope flag that a paste from a channel tab preselects; -1 preselects all six
+        (the overview, effects and meter tabs show no one section). */
+    constexpr int pasteScopeOfTab[FaderSection::tabCount] = { -1, 0, 1, 2, 3, 4, 5, 5, -1, -1 };
+
+    constexpr int effectsTab = 8;
+    constexpr int eqTab = 4;
+    constexpr int compressorTab = 5;
+
+    constexpr juce::uint32 currentSnapshotColour = accent;
+    constexpr juce::uint32 otherSnapshotColour = 0xffededed;
+
+    // The tape file text is at most 255 characters (a 256-byte buffer).
+    constexpr size_t longestTapeFile = 255;
+
     bool hasRecorder()
     {
         const int modelClass = currentModelClass.load();
@@ -208,9 +227,10 @@ MainSection::MainSection (juce::Component* ownerComponent)
     clearSolo.addListener (this);
     addAndMakeVisible (clearSolo);
 
-    snapshotName.setDisplayOnly();
+    // Binding makes a field editable; the name box only shows, so it is blocked after binding.
     if (mixerTree != nullptr)
         snapshotName.setParam (mixerTree->snap->saveName);
+    snapshotName.setDisplayOnly();
     addAndMakeVisible (snapshotName);
 
     snapshotNumber.setFont (juce::Font ("Arial", 16.0f, juce::Font::bold));
@@ -775,23 +795,208 @@ void MainSection::showMeters (const ChangeEntry& entry)
 //==============================================================================
 void MainSection::buttonClicked (juce::Button* button)
 {
-    for (int i = 0; i < layerCount; ++i)
+    if (mixerTree == nullptr || localTree == nullptr)
+        return;
+
+    const auto mods = juce::ModifierKeys::currentModifiers;
+    const bool alternate = mods.isCtrlDown() || mods.isRightButtonDown();
+
+    if (alternate)
     {
-        if (button == &layerButtons[(size_t) i])
+        // An effect slot then only shows the effects tab; its window stays as it is.
+        for (size_t k = 0; k < effectSlots.size(); ++k)
         {
-            setLayer (i);
-            return;
+            if (button == &effectSlots[k])
+            {
+                showTab (effectsTab);
+                showWindowState (effectSlots[k], (WindowKey) ((int) WindowKey::fx1 + (int) k));
+                return;
+            }
+        }
+
+        // A thumbnail switches its section instead of visiting it.
+        for (auto* thumbnail : { &eqThumbnailButton, &dynamicsThumbnailButton })
+        {
+            if (button == thumbnail)
+            {
+                if (thumbnail->getParam() != nullptr)
+                    thumbnail->toggleParam();
+                return;
+            }
         }
     }
 
-    if (button == &eqThumbnailButton)
-        eqThumbnailButton.toggleParam();
-    else if (button == &dynamicsThumbnailButton)
-        dynamicsThumbnailButton.toggleParam();
+    if (button == &dynamicsThumbnailButton || button == &eqThumbnailButton)
+    {
+        showTab (button == &dynamicsThumbnailButton ? compressorTab : eqTab);
+        localTree->chan->selidx->setIndex (masterChannel());
+    }
+    else if (button == &setupButton)
+    {
+        windowFunctions().showSetupWindow (setupButton.getToggleState());
+
+        if (auto* modal = juce::ModalComponentManager::getInstanceWithoutCreating())
+            modal->bringModalComponentsToFront();
+    }
+    else if (button == &inOutButton)
+    {
+        windowFunctions().showRoutingWindow (inOutButton.getToggleState());
+    }
+    else if (button == &utilityButton)
+    {
+        juce::CallOutBox::launchAsynchronously (std::make_unique<Cutilityselect> (owner), utilityButton.getScreenBounds(), nullptr);
+    }
+    else if (button == &snapshotButton)
+    {
+        if (isConnected())
+        {
+            windowFunctions().showSceneWindow (snapshotButton.getToggleState());
+        }
+        else
+        {
+            showWindowState (snapshotButton, WindowKey::snap);
+            dialogs().tell ({ "Snapshot control not available!", "Go online...", {}, DialogRequest::Icon::warning });
+        }
+    }
+    else if (button == &recorderButton)
+    {
+        if (isConnected())
+            windowFunctions().showRecorderWindow (recorderButton.getToggleState());
+        else
+            showWindowState (recorderButton, WindowKey::rec);
+    }
+    else if (button == &resizeButton)
+    {
+        windowFunctions().showGuiScaleSelect (resizeButton, owner);
+    }
+    else if (button == &presetButtons[0])
+    {
+        openPresetSelect (0, currentTab());
+        setPasteLit (false);
+        copiedChannel = -1;
+    }
+    else if (button == &presetButtons[1])
+    {
+        openPresetSelect (1, currentTab());
+    }
+    else if (button == &presetButtons[2])
+    {
+        copyChannel();
+    }
+    else if (button == &presetButtons[3])
+    {
+        pasteChannel();
+    }
+    else if (button == &snapshotPrevious || button == &snapshotNext)
+    {
+        localTree->scenes->number->step (button == &snapshotPrevious ? -1 : 1);
+        showSnapshot();
+    }
+    else if (button == &snapshotLoad)
+    {
+        loadSnapshot();
+    }
+    else if (button == &clearSolo)
+    {
+        clearAllSolos();
+    }
+    else
+    {
+        clickedInRow (button);
+    }
 }
 
-void MainSection::openPresetSelect (int, int)
+void MainSection::clickedInRow (juce::Button* button)
 {
+    for (int i = 0; i < layerCount; ++i)
+    {
+        if (button != &layerButtons[(size_t) i])
+            continue;
+
+        setLayer (i);
+
+        // A selected bus, effect send or main follows the layer; a DCA layer leaves the selection.
+        auto& selidx = *localTree->chan->selidx;
+
+        if (layer <= mainLayer && selidx.getIndex() >= ChannelIndex::firstBus)
+            selidx.setIndex (masterChannel());
+        return;
+    }
+
+    for (size_t k = 0; k < transportButtons.size(); ++k)
+        if (button == &transportButtons[k])
+            transportCommand ((int) k);
+
+    for (size_t k = 0; k < effectSlots.size(); ++k)
+        if (button == &effectSlots[k])
+            windowFunctions().showEffectWindow ((int) k, effectSlots[k].getToggleState());
+}
+
+int MainSection::currentTab() const
+{
+    if (auto* area = findChannelArea (owner))
+        return area->getCurrentTab();
+
+    // Without the channel area the tab it wrote last.
+    return localTree != nullptr ? (int) localTree->chntab->getIndex() : 0;
+}
+
+void MainSection::showTab (int tab)
+{
+    if (auto* area = findChannelArea (owner))
+        area->setCurrentTab (tab);
+}
+
+void MainSection::showWindowState (juce::Button& button, WindowKey key)
+{
+    // A click that opened nothing must not leave its button lit.
+    button.setToggleState (isOn (mixerTree->localPrefs->windows[(int) key]->actpage), juce::dontSendNotification);
+}
+
+void MainSection::copyChannel()
+{
+    presetFunctions().copyChannel();
+    copiedChannel = (int) localTree->chan->selidx->getIndex();
+    setPasteLit (true);
+}
+
+void MainSection::pasteChannel()
+{
+    if (! presetButtons[3].getToggleState())
+        return;
+
+    auto& scope = localTree->chan->pastescope;
+    const int tab = currentTab();
+    const int only = tab >= 0 && tab < FaderSection::tabCount ? pasteScopeOfTab[tab] : -1;
+
+    for (auto* flag : scope)
+        flag->setIndex (0);
+
+    for (int f = 0; f < 6; ++f)
+        if (only < 0 || f == only)
+            scope[f]->setIndex (1);
+
+    presetFunctions().openPasteSelect (presetButtons[3], copiedChannel);
+}
+
+void MainSection::clearAllSolos()
+{
+    if (isConnected())
+    {
+        // Sent at once, also when the switch reads 1 already: the mixer resets it itself.
+        auto& clear = *mixerTree->action->clearsolo;
+        clear.setIndex (1);
+        sendParamNow (clear);
+        return;
+    }
+
+    for (auto* sw : mixerTree->stat->soloSwitches)
+        sw->setIndex (0);
+}
+
+void MainSection::openPresetSelect (int mode, int tab)
+{
+    presetFunctions().openPresetSelect (presetButtons[mode == 0 ? 0 : 1], mode, tab);
 }
 
 void MainSection::setPasteLit (bool lit)
@@ -801,18 +1006,123 @@ void MainSection::setPasteLit (bool lit)
 
 void MainSection::showSnapshot()
 {
+    if (mixerTree == nullptr || localTree == nullptr)
+        return;
+
+    const int number = (int) localTree->scenes->number->getIndex();
+    shownSnapshot = number - 1;
+
+    if (shownSnapshot < 0 || shownSnapshot >= Csnapshot::slotCount)
+        return;
+
+    const bool current = number == (int) mixerTree->snap->index->getIndex();
+    snapshotName.setColour (juce::TextEditor::textColourId, juce::Colour (current ? currentSnapshotColour : otherSnapshotColour));
+    snapshotName.clear();
+    snapshotName.setText (textOf (mixerTree->snap->slots[shownSnapshot]->slotName), false);
 }
 
 void MainSection::loadSnapshot()
 {
+    if (mixerTree == nullptr || shownSnapshot < 0 || shownSnapshot >= Csnapshot::slotCount)
+        return;
+
+    const auto name = textOf (mixerTree->snap->slots[shownSnapshot]->slotName);
+
+    if (name.isEmpty())
+        return;
+
+    const int number = shownSnapshot + 1;
+
+    if (isOn (mixerTree->localPrefs->confirm[2]))
+    {
+        DialogRequest question { "Load snapshot: ", juce::String (number) + ": " + name, { "Ok", "Cancel" },
+                                 DialogRequest::Icon::question };
+
+        if (dialogs().ask (question) != 0)
+            return;
+    }
+
+    // A load still under way at the mixer drops this one.
+    auto& load = *mixerTree->snap->load;
+
+    if (isConnected() && load.getIndex() == 0)
+        load.setIndex (number);
 }
 
-void MainSection::transportCommand (int)
+void MainSection::transportCommand (int command)
 {
+    if (mixerTree == nullptr)
+        return;
+
+    auto& tape = *mixerTree->stat->tape;
+    const int state = (int) tape.state->getIndex();
+    int next = state;
+
+    // Rewind and forward wind only while playing or paused; otherwise they step the file.
+    const bool stepsFile = (command == 2 || command == 3) && ! (state == 1 || state == 2);
+
+    if (stepsFile)
+        stepFile (command == 2 ? -1 : 1);
+    else
+        next = tapetransport::applyTransportKey (state, command);
+
+    tape.state->setIndex (next);
+    showTransportState ((int) tape.state->getIndex());
 }
 
-void MainSection::showTransportState (int)
+void MainSection::stepFile (int direction)
 {
+    auto& stat = *mixerTree->stat;
+    const int count = juce::jmin ((int) stat.usbCount->getIndex(), (int) Cstate::dirEntryCount);
+
+    for (int i = currentUsbEntry + direction; i >= 0 && i < count; i += direction)
+    {
+        if (stat.dirEntries[i]->type->getIndex() == 0)   // "FILE"
+        {
+            selectEntry (i);
+            return;
+        }
+    }
+}
+
+void MainSection::selectEntry (int entry)
+{
+    if (mixerTree == nullptr || entry < 0 || entry >= Cstate::dirEntryCount)
+        return;
+
+    auto& stat = *mixerTree->stat;
+    char path[longestTapeFile + 1] = {};
+    stat.usbPath->format (path, sizeof (path));
+    std::string text (path);
+
+    if (! text.empty() && text.back() != '/' && text.size() < longestTapeFile)
+        text += '/';
+
+    text += textOf (stat.dirEntries[entry]->entryName).toStdString();
+
+    if (text.size() > longestTapeFile)
+        text.resize (longestTapeFile);
+
+    stat.tape->file->parseText (text.c_str());
+    currentUsbEntry = entry;
+}
+
+void MainSection::showTransportState (int state)
+{
+    const bool stopped = state == 0;
+    setPictures (transportButtons[1], { "transport.play.normal", tapetransport::showsPausePicture (state) ? "recorder.pause.lit" : "transport.play.pressed" });
+    setPictures (transportButtons[4], { "transport.record.normal",
+                                        tapetransport::showsRecordPausePicture (state) ? "recorder.recordPause.lit" : "transport.record.pressed" });
+    setPictures (transportButtons[2], stopped ? PictureRow { "recorder.previous.normal", "recorder.previous.pressed" } : transportPictures[2]);
+    setPictures (transportButtons[3], stopped ? PictureRow { "recorder.next.normal", "recorder.next.pressed" } : transportPictures[3]);
+
+    // Setting pictures resizes the buttons.
+    resized();
+
+    const auto lit = tapetransport::keyLamps (state);
+
+    for (size_t k = 0; k < transportButtons.size(); ++k)
+        transportButtons[k].setToggleState (lit[k], juce::dontSendNotification);
 }
 
 //==============================================================================

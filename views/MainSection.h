@@ -8,6 +8,7 @@
 #include "controls/tButton.h"
 #include "controls/xButton.h"
 #include "controls/xTextbox.h"
+#include "model/mixer/LocalPrefs.h"
 #include "model/queue/ChangeEntry.h"
 #include "views/parts/GeqGraph.h"
 #include "views/strips/ChannelStrip.h"
@@ -59,12 +60,27 @@ public:
         buffer darkens it, since the buffer then no longer holds the copied strip. */
     void setPasteLit (bool lit);
 
+    /** Shows the snapshot of the local "number": its name, in the accent colour when it is the
+        mixer's current one. */
     void showSnapshot();
+
+    /** Loads the shown snapshot at the mixer (asking first when the load confirmation is on);
+        offline, or while a load is under way, nothing is sent. */
     void loadSnapshot();
 
-    /** 0 stop, 1 play/pause, 2 rewind/previous, 3 forward/next, 4 record. */
+    /** 0 stop, 1 play/pause, 2 rewind/previous, 3 forward/next, 4 record. Rewind and forward
+        step to the previous or next file of the USB list unless the tape plays or pauses. */
     void transportCommand (int command);
+
+    /** Makes USB entry 0-199 the tape file: the list's folder and the entry's name, at most 255
+        characters. */
+    void selectEntry (int entry);
+
+    /** The transport buttons' pictures and lit states for a tape state. */
     void showTransportState (int state);
+
+    /** The strip copied last (a channel index), -1 when there is none. */
+    int getCopiedChannel() const noexcept { return copiedChannel; }
 
     /** The file box's text for a recorder file: the name without folder and a four-character
         extension. */
@@ -109,6 +125,14 @@ private:
     void showMeters (const ChangeEntry& entry);
     void modelClassChanged();
     void applyGuiScale();
+    void clickedInRow (juce::Button* button);
+    int currentTab() const;
+    void showTab (int tab);
+    void showWindowState (juce::Button& button, WindowKey key);
+    void copyChannel();
+    void pasteChannel();
+    void clearAllSolos();
+    void stepFile (int direction);
 
     int layer = mainLayer;
     int copiedChannel = -1;

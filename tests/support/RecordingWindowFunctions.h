@@ -56,6 +56,7 @@ public:
     void showEffectWindow (int slot, bool show) override               { record ({ "showEffectWindow", nullptr, slot, 0.0f, show }); }
     void applyGuiScale (juce::Component* content, float scale) override { record ({ "applyGuiScale", content, -1, scale }); }
     void resizeMainWindow (juce::Component* content, int width, int height) override { record ({ "resizeMainWindow", content, height, (float) width }); }
+    void showGuiScaleSelect (juce::Component&, juce::Component* owner) override { record ({ "showGuiScaleSelect", owner }); }
     bool isWindowOpen (WindowKey key) const override                   { return openWindows.count (key) != 0; }
 
     std::vector<Call> calls;
