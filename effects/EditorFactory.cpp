@@ -2,9 +2,12 @@
 
 #include "effects/editors/Cfxcombi.h"
 #include "effects/editors/Cfxdimc.h"
+#include "effects/editors/Cfxedison.h"
+#include "effects/editors/Cfxgeq.h"
 #include "effects/editors/Cfxhallrev.h"
 #include "effects/editors/Cfxmood.h"
 #include "effects/editors/TableEffectEditor.h"
+#include "effects/editors/XtecEqEditor.h"
 #include "effects/layouts/EditorLayouts.h"
 
 namespace
@@ -71,10 +74,10 @@ namespace
         { 20, "Cfxstdelay", tableEditor },
         { 21, "Cfx3tapdelay", tableEditor },
         { 22, "Cfx4tapdelay", tableEditor },
-        { 23, "Cfxgeq", tableEditor },
-        { 24, "Cfxgeq", tableEditor },
-        { 25, "Cfxgeq", tableEditor },
-        { 26, "Cfxgeq", tableEditor },
+        { 23, "Cfxgeq", makeGraphicEqEditor },
+        { 24, "Cfxgeq", makeGraphicEqEditor },
+        { 25, "Cfxgeq", makeGraphicEqEditor },
+        { 26, "Cfxgeq", makeGraphicEqEditor },
         { 27, "Cfxchorus", tableEditor },
         { 28, "Cfxrotary", tableEditor },
         { 29, "Cfxwavdesign", tableEditor },
@@ -92,10 +95,10 @@ namespace
         { 41, "Cfxmood", makeMoodFilterEditor },
         { 42, "Cfxdeesser", tableEditor },
         { 43, "Cfxdeesser", tableEditor },
-        { 44, "Cfxeq1xtec", tableEditor },
-        { 45, "Cfxeq1xtec", tableEditor },
-        { 46, "Cfxeq5xtec", tableEditor },
-        { 47, "Cfxeq5xtec", tableEditor },
+        { 44, "Cfxeq1xtec", makeXtecEqEditor },
+        { 45, "Cfxeq1xtec", makeXtecEqEditor },
+        { 46, "Cfxeq5xtec", makeXtecEqEditor },
+        { 47, "Cfxeq5xtec", makeXtecEqEditor },
         { 48, "Cfxfaircomp", tableEditor },
         { 49, "Cfxfaircomp", tableEditor },
         { 50, "Cfxfaircomp", tableEditor },
@@ -104,7 +107,7 @@ namespace
         { 53, "Cfxulticomp", tableEditor },
         { 54, "Cfxulticomp", tableEditor },
         { 55, "Cfxsonmax", tableEditor },
-        { 56, "Cfxedison", tableEditor },
+        { 56, "Cfxedison", makeEdisonEditor },
         { 57, "Cfxsuboct", tableEditor },
         { 58, "Cfxdimc", makeDimensionalChorusEditor },
         { 59, "Cfxcombi", makeCombinatorEditor },

@@ -516,20 +516,33 @@ namespace EditorLayouts
             return clickArea (EffectRow::fxlayer, 0, 0, 0, 64, 32).onlyFor ({ dualType });
         }
 
+        /** A stepped frequency selector: each option moves six frames on from its first frame,
+            so the pointer lands on the option's mark printed around the knob. */
+        EffectRow selectorKnob (int par, int x, int y, int firstFrame)
+        {
+            return knob (par, x, y, "fx.knob.2856x56").strip (51, 6, firstFrame).halves();
+        }
+
+        /** The lamp beside the "On" switch. It is bound like the switch, so a click on it switches
+            too; the switch carries the caption. */
+        EffectRow onLamp (int x, int y)
+        {
+            return fxSwitch (1, x, y, "fx.lamp.19x18").always().halves().noCaption();
+        }
+
         EffectLayout xtecEq1()
         {
             const char* gain = "fx.knob.3200x51";
-            const char* selector = "fx.knob.2856x56";
             return make ({ { -1, "fx.bg.44" } }, {
                 fxSwitch (1, 164, 137, "fx.switch.56x41").always().halves(),
-                lamp (1, 100, 147, "fx.lamp.19x18").halves().noCaption(),
+                onLamp (100, 147),
                 knob (2, 84, 25, gain).strip (64).halves(),
                 knob (3, 182, 25, gain).strip (64).halves(),
-                knob (4, 230, 122, selector).strip (51, 1, 16).halves(),
+                selectorKnob (4, 230, 122, 16),
                 knob (5, 282, 25, gain).strip (64).halves(),
                 knob (6, 355, 124, gain).strip (64).halves(),
                 knob (7, 428, 25, gain).strip (64).halves(),
-                knob (8, 476, 122, selector).strip (51, 1, 7).halves(),
+                selectorKnob (8, 476, 122, 7),
                 knob (9, 528, 25, gain).strip (64).halves(),
                 knob (10, 646, 27, "fx.knob.156x55").strip (3).halves(),
                 fxSwitch (11, 650, 129, "fx.switch.102x58").always().halves(),
@@ -540,16 +553,15 @@ namespace EditorLayouts
         EffectLayout xtecEq5()
         {
             const char* gain = "fx.knob.3200x51";
-            const char* selector = "fx.knob.2856x56";
             return make ({ { -1, "fx.bg.46" } }, {
                 fxSwitch (1, 157, 138, "fx.switch.56x41").always().halves(),
-                lamp (1, 100, 147, "fx.lamp.19x18").halves().noCaption(),
+                onLamp (100, 147),
                 knob (2, 91, 26, gain).strip (64).halves(),
-                knob (3, 237, 23, selector).strip (51, 1, 13).halves(),
+                selectorKnob (3, 237, 23, 13),
                 knob (4, 240, 125, gain).strip (64).halves(),
-                knob (5, 353, 23, selector).strip (51).halves(),
+                knob (5, 353, 23, "fx.knob.2856x56").strip (51).halves(),
                 knob (6, 356, 125, gain).strip (64).halves(),
-                knob (7, 469, 23, selector).strip (51, 1, 13).halves(),
+                selectorKnob (7, 469, 23, 13),
                 knob (8, 472, 125, gain).strip (64).halves(),
                 fxSwitch (9, 652, 130, "fx.switch.102x58").always().halves(),
                 xtecPageArea (47),
@@ -726,6 +738,22 @@ namespace EditorLayouts
         }
 
         //==========================================================================================
+        // Graphic equalisers: 31 band faders and the level fader on a panel the editor draws
+        // itself; the dual types show one half at a time, the second 32 parameters on.
+
+        EffectLayout graphicEq()
+        {
+            std::vector<EffectRow> rows;
+
+            for (int i = 0; i < 31; ++i)
+                rows.push_back (fader (i + 1, 35 + 21 * i, 40, 3, 0, 60).size (19, 126).always().halves());
+
+            rows.push_back (fader (32, 700, 40, 3, 0, 60).size (19, 126).always().halves());
+            rows.push_back (pageSwitch (33, 9, "fx.ab.27x25").onlyFor ({ 24, 26 }));
+            return make ({}, rows, 32);
+        }
+
+        //==========================================================================================
 
         struct TypeLayout
         {
@@ -799,6 +827,15 @@ namespace EditorLayouts
             return nullptr;
 
         return layoutsByType()[(size_t) internalType];
+    }
+
+    const EffectLayout* forDrawnPanel (int internalType)
+    {
+        if (internalType < 23 || internalType > 26)
+            return nullptr;
+
+        static const EffectLayout layout = graphicEq();
+        return &layout;
     }
 
     BackgroundPicture backgroundOf (int internalType)

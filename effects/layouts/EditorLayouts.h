@@ -11,6 +11,11 @@ namespace EditorLayouts
         draws itself (or is not a table yet). */
     const EffectLayout* forType (int internalType);
 
+    /** The layout of an editor that paints its own panel but places its controls from rows (the
+        graphic equalisers), or null. Kept apart from forType, whose layouts each name a
+        background picture that carries their captions. */
+    const EffectLayout* forDrawnPanel (int internalType);
+
     /** Background picture of every internal type: its role and size, or an empty role for a type
         whose editor draws its own panel. */
     struct BackgroundPicture
