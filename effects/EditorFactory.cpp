@@ -1,5 +1,6 @@
 #include "EditorFactory.h"
 
+#include "effects/editors/DynamicsEditors.h"
 #include "effects/editors/TableEffectEditor.h"
 #include "effects/layouts/EditorLayouts.h"
 
@@ -74,7 +75,7 @@ namespace
         { 27, "Cfxchorus", tableEditor },
         { 28, "Cfxrotary", tableEditor },
         { 29, "Cfxwavdesign", tableEditor },
-        { 30, "Cfxlimiter", tableEditor },
+        { 30, "Cfxlimiter", makeLimiterEditor },
         { 31, "Cfxenhancer", tableEditor },
         { 32, "Cfxdenhancer", tableEditor },
         { 33, "Cfxexciter", tableEditor },
@@ -86,19 +87,19 @@ namespace
         { 39, "Cfximager", tableEditor },
         { 40, "Cfxpan", tableEditor },
         { 41, "Cfxmood", tableEditor },
-        { 42, "Cfxdeesser", tableEditor },
-        { 43, "Cfxdeesser", tableEditor },
+        { 42, "Cfxdeesser", makeDeesserEditor },
+        { 43, "Cfxdeesser", makeDeesserEditor },
         { 44, "Cfxeq1xtec", tableEditor },
         { 45, "Cfxeq1xtec", tableEditor },
         { 46, "Cfxeq5xtec", tableEditor },
         { 47, "Cfxeq5xtec", tableEditor },
-        { 48, "Cfxfaircomp", tableEditor },
-        { 49, "Cfxfaircomp", tableEditor },
-        { 50, "Cfxfaircomp", tableEditor },
-        { 51, "Cfxleiscomp", tableEditor },
-        { 52, "Cfxleiscomp", tableEditor },
-        { 53, "Cfxulticomp", tableEditor },
-        { 54, "Cfxulticomp", tableEditor },
+        { 48, "Cfxfaircomp", makeFairCompressorEditor },
+        { 49, "Cfxfaircomp", makeFairCompressorEditor },
+        { 50, "Cfxfaircomp", makeFairCompressorEditor },
+        { 51, "Cfxleiscomp", makeLeisureCompressorEditor },
+        { 52, "Cfxleiscomp", makeLeisureCompressorEditor },
+        { 53, "Cfxulticomp", makeUltimoCompressorEditor },
+        { 54, "Cfxulticomp", makeUltimoCompressorEditor },
         { 55, "Cfxsonmax", tableEditor },
         { 56, "Cfxedison", tableEditor },
         { 57, "Cfxsuboct", tableEditor },
