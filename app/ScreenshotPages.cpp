@@ -799,6 +799,33 @@ namespace
     {
         std::fill (meterBankValues (3), meterBankValues (3) + 14, MeterValue {});
         localTree->effects[0]->fxlayer->setIndex (0);
+    /** An effect editor in slot 1 with its meters fed from the effects' bank, as a running
+        mixer feeds them: values are {n, value} of the slot's block, handed over a few times so
+        lamp chains that walk one lamp per entry reach their level. */
+    std::function<void()> showFedEffectEditor (int internalType, int page, std::vector<std::pair<int, MeterValue>> values)
+    {
+        return [internalType, page, values]
+        {
+            auto& unit = *mixerTree->fxUnits[0];
+            unit.type->setIndex (effectMixerValue (internalType));
+            auto editor = EditorFactory::makeEditor (internalType);
+            editor->attach (0, page, internalType);
+
+            for (const auto& [n, value] : values)
+                meterBankValues (3)[n] = value;
+
+            const auto entry = ChangeEntry::fromHead ((uint32_t) changeMeter | (1u << 8) | (3u << 16), meterBankValues (3));
+
+            for (int i = 0; i < 8; ++i)
+                editor->handleMessage (entry);
+
+            showInPageWindow (EffectTypeNames[internalType], std::move (editor));
+        };
+    }
+
+    void closeFedEffectEditor()
+    {
+        std::fill_n (meterBankValues (3), 14, MeterValue (0));
         closePage();
     }
 
@@ -901,6 +928,13 @@ namespace Screenshots
             { "preset-menu-save-gate", [] { showInPageWindow ("Preset menu", std::make_unique<Cpresetselect> (0, 3)); }, closePage },
             { "preset-menu-load", [] { showInPageWindow ("Preset menu", std::make_unique<Cpresetselect> (1, 0)); }, closePage },
             { "paste-panel", [] { showInPageWindow ("Paste", std::make_unique<Cpasteselect> (4)); }, closePage },
+            { "fx-editor-30-fed", showFedEffectEditor (30, 0, { { 2, 100 }, { 3, 160 } }), closeFedEffectEditor },
+            { "fx-editor-42-fed", showFedEffectEditor (42, 0, { { 2, 1947 }, { 3, 1230 }, { 4, 800 }, { 5, 300 } }), closeFedEffectEditor },
+            { "fx-editor-43-fed", showFedEffectEditor (43, 0, { { 2, 500 }, { 3, 1300 }, { 4, 30 }, { 5, 1900 } }), closeFedEffectEditor },
+            { "fx-editor-48-fed", showFedEffectEditor (48, 0, { { 2, 600 } }), closeFedEffectEditor },
+            { "fx-editor-50-fed", showFedEffectEditor (50, 1, { { 2, 100 }, { 3, 1000 } }), closeFedEffectEditor },
+            { "fx-editor-51-fed", showFedEffectEditor (51, 0, { { 2, 900 } }), closeFedEffectEditor },
+            { "fx-editor-53-fed", showFedEffectEditor (53, 0, { { 2, 700 } }), closeFedEffectEditor },
         });
 
         return table;

@@ -6,6 +6,7 @@
 #include "effects/editors/Cfxgeq.h"
 #include "effects/editors/Cfxhallrev.h"
 #include "effects/editors/Cfxmood.h"
+#include "effects/editors/DynamicsEditors.h"
 #include "effects/editors/TableEffectEditor.h"
 #include "effects/editors/XtecEqEditor.h"
 #include "effects/layouts/EditorLayouts.h"
@@ -81,7 +82,7 @@ namespace
         { 27, "Cfxchorus", tableEditor },
         { 28, "Cfxrotary", tableEditor },
         { 29, "Cfxwavdesign", tableEditor },
-        { 30, "Cfxlimiter", tableEditor },
+        { 30, "Cfxlimiter", makeLimiterEditor },
         { 31, "Cfxenhancer", tableEditor },
         { 32, "Cfxdenhancer", tableEditor },
         { 33, "Cfxexciter", tableEditor },
@@ -93,19 +94,19 @@ namespace
         { 39, "Cfximager", tableEditor },
         { 40, "Cfxpan", tableEditor },
         { 41, "Cfxmood", makeMoodFilterEditor },
-        { 42, "Cfxdeesser", tableEditor },
-        { 43, "Cfxdeesser", tableEditor },
+        { 42, "Cfxdeesser", makeDeesserEditor },
+        { 43, "Cfxdeesser", makeDeesserEditor },
         { 44, "Cfxeq1xtec", makeXtecEqEditor },
         { 45, "Cfxeq1xtec", makeXtecEqEditor },
         { 46, "Cfxeq5xtec", makeXtecEqEditor },
         { 47, "Cfxeq5xtec", makeXtecEqEditor },
-        { 48, "Cfxfaircomp", tableEditor },
-        { 49, "Cfxfaircomp", tableEditor },
-        { 50, "Cfxfaircomp", tableEditor },
-        { 51, "Cfxleiscomp", tableEditor },
-        { 52, "Cfxleiscomp", tableEditor },
-        { 53, "Cfxulticomp", tableEditor },
-        { 54, "Cfxulticomp", tableEditor },
+        { 48, "Cfxfaircomp", makeFairCompressorEditor },
+        { 49, "Cfxfaircomp", makeFairCompressorEditor },
+        { 50, "Cfxfaircomp", makeFairCompressorEditor },
+        { 51, "Cfxleiscomp", makeLeisureCompressorEditor },
+        { 52, "Cfxleiscomp", makeLeisureCompressorEditor },
+        { 53, "Cfxulticomp", makeUltimoCompressorEditor },
+        { 54, "Cfxulticomp", makeUltimoCompressorEditor },
         { 55, "Cfxsonmax", tableEditor },
         { 56, "Cfxedison", makeEdisonEditor },
         { 57, "Cfxsuboct", tableEditor },

@@ -50,7 +50,7 @@ struct EffectRow
     };
 
     /** The local view parameters of a slot an editor may bind. */
-    enum Local : uint8_t { none, fxlayer, fxbtn, fxcombisel, fxAB };
+    enum Local : uint8_t { none, fxlayer, fxbtn, fxcombisel, fxAB, fxfaircompVu, fxulticompVu };
 
     /** How the two states of a switch picture are stored. */
     enum class Split : uint8_t { sideBySide, stacked, pair };
@@ -64,6 +64,7 @@ struct EffectRow
     int width = 0, height = 0;  // 0: the picture's size
     const char* caption = "";
     bool captioned = true;    // false: the background names it elsewhere (a lamp beside its switch)
+    bool takesInput = true;   // false: a knob that only shows (a VU needle): no mouse layer
     Test test = Test::skip;
     Offset offset = Offset::none;
     int pars[3] = {};         // per-page column
@@ -113,6 +114,7 @@ struct EffectRow
         auto r = *this; r.frames = frameCount; r.direction = dir; r.startFrame = start; return r;
     }
     EffectRow noCaption() const             { auto r = *this; r.captioned = false; return r; }
+    EffectRow displayOnly() const           { auto r = *this; r.takesInput = false; return r; }
     EffectRow size (int w, int h) const     { auto r = *this; r.width = w; r.height = h; return r; }
     EffectRow picture (Split s, bool isSwapped = false) const
     {

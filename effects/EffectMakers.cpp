@@ -1,27 +1,7 @@
 #include "EffectMakers.h"
 
-#include "controls/StandInView.h"
-
-namespace
-{
-    /** A panel of a meter's size that shows where the meter will sit. */
-    class MeterStandIn : public juce::Component
-    {
-    public:
-        MeterStandIn (const juce::String& meterName, int width, int height) : label (meterName)
-        {
-            setSize (width, height);
-            setInterceptsMouseClicks (false, false);
-        }
-
-        void paint (juce::Graphics& g) override { paintStandInView (g, *this, label); }
-
-    private:
-        juce::String label;
-
-        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MeterStandIn)
-    };
-}
+#include "effects/meters/Cdeessermtr.h"
+#include "effects/meters/Climitmtr.h"
 
 std::unique_ptr<FxButton> makeFxButton (const juce::Image& off, const juce::Image& on)
 {
@@ -44,10 +24,10 @@ std::unique_ptr<xButton> makeXButton (const juce::String& text, juce::Colour onC
 
 std::unique_ptr<juce::Component> makeDeesserMeter (int variant)
 {
-    return std::make_unique<MeterStandIn> ("de-esser " + juce::String (variant & 1), 12, 7 * 10);
+    return std::make_unique<Cdeessermtr> (variant);
 }
 
 std::unique_ptr<juce::Component> makeLimiterMeter (int index)
 {
-    return std::make_unique<MeterStandIn> ("limiter " + juce::String (index), 12, 20 * 6);
+    return std::make_unique<Climitmtr> (index);
 }

@@ -20,9 +20,9 @@ std::unique_ptr<jButton> makeJButton();
 /** A text switch lit in onColour. */
 std::unique_ptr<xButton> makeXButton (const juce::String& text, juce::Colour onColour);
 
-/** The de-esser's lamp chain (variant chooses the lamp colours by its parity). Until the dynamics
-    editors build it, a plain panel of the chain's size stands in. */
+/** The de-esser's arc of seven lamps (a Cdeessermtr); the variant's parity chooses the lamp
+    colours and which way the arc curves. */
 std::unique_ptr<juce::Component> makeDeesserMeter (int variant);
 
-/** One of the limiter's two lamp chains (index 0 or 1); a stand-in panel for now, as above. */
+/** One of the limiter's two gain-reduction columns (a Climitmtr, index 0 or 1). */
 std::unique_ptr<juce::Component> makeLimiterMeter (int index);

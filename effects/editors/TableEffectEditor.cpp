@@ -94,6 +94,9 @@ void TableEffectEditor::build (const EffectRow& row)
             const auto strip = pictureOf (row.role, frameW * row.frames, frameH);
             auto knob = makeFxRotary (strip, row.frames, row.direction, row.startFrame);
             auto* k = knob.get();
+
+            if (! row.takesInput)
+                k->disableInput();
             b->naturalWidth = strip.getWidth() / juce::jmax (1, row.frames);
             b->naturalHeight = strip.getHeight();
             b->control = k;
@@ -108,7 +111,14 @@ void TableEffectEditor::build (const EffectRow& row)
             }
             else
             {
-                b->bind = [k] (Cparam* p) { k->setParam (p); };
+                // Binding enables the mouse layer again; a knob that only shows keeps it off.
+                b->bind = [k, input = row.takesInput] (Cparam* p)
+                {
+                    k->setParam (p);
+
+                    if (! input)
+                        k->disableInput();
+                };
             }
 
             b->component = std::move (knob);
@@ -217,6 +227,8 @@ Cparam* TableEffectEditor::localParam (const EffectRow& row) const
         case EffectRow::fxbtn:      return row.localIndex >= 0 && row.localIndex < 8 ? fx.fxbtn[row.localIndex] : nullptr;
         case EffectRow::fxcombisel: return fx.fxcombisel;
         case EffectRow::fxAB:       return fx.fxAB;
+        case EffectRow::fxfaircompVu: return fx.fxfaircompVu;
+        case EffectRow::fxulticompVu: return fx.fxulticompVu;
         case EffectRow::none:       break;
     }
 
@@ -238,6 +250,9 @@ void TableEffectEditor::attach (int newSlot, int newPage, int internalType)
     for (size_t i = 0; i < built.size(); ++i)
     {
         auto& b = built[i];
+    for (size_t index = 0; index < built.size(); ++index)
+    {
+        auto& b = built[index];
         const auto& row = *b->row;
 
         if (row.kind == EffectRow::Kind::meter)
@@ -260,6 +275,8 @@ void TableEffectEditor::attach (int newSlot, int newPage, int internalType)
         {
             const int par = parameterFor ((int) i, row.parFor (page, builtType, layout.pageSize,
                                                                layout.halfOffset, typeHasHalves));
+            const int par = parameterFor ((int) index, row.parFor (page, builtType, layout.pageSize,
+                                                                   layout.halfOffset, typeHasHalves));
 
             if (unit != nullptr && par >= 1 && par <= Cfxunit::slotCount)
                 p = unit->params[(size_t) (par - 1)];
@@ -323,6 +340,29 @@ void TableEffectEditor::viewSwitched (const EffectRow&)
         shownPage = localTree->effects[slot]->fxlayer->getIndex();
 
     attach (slot, shownPage, builtType);
+}
+
+juce::Component* TableEffectEditor::installMeter (int row, std::unique_ptr<juce::Component> meter)
+{
+    if (row < 0 || row >= (int) built.size() || meter == nullptr
+        || built[(size_t) row]->row->kind != EffectRow::Kind::meter)
+        return nullptr;
+
+    auto& b = *built[(size_t) row];
+    const int place = getIndexOfChildComponent (b.component.get());
+    removeChildComponent (b.component.get());
+    addChildComponent (*meter, place);
+    meter->setVisible (b.row->appliesTo (builtType));
+
+    if (b.row->width <= 0 || b.row->height <= 0)
+    {
+        b.naturalWidth = meter->getWidth();
+        b.naturalHeight = meter->getHeight();
+    }
+
+    b.component = std::move (meter);
+    resized();
+    return b.component.get();
 }
 
 juce::Component* TableEffectEditor::getRowComponent (int row) const

@@ -30,6 +30,12 @@ namespace EditorLayouts
         {
             auto r = lamp (0, x, y, role).picture (Split::pair).noCaption();
             r.onRole = role;
+        /** A VU needle: a knob that only shows the local value its editor works out from the
+            meters, and takes no input. */
+        EffectRow vuNeedle (EffectRow::Local local, int x, int y, const char* strip, int frames)
+        {
+            auto r = knob (0, x, y, strip).strip (frames).noCaption().displayOnly().always();
+            r.local = local;
             return r;
         }
 
@@ -319,6 +325,10 @@ namespace EditorLayouts
 
             rows.push_back (stackedSwitch (7, 97, 58, "fx.switch.27x54").always());
             rows.push_back (stackedSwitch (8, 97, 136, "fx.switch.27x54").always());
+
+            // The gain-reduction columns, left and right; the editor puts its meters there.
+            rows.push_back (meter (nullptr, 0, 336, 34).size (11, 101));
+            rows.push_back (meter (nullptr, 1, 363, 34).size (11, 101));
             return make ({ { -1, "fx.bg.30" } }, rows);
         }
 
@@ -330,6 +340,7 @@ namespace EditorLayouts
                 knob (5, 594, 36, "fx.knob.3200x50").strip (64).halves(),
                 fxSwitch (1, 99, 128, "fx.switch.22x37").always().halves(),
                 fxSwitch (4, 642, 128, "fx.switch.22x37").always().halves(),
+                vuNeedle (EffectRow::fxfaircompVu, 334, 72, "fx.vu.22", 22),
                 pageSwitch (74, 68, "fx.ab.23x20").onlyFor ({ 52 }),
             }, 5);
         }
@@ -593,7 +604,7 @@ namespace EditorLayouts
                 r = r.halves();
 
             rows.push_back (fxSwitch (1, 62, 80, "fx.switch.25x42").always().halves());
-            rows.push_back (knob (0, 145, 61, "fx.vu.22").strip (22).noCaption());
+            rows.push_back (vuNeedle (EffectRow::fxfaircompVu, 145, 61, "fx.vu.22", 22));
             rows.push_back (pageSwitch (18, 8, "fx.ab.28x29").onlyFor ({ 50 }));
             return make ({ { -1, "fx.bg.48" } }, rows, 7);
         }
@@ -607,7 +618,7 @@ namespace EditorLayouts
                 r = r.paged();
 
             rows.push_back (fxSwitch (1, 62, 80, "fx.switch.25x42").always());
-            rows.push_back (knob (0, 145, 61, "fx.vu.22").strip (22).noCaption());
+            rows.push_back (vuNeedle (EffectRow::fxfaircompVu, 145, 61, "fx.vu.22", 22));
             rows.push_back (pageSwitch (25, 10, "fx.ms.77x20"));
             auto layout = make ({ { -1, "fx.bg.48" } }, rows);
             layout.pageSize = 6;
@@ -621,7 +632,7 @@ namespace EditorLayouts
                 knob (3, 250, 59, "fx.knob.6016x96").strip (64).halves(),
                 knob (4, 402, 36, "fx.knob.3392x54").strip (64).halves(),
                 knob (5, 402, 123, "fx.knob.3392x54").strip (64).halves(),
-                knob (0, 549, 76, "fx.vu.32").strip (32).noCaption(),
+                vuNeedle (EffectRow::fxulticompVu, 549, 76, "fx.vu.32", 32),
             };
 
             // The ratio buttons on local switches; "Ratio" itself has no control of its own.
@@ -646,12 +657,16 @@ namespace EditorLayouts
             const int knobXs[] = { 108, 266, 448, 604 }, lampXs[] = { 167, 221, 507, 561 }, meterXs[] = { 77, 282, 417, 622 };
             std::vector<EffectRow> rows;
 
-            // Each band lamp shows its knob's parameter; the arc meters lie under the knobs.
+            // The arc meters (the editor puts its meters there) come first, so the knobs that
+            // overlap them stay on top.
+            for (int k = 0; k < 4; ++k)
+                rows.push_back (meter (nullptr, k, meterXs[k], 64).size (50, 50));
+
+            // Each band lamp shows its knob's parameter.
             for (int k = 0; k < 4; ++k)
             {
                 rows.push_back (knob (k + 1, knobXs[k], 50, strip));
                 rows.push_back (lamp (k + 1, lampXs[k], 80, "fx.switch.18x36").picture (Split::stacked).noCaption());
-                rows.push_back (meter (nullptr, k, meterXs[k], 64).size (50, 50));
             }
 
             rows.push_back (stackedSwitch (5, 194, 80, "fx.switch.18x36").always());
