@@ -111,7 +111,7 @@ TEST_F (PresetPanelsWindowTest, TheMenuNamesTheSceneAndTheChannelPresetOfTheShow
         { 0, 9, "Save as scene", "Save channel preset" },
         { 1, 3, "Load scene",    "Load channel preset" },
         { 1, 8, "Load scene",    "Load channel preset" },
-        { 2, 3, "",              "" },
+        { 2, 3, "xButton",       "xButton" },    // another mode leaves the texts as they are
     };
 
     for (const auto& c : cases)
@@ -211,7 +211,12 @@ TEST_F (PresetPanelsWindowTest, AMenuClosedWhileItsDialogIsOpenIsNotTouchedAfter
     };
 
     dialogs.scriptFiles ({ std::nullopt });
-    gestures::click (findOpen<Cpresetselect>()->getSceneButton());
+    juce::Component::SafePointer<juce::Component> button (&findOpen<Cpresetselect>()->getSceneButton());
+    const auto centre = gestures::centreOf (*button);
+    gestures::press (*button, centre);
+
+    if (button != nullptr)
+        gestures::release (*button, centre);
 
     EXPECT_TRUE (deletedWhileOpen);
     EXPECT_EQ (dialogs.getFileRequests().size(), 1u);
