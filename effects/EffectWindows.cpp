@@ -40,7 +40,8 @@ namespace
         window.centreWithSize (window.getWidth(), window.getHeight());
     }
 
-    /** The bounds a window state text holds ("x y w h", after "fs" for full screen). */
+    /** The bounds a window state text holds ("x y w h", after "fs" for full screen, before the
+        frame sizes the framework may add). */
     juce::Rectangle<int> boundsInState (const juce::String& text)
     {
         auto tokens = juce::StringArray::fromTokens (text, false);
@@ -49,7 +50,7 @@ namespace
         if (tokens.size() > 0 && tokens[0].startsWithIgnoreCase ("fs"))
             tokens.remove (0);
 
-        if (tokens.size() != 4)
+        if (tokens.size() < 4)
             return {};
 
         return { tokens[0].getIntValue(), tokens[1].getIntValue(), tokens[2].getIntValue(), tokens[3].getIntValue() };

@@ -90,9 +90,14 @@ TEST_F (EffectWindowsWindowTest, TheFirstOpeningIsCentredAndTheNextComesBackWher
     w->setTopLeftPosition (40, 70);
     const auto moved = w->getBounds();
     w->closeButtonPressed();
+    EXPECT_TRUE (juce::String (stateText (1).getString()).startsWith ("40 70")) << stateText (1).getString();
     EXPECT_EQ (openFlag (1).getIndex(), 0);
     EXPECT_EQ (window (1), nullptr);
     EXPECT_NE (context.effectEditors[1], nullptr) << "the editor outlives its window";
+
+    // The user's next click comes after the closed window has gone.
+    juce::Component::SafePointer<juce::Component> closed (w);
+    EXPECT_TRUE (pumpUntil ([&] { return closed == nullptr; }));
 
     showEffectWindow (context, 1, true);
     ASSERT_NE (window (1), nullptr);

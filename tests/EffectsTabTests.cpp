@@ -13,6 +13,7 @@
 #include "effects/EffectWindows.h"
 #include "effects/EffectsContext.h"
 #include "link/MeterBank.h"
+#include "model/queue/LinkState.h"
 #include "model/effects/EffectUnit.h"
 #include "model/local/LocalNodes.h"
 #include "model/node/NodeKinds.h"
@@ -195,6 +196,13 @@ TEST (EffectsTab, InsertItemsAndStripsMapBothWays)
 //==============================================================================
 TEST (EffectsTab, OnlyTheOuterPairsOfASlotsMeterBlockMoveTheTabsMeters)
 {
+    // Meters show levels only while connected.
+    struct Online
+    {
+        Online()  { osc::LinkState::connected = true; }
+        ~Online() { osc::LinkState::connected = false; }
+    } online;
+
     TabBench t;
     EffectMeters meters;
     const auto meterEntry = makeEntry (changeMeter, 0, 3);
