@@ -799,6 +799,9 @@ namespace
     {
         std::fill (meterBankValues (3), meterBankValues (3) + 14, MeterValue {});
         localTree->effects[0]->fxlayer->setIndex (0);
+        closePage();
+    }
+
     /** An effect editor in slot 1 with its meters fed from the effects' bank, as a running
         mixer feeds them: values are {n, value} of the slot's block, handed over a few times so
         lamp chains that walk one lamp per entry reach their level. */

@@ -250,9 +250,6 @@ void TableEffectEditor::attach (int newSlot, int newPage, int internalType)
     for (size_t i = 0; i < built.size(); ++i)
     {
         auto& b = built[i];
-    for (size_t index = 0; index < built.size(); ++index)
-    {
-        auto& b = built[index];
         const auto& row = *b->row;
 
         if (row.kind == EffectRow::Kind::meter)
@@ -275,8 +272,6 @@ void TableEffectEditor::attach (int newSlot, int newPage, int internalType)
         {
             const int par = parameterFor ((int) i, row.parFor (page, builtType, layout.pageSize,
                                                                layout.halfOffset, typeHasHalves));
-            const int par = parameterFor ((int) index, row.parFor (page, builtType, layout.pageSize,
-                                                                   layout.halfOffset, typeHasHalves));
 
             if (unit != nullptr && par >= 1 && par <= Cfxunit::slotCount)
                 p = unit->params[(size_t) (par - 1)];

@@ -57,9 +57,6 @@ protected:
     /** The parameter number (1-64, 0 for none) row i binds at attach, given the number its page
         or half rule gives; a subclass moves the rows that follow a choice of its own. */
     virtual int parameterFor (int row, int rulePar) const { juce::ignoreUnused (row); return rulePar; }
-    /** The parameter number (1-64, 0 for none) that row binds at this attach, given the one its
-        page or half rule chose; a subclass whose controls follow a switch moves it here. */
-    virtual int parameterFor (int row, int par) const { juce::ignoreUnused (row); return par; }
 
     /** Puts meter in place of the component of a meter row (whose maker the layout, drawn before
         the controls exist, cannot name), at the same place among the children; returns it. */

@@ -30,6 +30,9 @@ namespace EditorLayouts
         {
             auto r = lamp (0, x, y, role).picture (Split::pair).noCaption();
             r.onRole = role;
+            return r;
+        }
+
         /** A VU needle: a knob that only shows the local value its editor works out from the
             meters, and takes no input. */
         EffectRow vuNeedle (EffectRow::Local local, int x, int y, const char* strip, int frames)
