@@ -286,8 +286,7 @@ TEST_F (CombinatorEditor, DrawsTheCrossoverBarFromTheSpacing)
 }
 
 //==============================================================================
-// Off until the editor reacts to the entries of the unit's parameters in the bench.
-TEST_F (CombinatorEditor, DISABLED_BindsItsRowsToTheSelectedBandAndTheShownHalf)
+TEST_F (CombinatorEditor, BindsItsRowsToTheSelectedBandAndTheShownHalf)
 {
     struct RowPar
     {
@@ -321,7 +320,7 @@ TEST_F (CombinatorEditor, DISABLED_BindsItsRowsToTheSelectedBandAndTheShownHalf)
         EXPECT_EQ (editor->getRowComponent (16)->isVisible(), type == dualType);
     }
 
-    EXPECT_STREQ (par (58)->name, "MeterSelB");
+    EXPECT_STREQ (EffectTypeTable[dualType].params[57].name, "MeterSelB");
 }
 
 TEST_F (CombinatorEditor, PlacesTheMetersAndClickAreas)
@@ -409,8 +408,7 @@ TEST_F (CombinatorEditor, ABandsGainChangeClearsOnlyThatBandsMeter)
         EXPECT_EQ (editor->getMeter (k)->isLampLit (5), k != 3) << k;
 }
 
-// Off until the editor reacts to the entries of the unit's parameters in the bench.
-TEST_F (CombinatorEditor, DISABLED_MetersReadTheirHalfsInterleavedValues)
+TEST_F (CombinatorEditor, MetersReadTheirHalfsInterleavedValues)
 {
     const ClearedMeterBank bank;
 
@@ -462,8 +460,7 @@ TEST_F (CombinatorEditor, GainReductionHangsFromEachBandsGain)
     EXPECT_EQ (litRows (*editor->getMeter (2)), (std::vector<int> { 10 }));
 }
 
-// Off until the editor reacts to the entries of the unit's parameters in the bench.
-TEST_F (CombinatorEditor, DISABLED_LevelModeFromTheMeterBank)
+TEST_F (CombinatorEditor, LevelModeFromTheMeterBank)
 {
     const ClearedMeterBank bank;
     open (stereoType);
@@ -481,8 +478,7 @@ TEST_F (CombinatorEditor, DISABLED_LevelModeFromTheMeterBank)
 }
 
 //==============================================================================
-// Off until the editor reacts to the entries of the unit's parameters in the bench.
-TEST_F (CombinatorEditor, DISABLED_TheMixersSoloBandSelectsTheBandAndLightsSolo)
+TEST_F (CombinatorEditor, TheMixersSoloBandSelectsTheBandAndLightsSolo)
 {
     open (stereoType);
     auto* soloView = dynamic_cast<FxButton*> (editor->getRowComponent (14));
@@ -508,8 +504,7 @@ TEST_F (CombinatorEditor, DISABLED_TheMixersSoloBandSelectsTheBandAndLightsSolo)
     EXPECT_EQ (par (2)->getIndex(), 0);
 }
 
-// Off until the editor reacts to the entries of the unit's parameters in the bench.
-TEST_F (CombinatorEditor, DISABLED_WithSoloOnABandClickMovesTheSolo)
+TEST_F (CombinatorEditor, WithSoloOnABandClickMovesTheSolo)
 {
     open (stereoType);
     par (2)->setIndexFromMixer (3);

@@ -124,6 +124,21 @@ Cparam* Cfxcombi::localSwitch (int index) const
     return localTree->effects[slotIndex]->fxbtn[index];
 }
 
+void Cfxcombi::showSwitch (int index, int value)
+{
+    if (auto* shown = localSwitch (index))
+    {
+        shownSwitches[(size_t) index] = value;
+        shown->setIndex (value);
+    }
+}
+
+bool Cfxcombi::isOwnEcho (int index) const
+{
+    auto* shown = localSwitch (index);
+    return shown != nullptr && shown->getIndex() == shownSwitches[(size_t) index];
+}
+
 Cparam* Cfxcombi::bandSelection() const
 {
     if (localTree == nullptr || slotIndex < 0 || slotIndex > 3 || localTree->effects[slotIndex] == nullptr)
@@ -165,9 +180,7 @@ void Cfxcombi::attach (int newSlot, int newPage, int internalType)
 
     TableEffectEditor::attach (newSlot, newPage, internalType);
 
-    if (auto* soloShown = localSwitch (soloSwitch))
-        soloShown->setIndex (solo > 0 ? 1 : 0);
-
+    showSwitch (soloSwitch, solo > 0 ? 1 : 0);
     showMeterMode (indexOf (par (meterSelPar)));
 }
 
@@ -195,11 +208,8 @@ void Cfxcombi::showMeterMode (int mode)
 {
     meterMode = juce::jlimit (0, 2, mode);
 
-    if (auto* dots = localSwitch (dotModeSwitch))
-        dots->setIndex (meterMode == 2 ? 1 : 0);
-
-    if (auto* levels = localSwitch (levelModeSwitch))
-        levels->setIndex (meterMode == 1 ? 1 : 0);
+    showSwitch (dotModeSwitch, meterMode == 2 ? 1 : 0);
+    showSwitch (levelModeSwitch, meterMode == 1 ? 1 : 0);
 
     clearMeters();
     repaint();
@@ -234,8 +244,7 @@ void Cfxcombi::resetSelectedBand()
     if (auto* lock = par (first + 2))
         lock->setIndex (0);
 
-    if (auto* reset = localSwitch (resetSwitch))
-        reset->setIndex (0);
+    showSwitch (resetSwitch, 0);
 }
 
 void Cfxcombi::viewSwitched (const EffectRow& row)
@@ -297,9 +306,7 @@ bool Cfxcombi::parameterChanged (const ChangeEntry& entry)
             rebind (layerPage());
         }
 
-        if (auto* soloShown = localSwitch (soloSwitch))
-            soloShown->setIndex (solo > 0 ? 1 : 0);
-
+        showSwitch (soloSwitch, solo > 0 ? 1 : 0);
         return true;
     }
 
@@ -331,6 +338,9 @@ bool Cfxcombi::parameterChanged (const ChangeEntry& entry)
 
     if (dotsChanged || changed == localSwitch (levelModeSwitch))
     {
+        if (isOwnEcho (dotsChanged ? dotModeSwitch : levelModeSwitch))
+            return true;
+
         if (auto* modeParam = par (meterSelPar))
         {
             if ((dotsChanged ? dots : levels) > 0)
@@ -344,6 +354,10 @@ bool Cfxcombi::parameterChanged (const ChangeEntry& entry)
 
     if (changed == localSwitch (soloSwitch))
     {
+        // A click acted already (viewSwitched); only a change made elsewhere acts here.
+        if (isOwnEcho (soloSwitch))
+            return true;
+
         if (auto* solo = par (soloPar))
             solo->setIndex (indexOf (localSwitch (soloSwitch)) > 0 ? band + 1 : 0);
 
@@ -352,6 +366,9 @@ bool Cfxcombi::parameterChanged (const ChangeEntry& entry)
 
     if (changed == localSwitch (resetSwitch))
     {
+        if (isOwnEcho (resetSwitch))
+            return true;
+
         if (indexOf (localSwitch (resetSwitch)) > 0)
             resetSelectedBand();
 

@@ -49,6 +49,15 @@ private:
     /** Parameter 1-64 of the shown half (the half's offset added), or null. */
     Cparam* par (int number) const;
     Cparam* localSwitch (int index) const;
+
+    /** Sets a local switch as the editor shows its state, remembering the value, so that the
+        entry that comes back only refreshes: an echo arriving after the mixer moved on must not
+        write a stale "SoloBd" or "MeterSel" back. */
+    void showSwitch (int index, int value);
+
+    /** Whether a changed local switch holds the value the editor itself last gave it. */
+    bool isOwnEcho (int index) const;
+
     Cparam* bandSelection() const;
     Cparam* shownLayer() const;
     /** The page "fxlayer" shows now. */
@@ -68,6 +77,7 @@ private:
     int meterMode = 0;
     std::array<Ccombimtr*, bandCount> meters {};
     int bandRows[3] = { -1, -1, -1 };   // the rows of the selected band's threshold, gain and lock
+    std::array<int, 8> shownSwitches { -1, -1, -1, -1, -1, -1, -1, -1 };   // as showSwitch last set them
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Cfxcombi)
 };
