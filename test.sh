@@ -17,7 +17,10 @@ in_sandbox() {
 }
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24" \
+# -noreset: the test processes share one X server. Left to itself the server resets whenever its
+# last client leaves and drops a client that connected in that moment, which then dies of a broken
+# pipe; with short tests running side by side that happens now and then.
+in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     ctest --test-dir build/checked --output-on-failure -j "$(nproc)" --timeout 300
 
 tools/run-extra-checks.sh

@@ -19,5 +19,9 @@ int main (int argc, char** argv)
 
     // A standalone app turns Ctrl-C into a quit request; a test run should just stop.
     std::signal (SIGINT, SIG_DFL);
+
+    // A write to a closed socket or pipe (the X server's, say) then fails with an error that
+    // the code reports, instead of killing the run without a word.
+    std::signal (SIGPIPE, SIG_IGN);
     return RUN_ALL_TESTS();
 }

@@ -36,7 +36,7 @@ for target in "${targets[@]}"; do
     cp -r "fuzz/corpus/$target/." "$workdir/$target/corpus/"
     # libFuzzer exits non-zero on a crash, a leak or a sanitizer report, which ends the script.
     # The link controller builds a window, so the targets run under Xvfb.
-    (cd "$workdir/$target" && in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24" "$OLDPWD/build/fuzz/fuzz/$target" \
+    (cd "$workdir/$target" && in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$OLDPWD/build/fuzz/fuzz/$target" \
         -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=1 corpus)
 done
 
@@ -44,5 +44,5 @@ done
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONDER_SANITIZE=thread > /dev/null
 cmake --build build/tsan -j "$jobs" --target sonder_tests
 
-TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan-suppressions.txt" in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24" \
+TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan-suppressions.txt" in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     build/tsan/tests/sonder_tests --gtest_filter='*Concurrent*'
