@@ -7,6 +7,7 @@
 #include "effects/editors/Cfxhallrev.h"
 #include "effects/editors/Cfxmood.h"
 #include "effects/editors/DynamicsEditors.h"
+#include "effects/editors/ReadoutEditors.h"
 #include "effects/editors/TableEffectEditor.h"
 #include "effects/editors/XtecEqEditor.h"
 #include "effects/layouts/EditorLayouts.h"
@@ -15,32 +16,12 @@ namespace
 {
     using Maker = std::unique_ptr<EffectContent> (*) (int internalType);
 
-    /** An empty panel of the type's background size, for a type whose editor draws its own
-        panel and is not built yet; it binds nothing and takes no entries. */
-    class EmptyEditor : public EffectContent
-    {
-    public:
-        explicit EmptyEditor (int internalType)
-        {
-            const auto background = EditorLayouts::backgroundOf (internalType);
-            setSize (background.width, background.height);
-        }
-
-        bool handleMessage (const ChangeEntry&) override { return false; }
-        void attach (int, int, int) override {}
-        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff2a2a2a)); }
-
-    private:
-        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EmptyEditor)
-    };
-
-    /** The table editor over the type's layout, or the empty panel where the type has none. */
+    /** The table editor over the type's layout (every type that names this maker has one). */
     std::unique_ptr<EffectContent> tableEditor (int internalType)
     {
-        if (auto* layout = EditorLayouts::forType (internalType))
-            return std::make_unique<TableEffectEditor> (*layout, internalType);
-
-        return std::make_unique<EmptyEditor> (internalType);
+        auto* layout = EditorLayouts::forType (internalType);
+        jassert (layout != nullptr);
+        return layout != nullptr ? std::make_unique<TableEffectEditor> (*layout, internalType) : nullptr;
     }
 
     struct EditorRow
@@ -60,8 +41,8 @@ namespace
         { 5, "Cfxhallrev", makeHallReverbEditor },
         { 6, "Cfxrevgated", tableEditor },
         { 7, "Cfxrevrevers", tableEditor },
-        { 8, "Cfxvntroom", tableEditor },
-        { 9, "Cfxvntrev", tableEditor },
+        { 8, "Cfxvntroom", makeVintageRoomEditor },
+        { 9, "Cfxvntrev", makeVintageReverbEditor },
         { 10, "Cfxchorus", tableEditor },
         { 11, "Cfxchorus", tableEditor },
         { 12, "Cfxstpitch", tableEditor },
@@ -71,7 +52,7 @@ namespace
         { 16, "Cfxchamber", tableEditor },
         { 17, "Cfxdualfx", tableEditor },
         { 18, "Cfxdualfx", tableEditor },
-        { 19, "Cfxmoddelay", tableEditor },
+        { 19, "Cfxmoddelay", makeModulationDelayEditor },
         { 20, "Cfxstdelay", tableEditor },
         { 21, "Cfx3tapdelay", tableEditor },
         { 22, "Cfx4tapdelay", tableEditor },

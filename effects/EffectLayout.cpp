@@ -69,9 +69,22 @@ EffectRow lamp (int par, int x, int y, const char* role, const char* caption)
     return r;
 }
 
-EffectRow readout (int par, int x, int y, int width, int height)
+EffectRow segments (int par, int x, int y, EffectRow::Segments family, int mode)
 {
-    return row (EffectRow::Kind::readout, par, x, y, "").size (width, height);
+    const bool valueKnob = family == EffectRow::Segments::value;
+    // A readout stands beside the control that names it.
+    auto r = row (EffectRow::Kind::segments, par, x, y, "").size (valueKnob ? 120 : 48, valueKnob ? 22 : 18).noCaption();
+    r.segmentFamily = family;
+    r.segmentMode = mode;
+    return r;
+}
+
+EffectRow indexPicture (int par, int x, int y, const char* role, int frames)
+{
+    auto r = row (EffectRow::Kind::picture, par, x, y, "");
+    r.role = role;
+    r.frames = frames;
+    return r;
 }
 
 EffectRow clickArea (EffectRow::Local local, int localIndex, int x, int y, int width, int height, int value)

@@ -24,7 +24,8 @@ struct EffectRow
         fader,        // image fader of a FxFader type
         imageSwitch,  // image toggle
         lamp,         // image toggle that only shows (takes no clicks)
-        readout,      // the parameter's value text
+        segments,     // seven-segment readout of the parameter's value (of a family and mode)
+        picture,      // the frame of a picture that the parameter's index chooses
         valueKnob,    // knob with its value text under it
         clickArea,    // invisible button; on a local view parameter it switches the view
         meter         // a meter built by a maker
@@ -52,6 +53,10 @@ struct EffectRow
     /** The local view parameters of a slot an editor may bind. */
     enum Local : uint8_t { none, fxlayer, fxbtn, fxcombisel, fxAB, fxfaircompVu, fxulticompVu };
 
+    /** The family of a seven-segment readout: green (dual effects), modDelay, or value (the
+        vintage room's draggable value knobs). */
+    enum class Segments : uint8_t { green, modDelay, value };
+
     /** How the two states of a switch picture are stored. */
     enum class Split : uint8_t { sideBySide, stacked, pair };
 
@@ -60,6 +65,7 @@ struct EffectRow
     Local local = none;       // a local view parameter instead of par
     int localIndex = 0;       // fxbtn's number (0-7)
     int localValue = -1;      // a click area sets this value; -1 toggles 0/1
+    bool cycling = false;     // a click area steps its parameter, from the last step back to 0
     int x = 0, y = 0;
     int width = 0, height = 0;  // 0: the picture's size
     const char* caption = "";
@@ -83,6 +89,10 @@ struct EffectRow
     int faderType = 3;
     int bottomIndex = 0;
     int topIndex = 0;
+
+    // A seven-segment readout's family and mode.
+    Segments segmentFamily = Segments::green;
+    int segmentMode = 0;
 
     // A meter's maker and its argument.
     std::unique_ptr<juce::Component> (*makeMeter) (int) = nullptr;
@@ -113,6 +123,7 @@ struct EffectRow
     {
         auto r = *this; r.frames = frameCount; r.direction = dir; r.startFrame = start; return r;
     }
+    EffectRow cycle() const                 { auto r = *this; r.cycling = true; return r; }
     EffectRow noCaption() const             { auto r = *this; r.captioned = false; return r; }
     EffectRow displayOnly() const           { auto r = *this; r.takesInput = false; return r; }
     EffectRow size (int w, int h) const     { auto r = *this; r.width = w; r.height = h; return r; }
@@ -137,7 +148,10 @@ EffectRow fader (int par, int x, int y, int faderType, int bottomIndex, int topI
 /** An image switch; role holds both states (side by side unless .picture() says otherwise). */
 EffectRow fxSwitch (int par, int x, int y, const char* role, const char* caption = "");
 EffectRow lamp (int par, int x, int y, const char* role, const char* caption = "");
-EffectRow readout (int par, int x, int y, int width, int height);
+/** A seven-segment readout of par: green and modDelay readouts are 48 x 18, value knobs 120 x 22. */
+EffectRow segments (int par, int x, int y, EffectRow::Segments family, int mode);
+/** The frame of a picture of frames (side by side unless .picture (stacked)) that par's index chooses. */
+EffectRow indexPicture (int par, int x, int y, const char* role, int frames);
 /** A click area on a local view parameter: value sets it, -1 toggles it. */
 EffectRow clickArea (EffectRow::Local local, int localIndex, int x, int y, int width, int height, int value = -1);
 /** A click area on a parameter of the slot (toggles it). */

@@ -2,8 +2,7 @@
 #include "support/EffectTypes.h"
 #include "support/Gestures.h"
 
-#include "controls/DisplayText.h"
-#include "controls/ParamReadout.h"
+#include "controls/SevenSegment.h"
 #include "effects/DualMirror.h"
 #include "effects/EffectMakers.h"
 #include "effects/editors/TableEffectEditor.h"
@@ -11,6 +10,7 @@
 #include "model/local/LocalNodes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -46,7 +46,7 @@ namespace
                 lamp (4, 200, 10, ""),                                         // 4: second control on par 04
                 knob (6, 250, 10, "", "Skip"),                                 // 5: par 06 has one step on 51
                 knob (6, 300, 10, "", "Hide").hide(),                          // 6
-                readout (1, 350, 10, 60, 14).halves(),                         // 7
+                segments (1, 350, 10, EffectRow::Segments::green, 3).halves(), // 7: whole numbers
                 knob (5, 420, 10, "", "Dual only").onlyFor ({ 52 }),           // 8
                 clickArea (EffectRow::fxlayer, 0, 500, 10, 40, 20, 1),         // 9: shows half B
                 meter (makeLimiterMeter, 0, 560, 10),                          // 10
@@ -164,9 +164,9 @@ TEST (TableEffectEditor, RefreshesEveryControlOnTheChangedParameter)
     ASSERT_EQ (posted.size(), 1u);
     EXPECT_TRUE (editor.handleMessage (posted[0]));
     EXPECT_TRUE (bench.takePosted().empty());
-    auto* text = dynamic_cast<ParamReadout*> (editor.getRowComponent (7));
-    ASSERT_NE (text, nullptr);
-    EXPECT_EQ (text->getText(), displayValueText (*parOf (unit, 1), true));
+    auto* readout = dynamic_cast<SevenSegment*> (editor.getRowComponent (7));
+    ASSERT_NE (readout, nullptr);
+    EXPECT_EQ (readout->getShownValue(), (int) std::trunc (parOf (unit, 1)->getDisplayValue() + 0.5f));
 }
 
 TEST (TableEffectEditor, IgnoresUnwatchedEntriesAndAttachForAnotherType)

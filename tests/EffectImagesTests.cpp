@@ -156,7 +156,8 @@ TEST (EffectImages, EveryLayoutRowNamesAPictureWithItsFrames)
             }
             else if (row.split != EffectRow::Split::pair)
             {
-                EXPECT_EQ (entry->frames, 2);
+                // A switch holds its two states; a picture row one frame per index it shows.
+                EXPECT_EQ (entry->frames, row.kind == EffectRow::Kind::picture ? row.frames : 2);
                 EXPECT_EQ (entry->layout, row.split == EffectRow::Split::sideBySide ? FrameLayout::horizontal
                                                                                     : FrameLayout::vertical);
             }

@@ -1,6 +1,8 @@
 #include "TableEffectEditor.h"
 
+#include "controls/FxPicture.h"
 #include "controls/ParamReadout.h"
+#include "controls/SevenSegment.h"
 #include "effects/EffectMakers.h"
 #include "model/effects/EffectTable.h"
 #include "model/local/LocalNodes.h"
@@ -47,6 +49,18 @@ namespace
             std::swap (off, on);
 
         return { off, on };
+    }
+
+    SevenSegment::Family segmentFamilyOf (EffectRow::Segments family)
+    {
+        switch (family)
+        {
+            case EffectRow::Segments::green:    return SevenSegment::Family::green;
+            case EffectRow::Segments::modDelay: return SevenSegment::Family::modDelay;
+            case EffectRow::Segments::value:    return SevenSegment::Family::value;
+        }
+
+        return SevenSegment::Family::green;
     }
 }
 
@@ -165,15 +179,29 @@ void TableEffectEditor::build (const EffectRow& row)
             break;
         }
 
-        case Kind::readout:
+        case Kind::segments:
         {
-            auto text = std::make_unique<ParamReadout>();
-            auto* tp = text.get();
-            b->naturalWidth = row.width;
-            b->naturalHeight = row.height;
-            b->control = tp;
-            b->bind = [tp] (Cparam* p) { tp->setParam (p); };
-            b->component = std::move (text);
+            auto readout = std::make_unique<SevenSegment> (segmentFamilyOf (row.segmentFamily), row.segmentMode);
+            auto* rp = readout.get();
+            b->naturalWidth = readout->getWidth();
+            b->naturalHeight = readout->getHeight();
+            b->control = rp;
+            b->bind = [rp] (Cparam* p) { rp->setParam (p); };
+            b->component = std::move (readout);
+            break;
+        }
+
+        case Kind::picture:
+        {
+            const bool stacked = row.split == EffectRow::Split::stacked;
+            auto picture = std::make_unique<FxPicture> (pictureOf (row.role, stacked ? 20 : 20 * row.frames, stacked ? 20 * row.frames : 20),
+                                                        row.frames, stacked);
+            auto* pp = picture.get();
+            b->naturalWidth = picture->getWidth();
+            b->naturalHeight = picture->getHeight();
+            b->control = pp;
+            b->bind = [pp] (Cparam* p) { pp->setParam (p); };
+            b->component = std::move (picture);
             break;
         }
 
@@ -321,7 +349,11 @@ void TableEffectEditor::clicked (Built& b)
         return;
 
     const auto& row = *b.row;
-    p->setIndex (row.localValue >= 0 ? row.localValue : (p->getIndex() > 0 ? 0 : 1));
+
+    if (row.cycling)
+        p->setIndex (p->getIndex() >= p->maxIndex ? p->minIndex : p->getIndex() + 1);
+    else
+        p->setIndex (row.localValue >= 0 ? row.localValue : (p->getIndex() > 0 ? 0 : 1));
 
     if (row.local != EffectRow::none)
         viewSwitched (row);

@@ -38,8 +38,13 @@ namespace CaptionPlacement
                     return { row.x, row.y, whole.x, whole.y / 2 };
                 return { row.x, row.y, whole.x, whole.y };
 
+            case Kind::picture:
+                if (row.split == EffectRow::Split::stacked)
+                    return { row.x, row.y, whole.x, whole.y / juce::jmax (1, row.frames) };
+                return { row.x, row.y, whole.x / juce::jmax (1, row.frames), whole.y };
+
             case Kind::fader:
-            case Kind::readout:
+            case Kind::segments:
             case Kind::clickArea:
             case Kind::meter:
                 break;

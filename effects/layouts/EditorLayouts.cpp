@@ -144,9 +144,12 @@ namespace EditorLayouts
             for (int i = 0; i < 12; ++i)
                 rows.push_back (knob (i + 1, 37 + trunc (57.273 * i), 120, "fx.knob.3185x43"));
 
-            // The numeric readouts above the knobs; "Mix" has none.
+            // The readouts above the knobs, each in the mode its parameter reads best in; "Mix"
+            // has none.
+            const int modes[] = { 2, 0, 1, 3, 3, 4, 2, 3, 2, 3, 4 };
+
             for (int j = 0; j < 11; ++j)
-                rows.push_back (readout (j + 1, 35 + trunc (57.273 * j), 70, 48, 18));
+                rows.push_back (segments (j + 1, 35 + trunc (57.273 * j), 70, EffectRow::Segments::green, modes[j]));
 
             return make ({ { 17, "fx.bg.17" }, { 18, "fx.bg.18" } }, rows);
         }
@@ -498,9 +501,12 @@ namespace EditorLayouts
                 rows.push_back (localSwitch (k, 170 + 32 * (k % 4), k < 4 ? 25 : 57, "fx.switch.29x60", captions[k])
                                     .picture (Split::stacked));
 
-            rows.push_back (readout (1, 342, 62, 48, 18));
-            rows.push_back (readout (7, 422, 62, 48, 18));
-            rows.push_back (readout (10, 496, 62, 48, 18));
+            rows.push_back (segments (1, 342, 62, EffectRow::Segments::modDelay, 2));
+            rows.push_back (segments (7, 422, 62, EffectRow::Segments::modDelay, 2));
+            rows.push_back (segments (10, 496, 62, EffectRow::Segments::modDelay, 1));
+
+            // The reverb type's name, one row of the picture per type.
+            rows.push_back (indexPicture (9, 493, 43, "fx.moddel.rtype", 3).picture (Split::stacked).noCaption());
             return make ({ { -1, "fx.bg.19" } }, rows);
         }
 
@@ -516,8 +522,10 @@ namespace EditorLayouts
             for (int i = 0; i < 4; ++i)
                 rows.push_back (knob (9 + i, 435 + 74 * i, 123, strip));
 
-            // The mode picture takes the clicks that step the mode; the editor paints it.
-            rows.push_back (clickArea (3, 254, 57, 150, 110));
+            // "Mode" has a picture of its own ("ST", "X", "M") in place of a knob; a click on it
+            // steps to the next mode.
+            rows.push_back (indexPicture (3, 254, 57, "fx.stdelay.modes", 3));
+            rows.push_back (clickArea (3, 254, 57, 150, 110).cycle());
             return make ({ { -1, "fx.bg.20" } }, rows);
         }
 
@@ -724,9 +732,10 @@ namespace EditorLayouts
         // Vintage reverb: four faders that page through eight parameters, each parameter with a
         // lamp column of its own beside its fader, so the panel names the columns.
 
-        EffectRow lampColumn (int x, int y, int height, const char* caption)
+        EffectRow lampColumn (int par, int x, int y, int height, const char* caption)
         {
             auto r = meter (nullptr, 0, x, y).size (9, height);
+            r.par = par;
             r.caption = caption;
             return r;
         }
@@ -738,10 +747,10 @@ namespace EditorLayouts
                 fader (9, 289, 36, 9, 0, 160).column (9, 7).size (41, 154).always().noCaption(),
                 fader (10, 438, 36, 9, 0, 160).column (10, 8).size (41, 154).always().noCaption(),
                 fader (3, 587, 36, 9, 0, 160).column (3, 6).size (41, 154).always().noCaption(),
-                lampColumn (143, 10, 190, "Decay"), lampColumn (204, 28, 154, "PreDelay"),
-                lampColumn (274, 69, 118, "LoMult"), lampColumn (334, 69, 118, "LoCut"),
-                lampColumn (424, 69, 118, "HiMult"), lampColumn (484, 69, 118, "HiCut"),
-                lampColumn (574, 69, 118, "Mod"), lampColumn (634, 69, 118, "Level"),
+                lampColumn (2, 143, 10, 190, "Decay"), lampColumn (1, 204, 28, 154, "PreDelay"),
+                lampColumn (9, 274, 69, 118, "LoMult"), lampColumn (7, 334, 69, 118, "LoCut"),
+                lampColumn (10, 424, 69, 118, "HiMult"), lampColumn (8, 484, 69, 118, "HiCut"),
+                lampColumn (3, 574, 69, 118, "Mod"), lampColumn (6, 634, 69, 118, "Level"),
 
                 // The level lamps show the meters; no parameter is bound to them.
                 lamp (0, 37, 60, "fx.lamp.9.a", "-1 dB"),
@@ -753,6 +762,34 @@ namespace EditorLayouts
             };
 
             return make ({ { -1, "fx.bg.9" } }, rows);
+        }
+
+        //==========================================================================================
+        // Vintage room: twelve value knobs in three columns and four level meters, on a panel the
+        // editor draws itself (with the captions as pictures).
+
+        EffectLayout vintageRoom()
+        {
+            std::vector<EffectRow> rows;
+
+            // Column by column, as the panel reads: the parameter of each row of four.
+            const int columns[3][4] = { { 1, 2, 3, 4 }, { 7, 8, 11, 12 }, { 9, 10, 5, 6 } };
+            const int xs[] = { 181, 463, 605 };
+
+            for (int c = 0; c < 3; ++c)
+                for (int r = 0; r < 4; ++r)
+                {
+                    const int par = columns[c][r];
+                    rows.push_back (segments (par, xs[c], 20 + 47 * r, EffectRow::Segments::value, par - 1).always());
+                }
+
+            // The slot's two level pairs: meter values 0, 1, 12 and 13.
+            const int values[] = { 0, 1, 12, 13 }, meterXs[] = { 53, 72, 104, 123 };
+
+            for (int k = 0; k < 4; ++k)
+                rows.push_back (meter (nullptr, values[k], meterXs[k], 44).size (15, 140));
+
+            return make ({}, rows);
         }
 
         //==========================================================================================
@@ -849,6 +886,12 @@ namespace EditorLayouts
 
     const EffectLayout* forDrawnPanel (int internalType)
     {
+        if (internalType == 8)
+        {
+            static const EffectLayout room = vintageRoom();
+            return &room;
+        }
+
         if (internalType < 23 || internalType > 26)
             return nullptr;
 

@@ -12,7 +12,7 @@ namespace EditorLayouts
     const EffectLayout* forType (int internalType);
 
     /** The layout of an editor that paints its own panel but places its controls from rows (the
-        graphic equalisers), or null. Kept apart from forType, whose layouts each name a
+        graphic equalisers, the vintage room), or null. Kept apart from forType, whose layouts each name a
         background picture that carries their captions. */
     const EffectLayout* forDrawnPanel (int internalType);
 

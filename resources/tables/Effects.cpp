@@ -143,8 +143,9 @@ namespace imagegen
                 { "fx.point.green", "fx_point_green.png", 6, 3, 2, sideBySide, ledBar (green, 0xff0f2a0d) },
                 { "fx.point.moddel", "fx_point_moddel.png", 6, 3, 2, sideBySide, ledBar (amber, 0xff2a1d06) },
                 { "fx.point.large", "fx_point_large.png", 6, 3, 2, sideBySide, ledBar (red, 0xff2a0d0d) },
+                // Unit pictures by unit-suffix index (none, ms, s, Hz, dB, %, ft, m, kHz).
                 { "fx.units", "fx_units.png", 240, 12, 10, sideBySide,
-                  textRows ({ "", "dB", "Hz", "kHz", "ms", "s", "%", "deg", "x", "st" }, red, 0xff0b0c0b) },
+                  textRows ({ "", "ms", "s", "Hz", "dB", "%", "ft", "m", "kHz", "" }, red, 0xff0b0c0b) },
 
                 // The combinator's band rows, meter captions, scales, marks and plates.
                 { "fx.combi.band", "fx_combi_band.png", 143, 13, 11, sideBySide,
@@ -210,7 +211,7 @@ namespace imagegen
                 { "fx.vroom.panel.143", "fx_vroom_panel_143.png", 143, 196, 1, stacked, plate (0xff2e323b, 0xff5a5f6a) },
                 { "fx.vroom.panel.118", "fx_vroom_panel_118.png", 118, 184, 1, stacked, plate (0xff343946, 0xff5a5f6a) },
                 { "fx.vroom.captions", "fx_vroom_captions.png", 672, 7, 12, sideBySide,
-                  textRows ({ "PRE DELAY", "DECAY", "SIZE", "DENSITY", "ER LEVEL", "LEVEL", "LO MULT", "HI MULT",
+                  textRows ({ "REV DELAY", "DECAY", "SIZE", "DENSITY", "ER LEVEL", "LEVEL", "LO MULT", "HI MULT",
                               "LO CUT", "HI CUT", "ER LEFT", "ER RIGHT" }, ink, 0xff23262e) },
             };
         }
