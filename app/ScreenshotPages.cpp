@@ -1,6 +1,7 @@
 #include "Screenshots.h"
 
 #include "CommandManager.h"
+#include "EffectEditorSheet.h"
 
 #include "MainContentComponent.h"
 #include "MainWindow.h"
@@ -898,6 +899,7 @@ namespace Screenshots
             { "setup-keymap", showSetupPage ("Shortcut Keys", [] { return std::make_unique<KeymapEditor> (*getCommandManager()->getKeyMappings()); }), closePage },
             { "fx-slot-panels", showSlotPanels, closePage },
             { "fx-type-chooser", showTypeChooser, closePage },
+            { "fx-sheet", [] { showInPageWindow ("Effect editors", std::make_unique<EffectEditorSheet>()); }, closePage },
             { "setup-connection", showConnectPage, closePage, mixerListed },
             { "routing-input-class1", showRoutingPage (0, 1), closeRoutingPage, boundWhenConnected (0) },
             { "routing-usbreturns-class1", showRoutingPage (1, 1), closeRoutingPage, boundWhenConnected (0) },

@@ -1,10 +1,8 @@
 #include "FxRotary.h"
 
 FxRotary::FxRotary (const juce::Image& image, int frames, int frameDirection, int firstFrame)
-    : frameCount (frames), direction (frameDirection), startFrame (firstFrame),
-      strip (image.createCopy())
+    : FxRotary (Strip { image, frames, frameDirection, firstFrame, false })
 {
-    addAndMakeVisible (mouseLayer);
 }
 
 FxRotary::FxRotary (const juce::Image& image, int frames)
@@ -13,8 +11,10 @@ FxRotary::FxRotary (const juce::Image& image, int frames)
 }
 
 FxRotary::FxRotary (const Strip& s)
-    : FxRotary (s.image, s.frameCount, s.direction, s.startFrame)
+    : frameCount (s.frameCount), direction (s.direction), startFrame (s.startFrame),
+      strip (s.builtIn ? s.image : s.image.createCopy())
 {
+    addAndMakeVisible (mouseLayer);
 }
 
 void FxRotary::setParam (Cparam* p)

@@ -23,10 +23,13 @@ public:
         int frameCount = 65;
         int direction = 1;
         int startFrame = 0;
+        bool builtIn = false;   // one of the program's own pictures, which never change: shared, not copied
     };
 
     FxRotary (const juce::Image& strip, int frameCount, int direction, int startFrame);
     FxRotary (const juce::Image& strip, int frameCount);
+    /** A built-in strip is shared with the picture cache (every knob of an editor table uses
+        one); any other is copied, so the caller may change its image afterwards. */
     explicit FxRotary (const Strip& strip);
 
     /** Sizes the frame from the strip, binds the mouse layer to p and places it over one frame,

@@ -14,9 +14,14 @@ namespace
 {
     /** A row's picture, or a clear one of the given size where the row names none (or one the
         program lacks), so that an unfinished table still lays out. */
+    bool isBuiltIn (const char* role)
+    {
+        return role != nullptr && *role != 0 && Images::find (role) != nullptr;
+    }
+
     juce::Image pictureOf (const char* role, int width, int height)
     {
-        if (role != nullptr && *role != 0 && Images::find (role) != nullptr)
+        if (isBuiltIn (role))
             return Images::get (role);
 
         return juce::Image (juce::Image::ARGB, juce::jmax (1, width), juce::jmax (1, height), true);
@@ -106,7 +111,8 @@ void TableEffectEditor::build (const EffectRow& row)
             const int frameW = row.width > 0 ? row.width : 40;
             const int frameH = row.height > 0 ? row.height : 40;
             const auto strip = pictureOf (row.role, frameW * row.frames, frameH);
-            auto knob = makeFxRotary (strip, row.frames, row.direction, row.startFrame);
+            auto knob = std::make_unique<FxRotary> (FxRotary::Strip { strip, row.frames, row.direction, row.startFrame,
+                                                                      isBuiltIn (row.role) });
             auto* k = knob.get();
 
             if (! row.takesInput)

@@ -36,6 +36,7 @@ public:
     int getBuiltType() const noexcept { return builtType; }
     int getSlot() const noexcept { return slot; }
     int getPage() const noexcept { return page; }
+    const EffectLayout& getLayout() const noexcept { return layout; }
 
     /** The component of row i (the knob of a value knob), or null. */
     juce::Component* getRowComponent (int row) const;
