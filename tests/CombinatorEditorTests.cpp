@@ -1,4 +1,5 @@
 #include "support/ControlHarness.h"
+#include "support/EffectEditorBench.h"
 #include "support/EffectTypes.h"
 #include "support/Gestures.h"
 #include "support/PixelProbe.h"
@@ -14,47 +15,11 @@
 
 #include <algorithm>
 
+using namespace effectbench;
+
 namespace
 {
     constexpr int stereoType = 59, dualType = 60;
-
-    Cfxunit& unitOf (ControlHarness& bench, int slot, int internalType)
-    {
-        auto& unit = *bench.mixer().fxUnits[slot];
-        unit.type->setIndex (mixerValueOf (internalType));
-        return unit;
-    }
-
-    Cparam* parOf (Cfxunit& unit, int par) { return unit.params[(size_t) (par - 1)]; }
-
-    /** Hands everything posted to the editor, as the queue and the effects tab do (a value from
-        the mixer reaches the editor as a change), until nothing more comes; returns every entry
-        as posted. A ping-pong of entries fails the test. */
-    std::vector<ChangeEntry> deliverAll (ControlHarness& bench, EffectContent& editor)
-    {
-        std::vector<ChangeEntry> seen;
-
-        for (int round = 0; round < 20; ++round)
-        {
-            auto entries = bench.takePosted();
-
-            if (entries.empty())
-                return seen;
-
-            for (auto e : entries)
-            {
-                seen.push_back (e);
-
-                if (e.kind == changeFromMixer)
-                    e.kind = changeLocal;
-
-                editor.handleMessage (e);
-            }
-        }
-
-        ADD_FAILURE() << "the entries never settle";
-        return seen;
-    }
 
     /** The rows of lamps lit, top row first. */
     std::vector<int> litRows (const Ccombimtr& meter)

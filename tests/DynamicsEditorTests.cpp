@@ -1,4 +1,5 @@
 #include "support/ControlHarness.h"
+#include "support/EffectEditorBench.h"
 #include "support/EffectTypes.h"
 #include "support/Gestures.h"
 
@@ -20,17 +21,10 @@
 #include <algorithm>
 #include <array>
 
+using namespace effectbench;
+
 namespace
 {
-    Cfxunit& unitOf (ControlHarness& bench, int slot, int internalType)
-    {
-        auto& unit = *bench.mixer().fxUnits[slot];
-        unit.type->setIndex (mixerValueOf (internalType));
-        return unit;
-    }
-
-    Cparam* parOf (Cfxunit& unit, int par) { return unit.params[(size_t) (par - 1)]; }
-
     /** The effects' meter bank for one test: values set here, the bank as it was afterwards. */
     class EffectMeters
     {
@@ -54,64 +48,15 @@ namespace
         std::array<MeterValue, 100> saved {};
     };
 
-    /** Hands everything posted back to the editor, as the effects tab does, until nothing more
-        comes; returns every entry that went by. */
-    std::vector<ChangeEntry> settle (ControlHarness& bench, EffectContent& editor)
-    {
-        std::vector<ChangeEntry> seen;
-
-        for (int round = 0; round < 20; ++round)
-        {
-            auto entries = bench.takePosted();
-
-            if (entries.empty())
-                break;
-
-            for (const auto& e : entries)
-            {
-                seen.push_back (e);
-
-                // The queue hands a value received from the mixer to the views as a change.
-                auto shown = e;
-                if (shown.kind == changeFromMixer)
-                    shown.kind = changeLocal;
-
-                editor.handleMessage (shown);
-            }
-        }
-
-        return seen;
-    }
-
-    /** The editor's changes of parameters of the mixer's effect unit (what would go out to the
-        mixer); values received from the mixer are not among them. */
-    std::vector<ChangeEntry> mixerWrites (const std::vector<ChangeEntry>& entries, Cfxunit& unit)
-    {
-        std::vector<ChangeEntry> writes;
-
-        for (const auto& e : entries)
-            for (auto* p : unit.params)
-                if (e.kind == changeLocal && e.data == p)
-                    writes.push_back (e);
-
-        return writes;
-    }
-
+    /** The factory's editor for a type, placed on the bench at the window's editor size. */
     template <class Editor>
     std::unique_ptr<Editor> editorFor (ControlHarness& bench, int internalType)
     {
-        auto made = EditorFactory::makeEditor (internalType);
-        auto* typed = dynamic_cast<Editor*> (made.get());
+        auto editor = effectbench::editorFor<Editor> (internalType);
 
-        if (typed == nullptr)
-        {
-            ADD_FAILURE() << "type " << internalType << " has another editor";
-            return nullptr;
-        }
+        if (editor != nullptr)
+            bench.place (*editor, { 0, 0, 758, 238 });
 
-        made.release();
-        std::unique_ptr<Editor> editor (typed);
-        bench.place (*editor, { 0, 0, 758, 238 });
         return editor;
     }
 
@@ -293,7 +238,7 @@ TEST_F (DeEsserEditor, LinkedKnobsMoveTogetherUntilMsIsOn)
     EXPECT_FALSE (lampOf (1).getToggleState());
 
     turn (knob (3), -40);
-    auto seen = settle (bench, *editor);
+    auto seen = deliverAll (bench, *editor);
     ASSERT_FALSE (seen.empty());
     EXPECT_GT (parOf (unit, 1)->getIndex(), 0);
     EXPECT_EQ (parOf (unit, 3)->getIndex(), 20);
@@ -303,7 +248,7 @@ TEST_F (DeEsserEditor, LinkedKnobsMoveTogetherUntilMsIsOn)
 
     // "MS" on: the right-hand knobs go back to their own parameters.
     gestures::click (msToggle());
-    settle (bench, *editor);
+    deliverAll (bench, *editor);
     EXPECT_EQ (parOf (unit, 6)->getIndex(), 1);
     EXPECT_FALSE (editor->isLinked());
     EXPECT_EQ (knob (3).getParam(), parOf (unit, 3));
@@ -313,14 +258,14 @@ TEST_F (DeEsserEditor, LinkedKnobsMoveTogetherUntilMsIsOn)
     const auto first = parOf (unit, 1)->getIndex();
     const auto frame = knob (1).getCurrentFrame();
     turn (knob (3), -30);
-    settle (bench, *editor);
+    deliverAll (bench, *editor);
     EXPECT_GT (parOf (unit, 3)->getIndex(), 20);
     EXPECT_EQ (parOf (unit, 1)->getIndex(), first);
     EXPECT_EQ (knob (1).getCurrentFrame(), frame);
 
     // And off again: linked once more.
     gestures::click (msToggle());
-    settle (bench, *editor);
+    deliverAll (bench, *editor);
     EXPECT_TRUE (editor->isLinked());
     EXPECT_EQ (knob (4).getParam(), parOf (unit, 2));
 }
@@ -343,7 +288,7 @@ TEST_F (DeEsserEditor, LampsTakeNoClicksBeforeOrAfterAnMsChange)
         }
 
         gestures::click (msToggle());
-        settle (bench, *editor);
+        deliverAll (bench, *editor);
     }
 }
 
@@ -576,7 +521,7 @@ protected:
         bench.takePosted();
         editor = editorFor<Cfxulticomp> (bench, type);
         editor->attach (0, page, type);
-        settle (bench, *editor);
+        deliverAll (bench, *editor);
     }
 
     /** Which of "4", "8", "12", "20" and "ALL" are lit, as one string of 0s and 1s. */
@@ -592,7 +537,7 @@ protected:
     std::vector<ChangeEntry> click (int i)
     {
         gestures::click (*editor->getSwitch (i));
-        return mixerWrites (settle (bench, *editor), *unit);
+        return mixerWrites (deliverAll (bench, *editor), *unit);
     }
 
     int ratio() const { return editor->getRatio()->getIndex(); }
@@ -644,7 +589,7 @@ TEST_F (UltimoCompressorEditor, TheMixerMovingAllToTwelveLeavesTwelve)
 {
     open (4);
     editor->getRatio()->setIndexFromMixer (2);
-    EXPECT_TRUE (mixerWrites (settle (bench, *editor), *unit).empty());
+    EXPECT_TRUE (mixerWrites (deliverAll (bench, *editor), *unit).empty());
     EXPECT_EQ (ratio(), 2);
     EXPECT_EQ (lit(), "00100");
 }
@@ -661,13 +606,13 @@ TEST_F (UltimoCompressorEditor, OpeningWithStaleSwitchesWritesNoRatio)
     bench.takePosted();
     editor = editorFor<Cfxulticomp> (bench, 53);
     editor->attach (0, 0, 53);
-    EXPECT_TRUE (mixerWrites (settle (bench, *editor), *unit).empty());
+    EXPECT_TRUE (mixerWrites (deliverAll (bench, *editor), *unit).empty());
     EXPECT_EQ (ratio(), 2);
     EXPECT_EQ (lit(), "00100");
 
     // Attaching again (a page or type change comes back this way) writes nothing either.
     editor->attach (0, 0, 53);
-    EXPECT_TRUE (mixerWrites (settle (bench, *editor), *unit).empty());
+    EXPECT_TRUE (mixerWrites (deliverAll (bench, *editor), *unit).empty());
 }
 
 TEST_F (UltimoCompressorEditor, OnAndOffShowOneLampAndEitherClickFlipsOn)
@@ -685,7 +630,7 @@ TEST_F (UltimoCompressorEditor, OnAndOffShowOneLampAndEitherClickFlipsOn)
         EXPECT_NE (onButton.getToggleState(), offButton.getToggleState());
 
         gestures::click (round % 2 == 0 ? offButton : onButton);
-        const auto writes = mixerWrites (settle (bench, *editor), *unit);
+        const auto writes = mixerWrites (deliverAll (bench, *editor), *unit);
         ASSERT_EQ (writes.size(), 1u);
         EXPECT_EQ (writes[0].data, on);
         EXPECT_EQ (on->getIndex(), 1 - before);
@@ -695,7 +640,7 @@ TEST_F (UltimoCompressorEditor, OnAndOffShowOneLampAndEitherClickFlipsOn)
 
     // The mixer switching it shows the same way.
     on->setIndexFromMixer (1 - on->getIndex());
-    settle (bench, *editor);
+    deliverAll (bench, *editor);
     EXPECT_NE (onButton.getToggleState(), offButton.getToggleState());
     EXPECT_EQ (onButton.getToggleState(), on->getIndex() == 1);
 }

@@ -1,4 +1,5 @@
 #include "support/ControlHarness.h"
+#include "support/EffectEditorBench.h"
 #include "support/EffectTypes.h"
 #include "support/Gestures.h"
 
@@ -12,25 +13,10 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace effectbench;
+
 namespace
 {
-    Cfxunit& unitOf (ControlHarness& bench, int slot, int internalType)
-    {
-        auto& unit = *bench.mixer().fxUnits[slot];
-        unit.type->setIndex (mixerValueOf (internalType));
-        return unit;
-    }
-
-    Cparam* parOf (Cfxunit& unit, int par) { return unit.params[(size_t) (par - 1)]; }
-
-    ChangeEntry changeOf (Cparam* p)
-    {
-        ChangeEntry e;
-        e.kind = changeLocal;
-        e.data = p;
-        return e;
-    }
-
     /** A layout over the stereo limiter (51) and its dual twin (52, halves 5 apart). */
     const EffectLayout& fixtureLayout()
     {

@@ -78,7 +78,7 @@ TEST (EffectImages, EachPictureHasTheSizeAndFramesItsEditorPlacesItAt)
         { "fx.knob.5824x91", 91, 91, 64 }, { "fx.knob.534x79", 89, 79, 6 }, { "fx.knob.156x55", 52, 55, 3 },
         { "fx.knob.2856x56", 56, 56, 51 }, { "fx.range", 22, 37, 3 },
         { "fx.vu.22", 102, 44, 22 }, { "fx.vu.32", 102, 44, 32 },
-        { "fx.deesser.labels", 71, 16, 6 }, { "fx.deesser.title", 96, 24, 2 },
+        { "fx.deesser.labels", 71, 16, 6 }, { "fx.deesser.title", 96, 12, 2 }, { "fx.deesser.mode", 34, 21, 2 },
         { "fx.digits.green", 12, 17, 12 }, { "fx.digits.moddel", 12, 17, 12 }, { "fx.digits.large", 12, 22, 12 },
         { "fx.point.green", 3, 3, 2 }, { "fx.units", 24, 12, 10 },
         { "fx.hall.captions.0", 735, 13, 2 }, { "fx.hall.captions.1", 735, 13, 3 }, { "fx.hall.captions.5", 735, 13, 2 },

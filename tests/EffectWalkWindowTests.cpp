@@ -448,6 +448,8 @@ namespace
                 std::vector<std::string> others;
                 const auto writes = bench.takeWrites (slot(), others);
 
+                ++gesturesMade;
+
                 for (const auto& w : writes)
                     writesSeen += (int) w.second.size();
                 std::ostringstream what;
@@ -496,7 +498,8 @@ namespace
             ASSERT_NE (editor, nullptr);
             const auto& rows = editor->getLayout().rows;
             std::ostringstream out;
-            out << "type " << type() << " (" << EditorFactory::editorClassOf (type()) << "), " << writesSeen
+            out << "type " << type() << " (" << EditorFactory::editorClassOf (type()) << "): " << coverage.reached.size()
+                << " controls driven in " << gesturesMade << " gestures, " << writesSeen
                 << " parameter writes checked; rows reached on pages:\n";
 
             for (int i = 0; i < (int) rows.size(); ++i)
@@ -523,6 +526,7 @@ namespace
         }
 
         EffectWalkBench bench;
+        int gesturesMade = 0;
         int writesSeen = 0;
     };
 

@@ -1,4 +1,5 @@
 #include "support/ControlHarness.h"
+#include "support/EffectEditorBench.h"
 #include "support/EffectTypes.h"
 #include "support/Gestures.h"
 #include "support/PixelProbe.h"
@@ -22,79 +23,7 @@
 // equalisers, the enhancers, exciters, Xtec equalisers, the Edison, amps, tube stages, imager,
 // wave designer and sound maxer, built by the factory and driven as the effects tab drives them.
 
-namespace
-{
-    Cfxunit& unitOf (ControlHarness& bench, int slot, int internalType)
-    {
-        auto& unit = *bench.mixer().fxUnits[slot];
-        unit.type->setIndex (mixerValueOf (internalType));
-        return unit;
-    }
-
-    Cparam* parOf (Cfxunit& unit, int par) { return unit.params[(size_t) (par - 1)]; }
-
-    ChangeEntry changeOf (Cparam* p)
-    {
-        ChangeEntry e;
-        e.kind = changeLocal;
-        e.data = p;
-        return e;
-    }
-
-    ChangeEntry effectMeters()
-    {
-        ChangeEntry e;
-        e.kind = changeMeter;
-        e.group = 1;
-        e.index = 3;
-        e.data = meterBankValues (3);
-        return e;
-    }
-
-    /** The factory's editor for a type as the table editor it is built on. */
-    template <typename Editor = TableEffectEditor>
-    std::unique_ptr<Editor> editorFor (int internalType)
-    {
-        auto made = EditorFactory::makeEditor (internalType);
-        auto* editor = dynamic_cast<Editor*> (made.get());
-
-        if (editor == nullptr)
-        {
-            ADD_FAILURE() << "type " << internalType << " has no editor of the expected class";
-            return {};
-        }
-
-        return std::unique_ptr<Editor> (static_cast<Editor*> (made.release()));
-    }
-
-    /** The first row bound to a parameter, or -1. */
-    int rowBoundTo (const TableEffectEditor& editor, const Cparam* p)
-    {
-        for (int row = 0; editor.getRowComponent (row) != nullptr; ++row)
-            if (editor.getRowParam (row) == p)
-                return row;
-
-        return -1;
-    }
-
-    int rowCount (const TableEffectEditor& editor)
-    {
-        int row = 0;
-
-        while (editor.getRowComponent (row) != nullptr)
-            ++row;
-
-        return row;
-    }
-
-    /** Effect meter values are program-wide: each test that writes them puts them back. */
-    struct ClearedEffectMeters
-    {
-        ClearedEffectMeters()  { clear(); }
-        ~ClearedEffectMeters() { clear(); }
-        static void clear() { std::fill (meterBankValues (3), meterBankValues (3) + 100, MeterValue {}); }
-    };
-}
+using namespace effectbench;
 
 //==============================================================================
 // Graphic equalisers

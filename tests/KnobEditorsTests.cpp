@@ -1,4 +1,5 @@
 #include "support/ControlHarness.h"
+#include "support/EffectEditorBench.h"
 #include "support/EffectTypes.h"
 #include "support/Gestures.h"
 #include "support/LinkRig.h"
@@ -21,17 +22,10 @@
 #include <string>
 #include <vector>
 
+using namespace effectbench;
+
 namespace
 {
-    Cfxunit& unitOf (ControlHarness& bench, int slot, int internalType)
-    {
-        auto& unit = *bench.mixer().fxUnits[slot];
-        unit.type->setIndex (mixerValueOf (internalType));
-        return unit;
-    }
-
-    Cparam* parOf (Cfxunit& unit, int par) { return unit.params[(size_t) (par - 1)]; }
-
     /** The name the type gives its parameter number par (1-64). */
     std::string nameOf (int internalType, int par) { return EffectTypeTable[internalType].params[par - 1].name; }
 
@@ -43,19 +37,6 @@ namespace
                 return k + 1;
 
         return 0;
-    }
-
-    /** The factory's editor for a type, as the table editor it is built on. */
-    std::unique_ptr<TableEffectEditor> editorFor (int internalType)
-    {
-        auto made = EditorFactory::makeEditor (internalType);
-        auto* table = dynamic_cast<TableEffectEditor*> (made.get());
-
-        if (table == nullptr)
-            return nullptr;
-
-        made.release();
-        return std::unique_ptr<TableEffectEditor> (table);
     }
 
     /** An editor of the factory for a type, placed on a bench and attached to a slot of that type. */

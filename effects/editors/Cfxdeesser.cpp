@@ -29,12 +29,7 @@ Cfxdeesser::Cfxdeesser (int internalType)
 
 Cparam* Cfxdeesser::msSwitch() const
 {
-    const int shownSlot = getSlot();
-
-    if (getBuiltType() != stereoType || shownSlot < 0 || shownSlot > 3 || mixerTree == nullptr || mixerTree->fxUnits[shownSlot] == nullptr)
-        return nullptr;
-
-    return mixerTree->fxUnits[shownSlot]->params[msPar - 1];
+    return getBuiltType() == stereoType ? slotParameter (msPar) : nullptr;
 }
 
 void Cfxdeesser::attach (int newSlot, int newPage, int internalType)

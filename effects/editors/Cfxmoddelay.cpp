@@ -52,22 +52,12 @@ Cfxmoddelay::Cfxmoddelay (int internalType)
 
 Cparam* Cfxmoddelay::option (int par) const
 {
-    const int shownSlot = getSlot();
-
-    if (shownSlot < 0 || shownSlot > 3 || mixerTree == nullptr || mixerTree->fxUnits[shownSlot] == nullptr)
-        return nullptr;
-
-    return mixerTree->fxUnits[shownSlot]->params[(size_t) (par - 1)];
+    return slotParameter (par);
 }
 
 Cparam* Cfxmoddelay::localSwitch (int k) const
 {
-    const int shownSlot = getSlot();
-
-    if (shownSlot < 0 || shownSlot > 3 || localTree == nullptr || localTree->effects[shownSlot] == nullptr || k < 0 || k > 7)
-        return nullptr;
-
-    return localTree->effects[shownSlot]->fxbtn[k];
+    return slotSwitch (k);
 }
 
 FxButton* Cfxmoddelay::getButton (int k) const

@@ -37,32 +37,17 @@ int Cfxulticomp::base() const
 
 Cparam* Cfxulticomp::getRatio() const
 {
-    const int shownSlot = getSlot();
-
-    if (shownSlot < 0 || shownSlot > 3 || mixerTree == nullptr || mixerTree->fxUnits[shownSlot] == nullptr)
-        return nullptr;
-
-    return mixerTree->fxUnits[shownSlot]->params[(size_t) (ratioPar - 1 + base())];
+    return slotParameter (ratioPar + base());
 }
 
 Cparam* Cfxulticomp::getOn() const
 {
-    const int shownSlot = getSlot();
-
-    if (shownSlot < 0 || shownSlot > 3 || mixerTree == nullptr || mixerTree->fxUnits[shownSlot] == nullptr)
-        return nullptr;
-
-    return mixerTree->fxUnits[shownSlot]->params[(size_t) (onPar - 1 + base())];
+    return slotParameter (onPar + base());
 }
 
 Cparam* Cfxulticomp::localSwitch (int i) const
 {
-    const int shownSlot = getSlot();
-
-    if (shownSlot < 0 || shownSlot > 3 || localTree == nullptr || localTree->effects[shownSlot] == nullptr || i < 0 || i > 7)
-        return nullptr;
-
-    return localTree->effects[shownSlot]->fxbtn[i];
+    return slotSwitch (i);
 }
 
 FxButton* Cfxulticomp::getSwitch (int i) const

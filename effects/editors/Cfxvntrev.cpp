@@ -122,13 +122,7 @@ int Cfxvntrev::positionFor (int par, double c)
 
 Cparam* Cfxvntrev::parameter (int par) const
 {
-    const int shownSlot = getSlot();
-
-    if (shownSlot < 0 || shownSlot > 3 || mixerTree == nullptr || mixerTree->fxUnits[shownSlot] == nullptr
-        || par < 1 || par > Cfxunit::slotCount)
-        return nullptr;
-
-    return mixerTree->fxUnits[shownSlot]->params[(size_t) (par - 1)];
+    return slotParameter (par);
 }
 
 void Cfxvntrev::updateLed (int par)

@@ -248,6 +248,23 @@ void TableEffectEditor::build (const EffectRow& row)
     built.push_back (std::move (b));
 }
 
+Cparam* TableEffectEditor::slotParameter (int par) const
+{
+    if (slot < 0 || slot > 3 || mixerTree == nullptr || mixerTree->fxUnits[slot] == nullptr
+        || par < 1 || par > Cfxunit::slotCount)
+        return nullptr;
+
+    return mixerTree->fxUnits[slot]->params[(size_t) (par - 1)];
+}
+
+Cparam* TableEffectEditor::slotSwitch (int k) const
+{
+    if (slot < 0 || slot > 3 || localTree == nullptr || localTree->effects[slot] == nullptr || k < 0 || k > 7)
+        return nullptr;
+
+    return localTree->effects[slot]->fxbtn[k];
+}
+
 Cparam* TableEffectEditor::localParam (const EffectRow& row) const
 {
     if (localTree == nullptr || slot < 0 || slot > 3 || localTree->effects[slot] == nullptr)
@@ -258,7 +275,7 @@ Cparam* TableEffectEditor::localParam (const EffectRow& row) const
     switch (row.local)
     {
         case EffectRow::fxlayer:    return fx.fxlayer;
-        case EffectRow::fxbtn:      return row.localIndex >= 0 && row.localIndex < 8 ? fx.fxbtn[row.localIndex] : nullptr;
+        case EffectRow::fxbtn:      return slotSwitch (row.localIndex);
         case EffectRow::fxcombisel: return fx.fxcombisel;
         case EffectRow::fxAB:       return fx.fxAB;
         case EffectRow::fxfaircompVu: return fx.fxfaircompVu;

@@ -59,6 +59,12 @@ protected:
         or half rule gives; a subclass moves the rows that follow a choice of its own. */
     virtual int parameterFor (int row, int rulePar) const { juce::ignoreUnused (row); return rulePar; }
 
+    /** Parameter par (1-64) of the bound slot's effect unit, or null while unbound. */
+    Cparam* slotParameter (int par) const;
+
+    /** The bound slot's local switch k (0-7) of the view ("fxbtn"), or null while unbound. */
+    Cparam* slotSwitch (int k) const;
+
     /** Puts meter in place of the component of a meter row (whose maker the layout, drawn before
         the controls exist, cannot name), at the same place among the children; returns it. */
     juce::Component* installMeter (int row, std::unique_ptr<juce::Component> meter);

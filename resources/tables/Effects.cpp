@@ -169,8 +169,8 @@ namespace imagegen
                 { "fx.geq.title.feq2", "fx_geq_title_feq2.png", 186, 29, 1, stacked, textRows ({ "DUAL FLAT EQ" }, cyan, 0xff161718) },
 
                 // The de-esser's sprites; the channel labels are six rows of 16 pixels.
-                { "fx.deesser.title", "fx_deesser_title.png", 96, 48, 2, stacked, textRows ({ "DE-ESSER", "DUAL DE-ESSER" }, cyan, ground) },
-                { "fx.deesser.mode", "fx_deesser_mode.png", 34, 84, 2, stacked, textRows ({ "A|B", "ST" }, ink, ground) },
+                { "fx.deesser.title", "fx_deesser_title.png", 96, 24, 2, stacked, textRows ({ "DE-ESSER", "DUAL DE-ESSER" }, cyan, ground) },
+                { "fx.deesser.mode", "fx_deesser_mode.png", 34, 42, 2, stacked, textRows ({ "A|B", "ST" }, ink, ground) },
                 { "fx.deesser.labels", "fx_deesser_labels.png", 71, 96, 6, stacked,
                   textRows ({ "CH A", "CH B", "LEFT", "RIGHT", "MID", "SIDE" }, ink, ground) },
                 { "fx.deesser.ms", "fx_deesser_ms.png", 49, 9, 1, stacked, textRows ({ "M/S" }, ink, ground) },

@@ -76,6 +76,27 @@ namespace effectbench
         return std::unique_ptr<Editor> (editor);
     }
 
+    /** The number of rows of a table editor. */
+    inline int rowCount (const TableEffectEditor& editor)
+    {
+        int row = 0;
+
+        while (editor.getRowComponent (row) != nullptr)
+            ++row;
+
+        return row;
+    }
+
+    /** The first row bound to a parameter, or -1. */
+    inline int rowBoundTo (const TableEffectEditor& editor, const Cparam* p)
+    {
+        for (int row = 0; editor.getRowComponent (row) != nullptr; ++row)
+            if (editor.getRowParam (row) == p)
+                return row;
+
+        return -1;
+    }
+
     /** Hands everything posted to the editor, as the queue and the effects tab do (a value from
         the mixer reaches the editor as a change), until nothing more comes; returns every entry
         as posted. Entries that never settle fail the test. */
