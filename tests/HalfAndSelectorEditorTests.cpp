@@ -513,3 +513,32 @@ TEST (HalfEditors, StereoTypesShowNoHalfSwitch)
         EXPECT_EQ (editor->getRowParam (c.switchRow), nullptr);
     }
 }
+
+TEST (HalfEditors, TheSoundMaxersOnSwitchesTakeClicksOverFourPictureHeights)
+{
+    ControlHarness bench (800, 260);
+    auto& unit = unitOf (bench, 0, 55);
+    auto editor = editorFor (55);
+    ASSERT_NE (editor, nullptr);
+    bench.place (*editor, { 0, 0, 762, 133 });
+    editor->attach (0, 0, 55);
+
+    const struct { int row; int par; juce::Rectangle<int> bounds; } cases[] = {
+        { 0, 1, { 100, 32, 13, 52 } },
+        { 1, 5, { 396, 32, 13, 52 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.par);
+        auto* on = editor->getRowComponent (c.row);
+        ASSERT_NE (on, nullptr);
+        EXPECT_EQ (on->getBounds(), c.bounds);
+        ASSERT_EQ (editor->getRowParam (c.row), parOf (unit, c.par));
+
+        // A click below the picture, in the bottom quarter of the button, still switches.
+        const auto before = parOf (unit, c.par)->getIndex();
+        gestures::click (*on, { 6.0f, 47.0f });
+        EXPECT_NE (parOf (unit, c.par)->getIndex(), before);
+    }
+}

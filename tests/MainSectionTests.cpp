@@ -236,6 +236,71 @@ TEST_F (MainSectionTest, MeterBanksFeedTheLayersBars)
     EXPECT_GT (section->masterStrip.fader.getLevel (0), floor);
 }
 
+TEST_F (MainSectionTest, EveryLayerReadsItsOwnMeterValues)
+{
+    // Each bar reads one value of one bank: every other value at full scale leaves it at rest,
+    // that value alone at full scale moves it.
+    static constexpr MeterValue rest = -32768, full = 0;
+    const auto only = [] (int index) { std::vector<MeterValue> v (100, rest); v[(size_t) index] = full; return v; };
+    const auto allBut = [] (int index) { std::vector<MeterValue> v (100, full); v[(size_t) index] = rest; return v; };
+    const std::vector<MeterValue> atRest (100, rest);
+    ConnectedScope link (true);   // offline every meter stays empty
+
+    const auto checkFaderBar = [&] (int bar, int bank, int index)
+    {
+        // A bar falls a little at each entry: first let it come to rest.
+        for (int i = 0; i < 100; ++i)
+            deliverMeters (bank, atRest);
+
+        const auto base = section->masterStrip.fader.getLevel (bar);
+        deliverMeters (bank, allBut (index));
+        EXPECT_EQ (section->masterStrip.fader.getLevel (bar), base) << "bar " << bar << ": bank " << bank << " without value " << index;
+        deliverMeters (bank, only (index));
+        EXPECT_GT (section->masterStrip.fader.getLevel (bar), base) << "bar " << bar << ": bank " << bank << " value " << index;
+    };
+
+    for (int layer = 0; layer < MainSection::layerCount; ++layer)
+    {
+        SCOPED_TRACE ("layer " + std::to_string (layer));
+        section->setLayer (layer);
+
+        if (layer >= MainSection::firstDcaLayer)
+        {
+            checkFaderBar (0, 8, layer - MainSection::firstDcaLayer);
+        }
+        else
+        {
+            checkFaderBar (0, 1, layer + 26);
+
+            if (layer == MainSection::mainLayer)
+                checkFaderBar (1, 1, 37);
+        }
+
+        // The reduction meter: buses and the main mix read bank 6, where 0 is no reduction, as
+        // after the reset; the other layers leave it as reset.
+        const int reductionIndex = layer < 6 ? layer + 32 : layer == MainSection::mainLayer ? 38 : -1;
+        section->setLayer (layer);
+        const auto reset = section->reductionMeter.getShownLevel (0);
+        constexpr MeterValue reducing = -5120;
+        std::vector<MeterValue> noneAt (100, reducing), onlyAt (100, 0);
+
+        if (reductionIndex >= 0)
+        {
+            noneAt[(size_t) reductionIndex] = 0;
+            onlyAt[(size_t) reductionIndex] = reducing;
+        }
+
+        deliverMeters (6, noneAt);
+        EXPECT_EQ (section->reductionMeter.getShownLevel (0), reset) << "bank 6 but value " << reductionIndex;
+
+        if (reductionIndex >= 0)
+        {
+            deliverMeters (6, onlyAt);
+            EXPECT_NE (section->reductionMeter.getShownLevel (0), reset) << "bank 6 value " << reductionIndex;
+        }
+    }
+}
+
 TEST_F (MainSectionTest, DcaLayersSubscribeBankEightAndSetTheActiveDca)
 {
     SubscriptionRig rig;

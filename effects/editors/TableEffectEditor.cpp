@@ -163,8 +163,9 @@ void TableEffectEditor::build (const EffectRow& row)
             auto pictures = switchPictures (row);
             auto button = makeFxButton (pictures.first, pictures.second);
             auto* bp = button.get();
-            b->naturalWidth = pictures.first.getWidth();
-            b->naturalHeight = pictures.first.getHeight();
+            // A row may give the button more room than its picture (drawn centred in it).
+            b->naturalWidth = row.width > 0 ? row.width : pictures.first.getWidth();
+            b->naturalHeight = row.height > 0 ? row.height : pictures.first.getHeight();
             b->control = bp;
 
             if (row.kind == Kind::lamp)
