@@ -76,7 +76,7 @@ const ToolWindowRow* toolWindowRow (WindowKey key)
 
 //==============================================================================
 ToolWindow::ToolWindow (const ToolWindowRow& windowRow)
-    : DocumentWindow (windowRow.title, juce::Colour (windowRow.background), windowRow.buttons, true),
+    : PinnedWindow (windowRow.title, juce::Colour (windowRow.background), windowRow.buttons),
       row (windowRow)
 {
     setColour (DocumentWindow::textColourId, juce::Colour (titleColour));
@@ -88,9 +88,6 @@ ToolWindow::ToolWindow (const ToolWindowRow& windowRow)
 
 ToolWindow::~ToolWindow()
 {
-    if (commandKeys != nullptr)
-        removeKeyListener (commandKeys);
-
     stateText().parseText (getWindowStateAsString().toRawUTF8());
 
     // The content belongs to its holder and outlives the window.
@@ -144,42 +141,13 @@ void ToolWindow::maximiseButtonPressed()
         return;
     }
 
-    onTop->toggle();
-    const bool pinned = onTop->getIndex() != 0;
-    setAlwaysOnTop (pinned);
-
-    if (auto* button = getMaximiseButton())
-        button->setToggleState (pinned, juce::dontSendNotification);
+    togglePin (*onTop);
 }
 
 void ToolWindow::applyPin()
 {
-    auto* onTop = onTopFlag();
-
-    if (onTop == nullptr)
-        return;
-
-    const bool pinned = onTop->getIndex() != 0;
-
-    if (pinned)
-        setAlwaysOnTop (true);
-
-    if (auto* button = getMaximiseButton())
-        button->setToggleState (pinned, juce::dontSendNotification);
-}
-
-void ToolWindow::listenToCommandKeys (juce::KeyListener* listener)
-{
-    if (listener == commandKeys)
-        return;
-
-    if (commandKeys != nullptr)
-        removeKeyListener (commandKeys);
-
-    commandKeys = listener;
-
-    if (commandKeys != nullptr)
-        addKeyListener (commandKeys);
+    if (auto* onTop = onTopFlag())
+        showPin (onTop);
 }
 
 //==============================================================================

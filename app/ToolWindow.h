@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/PinnedWindow.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class Cparam;
@@ -25,7 +27,7 @@ struct ToolWindowRow
     and deletes it through its holder. The maximise button pins it on top of other windows where
     it has a keep-on-top switch. Its destructor stores its place and size, so the next opening
     finds them. Message thread only. */
-class ToolWindow : public juce::DocumentWindow
+class ToolWindow : public PinnedWindow
 {
 public:
     explicit ToolWindow (const ToolWindowRow& row);
@@ -52,9 +54,6 @@ public:
         maximise button shows the switch. */
     void applyPin();
 
-    /** Lets the application's command keys work while the window has focus (once per window). */
-    void listenToCommandKeys (juce::KeyListener* listener);
-
 protected:
     /** Empties the holder that owns this window, which deletes it. Nothing of the window may be
         touched after this returns. */
@@ -62,7 +61,6 @@ protected:
 
 private:
     const ToolWindowRow& row;
-    juce::KeyListener* commandKeys = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ToolWindow)
 };

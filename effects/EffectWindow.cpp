@@ -70,7 +70,7 @@ void EffectComponent::resized()
 
 //==============================================================================
 EffectWindow::EffectWindow (EffectsContext& effectsContext, int slotIndex, const juce::String& title)
-    : DocumentWindow (title, juce::Colour (windowBackground), DocumentWindow::allButtons, true),
+    : PinnedWindow (title, juce::Colour (windowBackground), DocumentWindow::allButtons),
       context (effectsContext),
       slot (slotIndex)
 {
@@ -79,9 +79,6 @@ EffectWindow::EffectWindow (EffectsContext& effectsContext, int slotIndex, const
 
 EffectWindow::~EffectWindow()
 {
-    if (commandKeys != nullptr)
-        removeKeyListener (commandKeys);
-
     if (! stateStored)
         storeState();
 
@@ -101,43 +98,13 @@ void EffectWindow::closeButtonPressed()
 
 void EffectWindow::maximiseButtonPressed()
 {
-    auto* pin = pinPreference();
-
-    if (pin == nullptr)
-        return;
-
-    pin->toggle();
-    const bool pinned = pin->getIndex() != 0;
-    setAlwaysOnTop (pinned);
-
-    if (auto* button = getMaximiseButton())
-        button->setToggleState (pinned, juce::dontSendNotification);
+    if (auto* pin = pinPreference())
+        togglePin (*pin);
 }
 
 void EffectWindow::applyPin()
 {
-    auto* pin = pinPreference();
-    const bool pinned = pin != nullptr && pin->getIndex() != 0;
-
-    if (pinned)
-        setAlwaysOnTop (true);
-
-    if (auto* button = getMaximiseButton())
-        button->setToggleState (pinned, juce::dontSendNotification);
-}
-
-void EffectWindow::listenToCommandKeys (juce::KeyListener* listener)
-{
-    if (listener == commandKeys)
-        return;
-
-    if (commandKeys != nullptr)
-        removeKeyListener (commandKeys);
-
-    commandKeys = listener;
-
-    if (commandKeys != nullptr)
-        addKeyListener (commandKeys);
+    showPin (pinPreference());
 }
 
 void EffectWindow::storeState()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/PinnedWindow.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class Cfxinfobox;
@@ -45,7 +47,7 @@ private:
     the pin shared by the four effect windows. The window stores its place in the slot's saved
     window state when it closes and when it is deleted. Message thread only.
 */
-class EffectWindow : public juce::DocumentWindow
+class EffectWindow : public PinnedWindow
 {
 public:
     EffectWindow (EffectsContext& context, int slot, const juce::String& title);
@@ -57,9 +59,6 @@ public:
     /** Toggles the effect windows' shared keep-on-top preference and applies it to this window
         only; the others take it when they are created again. */
     void maximiseButtonPressed() override;
-
-    /** Lets the application's command keys work while the window is in front (once). */
-    void listenToCommandKeys (juce::KeyListener* listener);
 
     /** Stores the window's place into the slot's saved state text. */
     void storeState();
@@ -79,7 +78,6 @@ public:
 private:
     EffectsContext& context;
     const int slot;
-    juce::KeyListener* commandKeys = nullptr;
     bool stateStored = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EffectWindow)

@@ -9,6 +9,7 @@
 #include "model/mixer/LocalPrefs.h"
 #include "model/settings/AppDataFolder.h"
 #include "setup/KeymapEditor.h"
+#include "tests/support/CallOuts.h"
 #include "tests/support/ControlHarness.h"
 #include "tests/support/FakeMixer.h"
 #include "tests/support/Gestures.h"
@@ -294,18 +295,7 @@ namespace
         bool perform (const InvocationInfo&) override { return false; }
     };
 
-    KeymapEditor* findOpenKeymapEditor()
-    {
-        auto& desktop = juce::Desktop::getInstance();
-
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
-                for (auto* child : box->getChildren())
-                    if (auto* editor = dynamic_cast<KeymapEditor*> (child))
-                        return editor;
-
-        return nullptr;
-    }
+    KeymapEditor* findOpenKeymapEditor() { return callouts::findOpen<KeymapEditor>(); }
 }
 
 TEST (GuiSetupKeysWindowTest, AMappingChangedInTheEditorReachesTheKeyMapFile)

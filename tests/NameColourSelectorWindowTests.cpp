@@ -3,6 +3,7 @@
 
 #include "model/mixer/MixerTree.h"
 #include "model/strips/StripSections.h"
+#include "tests/support/CallOuts.h"
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/MouseGestures.h"
@@ -18,18 +19,7 @@
 namespace
 {
     /** The editor shown on the desktop in a call-out, or null. */
-    NameColourSelector* findOpenSelector()
-    {
-        auto& desktop = juce::Desktop::getInstance();
-
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
-                for (auto* child : box->getChildren())
-                    if (auto* selector = dynamic_cast<NameColourSelector*> (child))
-                        return selector;
-
-        return nullptr;
-    }
+    NameColourSelector* findOpenSelector() { return callouts::findOpen<NameColourSelector>(); }
 }
 
 // Suites ending in "WindowTest" put top-level windows on the desktop: here the call-out.

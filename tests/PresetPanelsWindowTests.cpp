@@ -1,6 +1,7 @@
 // Suites ending in "WindowTest" put top-level windows on the desktop: here the call-out boxes
 // that the preset menu and the paste panel open in.
 
+#include "tests/support/CallOuts.h"
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/PixelProbe.h"
@@ -24,32 +25,11 @@
 #include <functional>
 #include <string>
 
+using callouts::findOpen;
+using callouts::dismiss;
+
 namespace
 {
-    /** The panel of a type shown on the desktop in a call-out, or null. */
-    template <class Panel>
-    Panel* findOpen()
-    {
-        auto& desktop = juce::Desktop::getInstance();
-
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
-                for (auto* child : box->getChildren())
-                    if (auto* panel = dynamic_cast<Panel*> (child))
-                        return panel;
-
-        return nullptr;
-    }
-
-    template <class Panel>
-    void dismiss()
-    {
-        if (auto* panel = findOpen<Panel>())
-            dynamic_cast<juce::CallOutBox*> (panel->getParentComponent())->dismiss();
-
-        EXPECT_TRUE (pumpUntil ([] { return findOpen<Panel>() == nullptr; }));
-    }
-
     /** Scripted dialogs that run a step while a file chooser is open, as the user could. */
     class DialogsWithUser : public ScriptedDialogs
     {

@@ -5,6 +5,7 @@
 
 #include "model/local/LocalTree.h"
 #include "model/mixer/MixerTree.h"
+#include "tests/support/CallOuts.h"
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/Pump.h"
@@ -12,32 +13,11 @@
 
 #include <gtest/gtest.h>
 
+using callouts::findOpen;
+using callouts::dismiss;
+
 namespace
 {
-    /** The panel of a type shown on the desktop in a call-out, or null. */
-    template <class Panel>
-    Panel* findOpen()
-    {
-        auto& desktop = juce::Desktop::getInstance();
-
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
-                for (auto* child : box->getChildren())
-                    if (auto* panel = dynamic_cast<Panel*> (child))
-                        return panel;
-
-        return nullptr;
-    }
-
-    template <class Panel>
-    void dismiss()
-    {
-        if (auto* panel = findOpen<Panel>())
-            dynamic_cast<juce::CallOutBox*> (panel->getParentComponent())->dismiss();
-
-        EXPECT_TRUE (pumpUntil ([] { return findOpen<Panel>() == nullptr; }));
-    }
-
     constexpr int cell = 21;
 }
 

@@ -6,6 +6,7 @@
 #include "link/MeterBank.h"
 #include "model/queue/LinkState.h"
 
+#include "tests/support/CallOuts.h"
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/Pump.h"
@@ -464,30 +465,6 @@ TEST_F (UserSectionTest, DcaSpillKeepsItsRowWhenASynchronisationRepeatsTheMember
 //==============================================================================
 namespace
 {
-    /** The panel of a kind shown in an open call-out box, or null. */
-    template <class Panel>
-    Panel* findCalloutPanel()
-    {
-        auto& desktop = juce::Desktop::getInstance();
-
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
-                for (auto* child : box->getChildren())
-                    if (auto* panel = dynamic_cast<Panel*> (child))
-                        return panel;
-
-        return nullptr;
-    }
-
-    void dismissCallouts()
-    {
-        auto& desktop = juce::Desktop::getInstance();
-
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* box = dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)))
-                box->dismiss();
-    }
-
     class UserSectionWindowTest : public UserSectionTest {};
 }
 
@@ -501,18 +478,18 @@ TEST_F (UserSectionWindowTest, SelectSwitchesTheOverlayOffAndOpensTheLayersSelec
     gestures::click (p.selectButton);
     EXPECT_FALSE (p.moveButton.getToggleState());
     EXPECT_EQ (p.getMousePad(), nullptr);
-    ASSERT_TRUE (pumpUntil ([] { return findCalloutPanel<Cuserchnselect>() != nullptr; }));
+    ASSERT_TRUE (pumpUntil ([] { return callouts::findOpen<Cuserchnselect>() != nullptr; }));
 
     // The selector writes the layer; the panel follows its notifications.
-    auto* selector = findCalloutPanel<Cuserchnselect>();
+    auto* selector = callouts::findOpen<Cuserchnselect>();
     gestures::click (*selector->buttonAt (7));
     deliverPosted();
     EXPECT_EQ (layerSlots (0), (std::vector<int> { 1, 2, 7 }));
     ASSERT_NE (p.getChannelStrip (2), nullptr);
     EXPECT_EQ (p.getChannelStrip (2)->getChannel(), 7);
 
-    dismissCallouts();
-    EXPECT_TRUE (pumpUntil ([] { return findCalloutPanel<Cuserchnselect>() == nullptr; }));
+    callouts::dismissAll();
+    EXPECT_TRUE (pumpUntil ([] { return callouts::findOpen<Cuserchnselect>() == nullptr; }));
 }
 
 TEST_F (UserSectionWindowTest, TheSpillsDcaButtonOpensTheDcaChooser)
@@ -520,8 +497,8 @@ TEST_F (UserSectionWindowTest, TheSpillsDcaButtonOpensTheDcaChooser)
     auto& p = open (2);
     gestures::click (p.moveButton);
     EXPECT_FALSE (p.moveButton.getToggleState());
-    ASSERT_TRUE (pumpUntil ([] { return findCalloutPanel<UserDcaSelect>() != nullptr; }));
+    ASSERT_TRUE (pumpUntil ([] { return callouts::findOpen<UserDcaSelect>() != nullptr; }));
 
-    dismissCallouts();
-    EXPECT_TRUE (pumpUntil ([] { return findCalloutPanel<UserDcaSelect>() == nullptr; }));
+    callouts::dismissAll();
+    EXPECT_TRUE (pumpUntil ([] { return callouts::findOpen<UserDcaSelect>() == nullptr; }));
 }

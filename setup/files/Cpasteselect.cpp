@@ -30,25 +30,11 @@ namespace
 Cpasteselect::Cpasteselect (int sourceChannel)
     : source (sourceChannel),
       pasteButton ("xButton", onColour),
-      selectAllButton ("xButton", onColour)
+      sections (*this, { std::begin (sectionCaptions), std::end (sectionCaptions) }, sectionSwitch, onColour)
 {
     pasteButton.setButtonText ("Paste");
     pasteButton.addListener (this);
     addAndMakeVisible (pasteButton);
-
-    selectAllButton.setButtonText ("Select All");
-    selectAllButton.setClickingTogglesState (true);
-    selectAllButton.addListener (this);
-    addAndMakeVisible (selectAllButton);
-
-    for (int section = 0; section < sectionCount; ++section)
-    {
-        sectionBoxes.push_back (std::make_unique<tButton> (sectionCaptions[section], 0));
-        auto& box = *sectionBoxes.back();
-        box.setClickingTogglesState (true);
-        box.setParam (sectionSwitch (section));
-        addAndMakeVisible (box);
-    }
 
     setSize (panelWidth, panelHeight);
 }
@@ -84,11 +70,7 @@ void Cpasteselect::resized()
 {
     const int w = getWidth();
     pasteButton.setBounds (2, 40, w - 4, 26);
-
-    for (int section = 0; section < sectionCount; ++section)
-        sectionBoxes[(size_t) section]->setBounds (6, 66 + 22 * section, w - 4, 26);
-
-    selectAllButton.setBounds (2, getHeight() - 24, w - 4, 22);
+    sections.place (66, w, getHeight());
 }
 
 void Cpasteselect::buttonClicked (juce::Button* button)
@@ -99,20 +81,5 @@ void Cpasteselect::buttonClicked (juce::Button* button)
 
         if (auto* parent = getParentComponent())
             parent->exitModalState (0);
-
-        return;
-    }
-
-    if (button == &selectAllButton)
-    {
-        const bool all = selectAllButton.getToggleState();
-
-        for (int section = 0; section < sectionCount; ++section)
-        {
-            if (auto* flag = sectionSwitch (section))
-                flag->setIndex (all ? 1 : 0);
-
-            sectionBoxes[(size_t) section]->setToggleState (all, juce::dontSendNotification);
-        }
     }
 }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "controls/tButton.h"
-#include "controls/xButton.h"
+#include "controls/SectionChoice.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
-
-#include <memory>
-#include <vector>
 
 /** The paste panel: says which strip was copied and which one a paste reaches, and lets the
     user choose the sections to paste. The six tick boxes are the local "pastescope" switches,
@@ -28,8 +24,8 @@ public:
     static void open (int source, juce::Rectangle<int> screenArea);
 
     xButton& getPasteButton() noexcept { return pasteButton; }
-    xButton& getSelectAllButton() noexcept { return selectAllButton; }
-    tButton& getSectionBox (int section) { return *sectionBoxes[(size_t) section]; }
+    xButton& getSelectAllButton() noexcept { return sections.getSelectAllButton(); }
+    tButton& getSectionBox (int section) { return sections.getBox (section); }
 
     /** "FROM: " and "TO: " with the strips' short names. */
     juce::String getFromText() const;
@@ -42,8 +38,7 @@ public:
 private:
     int source;
     xButton pasteButton;
-    xButton selectAllButton;
-    std::vector<std::unique_ptr<tButton>> sectionBoxes;
+    SectionChoice sections;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Cpasteselect)
 };

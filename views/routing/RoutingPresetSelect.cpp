@@ -22,26 +22,12 @@ namespace
 
 RoutingPresetSelect::RoutingPresetSelect (std::function<void()> loadRoutingScene)
     : loadButton ("xButton", onColour),
-      selectAllButton ("xButton", onColour),
+      sections (*this, { std::begin (sectionCaptions), std::end (sectionCaptions) }, sectionFlag, onColour),
       loader (std::move (loadRoutingScene))
 {
     loadButton.setButtonText ("Load");
     loadButton.addListener (this);
     addAndMakeVisible (loadButton);
-
-    selectAllButton.setButtonText ("Select All");
-    selectAllButton.setClickingTogglesState (true);
-    selectAllButton.addListener (this);
-    addAndMakeVisible (selectAllButton);
-
-    for (int section = 0; section < sectionCount; ++section)
-    {
-        sectionBoxes.push_back (std::make_unique<tButton> (sectionCaptions[section], 0));
-        auto& box = *sectionBoxes.back();
-        box.setClickingTogglesState (true);
-        box.setParam (sectionFlag (section));
-        addAndMakeVisible (box);
-    }
 
     setSize (panelWidth, panelHeight);
 }
@@ -66,40 +52,12 @@ void RoutingPresetSelect::resized()
 {
     const int w = getWidth();
     loadButton.setBounds (2, 20, w - 4, 26);
-
-    for (int section = 0; section < sectionCount; ++section)
-        sectionBoxes[(size_t) section]->setBounds (6, 46 + 22 * section, w - 4, 26);
-
-    selectAllButton.setBounds (2, getHeight() - 24, w - 4, 22);
+    sections.place (46, w, getHeight());
 }
 
 void RoutingPresetSelect::buttonClicked (juce::Button* button)
 {
-    if (button == &loadButton)
-    {
-        bool anyTaken = false;
-
-        for (int section = 0; section < sectionCount; ++section)
-            if (auto* flag = sectionFlag (section))
-                anyTaken = anyTaken || flag->getIndex() != 0;
-
-        // With no section ticked there is nothing to take from a file, so none is asked for.
-        if (anyTaken && loader != nullptr)
-            loader();
-
-        return;
-    }
-
-    if (button == &selectAllButton)
-    {
-        const bool all = selectAllButton.getToggleState();
-
-        for (int section = 0; section < sectionCount; ++section)
-        {
-            if (auto* flag = sectionFlag (section))
-                flag->setIndex (all ? 1 : 0);
-
-            sectionBoxes[(size_t) section]->setToggleState (all, juce::dontSendNotification);
-        }
-    }
+    // With no section ticked there is nothing to take from a file, so none is asked for.
+    if (button == &loadButton && sections.anyTicked() && loader != nullptr)
+        loader();
 }

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "controls/tButton.h"
-#include "controls/xButton.h"
+#include "controls/SectionChoice.h"
 
 #include <functional>
-#include <memory>
-#include <vector>
 
 /** The "I/O Preset" panel of the In/Out window, shown in a call-out: six tick boxes choose the
     sections of a routing scene to take (input sources, USB return sources, USB sends, monitor
@@ -30,8 +27,8 @@ public:
     static void open (std::function<void()> loadRoutingScene, juce::Rectangle<int> screenArea);
 
     xButton& getLoadButton() noexcept { return loadButton; }
-    xButton& getSelectAllButton() noexcept { return selectAllButton; }
-    tButton& getSectionBox (int section) { return *sectionBoxes[(size_t) section]; }
+    xButton& getSelectAllButton() noexcept { return sections.getSelectAllButton(); }
+    tButton& getSectionBox (int section) { return sections.getBox (section); }
 
     void paint (juce::Graphics& g) override;
     void resized() override;
@@ -39,8 +36,7 @@ public:
 
 private:
     xButton loadButton;
-    xButton selectAllButton;
-    std::vector<std::unique_ptr<tButton>> sectionBoxes;
+    SectionChoice sections;
     std::function<void()> loader;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RoutingPresetSelect)
