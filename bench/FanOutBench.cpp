@@ -7,6 +7,7 @@
 //   unshare -rn sh -c 'ip link set lo up && xvfb-run -a build/release/bench/sonder-bench fan-out'
 
 #include "Bench.h"
+#include "TreeEntries.h"
 
 #include "app/MainContentComponent.h"
 #include "app/ShellHolders.h"
@@ -25,31 +26,6 @@
 
 namespace
 {
-    /** Notifies every parameter below node once and collects what is posted, a slice at a time
-        so the queue's ring never fills. */
-    void collectEntries (Cnode& node, PostedChanges& posted, std::vector<ChangeEntry>& entries, int& pending)
-    {
-        for (auto* child = node.getFirstChild(); child != nullptr; child = child->getNextSibling())
-        {
-            if (auto* p = child->asParam())
-            {
-                p->notifyChanged();
-
-                if (++pending >= 1000)
-                {
-                    for (const auto& e : posted.take())
-                        entries.push_back (e);
-
-                    pending = 0;
-                }
-            }
-            else
-            {
-                collectEntries (*child, posted, entries, pending);
-            }
-        }
-    }
-
     void fanOutBenchmark()
     {
         // The program's files go to a folder of the benchmark's own, never the user's.

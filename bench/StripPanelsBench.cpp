@@ -6,6 +6,7 @@
 //   xvfb-run -a build/release/bench/sonder-bench strip-panels
 
 #include "Bench.h"
+#include "TreeEntries.h"
 
 #include "model/local/LocalTree.h"
 #include "model/mixer/MixerTree.h"
@@ -52,31 +53,6 @@ namespace
         Croot* savedMixer = nullptr;
         Clocal* savedLocal = nullptr;
     };
-
-    /** Notifies every parameter below node once, collecting what is posted a slice at a time so
-        the queue's ring never fills. */
-    void collectEntries (Cnode& node, PostedChanges& posted, std::vector<ChangeEntry>& entries, int& pending)
-    {
-        for (auto* child = node.getFirstChild(); child != nullptr; child = child->getNextSibling())
-        {
-            if (auto* p = child->asParam())
-            {
-                p->notifyChanged();
-
-                if (++pending >= 1000)
-                {
-                    for (const auto& e : posted.take())
-                        entries.push_back (e);
-
-                    pending = 0;
-                }
-            }
-            else
-            {
-                collectEntries (*child, posted, entries, pending);
-            }
-        }
-    }
 
     void userRebuildBenchmark()
     {

@@ -8,6 +8,7 @@
 #include "model/queue/LinkState.h"
 
 #include "tests/support/ControlHarness.h"
+#include "tests/support/MainSectionBench.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/RecordingWindowFunctions.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -50,13 +51,6 @@ namespace
         *os << c.function << " (" << c.button << ", " << c.first << ", " << c.second << ")";
     }
 
-    struct ConnectedScope
-    {
-        explicit ConnectedScope (bool connected) : saved (osc::LinkState::connected.load()) { osc::LinkState::connected = connected; }
-        ~ConnectedScope() { osc::LinkState::connected = saved; }
-        bool saved;
-    };
-
     struct ModifiersScope
     {
         explicit ModifiersScope (juce::ModifierKeys mods) { juce::ModifierKeys::currentModifiers = mods; }
@@ -66,15 +60,6 @@ namespace
     class MainSectionActionsTest : public ::testing::Test
     {
     protected:
-        MainSectionActionsTest()
-        {
-            local().chan->selidx->setIndex (0);
-            local().busmaster->setIndex (10);
-            section = std::make_unique<MainSection> (&bench.host);
-            bench.place (*section, { 0, 0, MainSection::sectionWidth, MainSection::sectionHeight });
-            bench.takePosted();
-        }
-
         Croot& mixer() { return bench.mixer(); }
         Clocal& local() { return bench.local(); }
         Cstate& stat() { return *mixer().stat; }
@@ -113,8 +98,9 @@ namespace
         RecordingWindowFunctions windows;
         RecordingPresetFunctions presets;
         ScriptedDialogs dialogs;
-        ControlHarness bench { 400, 720 };
-        std::unique_ptr<MainSection> section;
+        MainSectionBench onBench;
+        ControlHarness& bench = onBench.bench;
+        std::unique_ptr<MainSection>& section = onBench.section;
     };
 
     int countCalls (const RecordingWindowFunctions& w, const std::string& function)

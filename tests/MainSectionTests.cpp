@@ -12,6 +12,7 @@
 #include "model/strips/StripSections.h"
 
 #include "tests/support/ControlHarness.h"
+#include "tests/support/MainSectionBench.h"
 #include "tests/support/FakeMixer.h"
 #include "tests/support/SubscriptionRig.h"
 #include "tests/support/RecordingWindowFunctions.h"
@@ -32,48 +33,20 @@ namespace
         int saved;
     };
 
-    struct ConnectedScope
-    {
-        explicit ConnectedScope (bool connected) : saved (osc::LinkState::connected.load()) { osc::LinkState::connected = connected; }
-        ~ConnectedScope() { osc::LinkState::connected = saved; }
-        bool saved;
-    };
-
     class MainSectionTest : public ::testing::Test
     {
     protected:
-        MainSectionTest()
-        {
-            local().chan->selidx->setIndex (0);
-            local().busmaster->setIndex (10);
-            section = std::make_unique<MainSection> (&bench.host);
-            bench.place (*section, { 0, 0, MainSection::sectionWidth, MainSection::sectionHeight });
-            bench.takePosted();
-        }
-
         Croot& mixer() { return bench.mixer(); }
         Clocal& local() { return bench.local(); }
         Cchannel& strip (int c) { return *mixer().channels[c]; }
 
-        void deliverPosted()
-        {
-            for (const auto& e : bench.takePosted())
-                section->handleMessage (e);
-        }
-
-        void deliverMeters (int bank, const std::vector<MeterValue>& values)
-        {
-            ChangeEntry e;
-            e.kind = changeMeter;
-            e.group = 1;
-            e.index = (uint16_t) bank;
-            e.data = const_cast<MeterValue*> (values.data());
-            section->handleMessage (e);
-        }
+        void deliverPosted() { onBench.deliverPosted(); }
+        void deliverMeters (int bank, const std::vector<MeterValue>& values) { onBench.deliverMeters (bank, values); }
 
         RecordingWindowFunctions windows;
-        ControlHarness bench { 400, 720 };
-        std::unique_ptr<MainSection> section;
+        MainSectionBench onBench;
+        ControlHarness& bench = onBench.bench;
+        std::unique_ptr<MainSection>& section = onBench.section;
     };
 
     bool thumbnailsShown (MainSection& s)
