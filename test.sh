@@ -2,15 +2,20 @@
 # Builds the checked configuration (Debug, AddressSanitizer + UndefinedBehaviorSanitizer) and runs
 # every test under Xvfb inside a network namespace that has only loopback, so nothing a test
 # sends (discovery broadcasts included) can leave the machine. Then the race checks run under
-# ThreadSanitizer and the fuzzers for a bounded time.
+# ThreadSanitizer and the fuzzers for a bounded time. Each stage's time is printed at the end.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/install-deps.sh
 source tools/build-jobs.sh
+source tools/stages.sh
 
-cmake -S . -B build/checked -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSONDER_SANITIZE=address,undefined > /dev/null
-cmake --build build/checked -j "$(build_jobs)"
+stage install tools/install-deps.sh
+
+configure_checked() {
+    cmake -S . -B build/checked -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSONDER_SANITIZE=address,undefined > /dev/null
+}
+stage configure configure_checked
+stage checked-build cmake --build build/checked -j "$(build_jobs)"
 
 in_sandbox() {
     unshare -rn sh -c 'ip link set lo up && exec "$@"' sh "$@"
@@ -20,7 +25,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # -noreset: the test processes share one X server. Left to itself the server resets whenever its
 # last client leaves and drops a client that connected in that moment, which then dies of a broken
 # pipe; with short tests running side by side that happens now and then.
-in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+stage suite in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     ctest --test-dir build/checked --output-on-failure -j "$(nproc)" --timeout 300
 
 tools/run-extra-checks.sh

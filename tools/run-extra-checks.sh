@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 source tools/build-jobs.sh
+source tools/stages.sh
 jobs=$(build_jobs)
 fuzz_seconds=${SONDER_FUZZ_SECONDS:-30}
 
@@ -14,35 +15,51 @@ in_sandbox() {
 
 # 1. Fuzzers: clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer. All our code
 #    (and JUCE with it) carries the fuzzer's coverage hooks; only the targets link its main.
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSONDER_FUZZ=ON -DBUILD_TESTING=OFF -DSONDER_SANITIZE=address,undefined \
-    -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link > /dev/null
+configure_fuzz() {
+    CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DSONDER_FUZZ=ON -DBUILD_TESTING=OFF -DSONDER_SANITIZE=address,undefined \
+        -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link > /dev/null
+}
+stage fuzz-configure configure_fuzz
 
 targets=()
 for source in fuzz/Fuzz*.cpp; do
     targets+=("$(basename "$source" .cpp)")
 done
 
-cmake --build build/fuzz -j "$jobs" --target "${targets[@]}"
+stage fuzz-build cmake --build build/fuzz -j "$jobs" --target "${targets[@]}"
 
 workdir=$(mktemp -d)
-trap 'rm -rf "$workdir"' EXIT
+trap 'rm -rf "$workdir"; stage_report' EXIT
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for target in "${targets[@]}"; do
-    echo "Fuzzing $target for ${fuzz_seconds}s"
-    # Starts from the committed seeds (a copy: what the run adds stays out of the repository).
-    mkdir -p "$workdir/$target/corpus"
-    cp -r "fuzz/corpus/$target/." "$workdir/$target/corpus/"
-    # libFuzzer exits non-zero on a crash, a leak or a sanitizer report, which ends the script.
-    # The link controller builds a window, so the targets run under Xvfb.
-    (cd "$workdir/$target" && in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$OLDPWD/build/fuzz/fuzz/$target" \
-        -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=1 corpus)
-done
+# A function run by `stage` runs where errors do not end the script: each step returns its failure.
+fuzz_all() {
+    for target in "${targets[@]}"; do
+        echo "Fuzzing $target for ${fuzz_seconds}s"
+        # Starts from the committed seeds (a copy: what the run adds stays out of the repository).
+        mkdir -p "$workdir/$target/corpus"
+        cp -r "fuzz/corpus/$target/." "$workdir/$target/corpus/" || return 1
+        # libFuzzer exits non-zero on a crash, a leak or a sanitizer report, which fails the stage.
+        # The link controller builds a window, so the targets run under Xvfb.
+        (cd "$workdir/$target" && in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$OLDPWD/build/fuzz/fuzz/$target" \
+            -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=1 corpus) || return 1
+    done
+}
+stage fuzz-run fuzz_all
 
-# 2. Race checks of the threaded tests (their names contain "Concurrent").
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONDER_SANITIZE=thread > /dev/null
-cmake --build build/tsan -j "$jobs" --target sonder_tests
+# 2. Race checks of the threaded tests (their names contain "Concurrent"), in the program of the
+#    model and link suites that run threads: the sanitizer build compiles no view, page or editor.
+#    -O1 and line tables only: the checks need the race reports' lines, not full debug data.
+configure_tsan() {
+    cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONDER_SANITIZE=thread \
+        "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" > /dev/null
+}
+stage race-configure configure_tsan
+stage race-build cmake --build build/tsan -j "$jobs" --target sonder_race_tests
 
-TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan-suppressions.txt" in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-    build/tsan/tests/sonder_tests --gtest_filter='*Concurrent*'
+race_run() {
+    TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan-suppressions.txt" in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+        build/tsan/tests/sonder_race_tests --gtest_filter='*Concurrent*'
+}
+stage race-run race_run
