@@ -426,10 +426,16 @@ TEST_F (BoundSliderWindowTest, ABubbleThatWouldFallUnderThePointerOpensOnceAndSt
         slider->addMouseListener (&crossings, false);
         juce::int64 time = juce::Time::currentTimeMillis();
 
-        for (int change = 0; change < 10; ++change)
-            peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, peer->globalToLocal (rest.toFloat()),
+        // The peer counts in the display's pixels, the components in the desktop's scaled ones.
+        const auto pointerAt = [&] (juce::Point<int> at)
+        {
+            peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, peer->globalToLocal (at.toFloat() * c.scale),
                                     {}, juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                                     ++time);
+        };
+
+        for (int change = 0; change < 10; ++change)
+            pointerAt (rest);
 
         EXPECT_EQ (crossings.enters, 1);
         EXPECT_EQ (crossings.exits, 0);
@@ -439,8 +445,7 @@ TEST_F (BoundSliderWindowTest, ABubbleThatWouldFallUnderThePointerOpensOnceAndSt
 
         // Leaving for real closes it.
         const auto away = window.getScreenBounds().getTopLeft() + juce::Point<int> (2, 2);
-        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, peer->globalToLocal (away.toFloat()),
-                                {}, juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, ++time);
+        pointerAt (away);
         EXPECT_EQ (crossings.exits, 1);
         EXPECT_FALSE (slider->isBubbleShowing());
         slider->removeMouseListener (&crossings);

@@ -42,13 +42,13 @@ namespace
     void PrintTo (const Case& c, std::ostream* os) { *os << c.what; }
 
     const Case cases[] = {
-        { "chorus knob", Kind::knob, 10, -1, 20, "" },
-        { "hall reverb fader", Kind::fader, 0, 5, 80, "" },
-        { "vintage reverb fader", Kind::fader, 9, 8, 80, "" },
-        { "limiter fader", Kind::fader, 30, 11, 80, "" },
-        { "graphic EQ fader of the effect editor", Kind::fader, 23, 3, 30, "" },
-        { "graphic EQ fader of the channel page", Kind::pageFader, -1, 4, 30, "" },
-        { "vintage room value readout", Kind::readout, 8, -1, 20, "" },
+        { "chorus knob", Kind::knob, 10, -1, 20, "0.13 Hz" },
+        { "hall reverb fader", Kind::fader, 0, 5, 80, "160 ms" },
+        { "vintage reverb fader", Kind::fader, 9, 8, 20, "2.4 s" },
+        { "limiter fader", Kind::fader, 30, 11, 20, "10.0 dB" },
+        { "graphic EQ fader of the effect editor", Kind::fader, 23, 3, 30, "0.0 dB" },
+        { "graphic EQ fader of the channel page", Kind::pageFader, -1, 4, 30, "0.0" },
+        { "vintage room value readout", Kind::readout, 8, -1, 20, "40 ms" },
     };
 
     /** The link with a fake mixer of the test's own; the queue runs on the test's thread, and
@@ -145,6 +145,9 @@ namespace
     class ImageSliderBubbleWindowTest : public ::testing::TestWithParam<Case>
     {
     protected:
+        // The view goes before the bench, which settles what is left on its way out.
+        ~ImageSliderBubbleWindowTest() override { bench.deliver = nullptr; }
+
         /** Builds the case's view in the bench; returns the mouse layer and its parameter. */
         bool build (BoundSlider*& layer, Cparam*& p)
         {
@@ -277,4 +280,4 @@ TEST_P (ImageSliderBubbleWindowTest, HoverDragAndWheelShowTheValueAndTheWheelPre
 }
 
 INSTANTIATE_TEST_SUITE_P (Controls, ImageSliderBubbleWindowTest, ::testing::ValuesIn (cases),
-                          [] (const ::testing::TestParamInfo<Case>& info) { return std::to_string (info.index); });
+                          [] (const ::testing::TestParamInfo<Case>& caseInfo) { return std::to_string (caseInfo.index); });
