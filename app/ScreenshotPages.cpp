@@ -40,10 +40,12 @@
 #include "link/MeterBank.h"
 #include "views/pages/ChannelPeq.h"
 #include "views/parts/NameColourSelector.h"
+#include "controls/FxRotary.h"
 #include "effects/Cfxinfobox.h"
 #include "effects/Cfxrackselect.h"
 #include "effects/EditorFactory.h"
 #include "effects/EffectPages.h"
+#include "effects/editors/TableEffectEditor.h"
 #include "model/effects/EffectTable.h"
 #include "setup/files/SceneFiles.h"
 #include "views/Routing.h"
@@ -833,6 +835,48 @@ namespace
         closePage();
     }
 
+    juce::Component::SafePointer<juce::Slider> hoveredKnob;
+
+    /** An event of the main pointer at a point of a component, as the window would send it. */
+    juce::MouseEvent pointerAt (juce::Component& c, juce::Point<float> at)
+    {
+        const auto now = juce::Time::getCurrentTime();
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), at, {},
+                                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                 juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                                 juce::MouseInputSource::defaultTiltY, &c, &c, now, at, now, 1, false);
+    }
+
+    /** An effect editor with the pointer resting on its first knob, whose value bubble then
+        stands beside it. */
+    std::function<void()> showKnobBubble (int internalType)
+    {
+        return [internalType]
+        {
+            showEffectEditor (internalType, 0)();
+            auto* editor = pageWindow != nullptr ? dynamic_cast<TableEffectEditor*> (pageWindow->getContentComponent()) : nullptr;
+
+            for (int row = 0; editor != nullptr && editor->getRowComponent (row) != nullptr; ++row)
+            {
+                if (auto* knob = dynamic_cast<FxRotary*> (editor->getRowComponent (row)); knob != nullptr && knob->isShowing())
+                {
+                    auto& layer = knob->getMouseLayer();
+                    layer.mouseEnter (pointerAt (layer, layer.getLocalBounds().getCentre().toFloat()));
+                    hoveredKnob = &layer;
+                    return;
+                }
+            }
+        };
+    }
+
+    void closeKnobBubble()
+    {
+        if (hoveredKnob != nullptr)
+            hoveredKnob->mouseExit (pointerAt (*hoveredKnob, { -100.0f, -100.0f }));
+
+        closePage();
+    }
+
     /** A row per effect type and page: "fx-editor-<type>-p<page>". */
     std::vector<Screenshots::Page> withEditorRows (std::vector<Screenshots::Page> rows)
     {
@@ -940,6 +984,7 @@ namespace Screenshots
             { "fx-editor-50-fed", showFedEffectEditor (50, 1, { { 2, 100 }, { 3, 1000 } }), closeFedEffectEditor },
             { "fx-editor-51-fed", showFedEffectEditor (51, 0, { { 2, 900 } }), closeFedEffectEditor },
             { "fx-editor-53-fed", showFedEffectEditor (53, 0, { { 2, 700 } }), closeFedEffectEditor },
+            { "fx-knob-bubble", showKnobBubble (10), closeKnobBubble, {}, true },
         });
 
         return table;

@@ -24,6 +24,14 @@ namespace
             "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.");
     }
 
+    void savePicture (const juce::Image& image, const juce::File& file)
+    {
+        file.deleteFile();
+
+        if (juce::FileOutputStream out (file); out.openedOk())
+            juce::PNGImageFormat().writeImageToStream (image, out);
+    }
+
     /** Opens, waits for and captures one page after the other on the message loop, then quits.
         The framework deletes it at shut-down, while timers can still be stopped. */
     class Run : public juce::DeletedAtShutdown,
@@ -85,7 +93,10 @@ namespace
                 if (! before.contains (window))
                     opening.add (window);
 
-            Screenshots::saveWindows (opening.isEmpty() ? windows : opening, folder, page.name);
+            if (page.together)
+                Screenshots::saveTogether (opening.isEmpty() ? windows : opening, folder, page.name);
+            else
+                Screenshots::saveWindows (opening.isEmpty() ? windows : opening, folder, page.name);
 
             if (page.close != nullptr)
                 page.close();
@@ -132,6 +143,32 @@ namespace Screenshots
         return true;
     }
 
+    void saveTogether (const juce::Array<juce::Component*>& windows, const juce::File& folder, const juce::String& page)
+    {
+        juce::Rectangle<int> area;
+
+        for (auto* window : windows)
+            area = area.isEmpty() ? window->getScreenBounds() : area.getUnion (window->getScreenBounds());
+
+        if (area.isEmpty())
+            return;
+
+        for (const auto scale : { 1.0f, 1.5f })
+        {
+            juce::Image image (juce::Image::ARGB, juce::roundToInt ((float) area.getWidth() * scale),
+                               juce::roundToInt ((float) area.getHeight() * scale), true);
+            juce::Graphics g (image);
+
+            for (auto* window : windows)
+            {
+                const auto at = ((window->getScreenPosition() - area.getPosition()).toFloat() * scale).roundToInt();
+                g.drawImageAt (window->createComponentSnapshot (window->getLocalBounds(), true, scale), at.x, at.y);
+            }
+
+            savePicture (image, folder.getChildFile (fileStem (page) + (scale == 1.0f ? "@1x.png" : "@1.5x.png")));
+        }
+    }
+
     void saveWindows (const juce::Array<juce::Component*>& windows, const juce::File& folder, const juce::String& page)
     {
         for (auto* window : windows)
@@ -144,11 +181,7 @@ namespace Screenshots
             for (const auto scale : { 1.0f, 1.5f })
             {
                 const auto image = window->createComponentSnapshot (window->getLocalBounds(), true, scale);
-                const auto file = folder.getChildFile (stem + (scale == 1.0f ? "@1x.png" : "@1.5x.png"));
-                file.deleteFile();
-
-                if (juce::FileOutputStream out (file); out.openedOk())
-                    juce::PNGImageFormat().writeImageToStream (image, out);
+                savePicture (image, folder.getChildFile (stem + (scale == 1.0f ? "@1x.png" : "@1.5x.png")));
             }
         }
     }

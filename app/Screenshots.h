@@ -28,6 +28,10 @@ namespace Screenshots
         /** Polled after open() until true (or 10 s have passed) before the capture; null means
             ready once the windows have painted. */
         std::function<bool()> ready = {};
+
+        /** Saves the windows the page opens as one picture, each where it stands on the screen,
+            so that a bubble shows over the control it belongs to. */
+        bool together = false;
     };
 
     /** Every page, in capture order (ScreenshotPages.cpp: one row per window or page). */
@@ -39,4 +43,8 @@ namespace Screenshots
 
     /** Saves each window at scale 1 and 1.5 into the folder, named after the page. */
     void saveWindows (const juce::Array<juce::Component*>& windows, const juce::File& folder, const juce::String& page);
+
+    /** Saves the windows as one picture at scale 1 and 1.5, each drawn at its place on the
+        screen, later ones over earlier ones, named after the page. */
+    void saveTogether (const juce::Array<juce::Component*>& windows, const juce::File& folder, const juce::String& page);
 }

@@ -37,7 +37,9 @@ FxFader::FxFader (int faderType, int bottom, int top)
     : type (faderType), bottomIndex (bottom)
 {
     setTopIndex (top);
-    mouseLayer.setVisible (true);
+
+    // The pictures are the control: the slider over them draws nothing under any look and feel.
+    mouseLayer.setAlpha (0.0f);
     addAndMakeVisible (mouseLayer);
 }
 
@@ -61,7 +63,7 @@ void FxFader::setParam (Cparam* p)
     if (p == nullptr)
     {
         bind (nullptr, storeOnly);
-        mouseLayer.bindParam (nullptr);
+        mouseLayer.setParam (nullptr);
         return;
     }
 
@@ -74,14 +76,13 @@ void FxFader::setParam (Cparam* p)
     bind (p, storeOnly);
     setTopIndex (p->getStepCount() - 1);
     repaint();
-    mouseLayer.bindParam (p);
-    mouseLayer.setVisible (true);
+    mouseLayer.setParam (p);
     mouseLayer.setBounds (0, look->layerTop, look->layerWidth, look->layerHeight);
 }
 
 void FxFader::refresh()
 {
-    mouseLayer.showIndex();
+    mouseLayer.refresh();
     repaint();
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "controls/BoundControl.h"
-#include "controls/FxMouseLayer.h"
+#include "controls/sliders/xFader.h"
 
 #include <memory>
 
 /** The image fader of the effect editors and the graphic-EQ page: a track picture and a cap
-    picture, with an invisible slider over them that takes the mouse. Its type (0-11) chooses
-    the pictures, the cap's travel in pixels and the mouse layer's place from one table.
+    picture, with a transparent bound fader (xFader of style 2) over them that takes all mouse
+    input, so its value bubbles, wheel and drag are those of every other fader. Its type (0-11)
+    chooses the pictures, the cap's travel in pixels and the mouse layer's place from one table.
 
     The picture follows the bound parameter: every paint reads its index, so a drag writes the
     parameter through the mouse layer and the cap moves when the change comes back and the owner
@@ -54,9 +55,10 @@ public:
     /** The cap's vertical offset in pixels for an index (clamped to bottom .. top). */
     int capOffsetFor (int index) const noexcept;
 
+    int getType() const noexcept { return type; }
     float getPixelsPerStep() const noexcept { return pixelsPerStep; }
     int getShownIndex() const noexcept { return shownIndex; }
-    juce::Slider& getMouseLayer() noexcept { return mouseLayer; }
+    xFader& getMouseLayer() noexcept { return mouseLayer; }
 
     void paint (juce::Graphics& g) override;
 
@@ -68,7 +70,7 @@ private:
     int bottomIndex;
     float pixelsPerStep = 0.0f;
     int shownIndex = 0;
-    FxMouseLayer mouseLayer { FxMouseLayer::Shape::fader };
+    xFader mouseLayer { 2 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxFader)
 };

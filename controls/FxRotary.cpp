@@ -14,6 +14,10 @@ FxRotary::FxRotary (const Strip& s)
     : frameCount (s.frameCount), direction (s.direction), startFrame (s.startFrame),
       strip (s.builtIn ? s.image : s.image.createCopy())
 {
+    mouseLayer.setColour (juce::Slider::thumbColourId, juce::Colour (0x00000000));
+
+    // The frames are the control: the knob over them draws nothing under any look and feel.
+    mouseLayer.setAlpha (0.0f);
     addAndMakeVisible (mouseLayer);
 }
 
@@ -24,7 +28,7 @@ void FxRotary::setParam (Cparam* p)
     frameHeight = valid ? strip.getHeight() : 0;
 
     bind (p, storeOnly);
-    mouseLayer.bindParam (p);
+    mouseLayer.setParam (p);
     mouseLayer.setBounds (0, 0, frameWidth, frameHeight);
     refresh();
 }
@@ -33,7 +37,7 @@ void FxRotary::refresh()
 {
     if (boundParam != nullptr)
     {
-        mouseLayer.showIndex();
+        mouseLayer.refresh();
         currentFrame = frameFor (boundParam->getIndex(), boundParam->getStepCount(), frameCount, direction, startFrame);
     }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "controls/BoundControl.h"
-#include "controls/FxMouseLayer.h"
+#include "controls/sliders/xRotary.h"
 
 #include <memory>
 
 /** The film-strip knob of the effect editors: one frame of a strip of pictures (all frames side
-    by side, left to right), with an invisible rotary slider over it that takes the mouse. The
-    frame follows the bound parameter when the owner calls refresh.
+    by side, left to right), with a transparent bound knob (xRotary) over it that takes all mouse
+    input, so its value bubble, wheel and drag are those of every other knob. The frame follows
+    the bound parameter when the owner calls refresh.
 
     Without a start frame the index range maps linearly onto the frames; with one, each index
     step moves one frame from the start frame in the given direction (+1 or -1).
@@ -48,7 +49,7 @@ public:
     int getCurrentFrame() const noexcept { return currentFrame; }
     int getFrameWidth() const noexcept { return frameWidth; }
     int getFrameHeight() const noexcept { return frameHeight; }
-    juce::Slider& getMouseLayer() noexcept { return mouseLayer; }
+    xRotary& getMouseLayer() noexcept { return mouseLayer; }
 
     void paint (juce::Graphics& g) override;
 
@@ -60,7 +61,7 @@ private:
     int startFrame;
     int currentFrame = 0;
     juce::Image strip;
-    FxMouseLayer mouseLayer { FxMouseLayer::Shape::knob };
+    xRotary mouseLayer;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxRotary)
 };

@@ -57,8 +57,10 @@ SevenSegment::SevenSegment (Family f, int mode)
     if (family == Family::value)
     {
         // Dragged like a knob over the digits; the unit picture stays free.
-        mouseLayer = std::make_unique<FxMouseLayer> (FxMouseLayer::Shape::knob);
+        mouseLayer = std::make_unique<xRotary>();
         mouseLayer->setName ("R");
+        mouseLayer->setColour (juce::Slider::thumbColourId, juce::Colour (0x00000000));
+        mouseLayer->setAlpha (0.0f);
         mouseLayer->setBounds (0, 0, 100, 22);
         addAndMakeVisible (*mouseLayer);
     }
@@ -94,7 +96,7 @@ const SevenSegment::Look& SevenSegment::look() const noexcept
 void SevenSegment::setParam (Cparam* p)
 {
     if (mouseLayer != nullptr)
-        mouseLayer->bindParam (p);
+        mouseLayer->setParam (p);
 
     bind (p, showValue);
 }
@@ -107,7 +109,7 @@ void SevenSegment::refresh()
     setValue (boundParam->getDisplayValue(), boundParam->unit);
 
     if (mouseLayer != nullptr)
-        mouseLayer->showIndex();
+        mouseLayer->refresh();
 }
 
 void SevenSegment::setValue (float displayValue, int unitShown)

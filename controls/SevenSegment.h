@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/BoundControl.h"
-#include "controls/FxMouseLayer.h"
+#include "controls/sliders/xRotary.h"
 
 #include <array>
 #include <memory>
@@ -13,8 +13,8 @@
     - green (48 x 18): the dual effects' readouts, modes 0-4;
     - modDelay (48 x 18): the modulation delay's readouts, modes 1-3;
     - value (120 x 22): the vintage room's value knobs, kinds 0-11 (the parameter it shows),
-      with the unit picture and a mouse layer over the digits that drags the parameter's index
-      like a knob.
+      with the unit picture and a transparent bound knob (xRotary) over the digits that drags
+      the parameter's index, with the value bubble and wheel of every other knob.
 
     Bound to a parameter it shows the parameter's display value and unit at each refresh;
     showing never writes. Message thread only. */
@@ -62,7 +62,7 @@ public:
     int getUnit() const noexcept { return unit; }
 
     /** The value family's drag layer (null in the others). */
-    juce::Slider* getMouseLayer() noexcept { return mouseLayer.get(); }
+    xRotary* getMouseLayer() noexcept { return mouseLayer.get(); }
 
     void paint (juce::Graphics& g) override;
 
@@ -76,7 +76,7 @@ private:
     int point = 0;
     bool negative = false;
     int unit = 0;
-    std::unique_ptr<FxMouseLayer> mouseLayer;
+    std::unique_ptr<xRotary> mouseLayer;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SevenSegment)
 };

@@ -328,3 +328,127 @@ TEST_F (BoundSliderWindowTest, RotaryDragWritesAndTheBubbleFollows)
     EXPECT_FALSE (bench.takePosted().empty());
     leave (knob);
 }
+
+//==============================================================================
+namespace
+{
+    /** Counts the enter and exit calls a component gets. */
+    struct CrossingCount : juce::MouseListener
+    {
+        void mouseEnter (const juce::MouseEvent&) override { ++enters; }
+        void mouseExit (const juce::MouseEvent&) override { ++exits; }
+        int enters = 0;
+        int exits = 0;
+    };
+
+    /** The desktop scale for as long as it lives; 1 again afterwards. */
+    struct ScopedDesktopScale
+    {
+        explicit ScopedDesktopScale (float scale) { juce::Desktop::getInstance().setGlobalScaleFactor (scale); }
+        ~ScopedDesktopScale() { juce::Desktop::getInstance().setGlobalScaleFactor (1.0f); }
+    };
+
+    /** Whether a window on the desktop (a bubble, the framework's popup) lies over a screen point. */
+    bool coveredByBubble (const juce::Component& window, juce::Point<int> at)
+    {
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* c = desktop.getComponent (i); c != &window && c->isVisible() && c->getScreenBounds().contains (at))
+                return true;
+
+        return false;
+    }
+}
+
+TEST_F (BoundSliderWindowTest, ABubbleThatWouldFallUnderThePointerOpensOnceAndStaysQuiet)
+{
+    // The window system tells a window the pointer left it when another window appears under
+    // the pointer, and that it came back when that window goes. The test plays that part
+    // through the window's own peer: after every change it hands the peer the resting pointer
+    // again, and the framework works out from the windows on the desktop which component the
+    // pointer is over. The pointer rests where the bubble would go when placed beside the
+    // slider alone: the part of the slider its margin overlaps, or on a window larger than the
+    // display whatever part of the slider it lands on.
+    enum class Kind { horizontalFader, verticalFader, knob };
+    struct Case { const char* what; Kind kind; float scale; juce::Rectangle<int> window; juce::Rectangle<int> slider; };
+    const Case cases[] = {
+        { "horizontal fader", Kind::horizontalFader, 1.0f, { 100, 200, 400, 300 }, { 100, 100, 200, 20 } },
+        { "vertical fader", Kind::verticalFader, 1.0f, { 100, 200, 400, 300 }, { 100, 40, 30, 200 } },
+        { "knob", Kind::knob, 1.0f, { 100, 200, 400, 300 }, { 100, 100, 40, 40 } },
+        { "fader at scale 2 in a window larger than the display", Kind::verticalFader, 2.0f,
+          { 0, 0, 900, 700 }, { 300, 380, 30, 300 } },
+        { "knob at scale 2 in a window larger than the display", Kind::knob, 2.0f,
+          { 0, 0, 900, 700 }, { 620, 480, 60, 60 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const ScopedDesktopScale scale (c.scale);
+        auto* p = fader (6);
+        p->setIndex (400);
+        bench.takePosted();
+
+        juce::Component window;
+        window.setBounds (c.window);
+        window.addToDesktop (0);
+        window.setVisible (true);
+        auto* peer = window.getPeer();
+        ASSERT_NE (peer, nullptr);
+
+        std::unique_ptr<BoundSlider> slider;
+
+        if (c.kind == Kind::knob)
+        {
+            auto knob = std::make_unique<xRotary>();
+            knob->setParam (p);
+            slider = std::move (knob);
+        }
+        else
+        {
+            auto f = std::make_unique<xFader> (c.kind == Kind::horizontalFader ? 1 : 0, clock);
+            f->setParam (p);
+            slider = std::move (f);
+        }
+
+        window.addAndMakeVisible (*slider);
+        slider->setBounds (c.slider);
+
+        // Where a bubble of this text goes beside the slider while the pointer is far off.
+        FaderPopupDisplayComponent alone (*slider);
+        alone.updatePosition (displayValueText (*p, true), { -10000, -10000 });
+        const auto overlap = alone.getBounds().getIntersection (slider->getScreenBounds());
+        ASSERT_FALSE (overlap.isEmpty()) << "the bubble beside the slider covers no part of it";
+        const auto rest = overlap.getCentre();
+
+        CrossingCount crossings;
+        slider->addMouseListener (&crossings, false);
+        juce::int64 time = juce::Time::currentTimeMillis();
+
+        // The peer counts in the display's pixels, the components in the desktop's scaled ones.
+        const auto pointerAt = [&] (juce::Point<int> at)
+        {
+            peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, peer->globalToLocal (at.toFloat() * c.scale),
+                                    {}, juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                    ++time);
+        };
+
+        for (int change = 0; change < 10; ++change)
+            pointerAt (rest);
+
+        EXPECT_EQ (crossings.enters, 1);
+        EXPECT_EQ (crossings.exits, 0);
+        EXPECT_TRUE (slider->isBubbleShowing());
+        EXPECT_EQ (slider->getBubble().getText(), displayValueText (*p, true));
+        EXPECT_FALSE (coveredByBubble (window, rest));
+
+        // Leaving for real closes it.
+        const auto away = window.getScreenBounds().getTopLeft() + juce::Point<int> (2, 2);
+        pointerAt (away);
+        EXPECT_EQ (crossings.exits, 1);
+        EXPECT_FALSE (slider->isBubbleShowing());
+        slider->removeMouseListener (&crossings);
+        EXPECT_TRUE (bench.takePosted().empty());
+    }
+}

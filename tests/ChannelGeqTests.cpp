@@ -4,6 +4,7 @@
 #include "model/mixer/MixerTree.h"
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/MouseGestures.h"
 #include "tests/support/PixelProbe.h"
 #include "tests/support/RecordingWindowFunctions.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -135,7 +136,7 @@ TEST_F (ChannelGeqTest, ADoubleClickOrAnAltClickReturnsABandToZero)
         const juce::Point<float> where { 9.0f, 30.0f };
 
         if (alt)
-            gestures::click (layer, where, gestures::leftButton (juce::ModifierKeys::altModifier));
+            MouseGesture (layer).click (where, gestures::leftButton (juce::ModifierKeys::altModifier));
         else
             layer.mouseDoubleClick (doubleClickEvent (layer, where));
 

@@ -2,6 +2,7 @@
 #include "support/EffectEditorBench.h"
 #include "support/EffectTypes.h"
 #include "support/Gestures.h"
+#include "support/MouseGestures.h"
 
 #include "controls/FxButton.h"
 #include "controls/FxRotary.h"
@@ -222,7 +223,7 @@ protected:
     void turn (FxRotary& k, float dy)
     {
         auto& layer = k.getMouseLayer();
-        gestures::drag (layer, gestures::centreOf (layer), gestures::centreOf (layer).translated (0, dy));
+        dragWithoutEntering (layer, dy);
     }
 
     ControlHarness bench { 800, 260 };

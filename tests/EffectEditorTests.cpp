@@ -2,6 +2,7 @@
 #include "support/EffectEditorBench.h"
 #include "support/EffectTypes.h"
 #include "support/Gestures.h"
+#include "support/MouseGestures.h"
 
 #include "controls/SevenSegment.h"
 #include "effects/DualMirror.h"
@@ -112,8 +113,7 @@ TEST (TableEffectEditor, ARowWhoseParameterGoesOnAnotherPageIsNotLeftBound)
     auto* knobView = dynamic_cast<FxRotary*> (editor.getRowComponent (0));
     ASSERT_NE (knobView, nullptr);
     bench.takePosted();
-    gestures::drag (knobView->getMouseLayer(), gestures::centreOf (knobView->getMouseLayer()),
-                    gestures::centreOf (knobView->getMouseLayer()).translated (0, -30));
+    dragWithoutEntering (knobView->getMouseLayer(), -30.0f);
     EXPECT_TRUE (bench.takePosted().empty());
 }
 

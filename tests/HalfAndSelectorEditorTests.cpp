@@ -2,6 +2,7 @@
 #include "support/EffectEditorBench.h"
 #include "support/EffectTypes.h"
 #include "support/Gestures.h"
+#include "support/MouseGestures.h"
 #include "support/PixelProbe.h"
 #include "support/RepaintRecorder.h"
 
@@ -147,8 +148,7 @@ TEST (GraphicEqEditor, TheToggleShowsTheOtherHalfAndKeepsThePage)
     auto* fader = dynamic_cast<FxFader*> (editor->getRowComponent (3));
     ASSERT_NE (fader, nullptr);
     const auto beforeB = parOf (unit, 36)->getIndex(), beforeA = parOf (unit, 4)->getIndex();
-    gestures::drag (fader->getMouseLayer(), gestures::centreOf (fader->getMouseLayer()),
-                    gestures::centreOf (fader->getMouseLayer()).translated (0, -30));
+    dragWithoutEntering (fader->getMouseLayer(), -30.0f);
     EXPECT_NE (parOf (unit, 36)->getIndex(), beforeB);
     EXPECT_EQ (parOf (unit, 4)->getIndex(), beforeA);
 }
@@ -483,8 +483,7 @@ TEST (HalfEditors, TheDualGuitarAmpsSwitchTakesItBackToHalfA)
     auto* knob = dynamic_cast<FxRotary*> (editor->getRowComponent (2));
     ASSERT_NE (knob, nullptr);
     const auto beforeA = parOf (unit, 3)->getIndex(), beforeB = parOf (unit, 12)->getIndex();
-    gestures::drag (knob->getMouseLayer(), gestures::centreOf (knob->getMouseLayer()),
-                    gestures::centreOf (knob->getMouseLayer()).translated (0, -30));
+    dragWithoutEntering (knob->getMouseLayer(), -30.0f);
     EXPECT_NE (parOf (unit, 3)->getIndex(), beforeA);
     EXPECT_EQ (parOf (unit, 12)->getIndex(), beforeB);
 }

@@ -1,5 +1,6 @@
 #include "support/EffectEditorBench.h"
 #include "support/Gestures.h"
+#include "support/MouseGestures.h"
 
 #include "controls/FxButton.h"
 #include "controls/FxFader.h"
@@ -376,7 +377,7 @@ TEST (VintageRoomEditor, KnobsShowTheirParametersAndADragToTheTopSetsTheLastStep
     auto& layer = *first->getMouseLayer();
     EXPECT_EQ (layer.getMaximum(), (double) revDelay->getStepCount() - 1);
 
-    gestures::drag (layer, { 50.0f, 11.0f }, { 50.0f, -2000.0f }, 20);
+    dragWithoutEntering (layer, -2011.0f);
     EXPECT_EQ (revDelay->getIndex(), revDelay->maxIndex);
     deliverAll (room.bench, *room.editor);
     EXPECT_EQ (first->getShownValue(), 200);

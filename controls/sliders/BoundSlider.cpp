@@ -1,5 +1,6 @@
 #include "BoundSlider.h"
 
+#include "BubblePlacement.h"
 #include "SliderPrefs.h"
 #include "StepRange.h"
 #include "controls/DisplayText.h"
@@ -41,6 +42,7 @@ void BoundSlider::refresh()
 void BoundSlider::showValue (int value)
 {
     setValue ((double) value, juce::dontSendNotification);
+    keepBubblesOffPointer();
 }
 
 juce::String BoundSlider::getTextFromValue (double v)
@@ -55,10 +57,15 @@ void BoundSlider::sliderValueChanged (juce::Slider*)
 {
     if (boundParam != nullptr)
         boundParam->setIndex ((int32_t) getValue());
+
+    // The framework has just placed its popup for the new value.
+    keepBubblesOffPointer();
 }
 
-void BoundSlider::mouseEnter (const juce::MouseEvent&)
+void BoundSlider::mouseEnter (const juce::MouseEvent& e)
 {
+    notePointer (e);
+
     if (bubble == nullptr)
         return;
 
@@ -68,13 +75,30 @@ void BoundSlider::mouseEnter (const juce::MouseEvent&)
                               | juce::ComponentPeer::windowIgnoresMouseClicks);
 
     bubble->setVisible (true);
-    bubble->updatePosition (getTextFromValue (getValue()));
+    placeBubble();
 }
 
-void BoundSlider::mouseExit (const juce::MouseEvent&)
+void BoundSlider::mouseMove (const juce::MouseEvent& e)
+{
+    juce::Slider::mouseMove (e);
+    notePointer (e);
+}
+
+void BoundSlider::mouseExit (const juce::MouseEvent& e)
 {
     if (bubble == nullptr)
         return;
+
+    // The pointer still over the slider and under the own bubble: the bubble took it, and
+    // closing the bubble would hand it back, open it again and so on. It moves off instead.
+    const auto at = e.getScreenPosition();
+
+    if (isBubbleShowing() && bubbleplace::covers (*bubble, at) && getScreenBounds().contains (at))
+    {
+        pointer = at;
+        placeBubble();
+        return;
+    }
 
     bubble->setVisible (false);
 
@@ -86,9 +110,8 @@ void BoundSlider::mouseDrag (const juce::MouseEvent& e)
 {
     // The framework's drag moves nothing on a disabled slider; the text is renewed anyway.
     juce::Slider::mouseDrag (e);
-
-    if (bubble != nullptr)
-        bubble->updatePosition (getTextFromValue (getValue()));
+    notePointer (e);
+    placeBubble();
 }
 
 void BoundSlider::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
@@ -97,9 +120,8 @@ void BoundSlider::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWh
         return;
 
     juce::Slider::mouseWheelMove (e, wheel);
-
-    if (bubble != nullptr)
-        bubble->updatePosition (getTextFromValue (getValue()));
+    notePointer (e);
+    placeBubble();
 }
 
 bool BoundSlider::isBubbleShowing() const
@@ -110,5 +132,28 @@ bool BoundSlider::isBubbleShowing() const
 void BoundSlider::renewBubble()
 {
     if (isBubbleShowing())
-        bubble->updatePosition (getTextFromValue (getValue()));
+        placeBubble();
+
+    keepBubblesOffPointer();
+}
+
+void BoundSlider::placeBubble()
+{
+    if (bubble != nullptr)
+        bubble->updatePosition (getTextFromValue (getValue()), pointer);
+}
+
+void BoundSlider::notePointer (const juce::MouseEvent& e)
+{
+    pointer = e.getScreenPosition();
+    keepBubblesOffPointer();
+}
+
+void BoundSlider::keepBubblesOffPointer()
+{
+    if (auto* popup = dynamic_cast<juce::BubbleComponent*> (getCurrentPopupDisplay()))
+        bubbleplace::keepOffPointer (*popup, pointer);
+
+    if (isBubbleShowing())
+        bubbleplace::keepOffPointer (*bubble, pointer);
 }

@@ -15,7 +15,9 @@
     value never writes: refresh, showValue and rebinding set the slider without notification, and
     the bubble text of a value comes from the parameter's law without touching the parameter.
     The wheel does nothing at all while "mousewheeloff" is on (the event is not passed on, so a
-    surrounding view does not scroll either). Message thread only. */
+    surrounding view does not scroll either). Neither bubble (the own one, nor the framework's
+    popup an owner enables) ever sits under the pointer, and an exit that only the own bubble
+    caused does not close it (BubblePlacement.h). Message thread only. */
 class BoundSlider : public juce::Slider,
                     public juce::Slider::Listener,
                     public BoundControl
@@ -36,6 +38,7 @@ public:
     void sliderValueChanged (juce::Slider*) override;
 
     void mouseEnter (const juce::MouseEvent& e) override;
+    void mouseMove (const juce::MouseEvent& e) override;
     void mouseExit (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;
     void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
@@ -56,8 +59,18 @@ protected:
     /** Renews the bubble's text from the current value (when it is showing). */
     void renewBubble();
 
+    /** Notes where the pointer is (from any mouse event) and moves a bubble off it. */
+    void notePointer (const juce::MouseEvent& e);
+
+    /** Moves the own bubble and the framework's popup off the last known pointer. */
+    void keepBubblesOffPointer();
+
 private:
+    /** Gives the own bubble the text of the current value and places it. */
+    void placeBubble();
+
     std::unique_ptr<ValueBubble> bubble;
+    juce::Point<int> pointer;   // on the screen, from the last mouse event
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BoundSlider)
 };

@@ -1,5 +1,7 @@
 #include "ValueBubble.h"
 
+#include "BubblePlacement.h"
+
 #include <cmath>
 
 ValueBubble::ValueBubble (juce::Slider& ownerSlider)
@@ -11,10 +13,10 @@ ValueBubble::ValueBubble (juce::Slider& ownerSlider)
     setAllowedPlacement (owner.getLookAndFeel().getSliderPopupPlacement (owner));
 }
 
-void ValueBubble::updatePosition (const juce::String& newText)
+void ValueBubble::updatePosition (const juce::String& newText, juce::Point<int> pointer)
 {
     text = newText;
-    BubbleComponent::setPosition (&owner);
+    bubbleplace::besideOwner (*this, owner, pointer);
     repaint();
 }
 

@@ -4,7 +4,7 @@
 
 /** The small bubble that shows a slider's value text beside it while the mouse is over it, drags
     it or turns its wheel. Its owner puts it on the desktop on entry and takes it off on exit; in
-    between it follows the owner with every new text.
+    between it follows the owner with every new text, never over the pointer (BubblePlacement.h).
 
     Font and allowed placement are the look and feel's choice for slider popups of the owner;
     the text colour is the tooltip text colour looked up from the owner. Message thread only. */
@@ -13,8 +13,9 @@ class ValueBubble : public juce::BubbleComponent
 public:
     explicit ValueBubble (juce::Slider& ownerSlider);
 
-    /** Takes a new text, moves next to the owner and repaints. */
-    void updatePosition (const juce::String& newText);
+    /** Takes a new text, moves next to the owner but off the pointer (a screen position) and
+        repaints. */
+    void updatePosition (const juce::String& newText, juce::Point<int> pointer);
 
     const juce::String& getText() const noexcept { return text; }
 

@@ -43,7 +43,7 @@ void xFader::mouseEnter (const juce::MouseEvent& e)
 
 void xFader::mouseMove (const juce::MouseEvent& e)
 {
-    juce::Slider::mouseMove (e);
+    BoundSlider::mouseMove (e);
     restartHoverTimeout();
 }
 

@@ -64,6 +64,18 @@ private:
     juce::Time downTime;
 };
 
+/** Drags a component from its centre by dy pixels (negative: up) in one press, one move and one
+    release, with no entry first: a bound slider opens its value bubble, a window of its own,
+    when the pointer enters it, which a test off the desktop goes without. */
+inline void dragWithoutEntering (juce::Component& component, float dy)
+{
+    MouseGesture gesture (component);
+    const auto centre = component.getLocalBounds().getCentre().toFloat();
+    gesture.press (centre);
+    gesture.drag (centre.translated (0.0f, dy));
+    gesture.release (centre.translated (0.0f, dy));
+}
+
 /** The colour of one pixel of a snapshot, and whether two colours agree within a tolerance per
     channel (snapshots are premultiplied and anti-aliased). */
 inline bool coloursClose (juce::Colour a, juce::Colour b, int tolerance = 12)
