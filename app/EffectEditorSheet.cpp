@@ -1,28 +1,58 @@
 #include "EffectEditorSheet.h"
 
 #include "effects/EditorFactory.h"
-#include "effects/EffectContent.h"
+#include "effects/EffectPages.h"
 #include "model/effects/EffectTable.h"
 #include "model/effects/EffectUnit.h"
+#include "model/local/LocalNodes.h"
+#include "model/local/LocalTree.h"
 #include "model/mixer/MixerTree.h"
+
+std::unique_ptr<EffectContent> makeShownEffectEditor (int internalType, int page)
+{
+    constexpr int slot = 0;
+    auto& unit = *mixerTree->fxUnits[slot];
+    unit.type->setIndex (effectMixerValue (internalType));
+
+    for (int k = 0; k < effectParamCount (internalType); ++k)
+        if (auto& p = *unit.params[(size_t) k]; ! p.isValid())
+            setEffectParamDefault (internalType, k, p);
+
+    localTree->effects[slot]->fxlayer->setIndex (page);
+    auto editor = EditorFactory::makeEditor (internalType);
+    editor->attach (slot, page, internalType);
+    return editor;
+}
 
 EffectEditorSheet::EffectEditorSheet()
 {
-    const int count = effectTypeCount();
     auto& type = *mixerTree->fxUnits[0]->type;
+    auto& layer = *localTree->effects[0]->fxlayer;
     const auto typeBefore = type.getIndex();
+    const auto layerBefore = layer.getIndex();
 
-    for (int t = 0; t < count; ++t)
+    for (int t = 0; t < effectTypeCount(); ++t)
     {
-        type.setIndex (effectMixerValue (t));
-        auto editor = EditorFactory::makeEditor (t);
-        editor->attach (0, 0, t);
-        pictures.push_back (editor->createComponentSnapshot (editor->getLocalBounds()));
+        for (int page = 0; page < effectPageCount (t); ++page)
+        {
+            auto editor = makeShownEffectEditor (t, page);
+            cells.push_back ({ t, page, editor->createComponentSnapshot (editor->getLocalBounds()) });
+        }
     }
 
     type.setIndex (typeBefore);
-    const int rows = (count + columns - 1) / columns;
+    layer.setIndex (layerBefore);
+    const int rows = ((int) cells.size() + columns - 1) / columns;
     setSize (columns * cellWidth, rows * cellHeight);
+}
+
+juce::Image EffectEditorSheet::getPicture (int internalType, int page) const
+{
+    for (const auto& cell : cells)
+        if (cell.type == internalType && cell.page == page)
+            return cell.picture;
+
+    return {};
 }
 
 void EffectEditorSheet::paint (juce::Graphics& g)
@@ -30,15 +60,19 @@ void EffectEditorSheet::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff202020));
     g.setFont (juce::Font (12.0f));
 
-    for (int t = 0; t < (int) pictures.size(); ++t)
+    for (int i = 0; i < (int) cells.size(); ++i)
     {
-        const juce::Rectangle<int> cell ((t % columns) * cellWidth, (t / columns) * cellHeight, cellWidth, cellHeight);
+        const auto& [type, page, picture] = cells[(size_t) i];
+        const juce::Rectangle<int> cell ((i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth, cellHeight);
+        // A dual type's halves are A and B; other types number their pages.
+        const auto pageName = effectPageCount (type) < 2 ? juce::String()
+                            : effectHasHalves (type)     ? "  " + juce::String (page == 0 ? "A" : "B")
+                                                         : "  page " + juce::String (page + 1);
         g.setColour (juce::Colours::white);
-        g.drawText (juce::String (t) + "  " + EffectTypeNames[t], cell.withHeight (labelHeight).reduced (4, 0),
+        g.drawText (juce::String (type) + "  " + EffectTypeNames[type] + pageName, cell.withHeight (labelHeight).reduced (4, 0),
                     juce::Justification::centredLeft, true);
 
         const auto area = cell.withTrimmedTop (labelHeight).reduced (2).toFloat();
-        const auto& picture = pictures[(size_t) t];
         g.drawImage (picture, area, juce::RectanglePlacement::centred | juce::RectanglePlacement::onlyReduceInSize);
     }
 }

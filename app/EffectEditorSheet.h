@@ -1,13 +1,23 @@
 #pragma once
 
+#include "effects/EffectContent.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <memory>
 #include <vector>
 
-/** Every effect type's editor on its first page, side by side at a third of its size with its
-    type number and name, so the whole set can be looked over in one picture (the screenshots'
-    "fx-sheet"). Each editor is built, bound to slot 1 and drawn once; the sheet keeps only the
-    pictures. Message thread only; needs the mixer tree. */
+/** An effect editor of slot 1 as its window shows a type and page: the unit set to the type,
+    every parameter the mixer has not given a value yet at the type's default (a re-typed unit
+    waits for the mixer's values while connected, and a stand-alone editor never hears them), and
+    the slot's "fxlayer" at the page, so a dual type's half B is really the one shown. */
+std::unique_ptr<EffectContent> makeShownEffectEditor (int internalType, int page);
+
+/** Every effect type's editor on each of its pages (both halves of a dual type), side by side
+    at a third of its size with its type number, name and page, so the whole set can be looked
+    over in one picture (the screenshots' "fx-sheet"). Each editor is built as
+    makeShownEffectEditor builds it and drawn once; the sheet keeps only the pictures. Message
+    thread only; needs the mixer and local trees. */
 class EffectEditorSheet : public juce::Component
 {
 public:
@@ -15,11 +25,21 @@ public:
 
     void paint (juce::Graphics& g) override;
 
+    /** The picture of a type's page, at full size; an invalid image for a page it lacks. */
+    juce::Image getPicture (int internalType, int page) const;
+
 private:
     static constexpr int columns = 6;
     static constexpr int cellWidth = 256;
     static constexpr int cellHeight = 96;
     static constexpr int labelHeight = 14;
 
-    std::vector<juce::Image> pictures;   // one per internal type, at full size
+    struct Cell
+    {
+        int type;
+        int page;
+        juce::Image picture;
+    };
+
+    std::vector<Cell> cells;   // type by type, page by page
 };

@@ -43,7 +43,6 @@
 #include "controls/FxRotary.h"
 #include "effects/Cfxinfobox.h"
 #include "effects/Cfxrackselect.h"
-#include "effects/EditorFactory.h"
 #include "effects/EffectPages.h"
 #include "effects/editors/TableEffectEditor.h"
 #include "model/effects/EffectTable.h"
@@ -748,16 +747,13 @@ namespace
 
 namespace
 {
-    /** The editor of an effect type on one page, as slot 1's window holds it, offline. */
+    /** The editor of an effect type on one page, as slot 1's window holds it, with the type's
+        defaults where the mixer has given no values. */
     std::function<void()> showEffectEditor (int internalType, int page)
     {
         return [internalType, page]
         {
-            auto& unit = *mixerTree->fxUnits[0];
-            unit.type->setIndex (effectMixerValue (internalType));
-            auto editor = EditorFactory::makeEditor (internalType);
-            editor->attach (0, page, internalType);
-            showInPageWindow (EffectTypeNames[internalType], std::move (editor));
+            showInPageWindow (EffectTypeNames[internalType], makeShownEffectEditor (internalType, page));
         };
     }
 
@@ -788,8 +784,7 @@ namespace
                 meterBankValues (3)[2 + page + 2 * k] = readings[mode][k];
             }
 
-            auto editor = EditorFactory::makeEditor (dualCombinator);
-            editor->attach (0, page, dualCombinator);
+            auto editor = makeShownEffectEditor (dualCombinator, page);
             ChangeEntry meters;
             meters.kind = changeMeter;
             meters.index = 3;
@@ -812,10 +807,7 @@ namespace
     {
         return [internalType, page, values]
         {
-            auto& unit = *mixerTree->fxUnits[0];
-            unit.type->setIndex (effectMixerValue (internalType));
-            auto editor = EditorFactory::makeEditor (internalType);
-            editor->attach (0, page, internalType);
+            auto editor = makeShownEffectEditor (internalType, page);
 
             for (const auto& [n, value] : values)
                 meterBankValues (3)[n] = value;

@@ -30,7 +30,7 @@ namespace
             const int x = 10 + (i % 10) * 70;
             const int y = 10 + (i / 10) * 55;
             layout.rows.push_back (i % 4 == 3 ? fxSwitch (par, x, y, "").halves()
-                                 : i % 4 == 2 ? valueKnob (par, x, y, "", "Value").halves()
+                                 : i % 4 == 2 ? segments (par, x, y, EffectRow::Segments::green, 0).halves()
                                               : knob (par, x, y, "", "Knob").halves());
         }
 

@@ -18,7 +18,12 @@ void FxPicture::refresh()
     if (boundParam == nullptr)
         return;
 
-    const int frame = juce::jlimit (0, frameCount - 1, (int) boundParam->getIndex());
+    showFrame ((int) boundParam->getIndex());
+}
+
+void FxPicture::showFrame (int frame)
+{
+    frame = juce::jlimit (0, frameCount - 1, frame);
 
     if (frame != currentFrame)
     {

@@ -19,6 +19,9 @@ public:
 
     void refresh() override;
 
+    /** Shows a frame of the owner's choosing, for a picture bound to no parameter. */
+    void showFrame (int frame);
+
     int getCurrentFrame() const noexcept { return currentFrame; }
 
     void paint (juce::Graphics& g) override;

@@ -39,13 +39,6 @@ EffectRow knob (int par, int x, int y, const char* stripRole, const char* captio
     return r;
 }
 
-EffectRow valueKnob (int par, int x, int y, const char* stripRole, const char* caption)
-{
-    auto r = knob (par, x, y, stripRole, caption);
-    r.kind = EffectRow::Kind::valueKnob;
-    return r;
-}
-
 EffectRow fader (int par, int x, int y, int faderType, int bottomIndex, int topIndex, const char* caption)
 {
     auto r = row (EffectRow::Kind::fader, par, x, y, caption);
@@ -71,9 +64,9 @@ EffectRow lamp (int par, int x, int y, const char* role, const char* caption)
 
 EffectRow segments (int par, int x, int y, EffectRow::Segments family, int mode)
 {
-    const bool valueKnob = family == EffectRow::Segments::value;
+    const bool large = family == EffectRow::Segments::value;
     // A readout stands beside the control that names it.
-    auto r = row (EffectRow::Kind::segments, par, x, y, "").size (valueKnob ? 120 : 48, valueKnob ? 22 : 18).noCaption();
+    auto r = row (EffectRow::Kind::segments, par, x, y, "").size (large ? 120 : 48, large ? 22 : 18).noCaption();
     r.segmentFamily = family;
     r.segmentMode = mode;
     return r;
@@ -84,6 +77,15 @@ EffectRow indexPicture (int par, int x, int y, const char* role, int frames)
     auto r = row (EffectRow::Kind::picture, par, x, y, "");
     r.role = role;
     r.frames = frames;
+    return r;
+}
+
+EffectRow fixedPicture (int x, int y, const char* role, int frames, int frame)
+{
+    auto r = row (EffectRow::Kind::fixedPicture, 0, x, y, "").noCaption();
+    r.role = role;
+    r.frames = frames;
+    r.startFrame = frame;
     return r;
 }
 
@@ -111,18 +113,28 @@ EffectRow meter (std::unique_ptr<juce::Component> (*maker) (int), int argument, 
     return r;
 }
 
-const char* EffectLayout::backgroundFor (int internalType) const noexcept
+const char* EffectLayout::backgroundFor (int internalType, int page) const noexcept
 {
-    const char* fallback = "";
+    // The most particular row wins: this type on this page, this type, then every type.
+    const char* found = "";
+    int rank = -1;
 
     for (const auto& b : backgrounds)
     {
-        if (b.internalType == internalType)
-            return b.role;
+        const bool typeFits = b.internalType == internalType || b.internalType < 0;
+        const bool pageFits = b.page == page || b.page < 0;
 
-        if (b.internalType < 0)
-            fallback = b.role;
+        if (! typeFits || ! pageFits)
+            continue;
+
+        const int r = (b.internalType >= 0 ? 2 : 0) + (b.page >= 0 ? 1 : 0);
+
+        if (r > rank)
+        {
+            rank = r;
+            found = b.role;
+        }
     }
 
-    return fallback;
+    return found;
 }

@@ -26,7 +26,8 @@ struct EffectRow
         lamp,         // image toggle that only shows (takes no clicks)
         segments,     // seven-segment readout of the parameter's value (of a family and mode)
         picture,      // the frame of a picture that the parameter's index chooses
-        valueKnob,    // knob with its value text under it
+        fixedPicture, // a picture the editor paints over its background (a plate, a name, a mark):
+                      // no control, but no caption may lie under it
         clickArea,    // invisible button; on a local view parameter it switches the view
         meter         // a meter built by a maker
     };
@@ -51,7 +52,7 @@ struct EffectRow
     };
 
     /** The local view parameters of a slot an editor may bind. */
-    enum Local : uint8_t { none, fxlayer, fxbtn, fxcombisel, fxAB, fxfaircompVu, fxulticompVu };
+    enum Local : uint8_t { none, fxlayer, fxbtn, fxcombisel, fxfaircompVu, fxulticompVu };
 
     /** The family of a seven-segment readout: green (dual effects), modDelay, or value (the
         vintage room's draggable value knobs). */
@@ -76,7 +77,8 @@ struct EffectRow
     int pars[3] = {};         // per-page column
     uint64_t types = 0;       // bit per internal type the row is shown for; 0 = all
 
-    // The picture: a knob's strip, a switch's or lamp's picture (onRole for a pair).
+    // The picture: a knob's strip, a switch's or lamp's picture (onRole for a pair), or a fixed
+    // picture (startFrame is the frame it shows, unless its editor chooses another).
     const char* role = "";
     const char* onRole = "";
     int frames = 65;
@@ -143,7 +145,6 @@ struct EffectRow
 
 /** A knob on par at (x, y) with its strip picture role. */
 EffectRow knob (int par, int x, int y, const char* stripRole, const char* caption = "");
-EffectRow valueKnob (int par, int x, int y, const char* stripRole, const char* caption = "");
 EffectRow fader (int par, int x, int y, int faderType, int bottomIndex, int topIndex, const char* caption = "");
 /** An image switch; role holds both states (side by side unless .picture() says otherwise). */
 EffectRow fxSwitch (int par, int x, int y, const char* role, const char* caption = "");
@@ -152,6 +153,9 @@ EffectRow lamp (int par, int x, int y, const char* role, const char* caption = "
 EffectRow segments (int par, int x, int y, EffectRow::Segments family, int mode);
 /** The frame of a picture of frames (side by side unless .picture (stacked)) that par's index chooses. */
 EffectRow indexPicture (int par, int x, int y, const char* role, int frames);
+/** A picture of frames (side by side unless .picture (stacked)) that the editor paints at (x, y),
+    showing the given frame. */
+EffectRow fixedPicture (int x, int y, const char* role, int frames = 1, int frame = 0);
 /** A click area on a local view parameter: value sets it, -1 toggles it. */
 EffectRow clickArea (EffectRow::Local local, int localIndex, int x, int y, int width, int height, int value = -1);
 /** A click area on a parameter of the slot (toggles it). */
@@ -161,10 +165,13 @@ EffectRow meter (std::unique_ptr<juce::Component> (*maker) (int), int argument, 
 /** A whole editor: its size, pictures per type, page size or A/B offset and rows. */
 struct EffectLayout
 {
+    /** The picture of a type, or of one page of it where the captions differ by page (the
+        halves of a dual type name their parameters "...A" and "...B"). */
     struct Background
     {
         int internalType;   // -1: every type not listed
         const char* role;
+        int page = -1;      // -1: every page not listed
     };
 
     int width = 758;
@@ -174,6 +181,6 @@ struct EffectLayout
     std::vector<Background> backgrounds;
     std::vector<EffectRow> rows;
 
-    /** The background role for a type, or "" for none. */
-    const char* backgroundFor (int internalType) const noexcept;
+    /** The background role for a type and the page shown, or "" for none. */
+    const char* backgroundFor (int internalType, int page = 0) const noexcept;
 };

@@ -4,6 +4,7 @@
 #include "model/mixer/MixerTree.h"
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/LegendProbe.h"
 #include "tests/support/MouseGestures.h"
 #include "tests/support/PixelProbe.h"
 #include "tests/support/RecordingWindowFunctions.h"
@@ -160,6 +161,32 @@ TEST_F (ChannelGeqTest, AFaderFollowsItsBandAndTheCapMoves)
     EXPECT_FALSE (PixelProbe::near (top.getPixelAt (slot.getX() + 9, slot.getY() + 115), bottom.getPixelAt (slot.getX() + 9, slot.getY() + 115), 10));
     EXPECT_EQ (page.faders[4]->capOffsetFor (60), 0);
     EXPECT_EQ (page.faders[4]->capOffsetFor (0), 102);
+}
+
+TEST_F (ChannelGeqTest, EachBandNameStandsUnderItsFader)
+{
+    page.setChannel (21);
+    auto setAll = [this] (int index)
+    {
+        for (int n = 0; n < ChannelGeq::bandCount; ++n)
+            set (geq (21).bands[(size_t) n], index);
+
+        return PixelProbe::render (page);
+    };
+
+    const auto top = setAll (60), bottom = setAll (0);
+
+    for (int n = 0; n < ChannelGeq::bandCount; ++n)
+    {
+        SCOPED_TRACE (n);
+        const auto fader = page.faders[(size_t) n]->getBounds();
+        const auto cap = LegendProbe::centreOfChange (top, bottom, fader);
+        ASSERT_GT (cap, 0.0f);
+
+        const juce::Rectangle<int> name (fader.getX(), 170, fader.getWidth(), 29);
+        EXPECT_GT (PixelProbe::count (top, LegendProbe::isInk, name), 15);
+        EXPECT_NEAR (LegendProbe::centreOfInk (top, name), cap, 1.0f);
+    }
 }
 
 TEST_F (ChannelGeqTest, TurningTheOverlayOnPointsTheAnalyserUnlessItsPageSourceIsKept)

@@ -27,7 +27,7 @@ namespace
             l.halfOffset = 5;
             l.rows = {
                 knob (1, 10, 10, "", "In").halves(),                           // 0
-                valueKnob (2, 60, 10, "", "Gain").halves(),                    // 1
+                knob (2, 60, 10, "", "Gain").halves(),                         // 1
                 fader (3, 110, 10, 3, 0, 40, "Out").size (30, 100).halves(),   // 2
                 fxSwitch (4, 160, 10, "", "On").halves(),                      // 3
                 lamp (4, 200, 10, ""),                                         // 4: second control on par 04

@@ -1,3 +1,4 @@
+#include "effects/EffectPages.h"
 #include "effects/editors/TableEffectEditor.h"
 #include "effects/layouts/CaptionPlacement.h"
 #include "effects/layouts/EditorLayouts.h"
@@ -133,12 +134,16 @@ TEST (EffectImages, EveryLayoutRowNamesAPictureWithItsFrames)
             continue;
 
         SCOPED_TRACE (EffectTypeNames[type]);
-        const auto background = EditorLayouts::backgroundOf (type);
-        const auto* bg = Images::find (layout->backgroundFor (type));
-        ASSERT_NE (bg, nullptr);
-        EXPECT_STREQ (bg->role, background.role);
-        EXPECT_EQ (bg->width, background.width);
-        EXPECT_EQ (bg->height, background.height);
+
+        for (int page = 0; page < effectPageCount (type); ++page)
+        {
+            const auto background = EditorLayouts::backgroundOf (type, page);
+            const auto* bg = Images::find (layout->backgroundFor (type, page));
+            ASSERT_NE (bg, nullptr) << "page " << page;
+            EXPECT_STREQ (bg->role, background.role);
+            EXPECT_EQ (bg->width, background.width);
+            EXPECT_EQ (bg->height, background.height);
+        }
 
         for (const auto& row : layout->rows)
         {
@@ -149,6 +154,8 @@ TEST (EffectImages, EveryLayoutRowNamesAPictureWithItsFrames)
             const auto* entry = Images::find (row.role);
             ASSERT_NE (entry, nullptr);
 
+            const bool picture = row.kind == EffectRow::Kind::picture || row.kind == EffectRow::Kind::fixedPicture;
+
             if (row.kind == EffectRow::Kind::knob)
             {
                 EXPECT_EQ (entry->layout, FrameLayout::horizontal);
@@ -156,12 +163,97 @@ TEST (EffectImages, EveryLayoutRowNamesAPictureWithItsFrames)
             }
             else if (row.split != EffectRow::Split::pair)
             {
-                // A switch holds its two states; a picture row one frame per index it shows.
-                EXPECT_EQ (entry->frames, row.kind == EffectRow::Kind::picture ? row.frames : 2);
-                EXPECT_EQ (entry->layout, row.split == EffectRow::Split::sideBySide ? FrameLayout::horizontal
-                                                                                    : FrameLayout::vertical);
+                // A switch holds its two states; a picture row one frame per index it shows, a
+                // fixed picture the frames it chooses from.
+                EXPECT_EQ (entry->frames, picture ? row.frames : 2);
+
+                if (entry->frames > 1)
+                {
+                    EXPECT_EQ (entry->layout, row.split == EffectRow::Split::sideBySide ? FrameLayout::horizontal
+                                                                                        : FrameLayout::vertical);
+                }
             }
         }
+    }
+}
+
+//==================================================================================================
+// Pictures that show what their Parts name
+
+TEST (EffectImages, TheStereoDelayModePictureNamesEveryModeAndLightsItsOwn)
+{
+    ASSERT_EQ (Images::getFrameCount ("fx.stdelay.modes"), 3);
+    auto isLit = [] (juce::Colour c) { return c.getAlpha() > 200 && c.getGreen() > 150 && c.getBlue() > 150 && c.getRed() < 140; };
+    auto isDim = [] (juce::Colour c) { return c.getAlpha() > 200 && c.getBrightness() > 0.25f && c.getSaturation() < 0.15f; };
+
+    for (int mode = 0; mode < 3; ++mode)
+    {
+        SCOPED_TRACE (effectOptionTexts (20, 2)[mode]);
+        const auto frame = Images::getFrame ("fx.stdelay.modes", mode);
+
+        // The three names across the top, 45 pixels to a name, the mode's own lit.
+        for (int k = 0; k < 3; ++k)
+        {
+            const juce::Rectangle<int> name (6 + 45 * k, 4, 45, 18);
+            EXPECT_EQ (PixelProbe::count (frame, isLit, name) > 10, k == mode) << "name " << k;
+            EXPECT_EQ (PixelProbe::count (frame, isDim, name) > 10, k != mode) << "name " << k;
+        }
+
+        if (mode > 0)
+        {
+            const auto before = Images::getFrame ("fx.stdelay.modes", mode - 1);
+            EXPECT_NE (pixelsOf (frame, { 20, 30, 107, 75 }), pixelsOf (before, { 20, 30, 107, 75 })) << "the drawings differ";
+        }
+    }
+}
+
+TEST (EffectImages, TheCombinatorScalesMarkTheMetersDbSteps)
+{
+    struct Case
+    {
+        int frame;          // 0 for the level mode, 1 for the two gain modes
+        std::vector<int> markedRows;
+    };
+
+    const auto ground = Images::getFrame ("fx.combi.scales", 0).getPixelAt (8, 2);
+
+    for (const auto& c : { Case { 0, { 1, 4, 7, 9, 13, 17, 20 } }, Case { 1, { 0, 5, 10, 15, 20 } } })
+    {
+        SCOPED_TRACE (c.frame);
+        const auto scale = Images::getFrame ("fx.combi.scales", c.frame);
+
+        // A tick beside every one of the meter's 21 lamp rows (6 pixels apart), a long tick and a
+        // level beside the marked ones.
+        for (int row = 0; row < 21; ++row)
+        {
+            SCOPED_TRACE (row);
+            const int y = 5 + 6 * row;
+            const bool marked = std::find (c.markedRows.begin(), c.markedRows.end(), row) != c.markedRows.end();
+            EXPECT_FALSE (PixelProbe::near (scale.getPixelAt (0, y), ground, 10));
+            EXPECT_EQ (! PixelProbe::near (scale.getPixelAt (3, y), ground, 10), marked);
+            EXPECT_EQ (PixelProbe::count (scale, [] (juce::Colour k) { return k.getBrightness() > 0.3f; }, { 5, y - 2, 12, 5 }) > 2,
+                       marked);
+        }
+    }
+}
+
+TEST (EffectImages, PlatesAndLegendsCarryTheirNames)
+{
+    // The stereo combinator's plate, the vintage room's centre panel and its meter scale, and the
+    // graphic equaliser's level legend.
+    struct Case
+    {
+        const char* role;
+        juce::Rectangle<int> box;
+    };
+
+    auto isLight = [] (juce::Colour c) { return c.getAlpha() > 200 && c.getBrightness() > 0.5f; };
+
+    for (const auto& c : { Case { "fx.combi.blank", { 4, 8, 47, 20 } }, Case { "fx.vroom.panel.118", { 10, 30, 98, 124 } },
+                           Case { "fx.vroom.panel.134", { 3, 30, 21, 150 } }, Case { "fx.geq.levels", { 0, 0, 10, 41 } } })
+    {
+        SCOPED_TRACE (c.role);
+        EXPECT_GT (PixelProbe::count (Images::get (c.role), isLight, c.box), 15);
     }
 }
 
@@ -225,53 +317,59 @@ TEST (EffectImages, CaptionsSitBesideTheirControlsAndOverlapNone)
 
         ++layouts;
         SCOPED_TRACE (EffectTypeNames[type]);
-        const auto picture = EditorLayouts::backgroundOf (type);
-        const juce::Rectangle<int> area (0, 0, picture.width, picture.height);
-        const auto captions = CaptionPlacement::place (*layout, type, area, embeddedSize);
 
-        int expected = 0;
-        std::vector<juce::Rectangle<int>> controls;
-
-        for (const auto& row : layout->rows)
+        for (int page = 0; page < effectPageCount (type); ++page)
         {
-            const auto box = CaptionPlacement::controlBox (row, type, embeddedSize);
+            SCOPED_TRACE (page);
+            const auto picture = EditorLayouts::backgroundOf (type, page);
+            const auto area = juce::Rectangle<int> (0, 0, picture.width, picture.height)
+                                  .getIntersection ({ 0, 0, layout->width, layout->height });
+            const auto captions = CaptionPlacement::place (*layout, type, page, area, embeddedSize);
 
-            if (box.isEmpty())
-                continue;
+            int expected = 0;
+            std::vector<juce::Rectangle<int>> controls;
 
-            controls.push_back (box);
+            for (const auto& row : layout->rows)
+            {
+                const auto box = CaptionPlacement::controlBox (row, type, embeddedSize);
 
-            if (row.kind != EffectRow::Kind::clickArea && CaptionPlacement::captionText (row, type).isNotEmpty())
-                ++expected;
-        }
+                if (box.isEmpty())
+                    continue;
 
-        EXPECT_EQ ((int) captions.size(), expected) << "every captioned control has its caption";
+                controls.push_back (box);
 
-        for (size_t i = 0; i < captions.size(); ++i)
-        {
-            const auto& caption = captions[i];
-            SCOPED_TRACE (caption.text);
-            EXPECT_TRUE (area.contains (caption.box));
+                if (row.kind != EffectRow::Kind::clickArea && CaptionPlacement::captionText (*layout, row, type, page).isNotEmpty())
+                    ++expected;
+            }
+
+            EXPECT_EQ ((int) captions.size(), expected) << "every captioned control has its caption";
+
+            for (size_t i = 0; i < captions.size(); ++i)
+            {
+                const auto& caption = captions[i];
+                SCOPED_TRACE (caption.text);
+                EXPECT_TRUE (area.contains (caption.box));
+
+                for (const auto& control : controls)
+                    EXPECT_FALSE (caption.box.intersects (control)) << "caption over a control";
+
+                for (size_t j = i + 1; j < captions.size(); ++j)
+                    EXPECT_FALSE (caption.box.intersects (captions[j].box)) << "over " << captions[j].text;
+
+                // Beside its own control: touching a box grown by a caption's height.
+                const auto own = CaptionPlacement::controlBox (layout->rows[(size_t) caption.row], type, embeddedSize);
+                EXPECT_TRUE (own.expanded (CaptionPlacement::captionHeight + 4).intersects (caption.box));
+            }
+
+            // The panel's title takes a free corner, or stays off the panel.
+            const auto title = CaptionPlacement::titleBox (*layout, type, area, captions, embeddedSize, 150);
 
             for (const auto& control : controls)
-                EXPECT_FALSE (caption.box.intersects (control)) << "caption over a control";
+                EXPECT_FALSE (title.intersects (control)) << "title over a control";
 
-            for (size_t j = i + 1; j < captions.size(); ++j)
-                EXPECT_FALSE (caption.box.intersects (captions[j].box)) << "over " << captions[j].text;
-
-            // Beside its own control: touching a box grown by a caption's height.
-            const auto own = CaptionPlacement::controlBox (layout->rows[(size_t) caption.row], type, embeddedSize);
-            EXPECT_TRUE (own.expanded (CaptionPlacement::captionHeight + 4).intersects (caption.box));
+            for (const auto& caption : captions)
+                EXPECT_FALSE (title.intersects (caption.box)) << "title over " << caption.text;
         }
-
-        // The panel's title takes a free corner, or stays off the panel.
-        const auto title = CaptionPlacement::titleBox (*layout, type, area, captions, embeddedSize, 150);
-
-        for (const auto& control : controls)
-            EXPECT_FALSE (title.intersects (control)) << "title over a control";
-
-        for (const auto& caption : captions)
-            EXPECT_FALSE (title.intersects (caption.box)) << "title over " << caption.text;
     }
 
     EXPECT_GE (layouts, 50);
@@ -294,7 +392,7 @@ TEST (EffectImages, BackgroundsCarryTheCaptionsOfTheirRows)
         const auto* layout = EditorLayouts::forType (c.type);
         ASSERT_NE (layout, nullptr);
         const auto picture = EditorLayouts::backgroundOf (c.type);
-        const auto captions = CaptionPlacement::place (*layout, c.type, { 0, 0, picture.width, picture.height }, embeddedSize);
+        const auto captions = CaptionPlacement::place (*layout, c.type, 0, { 0, 0, picture.width, picture.height }, embeddedSize);
         const auto found = std::find_if (captions.begin(), captions.end(), [&c] (const auto& k) { return k.text == c.text; });
         ASSERT_NE (found, captions.end());
 
@@ -338,7 +436,7 @@ TEST (EffectImages, ALampBesideItsSwitchLeavesTheCaptionToTheSwitch)
     {
         SCOPED_TRACE (c.text);
         const auto picture = EditorLayouts::backgroundOf (c.type);
-        const auto captions = CaptionPlacement::place (*EditorLayouts::forType (c.type), c.type,
+        const auto captions = CaptionPlacement::place (*EditorLayouts::forType (c.type), c.type, 0,
                                                        { 0, 0, picture.width, picture.height }, embeddedSize);
         EXPECT_EQ (std::count_if (captions.begin(), captions.end(), [&c] (const auto& k) { return k.text == c.text; }), 1);
     }

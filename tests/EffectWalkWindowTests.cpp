@@ -511,7 +511,7 @@ namespace
                     << (reached ? found->second : std::string ("-")) << "\n";
 
                 using Kind = EffectRow::Kind;
-                const bool input = (row.kind == Kind::knob || row.kind == Kind::valueKnob) ? row.takesInput
+                const bool input = row.kind == Kind::knob ? row.takesInput
                                  : row.kind == Kind::fader || row.kind == Kind::imageSwitch || row.kind == Kind::clickArea
                                    || (row.kind == Kind::segments && row.segmentFamily == EffectRow::Segments::value);
                 const bool mayHide = row.test == EffectRow::Test::hide || row.test == EffectRow::Test::hideOnce;

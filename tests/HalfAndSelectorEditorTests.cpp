@@ -2,6 +2,7 @@
 #include "support/EffectEditorBench.h"
 #include "support/EffectTypes.h"
 #include "support/Gestures.h"
+#include "support/LegendProbe.h"
 #include "support/MouseGestures.h"
 #include "support/PixelProbe.h"
 #include "support/RepaintRecorder.h"
@@ -198,6 +199,53 @@ TEST (GraphicEqEditor, DrawsItsPanelWithTheTitleOfItsType)
             return k.getBlue() > 150 && k.getGreen() > 150 && k.getRed() < 150;
         }, c.title);
         EXPECT_GT (cyan, 20) << "the title stands at its place";
+    }
+}
+
+TEST (GraphicEqEditor, EachLegendLabelStandsUnderItsFaderBetweenTheSlotLines)
+{
+    for (const int type : { 23, 26 })
+    {
+        SCOPED_TRACE (type);
+        ControlHarness bench (800, 260);
+        auto& unit = unitOf (bench, 0, type);
+        auto editor = editorFor<Cfxgeq> (type);
+        ASSERT_NE (editor, nullptr);
+        bench.place (*editor, { 0, 0, 758, 238 });
+        editor->attach (0, 0, type);
+
+        // The caps at the top and at the bottom of their travel: what changes between the two
+        // pictures is the cap, so its columns give the fader's centre as it is seen.
+        auto setAll = [&] (int index)
+        {
+            for (int par = 1; par <= 32; ++par)
+                parOf (unit, par)->setIndex (index);
+
+            deliverAll (bench, *editor);
+            return PixelProbe::render (*editor);
+        };
+
+        const auto top = setAll (60), bottom = setAll (0);
+        const auto names = Images::get ("fx.geq.freqs");
+
+        for (int i = 0; i < 32; ++i)
+        {
+            SCOPED_TRACE (i);
+            const auto fader = editor->getRowComponent (i)->getBounds();
+            const auto cap = LegendProbe::centreOfChange (top, bottom, fader);
+            ASSERT_GT (cap, 0.0f);
+
+            // The band names 5 pixels under the faders' feet, the level name under the level
+            // fader; each within its fader's own columns.
+            const auto legend = i < 31 ? juce::Rectangle<int> (fader.getX(), 168, fader.getWidth(), 29)
+                                       : juce::Rectangle<int> (fader.getX(), 166, fader.getWidth(), 41);
+            EXPECT_GT (PixelProbe::count (top, LegendProbe::isInk, legend), 15) << "a name stands under the fader";
+            EXPECT_NEAR (LegendProbe::centreOfInk (top, legend), cap, 1.0f);
+        }
+
+        // No name runs under a slot line, which the panel draws over the legend.
+        for (int x = 33; x < 705; x += 21)
+            EXPECT_EQ (PixelProbe::count (names, LegendProbe::isInk, { x - 39, 0, 2, 29 }), 0) << "line at " << x;
     }
 }
 
@@ -505,7 +553,7 @@ TEST (HalfEditors, StereoTypesShowNoHalfSwitch)
         ASSERT_NE (editor, nullptr);
         bench.place (*editor, { 0, 0, 762, 238 });
         editor->attach (0, 1, c.type);
-        ASSERT_EQ (rowCount (*editor), c.switchRow + 1);
+        ASSERT_GT (rowCount (*editor), c.switchRow);
 
         auto* abSwitch = editor->getRowComponent (c.switchRow);
         EXPECT_FALSE (abSwitch->isVisible());

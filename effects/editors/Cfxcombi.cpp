@@ -433,13 +433,8 @@ std::array<int, 4> Cfxcombi::crossoverEdges (float spacing)
 
 void Cfxcombi::paint (juce::Graphics& g)
 {
-    // The background carries every caption of the rows, so none is drawn over it again.
-    const char* background = layout.backgroundFor (getBuiltType());
-
-    if (*background != 0 && Images::find (background) != nullptr)
-        g.drawImageAt (Images::get (background), 0, 0);
-    else
-        g.fillAll (juce::Colour (0xff202020));
+    // The half's background, with every caption of its rows.
+    TableEffectEditor::paint (g);
 
     // The band rows beside the band select: the selected band, else a locked one, else plain.
     for (int b = 0; b < bandCount; ++b)
@@ -447,10 +442,6 @@ void Cfxcombi::paint (juce::Graphics& g)
         const int frame = b == band ? b : (indexOf (par (firstBandPar + 3 * b + 2)) > 0 ? bandCount + b : 2 * bandCount);
         g.drawImageAt (Images::getFrame ("fx.combi.band", frame), 280, 170 - 13 * b);
     }
-
-    // The stereo type has no halves: a blank plate where the dual type's A/B switch sits.
-    if (! effectHasHalves (getBuiltType()))
-        g.drawImageAt (Images::get ("fx.combi.blank"), 0, 88);
 
     paintMeterArea (g);
     paintCrossover (g);

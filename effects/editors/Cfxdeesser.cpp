@@ -7,12 +7,12 @@
 #include "effects/meters/Cdeessermtr.h"
 #include "model/effects/EffectUnit.h"
 #include "model/mixer/MixerTree.h"
-#include "resources/Images.h"
 
 namespace
 {
     constexpr int stereoType = 42, dualType = 43;
     constexpr int msPar = 6;
+    constexpr const char* labelsRole = "fx.deesser.labels";
 }
 
 Cfxdeesser::Cfxdeesser (int internalType)
@@ -86,22 +86,17 @@ Cdeessermtr* Cfxdeesser::getMeter (int index) const
     return index >= 0 && index < 4 ? meters[(size_t) index] : nullptr;
 }
 
-void Cfxdeesser::paint (juce::Graphics& g)
+int Cfxdeesser::pictureFrame (int row) const
 {
-    TableEffectEditor::paint (g);
+    const int frame = TableEffectEditor::pictureFrame (row);
 
-    const bool stereo = getBuiltType() == stereoType;
-    g.drawImageAt (Images::getFrame ("fx.deesser.title", stereo ? 0 : 1), 339, 7);
-    g.drawImageAt (Images::getFrame ("fx.deesser.mode", stereo ? 1 : 0), 327, 106);
+    // The stereo type's channel labels read left and right, or with "MS" on mid and side: the
+    // two rows after them in the label picture.
+    if (auto* ms = msSwitch(); ms != nullptr && ms->getIndex() > 0
+                               && juce::String (layout.rows[(size_t) row].role) == labelsRole)
+        return frame + 2;
 
-    // Channel labels: A and B on the dual type; left and right, or mid and side, on the stereo.
-    auto* ms = msSwitch();
-    const int first = stereo ? 2 + 2 * (ms != nullptr && ms->getIndex() > 0 ? 1 : 0) : 0;
-    g.drawImageAt (Images::getFrame ("fx.deesser.labels", first), 187, 62);
-    g.drawImageAt (Images::getFrame ("fx.deesser.labels", first + 1), 527, 62);
-
-    if (stereo)
-        g.drawImageAt (Images::get ("fx.deesser.ms"), 350, 67);
+    return frame;
 }
 
 std::unique_ptr<EffectContent> makeDeesserEditor (int internalType)

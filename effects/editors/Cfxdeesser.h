@@ -19,7 +19,6 @@ public:
     explicit Cfxdeesser (int internalType);
 
     void attach (int newSlot, int newPage, int internalType) override;
-    void paint (juce::Graphics& g) override;
 
     /** Meter i (0-3). */
     Cdeessermtr* getMeter (int index) const;
@@ -31,6 +30,7 @@ protected:
     int parameterFor (int row, int par) const override;
     bool parameterChanged (const ChangeEntry& entry) override;
     bool metersChanged (const ChangeEntry& entry) override;
+    int pictureFrame (int row) const override;
 
 private:
     Cparam* msSwitch() const;

@@ -10,8 +10,6 @@ class Cfxfaircomp : public VuNeedleEditor
 public:
     explicit Cfxfaircomp (int internalType);
 
-    void paint (juce::Graphics& g) override;
-
     static constexpr Needle vuNeedle { EffectRow::fxfaircompVu, 34.1333, 22 };
 
 private:

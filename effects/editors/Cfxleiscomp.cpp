@@ -2,7 +2,6 @@
 
 #include "effects/editors/DynamicsEditors.h"
 #include "effects/layouts/EditorLayouts.h"
-#include "resources/Images.h"
 
 namespace
 {
@@ -12,14 +11,6 @@ namespace
 Cfxleiscomp::Cfxleiscomp (int internalType)
     : VuNeedleEditor (*EditorLayouts::forType (internalType), internalType, vuNeedle)
 {
-}
-
-void Cfxleiscomp::paint (juce::Graphics& g)
-{
-    TableEffectEditor::paint (g);
-
-    if (getBuiltType() == stereoType)
-        g.drawImageAt (Images::get ("fx.leisure.plate"), 74, 10);
 }
 
 std::unique_ptr<EffectContent> makeLeisureCompressorEditor (int internalType)

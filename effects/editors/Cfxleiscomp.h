@@ -10,8 +10,6 @@ class Cfxleiscomp : public VuNeedleEditor
 public:
     explicit Cfxleiscomp (int internalType);
 
-    void paint (juce::Graphics& g) override;
-
     static constexpr Needle vuNeedle { EffectRow::fxfaircompVu, 34.1333, 22 };
 
 private:

@@ -7,7 +7,6 @@
 #include "model/local/LocalNodes.h"
 #include "model/local/LocalTree.h"
 #include "model/mixer/MixerTree.h"
-#include "resources/Images.h"
 
 namespace
 {
@@ -175,18 +174,6 @@ void Cfxulticomp::ratioButtonClicked (int i)
     // All four off (the lit ratio clicked again) lights the ratio once more, here, without
     // sending it again; a new ratio shows at once.
     showRatio (ratio->getIndex());
-}
-
-void Cfxulticomp::paint (juce::Graphics& g)
-{
-    TableEffectEditor::paint (g);
-
-    // The "ALL" lamp's lit picture above the switch column, and the stereo type's plate where
-    // the dual type has its A/B switch.
-    g.drawImageAt (Images::getFrame ("fx.switch.14x33", 1), 682, 42);
-
-    if (getBuiltType() == stereoType)
-        g.drawImageAt (Images::get ("fx.ulti.plate"), 0, 0);
 }
 
 std::unique_ptr<EffectContent> makeUltimoCompressorEditor (int internalType)

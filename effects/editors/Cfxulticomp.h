@@ -20,7 +20,6 @@ public:
     explicit Cfxulticomp (int internalType);
 
     void attach (int newSlot, int newPage, int internalType) override;
-    void paint (juce::Graphics& g) override;
 
     static constexpr Needle vuNeedle { EffectRow::fxulticompVu, 32.5, 32 };
 

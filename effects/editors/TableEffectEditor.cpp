@@ -74,7 +74,6 @@ struct TableEffectEditor::Built
 {
     const EffectRow* row = nullptr;
     std::unique_ptr<juce::Component> component;
-    std::unique_ptr<ParamReadout> valueText;     // under a value knob
     BoundControl* control = nullptr;             // null for click areas and meters
     std::function<void (Cparam*)> bind;          // null unbinds
     Cparam* target = nullptr;                    // what a click area or control is bound to
@@ -106,7 +105,6 @@ void TableEffectEditor::build (const EffectRow& row)
     switch (row.kind)
     {
         case Kind::knob:
-        case Kind::valueKnob:
         {
             const int frameW = row.width > 0 ? row.width : 40;
             const int frameH = row.height > 0 ? row.height : 40;
@@ -121,25 +119,14 @@ void TableEffectEditor::build (const EffectRow& row)
             b->naturalHeight = strip.getHeight();
             b->control = k;
 
-            if (row.kind == Kind::valueKnob)
+            // Binding enables the mouse layer again; a knob that only shows keeps it off.
+            b->bind = [k, input = row.takesInput] (Cparam* p)
             {
-                b->valueText = std::make_unique<ParamReadout>();
-                auto* text = b->valueText.get();
-                addAndMakeVisible (*text);
-                bindings.add (text);
-                b->bind = [k, text] (Cparam* p) { k->setParam (p); text->setParam (p); };
-            }
-            else
-            {
-                // Binding enables the mouse layer again; a knob that only shows keeps it off.
-                b->bind = [k, input = row.takesInput] (Cparam* p)
-                {
-                    k->setParam (p);
+                k->setParam (p);
 
-                    if (! input)
-                        k->disableInput();
-                };
-            }
+                if (! input)
+                    k->disableInput();
+            };
 
             b->component = std::move (knob);
             break;
@@ -198,6 +185,18 @@ void TableEffectEditor::build (const EffectRow& row)
             break;
         }
 
+        case Kind::fixedPicture:
+        {
+            // Bound to nothing: it shows the frame its editor chooses, over the background.
+            const bool stacked = row.split == EffectRow::Split::stacked;
+            auto picture = std::make_unique<FxPicture> (pictureOf (row.role, 1, 1), row.frames, stacked);
+            picture->showFrame (row.startFrame);
+            b->naturalWidth = picture->getWidth();
+            b->naturalHeight = picture->getHeight();
+            b->component = std::move (picture);
+            break;
+        }
+
         case Kind::picture:
         {
             const bool stacked = row.split == EffectRow::Split::stacked;
@@ -243,7 +242,7 @@ void TableEffectEditor::build (const EffectRow& row)
 
     addChildComponent (*b->component);
 
-    if (row.kind == Kind::meter)
+    if (row.kind == Kind::meter || row.kind == Kind::fixedPicture)
         b->component->setVisible (row.appliesTo (builtType));
 
     built.push_back (std::move (b));
@@ -278,7 +277,6 @@ Cparam* TableEffectEditor::localParam (const EffectRow& row) const
         case EffectRow::fxlayer:    return fx.fxlayer;
         case EffectRow::fxbtn:      return slotSwitch (row.localIndex);
         case EffectRow::fxcombisel: return fx.fxcombisel;
-        case EffectRow::fxAB:       return fx.fxAB;
         case EffectRow::fxfaircompVu: return fx.fxfaircompVu;
         case EffectRow::fxulticompVu: return fx.fxulticompVu;
         case EffectRow::none:       break;
@@ -304,7 +302,7 @@ void TableEffectEditor::attach (int newSlot, int newPage, int internalType)
         auto& b = built[i];
         const auto& row = *b->row;
 
-        if (row.kind == EffectRow::Kind::meter)
+        if (row.kind == EffectRow::Kind::meter || row.kind == EffectRow::Kind::fixedPicture)
             continue;
 
         if (! row.appliesTo (builtType))
@@ -340,11 +338,9 @@ void TableEffectEditor::attach (int newSlot, int newPage, int internalType)
         b->hiddenForGood = b->hiddenForGood || (! usable && row.test == EffectRow::Test::hideOnce);
         const bool hides = row.test == EffectRow::Test::hide || row.test == EffectRow::Test::hideOnce;
         b->component->setVisible ((usable || ! hides) && ! b->hiddenForGood);
-
-        if (b->valueText != nullptr)
-            b->valueText->setVisible (b->component->isVisible());
     }
 
+    showPictureFrames();
     resized();
     repaint();
 }
@@ -429,22 +425,15 @@ Cparam* TableEffectEditor::getRowParam (int row) const
 void TableEffectEditor::resized()
 {
     for (auto& b : built)
-    {
-        const auto& row = *b->row;
-        const juce::Rectangle<int> bounds { row.x, row.y, b->naturalWidth, b->naturalHeight };
-        b->component->setBounds (bounds);
-
-        if (b->valueText != nullptr)
-            b->valueText->setBounds (bounds.getX() - 10, bounds.getBottom(), bounds.getWidth() + 20, 14);
-    }
+        b->component->setBounds (b->row->x, b->row->y, b->naturalWidth, b->naturalHeight);
 }
 
 void TableEffectEditor::paint (juce::Graphics& g)
 {
-    const char* role = layout.backgroundFor (builtType);
+    const char* role = layout.backgroundFor (builtType, page);
 
-    // The background picture prints the rows' captions itself (placed from the same rows);
-    // only a panel without one draws them here.
+    // The background picture prints the rows' captions itself (placed from the same rows, clear
+    // of the fixed pictures); only a panel without one draws them here.
     if (*role != 0 && Images::find (role) != nullptr)
     {
         g.drawImageAt (Images::get (role), 0, 0);
@@ -452,7 +441,6 @@ void TableEffectEditor::paint (juce::Graphics& g)
     }
 
     g.fillAll (juce::Colour (0xff202020));
-
     g.setColour (juce::Colour (ParamReadout::textColour));
     g.setFont (12.0f);
 
@@ -461,12 +449,21 @@ void TableEffectEditor::paint (juce::Graphics& g)
         if (*b->row->caption == 0 || ! b->component->isVisible())
             continue;
 
-        auto under = b->component->getBounds();
-
-        if (b->valueText != nullptr)
-            under = under.getUnion (b->valueText->getBounds());
-
+        const auto under = b->component->getBounds();
         g.drawText (b->row->caption, under.getX() - 20, under.getBottom(), under.getWidth() + 40, 14,
                     juce::Justification::centred, true);
     }
+}
+
+void TableEffectEditor::showPictureFrames()
+{
+    for (size_t i = 0; i < built.size(); ++i)
+        if (built[i]->row->kind == EffectRow::Kind::fixedPicture)
+            if (auto* picture = dynamic_cast<FxPicture*> (built[i]->component.get()))
+                picture->showFrame (pictureFrame ((int) i));
+}
+
+int TableEffectEditor::pictureFrame (int row) const
+{
+    return row >= 0 && row < (int) built.size() ? built[(size_t) row]->row->startFrame : 0;
 }

@@ -38,7 +38,7 @@ public:
     int getPage() const noexcept { return page; }
     const EffectLayout& getLayout() const noexcept { return layout; }
 
-    /** The component of row i (the knob of a value knob), or null. */
+    /** The component of row i, or null (a fixed picture has none). */
     juce::Component* getRowComponent (int row) const;
 
     /** The parameter row i is bound to now, or null. */
@@ -59,6 +59,9 @@ protected:
         or half rule gives; a subclass moves the rows that follow a choice of its own. */
     virtual int parameterFor (int row, int rulePar) const { juce::ignoreUnused (row); return rulePar; }
 
+    /** The frame fixed picture row i shows; by default the row's own. Asked at every attach. */
+    virtual int pictureFrame (int row) const;
+
     /** Parameter par (1-64) of the bound slot's effect unit, or null while unbound. */
     Cparam* slotParameter (int par) const;
 
@@ -75,6 +78,7 @@ private:
     struct Built;
 
     void build (const EffectRow& row);
+    void showPictureFrames();
     void clicked (Built& built);
     Cparam* localParam (const EffectRow& row) const;
 

@@ -2,12 +2,6 @@
 
 #include "effects/layouts/EditorLayouts.h"
 #include "model/effects/EffectTable.h"
-#include "resources/Images.h"
-
-namespace
-{
-    constexpr const char* spriteRole = "fx.xtec.page";
-}
 
 XtecEqEditor::XtecEqEditor (int internalType)
     : TableEffectEditor (*EditorLayouts::forType (internalType), internalType)
@@ -22,10 +16,11 @@ int XtecEqEditor::getSpriteCell() const noexcept
     return juce::jlimit (0, 1, getPage());
 }
 
-void XtecEqEditor::paint (juce::Graphics& g)
+int XtecEqEditor::pictureFrame (int row) const
 {
-    TableEffectEditor::paint (g);
-    g.drawImageAt (Images::getFrame (spriteRole, getSpriteCell()), 0, 0);
+    // The corner sprite is the editor's one fixed picture.
+    juce::ignoreUnused (row);
+    return getSpriteCell();
 }
 
 std::unique_ptr<EffectContent> makeXtecEqEditor (int internalType)

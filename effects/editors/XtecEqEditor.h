@@ -12,12 +12,13 @@ class XtecEqEditor : public TableEffectEditor
 public:
     explicit XtecEqEditor (int internalType);
 
-    void paint (juce::Graphics& g) override;
-
     /** The sprite cell drawn now: the page on a dual type, else the stereo cell. */
     int getSpriteCell() const noexcept;
 
     static constexpr int stereoCell = 2;
+
+protected:
+    int pictureFrame (int row) const override;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (XtecEqEditor)

@@ -27,7 +27,6 @@ namespace CaptionPlacement
         switch (row.kind)
         {
             case Kind::knob:
-            case Kind::valueKnob:
                 return { row.x, row.y, whole.x / juce::jmax (1, row.frames), whole.y };
 
             case Kind::imageSwitch:
@@ -39,6 +38,7 @@ namespace CaptionPlacement
                 return { row.x, row.y, whole.x, whole.y };
 
             case Kind::picture:
+            case Kind::fixedPicture:
                 if (row.split == EffectRow::Split::stacked)
                     return { row.x, row.y, whole.x, whole.y / juce::jmax (1, row.frames) };
                 return { row.x, row.y, whole.x / juce::jmax (1, row.frames), whole.y };
@@ -53,7 +53,7 @@ namespace CaptionPlacement
         return {};
     }
 
-    juce::String captionText (const EffectRow& row, int internalType)
+    juce::String captionText (const EffectLayout& layout, const EffectRow& row, int internalType, int page)
     {
         if (! row.captioned)
             return {};
@@ -61,19 +61,20 @@ namespace CaptionPlacement
         if (*row.caption != 0)
             return row.caption;
 
-        if (row.par < 1 || row.par > effectParamCount (internalType) || row.local != EffectRow::none)
+        if (row.local != EffectRow::none)
             return {};
 
-        juce::String name (EffectTypeTable[internalType].params[row.par - 1].name);
+        // The name of the parameter the row binds on this page: a dual type's half B shows
+        // "PreAmpB" where half A shows "PreAmpA".
+        const int par = row.parFor (page, internalType, layout.pageSize, layout.halfOffset, effectHasHalves (internalType));
 
-        // A row that follows the halves shows one caption for both: "OutGainA" stands as "OutGain".
-        if (row.offset == EffectRow::Offset::half && effectHasHalves (internalType) && name.endsWithChar ('A'))
-            name = name.dropLastCharacters (1);
+        if (par < 1 || par > effectParamCount (internalType))
+            return {};
 
-        return name;
+        return EffectTypeTable[internalType].params[par - 1].name;
     }
 
-    std::vector<Caption> place (const EffectLayout& layout, int internalType, juce::Rectangle<int> background,
+    std::vector<Caption> place (const EffectLayout& layout, int internalType, int page, juce::Rectangle<int> background,
                                 const PictureSize& pictureSize)
     {
         std::vector<juce::Rectangle<int>> taken;
@@ -102,7 +103,7 @@ namespace CaptionPlacement
         {
             const auto& row = layout.rows[i];
             const auto control = controlBox (row, internalType, pictureSize);
-            const auto text = captionText (row, internalType);
+            const auto text = captionText (layout, row, internalType, page);
 
             if (control.isEmpty() || text.isEmpty() || row.kind == EffectRow::Kind::clickArea)
                 continue;

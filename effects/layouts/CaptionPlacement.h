@@ -9,7 +9,8 @@
 
     The background carries the captions, so they are placed from the same rows the editor builds
     its controls from: each caption goes below its control, else above, right or left of it,
-    at the first place that stays on the picture and touches no control and no other caption.
+    at the first place that stays on the picture and touches no control, no fixed picture the
+    editor paints over the background and no other caption.
     A caption that fits nowhere is left out rather than drawn over a control.
 */
 namespace CaptionPlacement
@@ -31,12 +32,13 @@ namespace CaptionPlacement
     /** The area a row's control covers on the editor, or an empty one for a row of another type. */
     juce::Rectangle<int> controlBox (const EffectRow& row, int internalType, const PictureSize& pictureSize);
 
-    /** A row's caption for a type: its own text, else the name of its parameter in the type (the
-        common name of both halves where the row follows them). */
-    juce::String captionText (const EffectRow& row, int internalType);
+    /** A row's caption for a type and page: its own text, else the name of the parameter it
+        binds on that page (each half of a dual type names its own). */
+    juce::String captionText (const EffectLayout& layout, const EffectRow& row, int internalType, int page);
 
-    /** The captions of a type's rows on a background of the given size. */
-    std::vector<Caption> place (const EffectLayout& layout, int internalType, juce::Rectangle<int> background,
+    /** The captions of a type's rows, for one page, on the part of a background the editor shows
+        (a picture wider than the editor is cut at its edge). */
+    std::vector<Caption> place (const EffectLayout& layout, int internalType, int page, juce::Rectangle<int> background,
                                 const PictureSize& pictureSize);
 
     /** A free corner for the panel's title of the given width: one that touches no control and

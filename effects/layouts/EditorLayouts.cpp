@@ -25,14 +25,6 @@ namespace EditorLayouts
 
         int trunc (double v) { return (int) std::trunc (v); }
 
-        /** A fixed picture on the panel: a lamp without parameter that always shows the picture. */
-        EffectRow mark (int x, int y, const char* role)
-        {
-            auto r = lamp (0, x, y, role).picture (Split::pair).noCaption();
-            r.onRole = role;
-            return r;
-        }
-
         /** A VU needle: a knob that only shows the local value its editor works out from the
             meters, and takes no input. */
         EffectRow vuNeedle (EffectRow::Local local, int x, int y, const char* strip, int frames)
@@ -193,7 +185,7 @@ namespace EditorLayouts
 
             rows.push_back (fxSwitch (8, 99, 55, "fx.switch.21").always().halves());
             rows.push_back (pageSwitch (48, 48, "fx.ab.35x32"));
-            return make ({ { -1, "fx.bg.32" } }, rows, 8);
+            return make ({ { -1, "fx.bg.32" }, { -1, "fx.bg.32.b", 1 } }, rows, 8);
         }
 
         EffectLayout exciter()
@@ -205,7 +197,7 @@ namespace EditorLayouts
 
             rows.push_back (fxSwitch (7, 100, 50, "fx.switch.25x27").always().halves());
             rows.push_back (pageSwitch (44, 46, "fx.ab.39x39").onlyFor ({ 34 }));
-            return make ({ { 33, "fx.bg.33" }, { 34, "fx.bg.34" } }, rows, 7);
+            return make ({ { 33, "fx.bg.33" }, { 34, "fx.bg.34" }, { 34, "fx.bg.34.b", 1 } }, rows, 7);
         }
 
         EffectLayout edison()
@@ -340,7 +332,7 @@ namespace EditorLayouts
 
         EffectLayout leisureCompressor()
         {
-            return make ({ { -1, "fx.bg.51" } }, {
+            return make ({ { -1, "fx.bg.51" }, { 52, "fx.bg.52" }, { 52, "fx.bg.52.b", 1 } }, {
                 knob (2, 192, 103, "fx.knob.3200x50").strip (64).halves(),
                 knob (3, 520, 103, "fx.knob.3200x50").strip (64).halves(),
                 knob (5, 594, 36, "fx.knob.3200x50").strip (64).halves(),
@@ -348,6 +340,7 @@ namespace EditorLayouts
                 fxSwitch (4, 642, 128, "fx.switch.22x37").always().halves(),
                 vuNeedle (EffectRow::fxfaircompVu, 334, 72, "fx.vu.22", 22),
                 pageSwitch (74, 68, "fx.ab.23x20").onlyFor ({ 52 }),
+                fixedPicture (74, 10, "fx.leisure.plate").onlyFor ({ 51 }),
             }, 5);
         }
 
@@ -363,7 +356,7 @@ namespace EditorLayouts
 
             rows.push_back (fxSwitch (9, 578, 50, "fx.switch.26").always().halves());
             rows.push_back (pageSwitch (658, 20, "fx.ab.19x20").onlyFor ({ 36 }));
-            return make ({ { 35, "fx.bg.35" }, { 36, "fx.bg.36" } }, rows, 9);
+            return make ({ { 35, "fx.bg.35" }, { 36, "fx.bg.36" }, { 36, "fx.bg.36.b", 1 } }, rows, 9);
         }
 
         EffectLayout tubeStage()
@@ -381,7 +374,7 @@ namespace EditorLayouts
                 rows.push_back (knob (i + 7, 350 + 75 * i, 131, strip).halves());
 
             rows.push_back (pageSwitch (40, 14, "fx.ab.37x40").onlyFor ({ 38 }));
-            return make ({ { 37, "fx.bg.37" }, { 38, "fx.bg.38" } }, rows, 10);
+            return make ({ { 37, "fx.bg.37" }, { 38, "fx.bg.38" }, { 38, "fx.bg.38.b", 1 } }, rows, 10);
         }
 
         EffectLayout imager()
@@ -423,9 +416,9 @@ namespace EditorLayouts
                 knob (9, 394, 130, strip).strip (64),
                 knob (10, 464, 130, strip).strip (64),
 
-                // The fixed marks of the two halves; rows of their own so no caption covers them.
-                mark (200, 50, "fx.suboct.mark.a"),
-                mark (200, 136, "fx.suboct.mark.b"),
+                // The marks of the two halves.
+                fixedPicture (200, 50, "fx.suboct.mark.a"),
+                fixedPicture (200, 136, "fx.suboct.mark.b"),
             });
         }
 
@@ -533,9 +526,19 @@ namespace EditorLayouts
         // Xtec equalisers: both halves share one panel; the dual types switch halves with a click
         // on the type sprite in the corner.
 
-        EffectRow xtecPageArea (int dualType)
+        /** The dual type's click area on the type sprite in the corner, and the sprite (the
+            editor shows the half's cell on a dual type, else the stereo cell, 2), which takes no
+            clicks of its own. */
+        std::vector<EffectRow> xtecCorner (int dualType)
         {
-            return clickArea (EffectRow::fxlayer, 0, 0, 0, 64, 32).onlyFor ({ dualType });
+            return { clickArea (EffectRow::fxlayer, 0, 0, 0, 64, 32).onlyFor ({ dualType }),
+                     fixedPicture (0, 0, "fx.xtec.page", 3, 2) };
+        }
+
+        EffectLayout withRows (EffectLayout layout, std::vector<EffectRow> more)
+        {
+            layout.rows.insert (layout.rows.end(), more.begin(), more.end());
+            return layout;
         }
 
         /** A stepped frequency selector: each option moves six frames on from its first frame,
@@ -555,7 +558,7 @@ namespace EditorLayouts
         EffectLayout xtecEq1()
         {
             const char* gain = "fx.knob.3200x51";
-            return make ({ { -1, "fx.bg.44" } }, {
+            return withRows (make ({ { -1, "fx.bg.44" }, { 45, "fx.bg.45" }, { 45, "fx.bg.45.b", 1 } }, {
                 fxSwitch (1, 164, 137, "fx.switch.56x41").always().halves(),
                 onLamp (100, 147),
                 knob (2, 84, 25, gain).strip (64).halves(),
@@ -568,14 +571,13 @@ namespace EditorLayouts
                 knob (9, 528, 25, gain).strip (64).halves(),
                 knob (10, 646, 27, "fx.knob.156x55").strip (3).halves(),
                 fxSwitch (11, 650, 129, "fx.switch.102x58").always().halves(),
-                xtecPageArea (45),
-            }, 11);
+            }, 11), xtecCorner (45));
         }
 
         EffectLayout xtecEq5()
         {
             const char* gain = "fx.knob.3200x51";
-            return make ({ { -1, "fx.bg.46" } }, {
+            return withRows (make ({ { -1, "fx.bg.46" }, { 47, "fx.bg.47" }, { 47, "fx.bg.47.b", 1 } }, {
                 fxSwitch (1, 157, 138, "fx.switch.56x41").always().halves(),
                 onLamp (100, 147),
                 knob (2, 91, 26, gain).strip (64).halves(),
@@ -586,8 +588,7 @@ namespace EditorLayouts
                 selectorKnob (7, 469, 23, 13),
                 knob (8, 472, 125, gain).strip (64).halves(),
                 fxSwitch (9, 652, 130, "fx.switch.102x58").always().halves(),
-                xtecPageArea (47),
-            }, 9);
+            }, 9), xtecCorner (47));
         }
 
         //==========================================================================================
@@ -617,7 +618,9 @@ namespace EditorLayouts
             rows.push_back (fxSwitch (1, 62, 80, "fx.switch.25x42").always().halves());
             rows.push_back (vuNeedle (EffectRow::fxfaircompVu, 145, 61, "fx.vu.22", 22));
             rows.push_back (pageSwitch (18, 8, "fx.ab.28x29").onlyFor ({ 50 }));
-            return make ({ { -1, "fx.bg.48" } }, rows, 7);
+            rows.push_back (fixedPicture (22, 164, "fx.fair.plate.stereo").onlyFor ({ 48 }));
+            rows.push_back (fixedPicture (22, 173, "fx.fair.plate.dual").onlyFor ({ 50 }));
+            return make ({ { -1, "fx.bg.48" }, { 50, "fx.bg.50" }, { 50, "fx.bg.50.b", 1 } }, rows, 7);
         }
 
         /** The M/S fair compressor: one "On" for both sides, the S side 6 parameters on. */
@@ -631,7 +634,8 @@ namespace EditorLayouts
             rows.push_back (fxSwitch (1, 62, 80, "fx.switch.25x42").always());
             rows.push_back (vuNeedle (EffectRow::fxfaircompVu, 145, 61, "fx.vu.22", 22));
             rows.push_back (pageSwitch (25, 10, "fx.ms.77x20"));
-            auto layout = make ({ { -1, "fx.bg.48" } }, rows);
+            rows.push_back (fixedPicture (22, 173, "fx.fair.plate.ms"));
+            auto layout = make ({ { -1, "fx.bg.49" }, { -1, "fx.bg.49.b", 1 } }, rows);
             layout.pageSize = 6;
             return layout;
         }
@@ -656,7 +660,12 @@ namespace EditorLayouts
             rows.push_back (fxSwitch (1, 682, 108, "fx.switch.14x33").always().halves());
             rows.push_back (localSwitch (5, 682, 141, "fx.switch.14x33", "OFF"));
             rows.push_back (pageSwitch (0, 0, "fx.ab.89x29").onlyFor ({ 54 }));
-            return make ({ { -1, "fx.bg.53" } }, rows, 6);
+
+            // A lit switch picture heads the switch column; the stereo type has a plate where the
+            // dual type has its A/B switch.
+            rows.push_back (fixedPicture (682, 42, "fx.switch.14x33", 2, 1));
+            rows.push_back (fixedPicture (0, 0, "fx.ulti.plate").onlyFor ({ 53 }));
+            return make ({ { -1, "fx.bg.53" }, { 54, "fx.bg.54" }, { 54, "fx.bg.54.b", 1 } }, rows, 6);
         }
 
         //==========================================================================================
@@ -684,7 +693,20 @@ namespace EditorLayouts
             rows.push_back (stackedSwitch (5, 534, 80, "fx.switch.18x36").always().onlyFor ({ 42 }));
             rows.push_back (stackedSwitch (6, 534, 80, "fx.switch.18x36").always().onlyFor ({ 43 }));
             rows.push_back (stackedSwitch (6, 366, 80, "fx.switch.18x36").always().onlyFor ({ 42 }));
-            return make ({ { -1, "fx.bg.42" } }, rows);
+
+            // The title, the mode sprite and the channel labels, by type; the stereo type's
+            // labels name left and right, or mid and side (its editor picks by "MS").
+            const auto stacked = [] (EffectRow r) { return r.picture (Split::stacked); };
+            rows.push_back (stacked (fixedPicture (339, 7, "fx.deesser.title", 2, 0)).onlyFor ({ 42 }));
+            rows.push_back (stacked (fixedPicture (339, 7, "fx.deesser.title", 2, 1)).onlyFor ({ 43 }));
+            rows.push_back (stacked (fixedPicture (327, 106, "fx.deesser.mode", 2, 1)).onlyFor ({ 42 }));
+            rows.push_back (stacked (fixedPicture (327, 106, "fx.deesser.mode", 2, 0)).onlyFor ({ 43 }));
+            rows.push_back (stacked (fixedPicture (187, 62, "fx.deesser.labels", 6, 2)).onlyFor ({ 42 }));
+            rows.push_back (stacked (fixedPicture (527, 62, "fx.deesser.labels", 6, 3)).onlyFor ({ 42 }));
+            rows.push_back (stacked (fixedPicture (187, 62, "fx.deesser.labels", 6, 0)).onlyFor ({ 43 }));
+            rows.push_back (stacked (fixedPicture (527, 62, "fx.deesser.labels", 6, 1)).onlyFor ({ 43 }));
+            rows.push_back (fixedPicture (350, 67, "fx.deesser.ms").onlyFor ({ 42 }));
+            return make ({ { 42, "fx.bg.42" }, { 43, "fx.bg.43" } }, rows);
         }
 
         EffectLayout combinator()
@@ -725,7 +747,10 @@ namespace EditorLayouts
             for (int k = 0; k < 5; ++k)
                 rows.push_back (meter (nullptr, k, 517 + 39 * k, 36).size (13, 126));
 
-            return make ({ { -1, "fx.bg.59" } }, rows, 29);
+            // The stereo type's plate where the dual type has its A/B switch.
+            rows.push_back (fixedPicture (0, 88, "fx.combi.blank").onlyFor ({ 59 }));
+
+            return make ({ { -1, "fx.bg.59" }, { 60, "fx.bg.60" }, { 60, "fx.bg.60.b", 1 } }, rows, 29);
         }
 
         //==========================================================================================
@@ -854,8 +879,9 @@ namespace EditorLayouts
             return table;
         }
 
-        // Background pictures by internal type: role and size. Types that share one picture name
-        // the same role; an empty role marks an editor that draws its own panel.
+        // Background pictures by internal type, as page 0 shows them: role and size. Types that
+        // share one picture name the same role; an empty role marks an editor that draws its own
+        // panel. A page with captions of its own has a picture of its own (the layout names it).
         constexpr BackgroundPicture backgrounds[61] = {
             { "fx.bg.0", 753, 209 }, { "fx.bg.0", 753, 209 }, { "fx.bg.0", 753, 209 }, { "fx.bg.0", 753, 209 },
             { "fx.bg.4", 753, 209 }, { "fx.bg.0", 753, 209 }, { "fx.bg.6", 753, 209 }, { "fx.bg.7", 753, 209 },
@@ -867,12 +893,12 @@ namespace EditorLayouts
             { "fx.bg.28", 753, 209 }, { "fx.bg.29", 753, 131 }, { "fx.bg.30", 753, 211 }, { "fx.bg.31", 753, 131 },
             { "fx.bg.32", 753, 131 }, { "fx.bg.33", 753, 131 }, { "fx.bg.34", 753, 131 }, { "fx.bg.35", 753, 131 },
             { "fx.bg.36", 753, 131 }, { "fx.bg.37", 753, 209 }, { "fx.bg.38", 753, 209 }, { "fx.bg.39", 759, 133 },
-            { "fx.bg.40", 754, 209 }, { "fx.bg.41", 753, 209 }, { "fx.bg.42", 753, 131 }, { "fx.bg.42", 753, 131 },
-            { "fx.bg.44", 761, 212 }, { "fx.bg.44", 761, 212 }, { "fx.bg.46", 761, 212 }, { "fx.bg.46", 761, 212 },
-            { "fx.bg.48", 754, 212 }, { "fx.bg.48", 754, 212 }, { "fx.bg.48", 754, 212 }, { "fx.bg.51", 762, 213 },
-            { "fx.bg.51", 762, 213 }, { "fx.bg.53", 761, 212 }, { "fx.bg.53", 761, 212 }, { "fx.bg.55", 762, 133 },
+            { "fx.bg.40", 754, 209 }, { "fx.bg.41", 753, 209 }, { "fx.bg.42", 753, 131 }, { "fx.bg.43", 753, 131 },
+            { "fx.bg.44", 761, 212 }, { "fx.bg.45", 761, 212 }, { "fx.bg.46", 761, 212 }, { "fx.bg.47", 761, 212 },
+            { "fx.bg.48", 754, 212 }, { "fx.bg.49", 754, 212 }, { "fx.bg.50", 754, 212 }, { "fx.bg.51", 762, 213 },
+            { "fx.bg.52", 762, 213 }, { "fx.bg.53", 761, 212 }, { "fx.bg.54", 761, 212 }, { "fx.bg.55", 762, 133 },
             { "fx.bg.56", 759, 133 }, { "fx.bg.57", 754, 210 }, { "fx.bg.58", 759, 132 }, { "fx.bg.59", 761, 212 },
-            { "fx.bg.59", 761, 212 },
+            { "fx.bg.60", 761, 212 },
         };
     }
 
@@ -899,11 +925,16 @@ namespace EditorLayouts
         return &layout;
     }
 
-    BackgroundPicture backgroundOf (int internalType)
+    BackgroundPicture backgroundOf (int internalType, int page)
     {
         if (internalType < 0 || internalType > 60)
             return { "", 0, 0 };
 
-        return backgrounds[internalType];
+        auto picture = backgrounds[internalType];
+
+        if (const auto* layout = forType (internalType); layout != nullptr && page > 0)
+            picture.role = layout->backgroundFor (internalType, page);
+
+        return picture;
     }
 }

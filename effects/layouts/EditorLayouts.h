@@ -16,8 +16,8 @@ namespace EditorLayouts
         background picture that carries their captions. */
     const EffectLayout* forDrawnPanel (int internalType);
 
-    /** Background picture of every internal type: its role and size, or an empty role for a type
-        whose editor draws its own panel. */
+    /** Background picture of every internal type on a page: its role and size, or an empty role
+        for a type whose editor draws its own panel. The pages of a type share one size. */
     struct BackgroundPicture
     {
         const char* role;
@@ -25,5 +25,5 @@ namespace EditorLayouts
         int height;
     };
 
-    BackgroundPicture backgroundOf (int internalType);
+    BackgroundPicture backgroundOf (int internalType, int page = 0);
 }

@@ -111,6 +111,95 @@ namespace imagegen
         }, Shows::frames };
     }
 
+    Style delayModes (std::vector<const char*> names, juce::uint32 litColour)
+    {
+        return { [names, lit = juce::Colour (litColour)] (juce::Graphics& g, const Frame& frame)
+        {
+            const auto area = frame.area;
+            g.setColour (juce::Colour (0xff101114));
+            g.fillRoundedRectangle (area.reduced (0.5f), 4.0f);
+            g.setColour (palette::darkEdge);
+            g.drawRoundedRectangle (area.reduced (0.5f), 4.0f, 1.0f);
+
+            // The names across the top, the frame's own lit and underlined.
+            const auto nameRow = area.withHeight (26.0f).reduced (6.0f, 4.0f);
+            const auto column = nameRow.getWidth() / (float) juce::jmax<size_t> (1, names.size());
+
+            for (size_t k = 0; k < names.size(); ++k)
+            {
+                const auto box = nameRow.withX (nameRow.getX() + column * (float) k).withWidth (column);
+                const bool shown = (int) k == frame.index;
+                drawText (g, names[k], box, 15.0f, true, shown ? lit : juce::Colour (0xff5a5d63));
+
+                if (shown)
+                    g.fillRect (box.getCentreX() - 10.0f, box.getBottom(), 20.0f, 2.0f);
+            }
+
+            // How the echoes run: left and right straight on, crossed over, or merged to one.
+            const auto left = area.getX() + 24.0f, right = area.getRight() - 24.0f;
+            const auto join = left + (right - left) * 0.3f, split = right - (right - left) * 0.3f;
+            const auto upper = area.getY() + 52.0f, lower = area.getY() + 88.0f, centre = (upper + lower) * 0.5f;
+            const juce::Colour wire = lit.withAlpha (0.85f);
+
+            for (const auto& [label, y] : { std::pair<const char*, float> { "L", upper }, { "R", lower } })
+            {
+                drawText (g, label, { area.getX() + 4.0f, y - 8.0f, 16.0f, 16.0f }, 12.0f, true, palette::text);
+                drawText (g, label, { area.getRight() - 20.0f, y - 8.0f, 16.0f, 16.0f }, 12.0f, true, palette::text);
+            }
+
+            juce::Path wires;
+            auto run = [&wires] (float x0, float y0, float x1, float y1) { wires.startNewSubPath (x0, y0); wires.lineTo (x1, y1); };
+
+            switch (frame.index)
+            {
+                case 1:  run (left, upper, right, lower); run (left, lower, right, upper); break;
+                case 2:  run (left, upper, join, centre); run (left, lower, join, centre); run (join, centre, split, centre);
+                         run (split, centre, right, upper); run (split, centre, right, lower); break;
+                default: run (left, upper, right, upper); run (left, lower, right, lower); break;
+            }
+
+            g.setColour (wire);
+            g.strokePath (wires, juce::PathStrokeType (2.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+
+            if (frame.index == 2)
+                for (const auto x : { join, split })
+                    g.fillEllipse (x - 4.0f, centre - 4.0f, 8.0f, 8.0f);
+
+            // An arrow head at each output.
+            for (const auto y : { upper, lower })
+            {
+                juce::Path head;
+                head.addTriangle (right + 2.0f, y, right - 6.0f, y - 5.0f, right - 6.0f, y + 5.0f);
+                g.fillPath (head);
+            }
+        }, Shows::frames };
+    }
+
+    Style namePlate (std::vector<const char*> lines, juce::uint32 colour, juce::uint32 edgeColour, juce::uint32 inkColour)
+    {
+        return { [lines, fill = juce::Colour (colour), edge = juce::Colour (edgeColour), ink = juce::Colour (inkColour)]
+                 (juce::Graphics& g, const Frame& frame)
+        {
+            const auto area = frame.area;
+            g.setColour (fill);
+            g.fillRect (area);
+            g.setColour (edge);
+            g.drawRect (area, 1.0f);
+
+            // The lines between two rules, a fifth of the height in from top and bottom.
+            const auto inner = area.reduced (juce::jmin (8.0f, area.getWidth() * 0.1f), area.getHeight() * 0.2f);
+            g.setColour (ink.withAlpha (0.5f));
+            g.fillRect (inner.getX(), inner.getY() - 2.0f, inner.getWidth(), 1.0f);
+            g.fillRect (inner.getX(), inner.getBottom() + 1.0f, inner.getWidth(), 1.0f);
+
+            const auto lineHeight = inner.getHeight() / (float) juce::jmax<size_t> (1, lines.size());
+
+            for (size_t k = 0; k < lines.size(); ++k)
+                drawText (g, lines[k], inner.withY (inner.getY() + lineHeight * (float) k).withHeight (lineHeight),
+                          juce::jmin (lineHeight * 0.8f, 18.0f), true, ink);
+        }, Shows::frames };
+    }
+
     Style plate (juce::uint32 colour, juce::uint32 edgeColour)
     {
         return { [fill = juce::Colour (colour), edge = juce::Colour (edgeColour)] (juce::Graphics& g, const Frame& frame)

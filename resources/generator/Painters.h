@@ -126,6 +126,46 @@ namespace imagegen
     /** A VU meter face whose needle swings from the left stop to the right one over the frames. */
     Style needleMeter();
 
+    /** Plain texts on a flat ground, each turned to read upwards and centred on its column:
+        text i at firstCentre + i x pitch from the frame's left edge, in the middle of its height.
+        A legend under a row of faders names each fader where it stands. */
+    Style verticalLabels (std::vector<juce::String> texts, float firstCentre, float pitch, juce::uint32 ink,
+                          juce::uint32 ground);
+
+    /** The lamp rows of a meter beside a scale, in the scale's pixels: the centre of row 0 and the
+        distance from one row to the next. */
+    struct LampRows
+    {
+        float firstCentre;
+        float pitch;
+        int count;
+    };
+
+    /** A scale mark: the lamp row it stands at and its text (a level in dB). */
+    struct ScaleMark
+    {
+        int row;
+        const char* text;
+    };
+
+    enum class TickSide { left, right };
+
+    /** A meter scale: a tick at every lamp row on the meter's side and the frame's marks named
+        beside their ticks (one list of marks per frame, for meters whose rows mean other levels
+        in another mode). */
+    Style lampScale (LampRows rows, TickSide side, std::vector<std::vector<ScaleMark>> marksPerFrame,
+                     juce::uint32 ink, juce::uint32 ground);
+
+    /** base over the whole frame, then inset drawn into box (in the frame's pixels). */
+    Style withInset (Style base, juce::Rectangle<float> box, Style inset);
+
+    /** The three modes of the stereo delay, one per frame: the mode names with the frame's mode
+        lit, over a drawing of how the two channels' echoes run in it. */
+    Style delayModes (std::vector<const char*> names, juce::uint32 litColour);
+
+    /** A name plate: a panel with its lines of text centred one under another, between rules. */
+    Style namePlate (std::vector<const char*> lines, juce::uint32 colour, juce::uint32 edgeColour, juce::uint32 ink);
+
     /** A caption of a background, in the picture's pixels. */
     struct PanelLabel
     {

@@ -14,6 +14,27 @@ namespace imagegen
 
         constexpr juce::uint32 cyan = 0xff42f2e8, amber = 0xffffb300, green = 0xff35e72d, red = 0xffff4243;
         constexpr juce::uint32 ground = 0xff17181a, ink = 0xffaaaaaa;
+        constexpr int graphicEqType = 23, graphicEqBands = 31, stereoDelayType = 20, stereoDelayModeSlot = 2;
+
+        // The band faders stand 21 pixels apart, and the centre of each one's cap 5 pixels into
+        // the legend under it, on the effect editor (faders from x 35, legend at 39) and on the
+        // graphic EQ page (faders from 106, legend at 110) alike; the level fader likewise.
+        constexpr float legendFirstCentre = 5.0f, faderPitch = 21.0f;
+
+        // The combinator's band meters: 21 lamps 6 pixels apart, row 0 centred 5.5 pixels into
+        // its scale. Level mode lights row r above the level of the row's threshold; the gain
+        // modes count one row per dB from row 10 at 0 dB.
+        const LampRows combinatorRows { 5.5f, 6.0f, 21 };
+        const std::vector<ScaleMark> combinatorLevelMarks { { 1, "0" }, { 4, "-6" }, { 7, "-12" }, { 9, "-18" },
+                                                            { 13, "-30" }, { 17, "-42" }, { 20, "-51" } };
+        const std::vector<ScaleMark> combinatorGainMarks { { 0, "+10" }, { 5, "+5" }, { 10, "0" }, { 15, "-5" }, { 20, "-10" } };
+
+        // The vintage room's level meters: 20 lamps 7 pixels apart, lamp k lit above its
+        // threshold; the scale stands left of the first pair, in a box a pixel below the meter
+        // panel's top edge, row 0 centred 37.5 pixels down the panel.
+        const LampRows vintageRoomRows { 36.5f, 7.0f, 20 };
+        const std::vector<ScaleMark> vintageRoomMarks { { 0, "0" }, { 4, "-6" }, { 7, "-12" }, { 10, "-18" },
+                                                        { 13, "-30" }, { 16, "-42" }, { 19, "-60" } };
 
         const KnobLook plainKnob {};
         const KnobLook centredKnob { 0xff42f2e8, 0xffededed, true };
@@ -46,6 +67,30 @@ namespace imagegen
                                       juce::Justification::centred, 1, 0.7f);
                 }
             }, Shows::frames };
+        }
+
+        /** The graphic equaliser's band names, "20" to "20k", and the level fader's name. */
+        std::vector<juce::String> bandNames()
+        {
+            const auto& type = EffectTypeTable[graphicEqType];
+            std::vector<juce::String> names;
+
+            for (int i = 0; i < graphicEqBands; ++i)
+                names.push_back (type.params[i].name);
+
+            return names;
+        }
+
+        juce::String levelName()
+        {
+            return EffectTypeTable[graphicEqType].params[graphicEqBands].name;
+        }
+
+        /** The stereo delay's modes, as its "Mode" parameter names them. */
+        std::vector<const char*> delayModeNames()
+        {
+            const auto* const texts = effectOptionTexts (stereoDelayType, stereoDelayModeSlot);
+            return { texts[0], texts[1], texts[2] };
         }
 
         std::vector<ImageRow> effectsRows()
@@ -152,16 +197,18 @@ namespace imagegen
                   textRows ({ "1", "2", "3", "4", "5", "L", "L", "L", "L", "L", "" }, 0xff111111, 0xffb0b0b0) },
                 { "fx.combi.modes", "fx_combi_modes.png", 176, 33, 3, stacked,
                   textRows ({ "GAIN REDUCTION", "LEVEL", "GAIN POSITION" }, ink, ground) },
-                { "fx.combi.scales", "fx_combi_scales.png", 34, 128, 2, sideBySide, plate (0xff202226, 0xff464646) },
+                { "fx.combi.scales", "fx_combi_scales.png", 34, 128, 2, sideBySide,
+                  lampScale (combinatorRows, TickSide::left, { combinatorLevelMarks, combinatorGainMarks }, ink, 0xff17181a) },
                 { "fx.combi.marks", "fx_combi_marks.png", 35, 9, 5, sideBySide, ledBar (0xffffffff, 0xff808080) },
                 { "fx.combi.strip", "fx_combi_strip.png", 7, 129, 1, stacked, plate (0xff000000) },
-                { "fx.combi.blank", "fx_combi_blank.png", 55, 36, 1, stacked, plate (0xff202226, 0xff464646) },
+                { "fx.combi.blank", "fx_combi_blank.png", 55, 36, 1, stacked, namePlate ({ "STEREO" }, 0xff202226, 0xff464646, ink) },
 
                 // The graphic EQ's panel parts and titles.
                 { "fx.geq.screw", "fx_geq_screw.png", 18, 18, 1, stacked, lamp ({ 0xff9a9a9a, 0xff5a5a5a }, Shows::off) },
                 { "fx.geq.freqs", "fx_geq_freqs.png", 640, 29, 1, stacked,
-                  textRows ({ "20|40|80|160|315|630|1k25|2k5|5k|10k|20k" }, ink, 0xff161718) },
-                { "fx.geq.levels", "fx_geq_levels.png", 10, 41, 1, stacked, plate (0xff161718, 0xff464646) },
+                  verticalLabels (bandNames(), legendFirstCentre, faderPitch, ink, 0xff161718) },
+                { "fx.geq.levels", "fx_geq_levels.png", 10, 41, 1, stacked,
+                  verticalLabels ({ levelName() }, legendFirstCentre, 0.0f, ink, 0xff161718) },
                 { "fx.geq.slot", "fx_geq_slot.png", 2, 160, 1, stacked, plate (0xff050505) },
                 { "fx.geq.title.geq", "fx_geq_title_geq.png", 212, 26, 1, stacked, textRows ({ "STEREO GRAPHIC EQ" }, cyan, 0xff161718) },
                 { "fx.geq.title.geq2", "fx_geq_title_geq2.png", 177, 26, 1, stacked, textRows ({ "DUAL GRAPHIC EQ" }, cyan, 0xff161718) },
@@ -202,14 +249,16 @@ namespace imagegen
                 // The delays' mode pictures: the modulation delay's reverb type rows and the stereo
                 // delay's three modes.
                 { "fx.moddel.rtype", "fx_moddel_rtype.png", 79, 48, 3, stacked, textRows ({ "AMB", "CLUB", "HALL" }, amber, 0xff0b0c0b) },
-                { "fx.stdelay.modes", "fx_stdelay_modes.png", 441, 110, 3, sideBySide,
-                  textRows ({ "ST", "X", "M" }, cyan, 0xff101114) },
+                { "fx.stdelay.modes", "fx_stdelay_modes.png", 441, 110, 3, sideBySide, delayModes (delayModeNames(), cyan) },
 
                 // The vintage room: ornaments, panels and the caption row.
                 { "fx.vroom.ornament", "fx_vroom_ornament.png", 20, 17, 1, stacked, lamp ({ 0xffc9a44a, 0xff6b5520 }, Shows::on) },
-                { "fx.vroom.panel.134", "fx_vroom_panel_134.png", 134, 196, 1, stacked, plate (0xff2e323b, 0xff5a5f6a) },
+                { "fx.vroom.panel.134", "fx_vroom_panel_134.png", 134, 196, 1, stacked,
+                  withInset (plate (0xff2e323b, 0xff5a5f6a), { 3.0f, 1.0f, 21.0f, 194.0f },
+                             lampScale (vintageRoomRows, TickSide::right, { vintageRoomMarks }, ink, 0xff2e323b)) },
                 { "fx.vroom.panel.143", "fx_vroom_panel_143.png", 143, 196, 1, stacked, plate (0xff2e323b, 0xff5a5f6a) },
-                { "fx.vroom.panel.118", "fx_vroom_panel_118.png", 118, 184, 1, stacked, plate (0xff343946, 0xff5a5f6a) },
+                { "fx.vroom.panel.118", "fx_vroom_panel_118.png", 118, 184, 1, stacked,
+                  namePlate ({ "VINTAGE", "ROOM" }, 0xff343946, 0xff5a5f6a, 0xffc9a44a) },
                 { "fx.vroom.captions", "fx_vroom_captions.png", 672, 7, 12, sideBySide,
                   textRows ({ "REV DELAY", "DECAY", "SIZE", "DENSITY", "ER LEVEL", "LEVEL", "LO MULT", "HI MULT",
                               "LO CUT", "HI CUT", "ER LEFT", "ER RIGHT" }, ink, 0xff23262e) },
