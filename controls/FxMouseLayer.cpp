@@ -1,10 +1,12 @@
 #include "FxMouseLayer.h"
 
+#include "controls/sliders/xFader.h"
+
 FxMouseLayer::FxMouseLayer (Shape shape)
 {
     if (shape == Shape::fader)
     {
-        setName ("xFader");
+        setName (xFader::componentName);
         setSliderStyle (LinearVertical);
         setRange (0.0, 4096.0, 1.0);
         setSliderSnapsToMousePosition (false);
