@@ -720,12 +720,7 @@ namespace
 
             const bool reading = std::any_of (std::begin (peqRtaBuffer), std::end (peqRtaBuffer), [] (MeterValue v) { return v != -32768; });
 
-            if (! reading || ++blocks <= 20)
-                return false;
-
-            // Bars are drawn for a new block only: the capture's paint gets the latest one.
-            peqPage->analyser.setNewData (true);
-            return true;
+            return reading && ++blocks > 20;
         };
     }
 
