@@ -47,6 +47,7 @@
 #include "model/effects/EffectTable.h"
 #include "setup/files/SceneFiles.h"
 #include "views/Routing.h"
+#include "views/RtaPage.h"
 #include "views/routing/RoutingPresetSelect.h"
 #include "setup/files/Cpasteselect.h"
 #include "setup/files/Cpresetselect.h"
@@ -660,6 +661,14 @@ namespace
         };
     }
 
+    /** Ready once the analyser page has a block from the queue: the link's bank fills before the
+        queue hands it on, and the page draws what it was handed. */
+    bool rtaPageFed()
+    {
+        const auto& block = RtaPage::rtaPageBuffer;
+        return osc::LinkState::isConnected() && std::any_of (block.begin(), block.end(), [] (MeterValue v) { return v != -32768; });
+    }
+
     void openCompactRta()
     {
         mixerTree->localPrefs->rtacompact->setIndex (1);
@@ -869,7 +878,7 @@ namespace Screenshots
             { "window-inout", openTool ([] (juce::Component*) { showRoutingWindow (true); }), closeTools },
             { "window-snapshots", openTool ([] (juce::Component*) { showSceneWindow (true); }), closeTools },
             { "window-recorder", openTool ([] (juce::Component*) { showRecorderWindow (true); }), closeTools },
-            { "window-rta", openTool ([] (juce::Component*) { openRtaWindow(); }), closeTools, bankStreaming (4) },
+            { "window-rta", openTool ([] (juce::Component*) { openRtaWindow(); }), closeTools, rtaPageFed },
             { "window-buses", openTool ([] (juce::Component* o) { openBusesWindow (o); }), closeTools },
             { "window-dcas", openTool ([] (juce::Component* o) { openDcasWindow (o); }), closeTools },
             { "window-user1", openTool ([] (juce::Component* o) { openUserWindow (o, 0); }), closeTools },
@@ -914,7 +923,7 @@ namespace Screenshots
             mainSectionLayer ("main-section-dca", 12),
             { "page-meters", showMeterPage, closeFedPage, fedPageStreaming },
             { "page-geq", showGeqPage, closeFedPage, fedPageStreaming },
-            { "window-rta-compact", openCompactRta, closeCompactRta, bankStreaming (4) },
+            { "window-rta-compact", openCompactRta, closeCompactRta, rtaPageFed },
             { "page-peq-analyser", showPeqPage (22), closePeqPage, peqAnalyserRunning (22) },
             { "name-colour-selector", showNameColourSelector, closePage },
             { "page-details", showPage<ChannelDetails> ("Channel", 0), closePage, boundWhenConnected (0) },
