@@ -4,6 +4,8 @@
 
 #include "link/OscCom.h"
 
+#include <algorithm>
+
 namespace guiScale
 {
     namespace
@@ -15,6 +17,36 @@ namespace guiScale
         juce::ResizableWindow* windowOf (juce::Component& content)
         {
             return content.findParentComponentOfClass<juce::ResizableWindow>();
+        }
+
+        /** Whether a logical size shows at exactly the physical size under a desktop factor, as
+            the framework rounds when it places a window. */
+        bool showsAt (juce::Point<int> logical, float factor, juce::Point<int> physical)
+        {
+            return juce::roundToInt ((float) logical.x * factor) == physical.x
+                && juce::roundToInt ((float) logical.y * factor) == physical.y;
+        }
+
+        /** The desktop factor under which the content's logical size covers the physical size of
+            the scale: the scale itself when it does, else one from the range of factors that
+            rounds both sides right (1.5 gives 1154 x 723, and 723 x 1.5 falls on 1084.5). When no
+            factor serves both, the width decides. */
+        float factorShowing (juce::Point<int> logical, juce::Point<int> physical, float scale)
+        {
+            if (logical.x <= 0 || logical.y <= 0 || showsAt (logical, scale, physical))
+                return scale;
+
+            // Side p of logical length l shows right under factors from (p - 0.5) / l to (p + 0.5) / l.
+            const auto from = [] (int p, int l) { return ((double) p - 0.5) / (double) l; };
+            const auto to = [] (int p, int l) { return ((double) p + 0.5) / (double) l; };
+            const auto low = std::max (from (physical.x, logical.x), from (physical.y, logical.y));
+            const auto high = std::min (to (physical.x, logical.x), to (physical.y, logical.y));
+            const auto middle = (float) ((low + high) / 2.0);
+
+            if (low < high && showsAt (logical, middle, physical))
+                return middle;
+
+            return (float) logical.x * scale / (float) standardWidth;
         }
 
         /** The transfer's progress window keeps its own size at every scale. */
@@ -55,11 +87,11 @@ namespace guiScale
         content.setSize (size.x, size.y);
 
         // 4. In logical pixels the content is the standard size again (give or take rounding);
-        // the factor is corrected to the width it really has, so the physical size holds.
+        // the factor is corrected to the size it really has, so the physical size holds whenever
+        // the window is placed again.
         desktop.setGlobalScaleFactor (x);
         content.setSize (juce::roundToInt ((float) size.x / x), juce::roundToInt ((float) size.y / x));
-        const float corrected = (float) content.getWidth() * desktop.getGlobalScaleFactor() / (float) standardWidth;
-        desktop.setGlobalScaleFactor (corrected);
+        desktop.setGlobalScaleFactor (factorShowing ({ content.getWidth(), content.getHeight() }, size, x));
 
         // 5.
         content.resized();

@@ -1,5 +1,6 @@
 #include "DefaultLookAndFeel.h"
 
+#include "controls/sliders/xFader.h"
 #include "resources/Images.h"
 
 // Slider drawing: the rotary wedge, the level and centre-detent bars, the track, and the thumbs
@@ -23,6 +24,14 @@ namespace
     {
         const auto& name = slider.getName();
         return name == "main" || name == "knob" || name == "lcr";
+    }
+
+    /** What the start dot of a horizontal track carries: the slider's name where an owner gave it
+        as a caption (the send numbers), nothing for the name a fader is built with. */
+    String dotCaption (Slider& slider)
+    {
+        const auto& name = slider.getName();
+        return name == xFader::componentName ? String() : name;
     }
 
     /** Enabled and under the mouse, dragged or pressed. */
@@ -225,7 +234,7 @@ void DefaultLookAndFeel::drawLinearSliderBackground (Graphics& g, int x, int y, 
         g.setColour (track);
         g.fillRect (rest);
 
-        // A start dot carrying the slider's name.
+        // A start dot carrying the slider's caption.
         g.setColour (Colour (0xff111111));
         g.fillEllipse (dot);
         g.setColour (slider.findColour (Slider::backgroundColourId));
@@ -234,7 +243,7 @@ void DefaultLookAndFeel::drawLinearSliderBackground (Graphics& g, int x, int y, 
 
         g.setColour (fill);
         g.setFont (arial (th - 2.0f));
-        g.drawText (slider.getName(), Rectangle<float> (dot.getX() + 1.0f, ty + 1.0f, th - 1.0f, th - 1.0f),
+        g.drawText (dotCaption (slider), Rectangle<float> (dot.getX() + 1.0f, ty + 1.0f, th - 1.0f, th - 1.0f),
                     Justification::centred, false);
         return;
     }

@@ -48,6 +48,7 @@
 #include "model/effects/EffectTable.h"
 #include "setup/files/SceneFiles.h"
 #include "views/Routing.h"
+#include "views/RtaPage.h"
 #include "views/routing/RoutingPresetSelect.h"
 #include "setup/files/Cpasteselect.h"
 #include "setup/files/Cpresetselect.h"
@@ -661,6 +662,14 @@ namespace
         };
     }
 
+    /** Ready once the analyser page has a block from the queue: the link's bank fills before the
+        queue hands it on, and the page draws what it was handed. */
+    bool rtaPageFed()
+    {
+        const auto& block = RtaPage::rtaPageBuffer;
+        return osc::LinkState::isConnected() && std::any_of (block.begin(), block.end(), [] (MeterValue v) { return v != -32768; });
+    }
+
     void openCompactRta()
     {
         mixerTree->localPrefs->rtacompact->setIndex (1);
@@ -721,12 +730,7 @@ namespace
 
             const bool reading = std::any_of (std::begin (peqRtaBuffer), std::end (peqRtaBuffer), [] (MeterValue v) { return v != -32768; });
 
-            if (! reading || ++blocks <= 20)
-                return false;
-
-            // Bars are drawn for a new block only: the capture's paint gets the latest one.
-            peqPage->analyser.setNewData (true);
-            return true;
+            return reading && ++blocks > 20;
         };
     }
 
@@ -910,7 +914,7 @@ namespace Screenshots
             { "window-inout", openTool ([] (juce::Component*) { showRoutingWindow (true); }), closeTools },
             { "window-snapshots", openTool ([] (juce::Component*) { showSceneWindow (true); }), closeTools },
             { "window-recorder", openTool ([] (juce::Component*) { showRecorderWindow (true); }), closeTools },
-            { "window-rta", openTool ([] (juce::Component*) { openRtaWindow(); }), closeTools, bankStreaming (4) },
+            { "window-rta", openTool ([] (juce::Component*) { openRtaWindow(); }), closeTools, rtaPageFed },
             { "window-buses", openTool ([] (juce::Component* o) { openBusesWindow (o); }), closeTools },
             { "window-dcas", openTool ([] (juce::Component* o) { openDcasWindow (o); }), closeTools },
             { "window-user1", openTool ([] (juce::Component* o) { openUserWindow (o, 0); }), closeTools },
@@ -955,7 +959,7 @@ namespace Screenshots
             mainSectionLayer ("main-section-dca", 12),
             { "page-meters", showMeterPage, closeFedPage, fedPageStreaming },
             { "page-geq", showGeqPage, closeFedPage, fedPageStreaming },
-            { "window-rta-compact", openCompactRta, closeCompactRta, bankStreaming (4) },
+            { "window-rta-compact", openCompactRta, closeCompactRta, rtaPageFed },
             { "page-peq-analyser", showPeqPage (22), closePeqPage, peqAnalyserRunning (22) },
             { "name-colour-selector", showNameColourSelector, closePage },
             { "page-details", showPage<ChannelDetails> ("Channel", 0), closePage, boundWhenConnected (0) },

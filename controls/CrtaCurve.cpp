@@ -79,6 +79,10 @@ void CrtaCurve::setNewData (bool hasNewData)       { newData = hasNewData; }
 
 void CrtaCurve::setSpectrogram (bool spectrogram)
 {
+    // Bars from before a spectrogram would show a block long gone.
+    if (spectrogram != spectrogramMode)
+        hasBars = false;
+
     spectrogramMode = spectrogram;
     resized();
 }
@@ -151,10 +155,15 @@ void CrtaCurve::paint (juce::Graphics& g)
 
             g.drawImageAt (spectrogramImage, 0, 0);
         }
-        else if (newData)
+        else
         {
-            paintBars (g, values);
-            applyAutoGain (values, barThreshold, barPause);
+            if (newData)
+            {
+                takeBars (values);
+                applyAutoGain (values, barThreshold, barPause);
+            }
+
+            paintBars (g);
         }
     }
 
@@ -242,12 +251,10 @@ void CrtaCurve::paintSpectrogramRow (const MeterValue* values)
     }
 }
 
-void CrtaCurve::paintBars (juce::Graphics& g, const MeterValue* values)
+void CrtaCurve::takeBars (const MeterValue* values)
 {
     const int height = getHeight();
     const int peakHold = mixerTree != nullptr ? juce::jlimit (0, 8, mixerTree->prefs->rta->peakhold->getIndex()) : 0;
-    const auto bars = barColour.withAlpha (scaledAlpha (barColour.getAlpha()));
-    const auto peaks = peakLineColour.withAlpha (scaledAlpha (255));
 
     for (int band = 0; band < bandCount; ++band)
     {
@@ -275,6 +282,28 @@ void CrtaCurve::paintBars (juce::Graphics& g, const MeterValue* values)
         const int peak = peakHold == 0 ? noPeak : peakLevel[band];
         const int newPeakPosition = juce::jlimit (-1, height, levelToPixels (pixelsPerDb, height, peak));
         const int bar = std::min (levelToPixels (pixelsPerDb, height, level), height);
+
+        // The line shows where the peak stood at the previous analysis, above the bar.
+        shownLevel[band] = level;
+        shownPeakLine[band] = peakPosition[band] >= 0 && peakPosition[band] > bar ? peakPosition[band] : -1;
+        peakPosition[band] = newPeakPosition;
+    }
+
+    hasBars = true;
+}
+
+void CrtaCurve::paintBars (juce::Graphics& g)
+{
+    if (! hasBars)
+        return;
+
+    const int height = getHeight();
+    const auto bars = barColour.withAlpha (scaledAlpha (barColour.getAlpha()));
+    const auto peaks = peakLineColour.withAlpha (scaledAlpha (255));
+
+    for (int band = 0; band < bandCount; ++band)
+    {
+        const int bar = std::min (levelToPixels (pixelsPerDb, height, shownLevel[band]), height);
         const int x = bandEdges[band];
         const int bandWidth = bandEdges[band + 1] - x;
 
@@ -284,14 +313,11 @@ void CrtaCurve::paintBars (juce::Graphics& g, const MeterValue* values)
             g.fillRect (x, height - bar, bandWidth, bar);
         }
 
-        // The line shows where the peak stood at the previous analysis, above the bar.
-        if (peakPosition[band] >= 0 && peakPosition[band] > bar)
+        if (shownPeakLine[band] >= 0)
         {
             g.setColour (peaks);
-            g.fillRect (x, height - peakPosition[band], bandWidth, 1);
+            g.fillRect (x, height - shownPeakLine[band], bandWidth, 1);
         }
-
-        peakPosition[band] = newPeakPosition;
     }
 }
 

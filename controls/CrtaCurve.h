@@ -11,7 +11,8 @@
 
     It subscribes nothing itself: the owner gives it a source of the current 100 values (levels
     in 1/256 dB, the analyser block of meter bank 4), sets the new-data flag when a block came
-    and repaints. Bars and spectrogram rows are drawn only for new data. With automatic gain the
+    and repaints. A new block moves the bars, the peak lines and the spectrogram on; every paint
+    draws the last of them, so a repaint for any other reason shows them too. With automatic gain the
     graph moves its display offset to follow the signal and writes it into the local analyser
     settings "gain" and "gain30", so the owner's gain controls follow. The graph fills no
     background: it is drawn over the owner's page or over an EQ curve. Message thread only. */
@@ -63,7 +64,8 @@ private:
     void paintGrid (juce::Graphics& g);
     void paintCaption (juce::Graphics& g);
     void paintSpectrogramRow (const MeterValue* values);
-    void paintBars (juce::Graphics& g, const MeterValue* values);
+    void takeBars (const MeterValue* values);
+    void paintBars (juce::Graphics& g);
     void applyAutoGain (const MeterValue* values, int threshold, int pause);
     juce::uint8 scaledAlpha (int alpha) const noexcept;
 
@@ -76,6 +78,9 @@ private:
     int peakLevel[bandCount];
     int peakPosition[bandCount] = {};
     int holdCount[bandCount] = {};
+    int shownLevel[bandCount] = {};        // the last block's levels, offset added (1/256 dB)
+    int shownPeakLine[bandCount] = {};     // its peak lines in pixels from the bottom, -1 for none
+    bool hasBars = false;                  // a block came since bar mode began
     int pixelsPerDb = 0;           // height x 128 / range
     int displayOffset = 4608;      // 1/256 dB
     int autoGainPause = 0;

@@ -67,6 +67,10 @@ void rButton::resized()
 
 void rButton::buttonClicked (juce::Button* b)
 {
+    // The box the radio group turns off reports its click first; only the box now lit counts.
+    if (! b->getToggleState())
+        return;
+
     int32_t position = 0;
 
     while (position < count && buttons[(size_t) position].get() != b)

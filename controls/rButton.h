@@ -10,10 +10,11 @@
 /** A radio group of up to 16 tick boxes that selects an option index: the box at the index's
     position is lit, and clicking a box sets the index to its position.
 
-    A click on an unlit box makes the framework report two clicks: first the box that goes off,
-    then the clicked one, so the parameter is set to the old position (normally no change) and
-    then to the new one. Boxes lie in rows of cellSize pitch (vertical, 18 pixels high each) or in
-    columns cellSize wide. A group asked for more than 16 labels is built empty.
+    A click on an unlit box makes the framework report two clicks, first for the box that goes
+    off, then for the clicked one; the group passes over the first, so one click sets the index
+    once. Clicking the lit box sets its own position again. Boxes lie in rows of cellSize pitch
+    (vertical, 18 pixels high each) or in columns cellSize wide. A group asked for more than 16
+    labels is built empty.
 */
 class rButton : public juce::Component,
                 public juce::Button::Listener,

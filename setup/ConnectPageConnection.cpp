@@ -130,13 +130,11 @@ void ConnectPage::buttonClicked (juce::Button* button)
     {
         synchronise();
     }
-    else if (button == mixerToPc.get())
+    else if (button == mixerToPc.get() || button == pcToMixer.get())
     {
-        prefs().syncdir->setIndex (0);
-    }
-    else if (button == pcToMixer.get())
-    {
-        prefs().syncdir->setIndex (1);
+        // The two form a radio group: the one turned off reports too, and names no direction.
+        if (button->getToggleState())
+            prefs().syncdir->setIndex (button == pcToMixer.get() ? 1 : 0);
     }
     else if (button == &manualIpButton)
     {

@@ -234,7 +234,10 @@ TEST_F (ChannelGeqTest, TheOverlayDrawsTheAnalyserBehindTheFaders)
 
     std::vector<MeterValue> block (100, (MeterValue) (-5 * 256));
     page.handleMessage (ChangeEntry::fromHead ((uint32_t) changeMeter | (1u << 8) | (4u << 16), block.data()));
-    EXPECT_TRUE (bluish (PixelProbe::render (page).getPixelAt (x, y)));
+
+    for (int paint = 0; paint < 3; ++paint)
+        EXPECT_TRUE (bluish (PixelProbe::render (page).getPixelAt (x, y))) << "paint " << paint << " after the block";
+
     EXPECT_EQ (ChannelGeq::geqRtaBuffer[50], -5 * 256);
 
     // The faders stay above the overlay.

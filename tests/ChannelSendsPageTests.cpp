@@ -4,9 +4,13 @@
 #include "model/queue/LinkState.h"
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/LinkRig.h"
 #include "tests/support/PixelProbe.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -327,4 +331,95 @@ TEST_F (ChannelSendsTest, SelectingChannelsPostsNothing)
         page.setChannel (c);
 
     EXPECT_TRUE (bench.takePosted().empty());
+}
+
+//==============================================================================
+TEST (ChannelSendsLinkWindowTest, ATapClickSendsOneDatagramForEachSendItChanges)
+{
+    LinkRig rig;
+    ASSERT_TRUE (rig.startMixer());
+
+    juce::Component host;
+    host.setBounds (0, 0, ChannelSends::pageWidth, ChannelSends::pageHeight);
+    host.setVisible (true);
+    ChannelSends page { nullptr };
+    host.addAndMakeVisible (page);
+    page.setBounds (host.getLocalBounds());
+
+    // Each row: the view's channel, the clicked switch (group, tap), the send, the global switch,
+    // the tap every strip starts on but the one under the clicked switch, that strip's own tap,
+    // and the datagrams the one click must send.
+    struct Case
+    {
+        const char* name;
+        int shown, group, clickedTap, send;
+        bool linked;
+        int othersStart, ownStart;
+        int datagrams;
+    };
+
+    const Case cases[] = {
+        { "channel view, all channels, only the shown one differs", 4, 7, 1, 7, true, 1, 4, 1 },
+        { "channel view, all channels, all differ", 4, 7, 1, 7, true, 4, 4, 21 },
+        { "channel view, selected, the others differ", 4, 7, 1, 7, false, 3, 4, 1 },
+        { "channel view, all channels, the lit switch again", 4, 2, 4, 2, true, 0, 4, 20 },
+        { "bus view of Bus 4, all channels, only the clicked column differs", 24, 18, 2, 3, true, 2, 4, 1 },
+        { "bus view of FX 2, selected", 28, 4, 0, 7, false, 3, 4, 1 },
+    };
+
+    // A change of the user's own: the queue sends in order, so once the mixer has it, everything
+    // posted before it has arrived.
+    const auto allArrived = [&rig]
+    {
+        auto& marker = *mixerTree->channels[0]->mix->fader;
+        const int before = rig.mixer.countReceived ("/ch/01/mix/fader");
+        marker.setIndex ((marker.getIndex() + 7) % (marker.maxIndex + 1));
+        rig.queue.drain();
+        return rig.pumpUntilReceived ("/ch/01/mix/fader", before + 1);
+    };
+    osc::LinkState::connected = true;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const int clickedStrip = c.shown >= ChannelIndex::firstBus ? c.group : c.shown;
+
+        for (int s = 0; s < ChannelSends::columnCount; ++s)
+            mixerTree->channels[s]->mix->sends[c.send]->tap->setIndex (s == clickedStrip ? c.ownStart : c.othersStart);
+
+        mixerTree->localPrefs->sendslink->setIndex (c.linked ? 1 : 0);
+        page.setChannel (c.shown);
+        ASSERT_TRUE (allArrived());
+        rig.mixer.clearReceived();
+
+        gestures::click (page.tapSwitch (c.group, c.clickedTap));
+        ASSERT_TRUE (allArrived());
+
+        const auto sendPart = "/mix/" + std::string (c.send < 9 ? "0" : "") + std::to_string (c.send + 1) + "/tap";
+        int taps = 0;
+        std::vector<std::string> others;
+
+        for (const auto& d : rig.mixer.getReceived())
+        {
+            if (d.address == "/ch/01/mix/fader")
+                continue;
+
+            if (d.address.size() > sendPart.size() && d.address.compare (d.address.size() - sendPart.size(), sendPart.size(), sendPart) == 0)
+                ++taps;
+            else
+                others.push_back (d.address);
+        }
+
+        EXPECT_EQ (taps, c.datagrams);
+        EXPECT_TRUE (others.empty()) << others.size() << " other datagrams, the first " << (others.empty() ? "" : others.front());
+
+        for (int s = 0; s < ChannelSends::columnCount; ++s)
+        {
+            const bool follows = c.linked || s == clickedStrip;
+            const int expected = follows ? c.clickedTap : c.othersStart;
+            EXPECT_EQ (mixerTree->channels[s]->mix->sends[c.send]->tap->getIndex(), expected) << "strip " << s;
+        }
+    }
+
+    osc::LinkState::connected = false;
 }

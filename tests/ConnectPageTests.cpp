@@ -416,10 +416,19 @@ TEST_F (ConnectPageTest, OfflineModelAndSyncDirectionFollowTheirPreferencesAndSe
     EXPECT_TRUE (page.pcToMixer->getToggleState());
     EXPECT_FALSE (page.mixerToPc->getToggleState());
 
-    gestures::click (*page.mixerToPc);
-    EXPECT_EQ (prefs().syncdir->getIndex(), 0);
-    EXPECT_TRUE (page.mixerToPc->getToggleState());
-    EXPECT_FALSE (page.pcToMixer->getToggleState());
+    // Each click sets the direction once: the box the pair turns off names none.
+    struct Click { juce::ToggleButton* box; int direction; size_t posts; };
+    const Click clicks[] = { { page.mixerToPc.get(), 0, 1 }, { page.mixerToPc.get(), 0, 0 }, { page.pcToMixer.get(), 1, 1 } };
+    bench.takePosted();
+
+    for (const auto& c : clicks)
+    {
+        gestures::click (*c.box);
+        EXPECT_EQ (prefs().syncdir->getIndex(), c.direction);
+        EXPECT_TRUE (c.box->getToggleState());
+        EXPECT_NE (page.mixerToPc->getToggleState(), page.pcToMixer->getToggleState());
+        EXPECT_EQ (bench.takePosted().size(), c.posts);
+    }
 }
 
 TEST_F (ConnectPageTest, AClickSelectsARowAndOnTheSelectedRowWhileConnectedAsksNothing)

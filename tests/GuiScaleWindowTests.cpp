@@ -5,6 +5,7 @@
 
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/Pump.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,44 @@ TEST_F (GuiScaleWindowTest, ThePhysicalContentSizeFollowsTheScale)
         EXPECT_NEAR ((float) target.getWidth() * desktopScale, (float) expected.x, 1.5f);
         EXPECT_NEAR ((float) target.getHeight() * desktopScale, (float) expected.y, 2.5f);
     }
+}
+
+// The main window has the system's title bar, so its peer is the content's size: at every scale
+// the window on screen is exactly the content size the scale gives, odd heights included, also
+// once the window has been placed again (the program restores and centres it).
+TEST (GuiScaleNativeWindowTest, TheWindowOnScreenIsTheScalesContentSize)
+{
+    juce::Component content;
+    juce::DocumentWindow window { "scale", juce::Colours::black, 0 };
+    window.setUsingNativeTitleBar (true);
+    window.setContentNonOwned (&content, true);
+    content.setSize (guiScale::standardWidth, guiScale::standardHeight);
+    window.setTopLeftPosition (20, 20);
+    window.setVisible (true);
+
+    for (float scale : { 1.5f, 1.0f, 0.75f, 1.25f, 2.0f, 0.5f })
+    {
+        SCOPED_TRACE (scale);
+        guiScale::applyGuiScale (content, scale);
+
+        const auto expected = guiScale::contentSize (scale);
+        auto* peer = window.getPeer();
+        ASSERT_NE (peer, nullptr);
+        const auto onScreen = [peer] { return peer->getBounds().getBottomRight() - peer->getBounds().getPosition(); };
+
+        // The size the window system reports back arrives through the message loop.
+        pumpUntil ([&] { return onScreen() == expected; }, 2000);
+        EXPECT_EQ (onScreen(), expected);
+        EXPECT_NEAR (juce::Desktop::getInstance().getGlobalScaleFactor(), scale, 0.002f);
+
+        window.setTopLeftPosition (window.getX() + 3, window.getY() + 2);
+        pumpUntil ([&] { return onScreen() == expected; }, 2000);
+        EXPECT_EQ (onScreen(), expected) << "placed again";
+        window.setTopLeftPosition (20, 20);
+    }
+
+    juce::Desktop::getInstance().setGlobalScaleFactor (1.0f);
+    window.clearContentComponent();
 }
 
 //==============================================================================

@@ -14,6 +14,7 @@
 #include "tests/support/ControlHarness.h"
 #include "tests/support/MainSectionBench.h"
 #include "tests/support/FakeMixer.h"
+#include "tests/support/PixelProbe.h"
 #include "tests/support/SubscriptionRig.h"
 #include "tests/support/RecordingWindowFunctions.h"
 
@@ -426,4 +427,31 @@ TEST_F (MainSectionTest, SoloSwitchesLightClearSolo)
     mixer().stat->soloSwitches[5]->setIndex (0);
     deliverPosted();
     EXPECT_FALSE (section->clearSolo.getToggleState());
+}
+
+TEST_F (MainSectionTest, SnapshotNumberLabelDrawsTheLocalNumber)
+{
+    ConnectedScope link (true);
+    section->resized();
+    const auto area = section->snapshotNumber.getBounds();
+    const juce::Colour digits (0xffededed);
+
+    // The first row is the label as built; each later one a number the local scene parameter takes.
+    struct Case { int number; const char* text; };
+    const Case cases[] = { { 0, "1" }, { 12, "12" }, { 64, "64" }, { 7, "7" }, { 1, "1" } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.text);
+
+        if (c.number > 0)
+        {
+            local().scenes->number->setIndex (c.number);
+            deliverPosted();
+        }
+
+        EXPECT_EQ (section->snapshotNumber.getText(), c.text);
+        const auto image = PixelProbe::render (*section);
+        EXPECT_GT (PixelProbe::countNear (image, digits, area, 12), 3) << "the number is drawn in its label";
+    }
 }

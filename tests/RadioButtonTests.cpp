@@ -22,31 +22,41 @@ namespace
     }
 }
 
-TEST (RadioButton, ClickingAnUnlitBoxSetsTheOldPositionThenTheNewOne)
+TEST (RadioButton, OneClickSetsTheClickedPositionOnce)
 {
-    struct Case { int start; int clicked; int posts; };
+    // boxes: how many of the five modes have a box; lit: the box lit before the click, which
+    // differs from the index when the index lies beyond the boxes.
+    struct Case { int boxes; int start; int lit; int clicked; int posts; };
     const Case cases[] = {
-        { 1, 3, 1 },   // the old box reports first (no change), then the new one
-        { 0, 4, 1 },
-        { 3, 3, 0 },   // the lit box stays lit and sets its own position again
+        { 5, 1, 1, 3, 1 },
+        { 5, 0, 0, 4, 1 },
+        { 5, 3, 3, 3, 0 },   // the lit box stays lit and sets its own position again
+        { 3, 4, 2, 0, 1 },   // the box going off names no position
+        { 3, 4, 2, 2, 1 },
     };
 
     for (const auto& c : cases)
     {
-        SCOPED_TRACE (juce::String (c.start) + " -> " + juce::String (c.clicked));
+        SCOPED_TRACE (juce::String (c.start) + " -> " + juce::String (c.clicked) + " of " + juce::String (c.boxes));
         ControlHarness bench;
-        auto& group = bench.add<rButton> ({ 0, 0, 80, 100 }, true, modes, 5, 20, juce::Colour (0xffaaaaaa));
+        auto& group = bench.add<rButton> ({ 0, 0, 80, 100 }, true, modes, c.boxes, 20, juce::Colour (0xffaaaaaa));
         auto* mode = bench.param ("/ch/01/gate/mode");
-        mode->setIndex (c.start);
+        mode->setIndex (c.lit);
         group.setParam (mode);
-        EXPECT_EQ (litPosition (group), c.start);
+        mode->setIndex (c.start);
+        group.refresh();
+        EXPECT_EQ (litPosition (group), c.lit);
         bench.takePosted();
 
         gestures::clickAt (group, { 10, 20 * c.clicked + 9 });
 
         EXPECT_EQ (mode->getIndex(), c.clicked);
         EXPECT_EQ (litPosition (group), c.clicked) << "tick boxes show the click at once";
-        EXPECT_EQ (bench.takePosted().size(), (size_t) c.posts);
+        const auto posted = bench.takePosted();
+        EXPECT_EQ (posted.size(), (size_t) c.posts);
+
+        for (const auto& e : posted)
+            EXPECT_EQ (e.data, mode);
     }
 }
 

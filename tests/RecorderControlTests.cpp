@@ -7,6 +7,7 @@
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/PixelProbe.h"
+#include "tests/support/ProgramLookAndFeel.h"
 #include "tests/support/RecordingWindowFunctions.h"
 
 #include <gtest/gtest.h>
@@ -272,6 +273,34 @@ TEST_F (RecorderControlTest, TimeDisplaysAndPositionBar)
     EXPECT_EQ (page.remainingBox.getText(), "  DR:999");
     EXPECT_STREQ (RecorderControl::remainingCaption (RPAUSE), "Dropouts");
     EXPECT_STREQ (RecorderControl::remainingCaption (PLAY), "Remaining");
+}
+
+TEST_F (RecorderControlTest, PositionBarDrawsNoNameInItsStartDot)
+{
+    ProgramLookAndFeel scope;
+    tape().etime->setIndex (0);
+    tape().rtime->setIndex (300);
+    deliverPosted();
+
+    for (const bool compact : { false, true })
+    {
+        SCOPED_TRACE (compact ? "compact" : "full");
+
+        if (page.isCompact() != compact)
+        {
+            gestures::click (page.compactToggle);
+            deliverPosted();
+        }
+
+        ASSERT_EQ (page.isCompact(), compact);
+        const auto fill = page.positionBar.findColour (juce::Slider::rotarySliderFillColourId);
+        const auto image = PixelProbe::render (page.positionBar);
+        const auto height = page.positionBar.getHeight();
+        const juce::Rectangle<int> dot (0, 0, height, height);   // at the start of the track, nothing filled at 0
+
+        EXPECT_EQ (PixelProbe::countNear (image, fill, dot, 90), 0) << "nothing is written in the dot";
+        EXPECT_GT (PixelProbe::countNear (image, juce::Colour (0xff111111), dot, 3), 3) << "the dot is drawn";
+    }
 }
 
 TEST_F (RecorderControlTest, ShownTitleDropsFolderAndThreeLetterExtension)

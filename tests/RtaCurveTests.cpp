@@ -81,7 +81,8 @@ namespace
 }
 
 // The range spans the height with 0 dB (after the display offset) at the top; the offset given
-// without automatic gain is clamped to 0 .. 90 - range dB. Bars are drawn only for new data.
+// without automatic gain is clamped to 0 .. 90 - range dB. A paint without new data (an expose,
+// a window moved away) draws the last block's bars again.
 TEST_F (RtaCurve, LevelsFillTheHeightOverTheRange)
 {
     struct Case { int range; int offsetDb; double value; int bar; };
@@ -105,8 +106,39 @@ TEST_F (RtaCurve, LevelsFillTheHeightOverTheRange)
         setAll (dB (c.value));
 
         EXPECT_EQ (barHeight (frame()), c.bar);
-        EXPECT_EQ (barHeight (curve.createComponentSnapshot (curve.getLocalBounds())), 0);
+        EXPECT_EQ (barHeight (curve.createComponentSnapshot (curve.getLocalBounds())), c.bar);
+        EXPECT_EQ (barHeight (curve.createComponentSnapshot (curve.getLocalBounds())), c.bar);
     }
+}
+
+// The kept block is the bar mode's own: a graph that has had none, or has been a spectrogram
+// since, draws no bars until the next block; the peak lines come back with the bars.
+TEST_F (RtaCurve, ARepaintDrawsTheKeptBlockWithItsPeakLines)
+{
+    mixerTree->prefs->rta->peakhold->setIndex (1);
+    curve.setup (30, false, 0, false);
+    const auto repaint = [this] { return curve.createComponentSnapshot (curve.getLocalBounds()); };
+
+    setAll (dB (-10));
+    EXPECT_EQ (barHeight (repaint()), 0) << "no block yet";
+    EXPECT_EQ (barHeight (frame()), 200);
+
+    setAll (dB (-20));
+    const auto fresh = frame();
+    EXPECT_EQ (barHeight (fresh), 100);
+    EXPECT_EQ (peakLineRow (fresh), 100);
+
+    for (int i = 0; i < 3; ++i)
+    {
+        const auto again = repaint();
+        EXPECT_EQ (barHeight (again), 100);
+        EXPECT_EQ (peakLineRow (again), 100) << "the line stays where the block put it";
+    }
+
+    curve.setSpectrogram (true);
+    curve.setSpectrogram (false);
+    EXPECT_EQ (barHeight (repaint()), 0) << "the block went with the spectrogram";
+    EXPECT_EQ (barHeight (frame()), 100);
 }
 
 // Peak hold n keeps the peak line n x 20 analyses, then lowers it by 50 / n (1/256 dB) per

@@ -227,14 +227,21 @@ TEST_F (RtaPageTest, AnAnalyserBlockDrawsItsBars)
     ChangeEntry entry = ChangeEntry::fromHead ((uint32_t) changeMeter | (1u << 8) | (4u << 16), block.data());
     page.handleMessage (entry);
 
-    const auto image = PixelProbe::render (page);
     const auto graph = page.graph.getBounds();
     const juce::Colour bar = juce::Colour (0xff00a0ff).withMultipliedAlpha (0.7f);
     const juce::Colour shown = juce::Colours::black.overlaidWith (bar);
 
-    EXPECT_TRUE (PixelProbe::pixelNear (image, graph.getX() + graph.getWidth() / 4, graph.getBottom() - 3, shown, 6));
-    EXPECT_TRUE (PixelProbe::pixelNear (image, graph.getX() + graph.getWidth() / 4, graph.getY() + 40, shown, 6));
-    EXPECT_FALSE (PixelProbe::pixelNear (image, graph.getX() + graph.getWidth() * 3 / 4, graph.getBottom() - 3, shown, 6));
+    // The first paint follows the block; the later ones (an expose, another window moved away)
+    // draw the same bars.
+    for (int paint = 0; paint < 3; ++paint)
+    {
+        SCOPED_TRACE (paint);
+        const auto image = PixelProbe::render (page);
+        EXPECT_TRUE (PixelProbe::pixelNear (image, graph.getX() + graph.getWidth() / 4, graph.getBottom() - 3, shown, 6));
+        EXPECT_TRUE (PixelProbe::pixelNear (image, graph.getX() + graph.getWidth() / 4, graph.getY() + 40, shown, 6));
+        EXPECT_FALSE (PixelProbe::pixelNear (image, graph.getX() + graph.getWidth() * 3 / 4, graph.getBottom() - 3, shown, 6));
+    }
+
     EXPECT_EQ (RtaPage::rtaPageBuffer[10], -18 * 256);
 }
 

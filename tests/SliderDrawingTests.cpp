@@ -275,3 +275,27 @@ TEST (SliderDrawing, ThreeValueSliderShowsOnlyAPointerAtTheMiddleValue)
     EXPECT_GT (image.getPixelAt (16, 91).getAlpha(), 100);
     EXPECT_EQ (image.getPixelAt (1, 91).getAlpha(), 0);
 }
+
+// The start dot of a horizontal track shows the slider's name only where it is a caption (the
+// send sliders' numbers); the name every fader is built with is none. At value 0 nothing of the
+// track is filled, so accent pixels in the dot at the track's start are the caption's.
+TEST (SliderDrawing, StartDotShowsACaptionButNotTheFadersOwnName)
+{
+    ProgramLookAndFeel scope;
+    const auto accentish = [] (juce::Colour c) { return c.getGreen() - c.getRed() > 40; };
+
+    const struct { const char* name; bool drawn; } cases[] { { "3", true }, { "6", true }, { "xFader", false }, { "", false } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        auto slider = makeSlider (juce::Slider::LinearHorizontal, 200, 20, 0.0, c.name);
+        slider->setColour (juce::Slider::rotarySliderFillColourId, accent);
+        const auto dot = count (render (*slider), accentish, { 0, 0, 20, 20 });
+
+        if (c.drawn)
+            EXPECT_GT (dot, 3);
+        else
+            EXPECT_EQ (dot, 0);
+    }
+}

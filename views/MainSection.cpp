@@ -4,6 +4,7 @@
 #include "views/strips/StripPalette.h"
 
 #include "controls/Cutilityselect.h"
+#include "controls/DisplayText.h"
 #include "controls/PresetFunctions.h"
 #include "controls/TapeTransport.h"
 #include "controls/WindowFunctions.h"
@@ -95,17 +96,10 @@ namespace
         return mixerTree->channels[channel];
     }
 
+    /** A parameter's value as text: a name or file as it stands, a number formatted. */
     juce::String textOf (const Cparam* p)
     {
-        if (p == nullptr)
-            return {};
-
-        if (const char* s = p->getString())
-            return juce::String::fromUTF8 (s);
-
-        char text[64] = {};
-        p->format (text, sizeof (text));
-        return juce::String::fromUTF8 (text);
+        return p != nullptr ? displayValueText (*p, false) : juce::String();
     }
 
     juce::Colour colourOf (int channel)

@@ -3,7 +3,7 @@
 xFader::xFader (int faderStyle, ControlClock& clockToUse)
     : style (faderStyle), clock (clockToUse)
 {
-    setName ("xFader");
+    setName (componentName);
     setSliderStyle (style == 1 ? juce::Slider::LinearHorizontal : juce::Slider::LinearVertical);
     setRange (0.0, 4096.0, 1.0);
     setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);

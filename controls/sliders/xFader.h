@@ -14,6 +14,10 @@ class xFader : public BoundSlider
 {
 public:
     explicit xFader (int style = 0, ControlClock& clock = ControlClock::framework());
+
+    /** The component name every fader starts with. It names the control, not what it edits, so
+        the look and feel never shows it as a caption. */
+    static constexpr const char* componentName = "xFader";
     ~xFader() override;
 
     /** Binds: range 0 to step count - 1, the index as value (no notification), visible. Null

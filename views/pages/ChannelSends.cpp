@@ -305,6 +305,11 @@ void ChannelSends::setTap (int send, int strip, int tap)
 
 void ChannelSends::buttonClicked (juce::Button* button)
 {
+    // A click on an unlit switch also reports the group's lit switch going off: only the switch
+    // that is on now names a tap.
+    if (! button->getToggleState())
+        return;
+
     int n = 0;
 
     while (n < (int) tapSwitches.size() && tapSwitches[(size_t) n].get() != button)

@@ -57,7 +57,8 @@ public:
     bool handleMessage (const ChangeEntry& entry);
 
     /** The tap switches: one click sets the tap of one send, or of the same send of every input
-        and return while the global switch is on. */
+        and return while the global switch is on. The switch the radio group turns off reports
+        too and is passed over. */
     void buttonClicked (juce::Button* button) override;
 
     void paint (juce::Graphics& g) override;
