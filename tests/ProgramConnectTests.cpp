@@ -3,6 +3,7 @@
 // its settings file. Runs the program on the test's display with a home folder of its own;
 // opens sockets: run it in a loopback-only network namespace.
 
+#include "TestPaths.h"
 #include "model/mixer/MixerTree.h"
 #include "model/strips/Strip.h"
 #include "model/strips/StripSections.h"

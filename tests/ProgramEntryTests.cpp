@@ -1,5 +1,6 @@
 // Runs the program itself, with no display and its own home folder. Nothing here opens a socket.
 
+#include "TestPaths.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/ProgramRun.h"
 
