@@ -1,6 +1,160 @@
 #include "KeyMapFile.h"
 
 #include "model/settings/AppDataFolder.h"
+#include "model/settings/FileAccess.h"
+#include "model/settings/UnreadableFile.h"
+
+#include <cstring>
+
+namespace
+{
+    /** Set when a key map that could not be used could not be set aside either: it is left as
+        it is, so nothing writes the key map in this run. */
+    bool savesRefused = false;
+
+    /** Far deeper than a key map (two levels) and far shallower than any stack. */
+    constexpr int maxKeyMapNesting = 32;
+
+    bool isSpace (char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+    bool isNameChar (char c) noexcept
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || c == '_' || c == '-' || c == ':' || c == '.';
+    }
+
+    /** Steps over an entity reference at p ('&', letters, digits or '#', ';'); false when it is
+        none, since only a document type could give an entity of another form a meaning. */
+    bool skipEntity (const char*& p) noexcept
+    {
+        const char* q = p + 1;
+
+        while ((*q >= 'a' && *q <= 'z') || (*q >= 'A' && *q <= 'Z') || (*q >= '0' && *q <= '9') || *q == '#')
+            ++q;
+
+        if (q == p + 1 || *q != ';')
+            return false;
+
+        p = q + 1;
+        return true;
+    }
+
+    /** Whether text is XML of the plain form the framework writes for key mappings (a header,
+        elements with quoted attributes, text, entities; no comments, document types,
+        processing instructions or character sections) and nests no deeper than the limit.
+        Every element the framework's reader would descend into is counted, so a text that
+        passes cannot take it deeper. */
+    bool isShallowKeyMapText (const char* p)
+    {
+        while (isSpace (*p))
+            ++p;
+
+        if (std::strncmp (p, "<?xml", 5) == 0)
+        {
+            const char* end = std::strstr (p, "?>");
+
+            if (end == nullptr)
+                return false;
+
+            p = end + 2;
+        }
+
+        int depth = 0;
+
+        while (*p != 0)
+        {
+            if (*p == '&')
+            {
+                if (! skipEntity (p))
+                    return false;
+
+                continue;
+            }
+
+            if (*p != '<')
+            {
+                ++p;
+                continue;
+            }
+
+            if (p[1] == '/')
+            {
+                const char* end = std::strchr (p, '>');
+                depth = depth > 0 ? depth - 1 : 0;
+                p = end != nullptr ? end + 1 : p + std::strlen (p);
+                continue;
+            }
+
+            if (! isNameChar (p[1]))
+                return false;
+
+            for (++p; isNameChar (*p); ++p) {}
+
+            // The attributes, then the end of the tag.
+            for (;;)
+            {
+                while (isSpace (*p))
+                    ++p;
+
+                if (p[0] == '/' && p[1] == '>')
+                {
+                    p += 2;
+                    break;
+                }
+
+                if (*p == '>')
+                {
+                    ++p;
+
+                    if (++depth > maxKeyMapNesting)
+                        return false;
+
+                    break;
+                }
+
+                if (! isNameChar (*p))
+                    return false;
+
+                while (isNameChar (*p))
+                    ++p;
+
+                while (isSpace (*p))
+                    ++p;
+
+                if (*p++ != '=')
+                    return false;
+
+                while (isSpace (*p))
+                    ++p;
+
+                const char quote = *p;
+
+                if (quote != '"' && quote != '\'')
+                    return false;
+
+                for (++p; *p != quote; )
+                {
+                    if (*p == 0 || *p == '<')
+                        return false;
+
+                    if (*p == '&')
+                    {
+                        if (! skipEntity (p))
+                            return false;
+                    }
+                    else
+                    {
+                        ++p;
+                    }
+                }
+
+                ++p;
+            }
+        }
+
+        return true;
+    }
+}
 
 juce::File getKeyMapFile()
 {
@@ -10,11 +164,30 @@ juce::File getKeyMapFile()
 std::unique_ptr<juce::XmlElement> loadKeyMap (juce::KeyPressMappingSet& mappings)
 {
     const auto file = getKeyMapFile();
+    savesRefused = false;
 
-    if (file == juce::File() || ! file.existsAsFile())
+    if (file == juce::File())
         return {};
 
-    auto xml = juce::parseXML (file);
+    const auto content = fileAccess::readRegularFile (file, fileAccess::textFileSizeLimit);
+
+    // Nothing there, or a folder of the user's in its place: the defaults, without a word.
+    if (content.outcome == fileAccess::ReadOutcome::missing || content.outcome == fileAccess::ReadOutcome::folder)
+        return {};
+
+    const auto text = content.outcome == fileAccess::ReadOutcome::read
+                          ? juce::String::createStringFromData (content.bytes.data(), (int) content.bytes.size())
+                          : juce::String();
+
+    // A pipe, a device, a file over the limit or one nested deeper than any key map: the
+    // framework's reader recurses once per level, so such a file is never handed to it.
+    if (content.outcome != fileAccess::ReadOutcome::read || ! isShallowKeyMapText (text.toRawUTF8()))
+    {
+        savesRefused = ! keepUnreadableFileAside (file, { "Key map not loaded", "key map file", "default key mappings" });
+        return {};
+    }
+
+    auto xml = juce::parseXML (text);
 
     // A file that is not XML leaves the mappings as they are, so the defaults stay in force.
     if (xml != nullptr)
@@ -28,8 +201,9 @@ std::unique_ptr<juce::XmlElement> saveKeyMap (const juce::KeyPressMappingSet& ma
     auto xml = mappings.createXml (true);
     const auto file = getKeyMapFile();
 
-    // A folder in the file's place is the user's: it stays.
-    if (xml == nullptr || file == juce::File() || file.isDirectory())
+    // A folder in the file's place is the user's: it stays; so does a file that could not be
+    // read nor set aside.
+    if (xml == nullptr || file == juce::File() || file.isDirectory() || savesRefused)
         return xml;
 
     const auto folder = file.getParentDirectory();

@@ -18,7 +18,10 @@ juce::File getKeyMapFile();
 
 /** Applies the key-map file to the mappings, on top of what they hold. Returns the element read,
     or null when there is no file (or a folder in its place) or it does not parse: the mappings
-    are left as they were then. */
+    are left as they were then. A file that cannot be used (not a regular file, over 1 MB, a read
+    error, or not of the plain form the program writes, such as one nested deeper than any key
+    map) is never parsed: it is set aside as "SonderEdit.keys.unreadable" and the user is told;
+    when it cannot be set aside, saveKeyMap leaves it alone in this run. */
 std::unique_ptr<juce::XmlElement> loadKeyMap (juce::KeyPressMappingSet& mappings);
 
 /** Writes the mappings that differ from the defaults to the key-map file, creating its folder.

@@ -26,7 +26,7 @@ namespace
             const auto start = std::chrono::steady_clock::now();
 
             for (int r = 0; r < rounds; ++r)
-                kept = safeLines (scene.data(), length, keep).length;
+                kept = safeLines (*mixerTree, scene.data(), length, keep).length;
 
             const double seconds = secondsSince (start);
             std::printf ("scene lines, %s: %d bytes in, %d kept, %.3f ms per scene\n",

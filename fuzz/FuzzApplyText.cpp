@@ -2,16 +2,23 @@
 // settings and the mixer's node replies reach them: one line per turn, from the mixer root or a
 // strip or effect unit, with the offline emulation reacting to every change (or, connected,
 // without it). Writing the tree back as text must stay inside its buffer whatever the values
-// became.
+// became. A text that comes as a file's does (through the loaders' line check, and for a routing
+// scene its filter as well) must leave every branch whose name begins with '-' as it was.
 
 #include "FuzzInputs.h"
 
+#include "tests/support/DashBranches.h"
+
+#include "model/local/LocalTree.h"
+#include "model/queue/FileLines.h"
 #include "model/queue/LinkState.h"
 #include "model/queue/TreeText.h"
+#include "model/settings/IoPresetLines.h"
 
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -38,11 +45,33 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     osc::LinkState::connected = (data[0] & fuzzinputs::textWhileConnected) != 0;
 
     // An owned copy of exactly the text's length, so reading past it is caught.
-    const auto length = (int32_t) (size - 1);
+    auto length = (int32_t) (size - 1);
     auto text = std::make_unique<char[]> ((size_t) length);
     std::memcpy (text.get(), data + 1, (size_t) length);
+
+    const bool fromFile = (data[0] & fuzzinputs::textFromFile) != 0;
+    std::string dashBefore;
+
+    if (fromFile)
+    {
+        const bool routing = (data[0] & fuzzinputs::textAsRoutingScene) != 0;
+        dashBefore = dashbranches::valuesOf (*mixerTree);
+
+        for (auto* scope : localTree->routing->recalscope)
+            scope->setIndex (routing ? 1 : 0);
+
+        auto kept = routing ? safeLines (*base, text.get(), length,
+                                         [] (const char* line, int32_t n) { return acceptIoPresetLine (line, n); })
+                            : safeLines (*base, text.get(), length);
+        text = std::move (kept.text);
+        length = kept.length;
+    }
+
     postTextJob (base, std::move (text), length);
     m.queue.drain();
+
+    if (fromFile && dashbranches::valuesOf (*mixerTree) != dashBefore)
+        __builtin_trap();
 
     base->writeText (m.written, 0, base->pathLength, (int32_t) sizeof (m.written));
     return 0;

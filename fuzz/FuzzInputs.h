@@ -86,7 +86,7 @@ namespace fuzzinputs
     }
 
     //==============================================================================
-    // Text jobs (FuzzApplyText): [base and link][TreeText...]
+    // Text jobs (FuzzApplyText): [base, link and loader][TreeText...]
 
     /** The nodes a text job is applied from, as the program's loaders use them: the mixer root
         (settings, scenes, routing presets, node replies), strips (channel and dynamics presets,
@@ -98,10 +98,13 @@ namespace fuzzinputs
     }
 
     constexpr uint8_t textWhileConnected = 0x80;   // the queue sends instead of emulating
+    constexpr uint8_t textFromFile = 0x40;         // the text passes the file loaders' line check
+    constexpr uint8_t textAsRoutingScene = 0x20;   // ... and the routing scene's filter (all sections)
+    constexpr uint8_t textBaseBits = 0x1f;
 
     inline Cnode* textBaseOf (uint8_t selector)
     {
-        const auto* path = textBases()[(selector & 0x7f) % textBases().size()];
+        const auto* path = textBases()[(selector & textBaseBits) % textBases().size()];
         return *path == 0 ? mixerTree : mixerTree->find (path);
     }
 

@@ -15,6 +15,7 @@
 #include "model/mixer/PrefsNodes.h"
 #include "model/services/Dialogs.h"
 #include "model/settings/Settings.h"
+#include "setup/files/FileChoice.h"
 
 #include <algorithm>
 
@@ -162,15 +163,18 @@ void ConnectPage::buttonClicked (juce::Button* button)
 
 void ConnectPage::startFirmwareUpdate()
 {
-    const FileRequest request { FileRequest::Mode::open, "Please select update file...",
-                                juce::File::getCurrentWorkingDirectory(), "*.update" };
-    const auto chosen = dialogs().chooseFile (request);
+    // Starts where every file chooser does; whatever was picked, the update file is the one of
+    // that name with the extension ".update", and a folder picked does nothing.
+    static const FileKind updateFile { "Please select update file...", "*.update", "update" };
+    const auto chosen = chooseFileToOpen (updateFile);
 
     if (! chosen.has_value())
         return;
 
-    // Whatever was picked, the update file is the one of that name with the extension ".update".
-    const auto file = chosen->getFullPathName().isEmpty() ? juce::File() : chosen->withFileExtension (".update");
+    const auto file = *chosen;
+
+    if (file.existsAsFile())
+        rememberFolderOf (file);
 
     switch (firmware::checkFile (file, network().hwvers[0]->getIndex() == 1))
     {

@@ -23,8 +23,17 @@ namespace connectrules
             return position > start;
         }
 
+        /** The oldest supported version: 1.09. The minor part is a decimal fraction, so its
+            digits are kept as written ("1.1" is 1.10, above 1.09). */
         constexpr int oldestMajor = 1;
-        constexpr int oldestMinor = 9;
+        constexpr const char* oldestMinorDigits = "09";
+
+        /** Compares two runs of decimal digits as the fractions they write after a dot. */
+        int compareFractions (const juce::String& a, const juce::String& b)
+        {
+            const int length = juce::jmax (a.length(), b.length());
+            return a.paddedRight ('0', length).compare (b.paddedRight ('0', length));
+        }
     }
 
     bool isSupportedFirmware (const juce::String& firmware)
@@ -37,12 +46,15 @@ namespace connectrules
         if (! readNumber (firmware, position, major) || position >= firmware.length() || firmware[position] != '.')
             return false;
 
-        ++position;
+        const int minorStart = ++position;
 
         if (! readNumber (firmware, position, minor))
             return false;
 
-        return major > oldestMajor || (major == oldestMajor && minor >= oldestMinor);
+        if (major != oldestMajor)
+            return major > oldestMajor;
+
+        return compareFractions (firmware.substring (minorStart, position), oldestMinorDigits) >= 0;
     }
 
     HardwareFlags hardwareFlagsOf (const juce::String& model)

@@ -8,9 +8,10 @@
 namespace connectrules
 {
     /** True when the firmware text names version 1.09 or later. The text is read as
-        major.minor, both compared as numbers, so 2.00 and 10.1 pass while 1.08 and 0.99 do not;
-        a text that does not start with digits, a dot and digits, or that has two characters or
-        fewer, is refused. */
+        major.minor: the majors compare as numbers, the minors as the decimal fractions they
+        write ("1.1" is 1.10), so 1.1, 2.00 and 10.1 pass while 1.08, 1.0 and 0.99 do not; a text
+        that does not start with digits, a dot and digits, or that has two characters or fewer,
+        is refused. */
     bool isSupportedFirmware (const juce::String& firmware);
 
     /** The two hardware flags a model text gives (exact, case-sensitive). */

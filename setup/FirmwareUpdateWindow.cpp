@@ -2,6 +2,7 @@
 
 #include "model/local/LocalSetup.h"
 #include "model/local/LocalTree.h"
+#include "model/settings/FileAccess.h"
 
 namespace
 {
@@ -55,11 +56,17 @@ namespace firmware
 {
     FileCheck checkFile (const juce::File& updateFile, bool v2Hardware)
     {
-        if (updateFile.getFullPathName().isEmpty() || ! updateFile.exists())
+        if (updateFile.getFullPathName().isEmpty())
             return FileCheck::invalid;
 
-        if (updateFile.isDirectory())
+        // Opened, not read: a pipe or a device at the path is refused without waiting on it.
+        const auto opened = fileAccess::openRegularFile (updateFile, maxFileSize);
+
+        if (opened.outcome == fileAccess::ReadOutcome::folder)
             return FileCheck::folder;
+
+        if (opened.outcome != fileAccess::ReadOutcome::read || opened.size == 0)
+            return FileCheck::invalid;
 
         const bool v2File = generationOf (updateFile) == 2;
 

@@ -34,7 +34,7 @@ namespace firmware
     enum class FileCheck
     {
         ok,
-        invalid,        // no path, or nothing there
+        invalid,        // no path, nothing there, or not a regular file of 1 to maxFileSize bytes
         folder,         // a folder: nothing happens
         needsV1File,    // a V2 file for V1 hardware
         needsV2File     // a V1 file for V2 hardware

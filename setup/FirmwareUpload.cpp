@@ -1,5 +1,7 @@
 #include "FirmwareUpload.h"
 
+#include "model/settings/FileAccess.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -34,6 +36,29 @@ namespace firmware
 
             char reply[replyCapacity] = { 'N' };
             return channel.receive (reply, replyCapacity, waitMs) > 0 && reply[0] == 'Y';
+        }
+
+        /** Fills the data of one block from the file: as many bytes as it has left, up to a
+            block, and zeros after them. The count read, or -1 when nothing could be read. */
+        int readBlock (fileAccess::OpenedFile& input, char* data)
+        {
+            std::fill (data, data + blockSize, 0);
+            int filled = 0;
+
+            while (filled < blockSize)
+            {
+                const auto got = input.read (data + filled, (size_t) (blockSize - filled));
+
+                if (got < 0)
+                    return filled > 0 ? filled : -1;
+
+                if (got == 0)
+                    break;
+
+                filled += (int) got;
+            }
+
+            return filled;
         }
 
         Outcome fail (Progress& progress, const Timing& timing)
@@ -118,32 +143,29 @@ namespace firmware
     Outcome upload (const juce::File& file, Channel& channel, Progress& progress, const Timing& timing)
     {
         progress.setProgress (0.0);
-        const auto fileSize = std::max<juce::int64> (0, file.getSize());
+
+        // The file is opened and its first block read before anything is sent: a mixer told to
+        // start an update waits for an image that an unreadable or empty file would never give.
+        auto input = fileAccess::openRegularFile (file, maxFileSize);
+        char block[blockCommandSize] = { 's', 'W', '*', '*' };
+        int got = input.outcome == fileAccess::ReadOutcome::read ? readBlock (input, block + 8) : -1;
+
+        if (got <= 0)
+            return fail (progress, timing);
+
+        const auto fileSize = (double) input.size;
 
         if (! exchange (channel, startCommand, (int) sizeof (startCommand), timing.replyWaitMs))
             return fail (progress, timing);
 
-        juce::FileInputStream input (file);
-
-        if (! input.openedOk())
-            return fail (progress, timing);
-
         progress.setStatus ("Transferring data...");
-
-        // The last block always carries 1024 bytes; past the end of the file they are zeros.
-        char block[blockCommandSize] = { 's', 'W', '*', '*' };
         juce::int64 sent = 0;
 
-        for (;;)
+        // A read error ends the file as its end does.
+        for (; got > 0; got = readBlock (input, block + 8))
         {
-            std::fill (block + 8, block + blockCommandSize, 0);
-            const int got = input.read (block + 8, blockSize);
-
             if (progress.shouldExit())
                 return fail (progress, timing);
-
-            if (got <= 0)
-                break;
 
             putLittleEndian (block + 4, (int32_t) sent);
             sent += blockSize;
@@ -177,8 +199,11 @@ namespace firmware
                 return fail (progress, timing);
 
             // The last block counts a whole 1024 bytes; the bar stops at its end.
-            progress.setProgress (fileSize > 0 ? std::min (1.0, (double) sent / (double) fileSize) : 1.0);
+            progress.setProgress (fileSize > 0 ? std::min (1.0, (double) sent / fileSize) : 1.0);
         }
+
+        if (progress.shouldExit())
+            return fail (progress, timing);
 
         if (sent <= smallestProgrammedSize)
             return fail (progress, timing);

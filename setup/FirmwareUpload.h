@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstdint>
 #include <memory>
 
 /** The mixer's firmware update over UDP port 10018: a short stop-and-wait protocol in which
@@ -19,6 +20,10 @@ namespace firmware
     constexpr int port = 10018;
     constexpr int blockSize = 1024;
     constexpr int blockCommandSize = 8 + blockSize;
+
+    /** The largest file the protocol can address: a block's offset is a signed 32-bit number,
+        so the last block starts at 2^31 - 1024 at most. */
+    constexpr uint64_t maxFileSize = uint64_t (1) << 31;
 
     /** Files of this many bytes or fewer are sent but never programmed. */
     constexpr int smallestProgrammedSize = 10 * blockSize;
@@ -95,7 +100,9 @@ namespace firmware
         failed        // refused, not answered, cancelled, or the socket failed
     };
 
-    /** Sends the file and, when it is large enough, has it programmed. Reports
+    /** Sends the file and, when it is large enough, has it programmed. A file that is not a
+        regular file of 1 to maxFileSize bytes, or whose first block cannot be read, fails before
+        anything is sent. Reports
         "Transferring data...", "Programming...", then "Device will reboot now!" or "Update
         failed, please try again!", and calls uploadEnded at the end either way. */
     Outcome upload (const juce::File& file, Channel& channel, Progress& progress, const Timing& timing = {});

@@ -6,12 +6,14 @@
 
 #include "setup/FirmwareUpdateWindow.h"
 #include "setup/InterfaceTable.h"
+#include "setup/files/PresetStore.h"
 
 #include "link/OscSub.h"
 #include "model/local/LocalSetup.h"
 #include "model/local/LocalTree.h"
 #include "model/mixer/LocalPrefs.h"
 #include "model/mixer/PrefsNodes.h"
+#include "model/services/ScopedGlobal.h"
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/PixelProbe.h"
@@ -545,4 +547,44 @@ TEST_F (ConnectPageTest, TheUpdateFileIsCheckedAgainstTheSelectedMixersHardware)
     EXPECT_EQ (firmware::checkFile (v2, true), firmware::FileCheck::ok);
     EXPECT_EQ (firmware::checkFile (folder.get().getChildFile ("mixer_1.12.bin").withFileExtension (".update"), false),
                firmware::FileCheck::ok);
+}
+
+TEST_F (ConnectPageTest, TheUpdateChooserStartsInTheRememberedFolderAndRemembersTheChosenOnes)
+{
+    TemporaryFolder folder { "update-folder" };
+    const auto first = folder.get().getChildFile ("first");
+    const auto second = folder.get().getChildFile ("second");
+    ASSERT_TRUE (first.createDirectory());
+    ASSERT_TRUE (second.createDirectory());
+    const auto image = second.getChildFile ("mixer_1.12.update");
+    ASSERT_TRUE (image.replaceWithText ("v1"));
+
+    Cpreset store;
+    ScopedGlobal<Cpreset> installedStore { presetStore, &store };
+    store.currentFolder = first;
+    page.handleXinfoReply ("192.168.1.40", "Stage", "Kite", "1.17");    // V2 hardware wanted below
+    page.selectDevice (0);
+    network().hwvers[0]->setIndex (1);
+
+    // Picked: a missing file (nothing remembered), then an existing one of the wrong generation,
+    // whose folder becomes the starting folder all the same, as for every chooser.
+    const struct { juce::File picked; juce::File startsIn; juce::File remembered; } cases[] = {
+        { second.getChildFile ("missing.update"), first,  first },
+        { image.withFileExtension ("bin"),        first,  second },
+        { image,                                  second, second },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.picked.getFullPathName());
+        dialogs.scriptFiles ({ c.picked });
+        dialogs.script ({});
+        page.startFirmwareUpdate();
+
+        const auto requests = dialogs.getFileRequests();
+        ASSERT_EQ (requests.size(), 1u);
+        EXPECT_EQ (requests[0].start, c.startsIn);
+        EXPECT_EQ (store.currentFolder, c.remembered);
+        ASSERT_EQ (dialogs.getShown().size(), 1u);
+    }
 }

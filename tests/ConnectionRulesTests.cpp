@@ -10,12 +10,15 @@
 
 using namespace connectrules;
 
-TEST (ConnectionRulesTest, FirmwareFromOneDotNineOnIsSupportedComparedAsNumbers)
+TEST (ConnectionRulesTest, FirmwareFromOneDotNineOnIsSupportedMinorReadAsADecimalFraction)
 {
     const struct { const char* firmware; bool supported; } cases[] = {
         { "1.09", true }, { "1.10", true }, { "1.23", true }, { "3.15", true },
         { "2.00", true }, { "2.05", true }, { "2.08", true }, { "2.10", true }, { "10.1", true }, { "10.00", true },
         { "1.9", true }, { "1.17 beta", true },
+        // The minor is a decimal fraction: 1.1 is 1.10, 1.090 is 1.09, 1.089 is below.
+        { "1.1", true }, { "1.2", true }, { "1.5", true }, { "1.8", true }, { "1.090", true }, { "1.090000", true },
+        { "1.089", false }, { "1.0", false }, { "1.0999", true }, { "1.000009", false },
         { "1.08", false }, { "1.00", false }, { "0.99", false }, { "0.9", false },
         { "", false }, { "1", false }, { "1.", false }, { "12", false },
         { "-", false }, { "abc", false }, { "1,09", false }, { ".109", false }, { "v1.09", false }, { "1.x9", false },

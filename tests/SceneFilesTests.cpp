@@ -5,6 +5,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include "model/mixer/MixerTree.h"
+#include "model/settings/FileAccess.h"
 #include "setup/files/PresetStore.h"
 #include "setup/files/SceneFiles.h"
 #include "setup/files/TextFiles.h"
@@ -433,7 +434,7 @@ TEST_F (SceneFilesTest, EveryFailureIsShownAndACancelOrAFolderShowsNothing)
         juce::FileOutputStream out (big);
         const juce::String line ("/ch/01/mix/fader -5\n");
 
-        while (out.getPosition() <= maxTextFileSize)
+        while (out.getPosition() <= (juce::int64) fileAccess::textFileSizeLimit)
             out << line;
     }
 

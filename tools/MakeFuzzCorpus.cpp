@@ -3,7 +3,7 @@
 // Datagrams are the messages the mixer sends (node values for every status and transfer path,
 // single values, node lines, meter blobs of every bank, discovery and status replies), each in
 // the situations it arrives in; texts are the built-in presets and the settings text of the
-// default state, cut into pieces of a few nodes.
+// default state, cut into pieces of a few nodes, and files as the loaders take them.
 
 #include "fuzz/FuzzInputs.h"
 
@@ -187,6 +187,18 @@ namespace
         // Lines relative to a strip and an effect unit, as their presets hold them.
         out.write (textInput (selectorOf ("rtn/aux"), nodeLine (*mixerTree->find ("rtn/aux/mix")).substr (std::strlen ("/rtn/aux")) + "\n"));
         out.write (textInput (selectorOf ("fx/1"), "/fx/1 HALL OFF\n/fx/1/par 20 1.57 60 5k74\n"));
+
+        // Files as the loaders take them, with lines that spell their way to the '-' branches.
+        out.write (textInput ((uint8_t) (selectorOf ("") | textFromFile),
+                              "/ch/01/mix/on ON\n/ch/01/..-prefs/name \"X\"\nch/01\n..-action/initall GO\n"
+                              "/lr/.-snap/name \"X\"\n/ch/01/mix/...-prefs/is/key \"k\"\n/ch/01/mix/fader -12\n"));
+        out.write (textInput ((uint8_t) (selectorOf ("") | textFromFile | textAsRoutingScene),
+                              "/routing/usb/..-prefs/name \"X\"\nrouting/usb/01\n...-action/initall GO\n"
+                              "/ch/01/config \"A\" 1 In03 U03\n/routing/aux/01 Bus2 POST\n"));
+        out.write (textInput ((uint8_t) (selectorOf ("ch/01") | textFromFile),
+                              "/mix/on ON\n..-prefs/name \"X\"\n/..-stat\nmix\n...-prefs/name \"X\"\nfader -10\n"));
+        out.write (textInput ((uint8_t) (selectorOf ("lr") | textFromFile), ".-prefs/name \"X\"\n/mix/on ON\n"));
+        out.write (textInput ((uint8_t) (selectorOf ("fx/1") | textFromFile), "..-prefs/name \"X\"\ninsert ON\npar\n...-snap\n"));
 
         std::printf ("%d text seeds\n", out.count);
     }

@@ -273,15 +273,16 @@ bool Cnode::parseValuesText (Cnode* node, const char* text)
     return parseValues (node, text, position);
 }
 
-bool Cnode::applyTextLine (Cnode* base, const char* line, Cnode*& current)
+TextLineTarget findTextLineTarget (Cnode* base, const char* line, Cnode* current)
 {
+    TextLineTarget target;
     int32_t position = 0;
 
     while (isBlank (line[position]))
         ++position;
 
     if (line[position] == 0 || line[position] == '#')
-        return true;
+        return target;
 
     const auto tokenStart = position;
 
@@ -291,22 +292,37 @@ bool Cnode::applyTextLine (Cnode* base, const char* line, Cnode*& current)
     const auto tokenLength = position - tokenStart;
     const char* token = line + tokenStart;
 
-    auto* node = token[0] == '/' ? base->findPath (token + 1, tokenLength - 1)
-                                 : current->findPath (token, tokenLength);
+    target.node = token[0] == '/' ? base->findPath (token + 1, tokenLength - 1)
+                                  : current->findPath (token, tokenLength);
 
-    if (node == nullptr)
-        return false;
+    if (target.node == nullptr)
+    {
+        target.form = TextLineTarget::Form::unresolved;
+        return target;
+    }
 
     while (isBlank (line[position]))
         ++position;
 
-    if (line[position] == 0)
+    target.form = line[position] == 0 ? TextLineTarget::Form::pathOnly : TextLineTarget::Form::values;
+    target.valuesAt = position;
+    return target;
+}
+
+bool Cnode::applyTextLine (Cnode* base, const char* line, Cnode*& current)
+{
+    const auto target = findTextLineTarget (base, line, current);
+
+    switch (target.form)
     {
-        current = node;
-        return true;
+        case TextLineTarget::Form::nothing:     return true;
+        case TextLineTarget::Form::unresolved:  return false;
+        case TextLineTarget::Form::pathOnly:    current = target.node; return true;
+        case TextLineTarget::Form::values:      break;
     }
 
-    return parseValues (node, line, position);
+    auto position = target.valuesAt;
+    return parseValues (target.node, line, position);
 }
 
 bool Cnode::applyText (Cnode* base, const char* text, int32_t length)

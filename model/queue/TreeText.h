@@ -22,6 +22,26 @@ struct TextJob
 /** Longest line that TreeText reads or writes in one piece. */
 constexpr int32_t maxTextLineLength = 512;
 
+/** What one TreeText line names, found exactly as Cnode::applyTextLine finds it. */
+struct TextLineTarget
+{
+    enum class Form
+    {
+        nothing,        // blank or a comment
+        unresolved,     // its path names no node
+        pathOnly,       // a path alone: node becomes the current node
+        values          // node's parameters take the values from valuesAt on
+    };
+
+    Form form = Form::nothing;
+    Cnode* node = nullptr;
+    int32_t valuesAt = 0;
+};
+
+/** Resolves the path of a NUL-terminated line: a path beginning with '/' from base, any other
+    from current. */
+TextLineTarget findTextLineTarget (Cnode* base, const char* line, Cnode* current);
+
 /** Finds the next line of a text from position: at most 512 characters, ending before the first
     byte below 32 or above 127. Sets lineStart and returns the line's length, and moves position
     past the line and the line-end bytes after it. */

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace fileAccess
 {
     namespace
@@ -72,29 +74,97 @@ namespace fileAccess
     }
 
     //==============================================================================
-    ReadResult readRegularFile (const juce::File& file, size_t maxBytes)
+    OpenedFile::OpenedFile (OpenedFile&& other) noexcept
+        : outcome (other.outcome), size (other.size), fd (std::exchange (other.fd, -1))
     {
+    }
+
+    OpenedFile& OpenedFile::operator= (OpenedFile&& other) noexcept
+    {
+        if (this != &other)
+        {
+            if (fd >= 0)
+                ::close (fd);
+
+            outcome = other.outcome;
+            size = other.size;
+            fd = std::exchange (other.fd, -1);
+        }
+
+        return *this;
+    }
+
+    OpenedFile::~OpenedFile()
+    {
+        if (fd >= 0)
+            ::close (fd);
+    }
+
+    int64_t OpenedFile::read (void* buffer, size_t capacity)
+    {
+        if (fd < 0)
+            return -1;
+
+        for (;;)
+        {
+            const auto got = systemCalls().read (fd, buffer, capacity);
+
+            if (got < 0 && errno == EINTR)
+                continue;
+
+            return got < 0 ? -1 : (int64_t) got;
+        }
+    }
+
+    OpenedFile openRegularFile (const juce::File& file, size_t maxBytes)
+    {
+        OpenedFile opened;
+
         // Without O_NONBLOCK, opening a named pipe would wait for a writer.
-        const Descriptor descriptor (::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        Descriptor descriptor (::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
 
         if (descriptor.fd < 0)
         {
             if (errno == ENOENT || errno == ENOTDIR)
-                return { ReadOutcome::missing, {} };
+                opened.outcome = ReadOutcome::missing;
+            else
+                opened.outcome = errno == EISDIR ? ReadOutcome::folder : ReadOutcome::unreadable;
 
-            return { errno == EISDIR ? ReadOutcome::folder : ReadOutcome::unreadable, {} };
+            return opened;
         }
 
         struct stat status {};
 
         if (::fstat (descriptor.fd, &status) != 0)
-            return { ReadOutcome::unreadable, {} };
+        {
+            opened.outcome = ReadOutcome::unreadable;
+            return opened;
+        }
 
         if (S_ISDIR (status.st_mode))
-            return { ReadOutcome::folder, {} };
+        {
+            opened.outcome = ReadOutcome::folder;
+            return opened;
+        }
 
         if (! S_ISREG (status.st_mode) || (uint64_t) status.st_size > (uint64_t) maxBytes)
-            return { ReadOutcome::unreadable, {} };
+        {
+            opened.outcome = ReadOutcome::unreadable;
+            return opened;
+        }
+
+        opened.outcome = ReadOutcome::read;
+        opened.size = (uint64_t) status.st_size;
+        opened.fd = std::exchange (descriptor.fd, -1);
+        return opened;
+    }
+
+    ReadResult readRegularFile (const juce::File& file, size_t maxBytes)
+    {
+        auto opened = openRegularFile (file, maxBytes);
+
+        if (opened.outcome != ReadOutcome::read)
+            return { opened.outcome, {} };
 
         // Read to the end rather than to the size seen: the file may have grown meanwhile, and
         // what is past the limit still counts.
@@ -104,10 +174,7 @@ namespace fileAccess
 
         while (total < result.bytes.size())
         {
-            const auto got = systemCalls().read (descriptor.fd, result.bytes.data() + total, result.bytes.size() - total);
-
-            if (got < 0 && errno == EINTR)
-                continue;
+            const auto got = opened.read (result.bytes.data() + total, result.bytes.size() - total);
 
             if (got < 0)
                 return { ReadOutcome::unreadable, {} };
@@ -123,6 +190,13 @@ namespace fileAccess
 
         result.bytes.resize (total);
         return result;
+    }
+
+    juce::File setAside (const juce::File& file)
+    {
+        const auto aside = file.getSiblingFile (file.getFileName() + ".unreadable").getNonexistentSibling (true);
+        const bool moved = systemCalls().rename (file.getFullPathName().toRawUTF8(), aside.getFullPathName().toRawUTF8()) == 0;
+        return moved ? aside : juce::File();
     }
 
     //==============================================================================

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <sys/types.h>
 
@@ -12,6 +13,11 @@
     every write, the flush to the disk and the close, and only then renames it over the target. */
 namespace fileAccess
 {
+    /** The most any text file of the program is read to: scenes, presets, the settings and the
+        key map. None comes near it; a larger file is refused, so a stray huge one cannot stall
+        the program. */
+    constexpr size_t textFileSizeLimit = 1 << 20;
+
     enum class ReadOutcome
     {
         read,           // the bytes are in ReadResult::bytes
@@ -27,9 +33,47 @@ namespace fileAccess
         std::string bytes;
     };
 
-    /** Reads the whole file when it is a regular file of at most maxBytes bytes. Never blocks on
-        a pipe or a device at the path. */
+    /** A regular file of at most a given size, opened for reading, for the files too large to be
+        read whole (a firmware image). Closed when it goes. */
+    class OpenedFile
+    {
+    public:
+        OpenedFile() = default;
+        OpenedFile (OpenedFile&& other) noexcept;
+        OpenedFile& operator= (OpenedFile&& other) noexcept;
+        ~OpenedFile();
+
+        /** read when the file is open; otherwise why it is not. */
+        ReadOutcome outcome = ReadOutcome::missing;
+
+        /** The file's size when it was opened. */
+        uint64_t size = 0;
+
+        /** Reads up to capacity bytes from where the last read ended; 0 at the end, -1 on a read
+            error. */
+        int64_t read (void* buffer, size_t capacity);
+
+    private:
+        friend OpenedFile openRegularFile (const juce::File&, size_t);
+        int fd = -1;
+
+        JUCE_DECLARE_NON_COPYABLE (OpenedFile)
+    };
+
+    /** Opens file when it is a regular file of at most maxBytes bytes. Never blocks on a pipe or
+        a device at the path (the open does not wait for a writer, and nothing but a regular
+        file is read). */
+    OpenedFile openRegularFile (const juce::File& file, size_t maxBytes);
+
+    /** Reads the whole file when it is a regular file of at most maxBytes bytes, as
+        openRegularFile opens it. An empty file is read, with no bytes. */
     ReadResult readRegularFile (const juce::File& file, size_t maxBytes);
+
+    /** Renames a file that is there but cannot be read out of the way, to its name with
+        ".unreadable" (and a number when that is taken), so the user's file is kept while the
+        program goes on without it. Returns the new file, or a default File when the rename
+        failed. */
+    juce::File setAside (const juce::File& file);
 
     /** Writes the bytes to a new temporary file beside target and renames it over target once
         every write, the flush and the close have succeeded. On any failure the temporary file is

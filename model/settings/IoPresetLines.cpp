@@ -1,6 +1,7 @@
 #include "IoPresetLines.h"
 
 #include "model/mixer/MixerTree.h"
+#include "model/queue/FileLines.h"
 #include "model/queue/TreeText.h"
 
 #include <cstring>
@@ -112,6 +113,12 @@ IoPresetSections IoPresetSections::fromLocalTree()
 bool acceptIoPresetLine (Cnode& root, const IoPresetSections& sections, const char* line, int32_t length)
 {
     if (line == nullptr || length <= 0)
+        return false;
+
+    // What the line reaches from the root decides first, as for every line from a file.
+    Cnode* next = nullptr;
+
+    if (! mayApplyFileLine (root, root, line, length, next))
         return false;
 
     const BoundedLine bounded (line, length);

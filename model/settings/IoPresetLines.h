@@ -21,7 +21,8 @@ struct IoPresetSections
     and ends after length characters (it need not be terminated). Returns true when the line may
     be applied as it is. A whole strip config line is never passed: its input and return sources
     are copied onto the strip here (as local changes) for the sections taken, and the rest of it
-    is ignored. A line whose node is not in root is rejected. */
+    is ignored. A line whose node is not in root, or that mayApplyFileLine refuses from root,
+    is rejected. */
 bool acceptIoPresetLine (Cnode& root, const IoPresetSections& sections, const char* line, int32_t length);
 
 /** The same on the mixer tree with the sections ticked in the local tree. */

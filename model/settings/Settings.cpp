@@ -1,9 +1,9 @@
 #include "Settings.h"
 
 #include "AppDataFolder.h"
-#include "model/services/Dialogs.h"
 #include "model/emulation/Emulation.h"
 #include "FileAccess.h"
+#include "UnreadableFile.h"
 #include "model/mixer/MixerTree.h"
 
 #include <memory>
@@ -16,24 +16,6 @@ namespace
     /** Set when a file that could not be read could not be set aside either: saving would
         overwrite it, so nothing is saved until a later load reads a file. */
     bool savesRefused = false;
-
-    /** A file that is there but cannot be read may hold the user's last good settings (a read
-        error may pass): it is renamed before anything writes the settings, and the user is told. */
-    void keepUnreadableFileAside (const juce::File& file)
-    {
-        const auto aside = file.getSiblingFile (file.getFileName() + ".unreadable").getNonexistentSibling (true);
-        const bool keptAside = fileAccess::systemCalls().rename (file.getFullPathName().toRawUTF8(),
-                                                                 aside.getFullPathName().toRawUTF8()) == 0;
-        savesRefused = ! keptAside;
-
-        const auto text = keptAside
-            ? "The settings file could not be read. It was kept as \"" + aside.getFileName()
-                  + "\", and the default settings are used."
-            : juce::String ("The settings file could not be read, nor set aside. The default settings are used "
-                            "and will not be saved, so the file stays as it is.");
-
-        dialogs().tell ({ "Settings not loaded", text, {}, DialogRequest::Icon::warning });
-    }
 
     /** Applies every line from the mixer root with one running current node; true when all applied. */
     bool applyLines (const juce::String& text)
@@ -102,7 +84,7 @@ bool loadSettings()
     const auto content = fileAccess::readRegularFile (file, settingsFileSizeLimit);
 
     if (content.outcome == fileAccess::ReadOutcome::unreadable)
-        keepUnreadableFileAside (file);
+        savesRefused = ! keepUnreadableFileAside (file, { "Settings not loaded", "settings file", "default settings" });
 
     // Missing, a folder in its place, set aside, empty: start as on a first run. The text honours
     // a UTF-8 or UTF-16 byte-order mark.
@@ -161,13 +143,10 @@ bool applyTextFile (const juce::File& file)
     // As for the settings: a file holds both sides of every pair already.
     ScopedEmulationPause pause;
 
-    if (! file.existsAsFile())
+    const auto content = fileAccess::readRegularFile (file, fileAccess::textFileSizeLimit);
+
+    if (content.outcome != fileAccess::ReadOutcome::read)
         return false;
 
-    juce::FileInputStream stream (file);
-
-    if (! stream.openedOk())
-        return false;
-
-    return applyLines (stream.readEntireStreamAsString());
+    return applyLines (juce::String::createStringFromData (content.bytes.data(), (int) content.bytes.size()));
 }

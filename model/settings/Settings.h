@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileAccess.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstddef>
@@ -13,9 +15,9 @@
 /** The room for one settings text; the whole file is written from it. */
 constexpr int32_t settingsBufferSize = 100000;
 
-/** The largest settings file that is read (ten times any settings text); a larger one counts as
-    unreadable, so a stray huge file cannot stall the start. */
-constexpr size_t settingsFileSizeLimit = 1 << 20;
+/** The largest settings file that is read (ten times any settings text): the limit of every text
+    file; a larger one counts as unreadable, so a stray huge file cannot stall the start. */
+constexpr size_t settingsFileSizeLimit = fileAccess::textFileSizeLimit;
 
 /** The file name inside the program's application-data folder. */
 constexpr const char* settingsFileName = "SonderEdit.init";

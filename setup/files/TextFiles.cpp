@@ -4,6 +4,7 @@
 #include "model/queue/MessageQueue.h"
 #include "model/queue/TreeText.h"
 #include "model/services/Dialogs.h"
+#include "model/settings/FileAccess.h"
 #include "model/settings/IoPresetLines.h"
 
 #include <cstring>
@@ -11,24 +12,6 @@
 
 namespace
 {
-    bool isBlank (char c) noexcept { return c == ' ' || c == '\t'; }
-
-    /** Whether the path at the start of line (ended by a blank) has a segment beginning '-'. */
-    bool reachesDashBranch (const char* line, int32_t length)
-    {
-        bool segmentStart = true;
-
-        for (int32_t i = 0; i < length && ! isBlank (line[i]); ++i)
-        {
-            if (segmentStart && line[i] == '-')
-                return true;
-
-            segmentStart = line[i] == '/';
-        }
-
-        return false;
-    }
-
     /** A box of a title alone and the button "Ok". */
     void showTitleOnlyBox (const char* title, DialogRequest::Icon icon)
     {
@@ -75,70 +58,16 @@ bool writeTextFile (const juce::File& file, const char* text, int32_t length)
 
 bool readTextFile (const juce::File& file, LoadedText& out)
 {
-    if (! file.existsAsFile() || file.getSize() > maxTextFileSize)
+    const auto content = fileAccess::readRegularFile (file, fileAccess::textFileSizeLimit);
+
+    if (content.outcome != fileAccess::ReadOutcome::read)
         return false;
 
-    juce::FileInputStream stream (file);
-
-    if (! stream.openedOk())
-        return false;
-
-    // Read one byte past the limit, so a file that grew since its size was taken is refused too.
-    juce::MemoryBlock bytes;
-    const auto read = stream.readIntoMemoryBlock (bytes, maxTextFileSize + 1);
-
-    if ((int64_t) read > maxTextFileSize || read != bytes.getSize())
-        return false;
-
-    out.length = (int32_t) read;
-    out.text = std::make_unique<char[]> ((size_t) read + 1);
-    std::memcpy (out.text.get(), bytes.getData(), read);
-    out.text[(size_t) read] = 0;
+    out.length = (int32_t) content.bytes.size();
+    out.text = std::make_unique<char[]> (content.bytes.size() + 1);
+    std::memcpy (out.text.get(), content.bytes.data(), content.bytes.size());
+    out.text[content.bytes.size()] = 0;
     return true;
-}
-
-LoadedText safeLines (const char* text, int32_t length, const std::function<bool (const char*, int32_t)>& keep)
-{
-    std::vector<char> kept;
-    kept.reserve ((size_t) length + 1);
-    int32_t position = 0;
-
-    // The same split as the queue's, so every line checked here is a line it applies.
-    while (position < length)
-    {
-        const char* line = nullptr;
-        auto lineLength = takeTextLine (text, length, position, line);
-
-        while (lineLength > 0 && isBlank (line[0]))
-        {
-            ++line;
-            --lineLength;
-        }
-
-        if (lineLength == 0 || reachesDashBranch (line, lineLength))
-            continue;
-
-        if (keep != nullptr)
-        {
-            const auto skip = line[0] == '/' ? 1 : 0;
-
-            if (! keep (line + skip, lineLength - skip))
-                continue;
-        }
-
-        kept.insert (kept.end(), line, line + lineLength);
-        kept.push_back ('\n');
-    }
-
-    LoadedText result;
-    result.length = (int32_t) kept.size();
-    result.text = std::make_unique<char[]> (kept.size() + 1);
-
-    if (! kept.empty())
-        std::memcpy (result.text.get(), kept.data(), kept.size());
-
-    result.text[kept.size()] = 0;
-    return result;
 }
 
 bool loadSceneFile (const juce::File& file, std::function<void()> onApplied)
@@ -148,7 +77,7 @@ bool loadSceneFile (const juce::File& file, std::function<void()> onApplied)
     if (mixerTree == nullptr || ! readTextFile (file, loaded))
         return false;
 
-    return postLoaded (safeLines (loaded.text.get(), loaded.length), *mixerTree, std::move (onApplied));
+    return postLoaded (safeLines (*mixerTree, loaded.text.get(), loaded.length), *mixerTree, std::move (onApplied));
 }
 
 bool loadSceneFileIfExists (const juce::String& path)
@@ -167,7 +96,7 @@ bool loadFilteredTextFile (const juce::File& file)
     if (mixerTree == nullptr || ! readTextFile (file, loaded))
         return false;
 
-    auto filtered = safeLines (loaded.text.get(), loaded.length,
+    auto filtered = safeLines (*mixerTree, loaded.text.get(), loaded.length,
                                [] (const char* line, int32_t length) { return acceptIoPresetLine (line, length); });
 
     return postLoaded (std::move (filtered), *mixerTree, {});
@@ -180,7 +109,7 @@ bool loadTextFileInto (const juce::File& file, Cnode& base)
     if (! readTextFile (file, loaded))
         return false;
 
-    return postLoaded (safeLines (loaded.text.get(), loaded.length), base, {});
+    return postLoaded (safeLines (base, loaded.text.get(), loaded.length), base, {});
 }
 
 void showFileIoError()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/queue/FileLines.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
@@ -7,9 +9,6 @@
 #include <memory>
 
 class Cnode;
-
-/** Files larger than this are refused: no scene or preset comes near it. */
-constexpr int64_t maxTextFileSize = 1 << 20;
 
 /** Capacity of the scratch text a whole node is written into. */
 constexpr int32_t scratchTextCapacity = 100000;
@@ -21,23 +20,10 @@ bool saveNodeText (const juce::File& file, Cnode& node, int32_t pathOffset);
 /** Creates file (and its folders) when missing, then replaces its content with the bytes. */
 bool writeTextFile (const juce::File& file, const char* text, int32_t length);
 
-/** A text read from a file, ready to be posted. */
-struct LoadedText
-{
-    std::unique_ptr<char[]> text;
-    int32_t length = 0;
-};
-
-/** Reads a whole file of at most maxTextFileSize bytes; false when it cannot be read or is
-    larger. */
+/** Reads a whole regular file of at most the text file limit (an empty one gives an empty
+    text); false when it cannot be read: missing, a folder, not a regular file, larger, or a read
+    error. Never blocks on a pipe or a device. */
 bool readTextFile (const juce::File& file, LoadedText& out);
-
-/** The lines of a text as the queue will apply them, each ended by "\n", leaving out every line
-    whose path has a segment beginning with '-' (preferences, status, snapshots, actions): files
-    come from anywhere and may only reach the mixer state. When keep is given, a line (without a
-    leading '/' and blanks) is kept only when it says so. */
-LoadedText safeLines (const char* text, int32_t length,
-                      const std::function<bool (const char* line, int32_t length)>& keep = {});
 
 /** Loads a whole scene onto the mixer tree: one text job of the file's safe lines. onApplied
     runs on the queue thread after the job's last line. False when the file cannot be read. */

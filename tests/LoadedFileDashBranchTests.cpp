@@ -1,0 +1,356 @@
+// Files may come from anywhere: whatever their lines spell, no loader lets them change a branch
+// whose name begins with '-' (preferences and network keys, actions, snapshots, status), and the
+// lawful lines around such lines still apply. What a line reaches is the node its path resolves
+// to, dots and all, so every spelling below is tried through every loader, against the whole
+// '-' branches before and after, and connected, against what reaches the mixer.
+
+#include "tests/support/DashBranches.h"
+#include "tests/support/LinkRig.h"
+#include "tests/support/Pump.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include "model/local/LocalNodes.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/FileLines.h"
+#include "model/queue/TreeText.h"
+#include "setup/files/PresetStore.h"
+#include "setup/files/SceneFiles.h"
+#include "setup/files/TextFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+    /** A loader and the lines tried through it: crafted lines that reach a '-' branch from the
+        loader's base, mixed with lawful lines, and what the lawful lines set. */
+    struct Loader
+    {
+        const char* name;
+        const char* extension;
+        int strip;                                      // selected strip (channel presets)
+        std::function<void (const juce::File&)> load;
+        std::vector<std::string> lines;
+        std::function<void()> reset;                    // puts the lawful lines' values back
+        std::function<bool()> applied;                  // the lawful lines took effect
+    };
+
+    Cchannel& strip (int c) { return *mixerTree->channels[c]; }
+
+    /** The text of one node as a scene writes it, for lawful lines whose values must parse. */
+    std::string lineOf (Cnode& node)
+    {
+        char text[maxTextLineLength * 2];
+        const auto length = node.writeText (text, 0, 0, (int32_t) sizeof (text));
+        std::string line (text, (size_t) length);
+        return line.substr (0, line.find ('\n'));
+    }
+
+    /** The main strip has no "lr" switch; the others' is set too. */
+    void resetMix (int c)
+    {
+        strip (c).mix->on->setIndex (0);
+        strip (c).mix->fader->setIndex (0);
+
+        if (strip (c).mix->lr != nullptr)
+            strip (c).mix->lr->setIndex (0);
+    }
+
+    bool mixApplied (int c)
+    {
+        return strip (c).mix->on->getIndex() == 1 && strip (c).mix->fader->getIndex() != 0
+            && (strip (c).mix->lr == nullptr || strip (c).mix->lr->getIndex() == 1);
+    }
+
+    /** The lines of a scene from the root: every way to the '-' branches the reader allows. */
+    std::vector<std::string> sceneLines()
+    {
+        return {
+            "/ch/01/mix/on ON",
+            "/-prefs/name \"Taken\"",
+            "/-action/initall GO",
+            "/ch/01/..-prefs/name \"Taken\"",                 // a dot steps up without a '/'
+            "/ch/01/..-action/initall GO",
+            "/ch/01/..-prefs/is/key \"secret99\"",
+            "/ch/01/..-snap/name \"Taken\"",
+            "/ch/01/mix/...-prefs/name \"Taken\"",            // runs of dots
+            "/ch/01/mix/01/....-localprefs/guiscale 2.0",
+            "/lr/.-prefs/name \"Taken\"",                     // one dot, from a child of the root
+            "/ch/./-snap/name \"Taken\"",
+            "/ch/01/config/../..-action/initall GO",
+            "ch/01",                                          // a node line, then relative lines
+            "..-prefs/name \"Taken\"",
+            "..-stat",
+            "name \"Taken\"",
+            "/ch/01/..-prefs",
+            "is/key \"secret99\"",
+            "/lr",
+            ".-prefs/name \"Taken\"",
+            "mix/on ON",                                      // relative to /lr, lawful
+            "-prefs",
+            "name \"Taken\"",
+            "   /ch/01/..-prefs/name \"Taken\"",
+            "/ch/01/mix/lr ON",
+            "/ch/01/mix/fader -12",
+        };
+    }
+
+    std::vector<Loader> loaders()
+    {
+        const auto sceneReset = [] { resetMix (0); strip (ChannelIndex::mainStrip).mix->on->setIndex (0); };
+        const auto sceneApplied = [] { return mixApplied (0) && strip (ChannelIndex::mainStrip).mix->on->getIndex() == 1; };
+
+        auto* aux = mixerTree->outputs[2];      // /routing/aux/01
+        auto* auxSource = aux->getFirstChild()->asParam();
+
+        return {
+            { "scene", "scn", 0, [] (const juce::File&) { loadScene(); }, sceneLines(), sceneReset, sceneApplied },
+
+            { "scene file of the command line", "scn", 0,
+              [] (const juce::File& file) { EXPECT_TRUE (loadSceneFileIfExists (file.getFullPathName())); },
+              sceneLines(), sceneReset, sceneApplied },
+
+            { "routing scene", "scn", 0, [] (const juce::File&) { loadRoutingScene(); },
+              { "/routing/usb/..-prefs/name \"Taken\"",
+                "routing/usb/..-prefs/name \"Taken\"",
+                "/routing/main/01/...-action/initall GO",
+                "/routing/usb/01/...-prefs/is/key \"secret99\"",
+                "/routing/vesta/02/../../..-snap/name \"Taken\"",
+                "/-prefs/name \"Taken\"",
+                "routing/usb/01",
+                "...-prefs/name \"Taken\"",
+                "[aux line]" },
+              [auxSource] { auxSource->setIndex (0); },
+              [auxSource] { return auxSource->getIndex() == 5; } },
+
+            { "channel preset", "chn", 0, [] (const juce::File&) { loadChannelPreset(); },
+              { "/mix/on ON",
+                "..-prefs/name \"Taken\"",
+                "/..-prefs/name \"Taken\"",
+                "/..-action/initall GO",
+                "/mix/...-prefs/name \"Taken\"",
+                "/mix/01/....-snap/name \"Taken\"",
+                "..-prefs",
+                "name \"Taken\"",
+                "mix",
+                "...-prefs/is/key \"secret99\"",
+                "lr ON",
+                "/-prefs/name \"Taken\"",
+                "/mix/fader -12" },
+              [] { resetMix (0); }, [] { return mixApplied (0); } },
+
+            { "channel preset of the main strip", "chn", ChannelIndex::mainStrip, [] (const juce::File&) { loadChannelPreset(); },
+              { ".-prefs/name \"Taken\"",
+                "/.-action/initall GO",
+                "/mix/..-localprefs/guiscale 2.0",
+                ".-stat",
+                "/mix/on ON",
+                "/mix/fader -12" },
+              [] { resetMix (ChannelIndex::mainStrip); }, [] { return mixApplied (ChannelIndex::mainStrip); } },
+
+            { "effect preset", "efx", 0, [] (const juce::File&) { loadEffectPreset (0); },
+              { "..-prefs/name \"Taken\"",
+                "..-action/initall GO",
+                "/..-snap/name \"Taken\"",
+                "insert ON",
+                "par",
+                "...-prefs/name \"Taken\"",
+                "/insert ON" },
+              [] { mixerTree->fxUnits[0]->insert->setIndex (0); },
+              [] { return mixerTree->fxUnits[0]->insert->getIndex() == 1; } },
+        };
+    }
+
+    /** The text of a loader's file; the routing scene's lawful line is written from the tree. */
+    std::string textOf (const Loader& loader)
+    {
+        std::string text;
+
+        for (const auto& line : loader.lines)
+        {
+            if (line == "[aux line]")
+            {
+                auto* source = mixerTree->outputs[2]->getFirstChild()->asParam();
+                const auto kept = source->getIndex();
+                source->setIndex (5);
+                text += lineOf (*mixerTree->outputs[2]) + "\n";
+                source->setIndex (kept);
+                continue;
+            }
+
+            text += line + "\n";
+        }
+
+        return text;
+    }
+
+    bool buildTrees()
+    {
+        if (mixerTree == nullptr)
+            createTrees();
+
+        return true;
+    }
+
+    /** Every routing section ticked, so the routing filter offers every line it knows. */
+    void tickEveryRoutingSection()
+    {
+        for (auto* scope : localTree->routing->recalscope)
+            scope->setIndex (1);
+    }
+}
+
+//==============================================================================
+TEST (FileLineCheckTest, DecidesByTheNodeReachedAndTheParametersTheValuesFill)
+{
+    // A small tree of real nodes: root { a { p q } -x { r } b { s } }.
+    Cnode root ("/", kindRoot, 0);
+    auto* a = root.add<Cnode> ("a", kindGroup, 0);
+    a->add<Cparam> ("p", 0, 0, 9);
+    a->add<Cparam> ("q", 0, 0, 9);
+    auto* dash = root.add<Cnode> ("-x", kindGroup, 0);
+    auto* r = dash->add<Cparam> ("r", 0, 0, 9);
+    auto* b = root.add<Cnode> ("b", kindGroup, 0);
+    b->add<Cparam> ("s", 0, 0, 9);
+    root.buildPaths();
+
+    const struct { const char* line; Cnode* current; bool allowed; Cnode* next; } cases[] = {
+        { "",                 &root, true,  &root },
+        { "# a comment",      &root, true,  &root },
+        { "/a/p 1",           &root, true,  &root },
+        { "/a 1 2",           &root, true,  &root },
+        { "/a",               &root, true,  a },        // a node line moves the current node
+        { "/nothing 1",       &root, false, &root },    // a path that resolves nowhere
+        { "/-x/r 1",          &root, false, &root },
+        { "/-x",              &root, false, &root },    // a node line into a '-' branch
+        { "/a/.-x/r 1",       &root, false, &root },    // a leading dot steps up without a '/'
+        { ".-x/r 1",          a,     false, a },
+        { ".-x",              a,     false, a },
+        { "..-x/r 1",         a,     false, a },         // past the root: resolves nowhere
+        { "r 1",              dash,  false, dash },      // below a '-' node, whatever the path
+        { "/ 1 2",            &root, true,  &root },    // the values fill a's p and q only
+        { "/ 1 2 3",          &root, false, &root },    // the third value would fill -x/r
+        { "/a/. 1 2 3",       &root, false, &root },
+        { "/b 1 2 3 4",       &root, true,  &root },
+    };
+
+    for (const auto& c : cases)
+    {
+        Cnode* next = nullptr;
+        EXPECT_EQ (mayApplyFileLine (root, *c.current, c.line, (int32_t) std::strlen (c.line), next), c.allowed) << c.line;
+        EXPECT_EQ (next, c.allowed ? c.next : c.current) << c.line;
+    }
+
+    // A text keeps the lawful lines and follows the node lines it keeps, never those it drops.
+    const char text[] = "/-x\nr 5\n/a\np 3\n/a/.-x/r 7\nq 4\n";
+    const auto kept = safeLines (root, text, (int32_t) std::strlen (text));
+    EXPECT_EQ (std::string (kept.text.get(), (size_t) kept.length), "/a\np 3\nq 4\n");
+    EXPECT_FALSE (r->isValid());
+}
+
+//==============================================================================
+/** The real trees, an unstarted queue the test drains, scripted dialogs, the preset store and a
+    folder of the test's own. */
+class LoadedFileDashBranchTest : public ::testing::Test
+{
+protected:
+    LoadedFileDashBranchTest()
+    {
+        queue.setMixerRoot (mixerTree);
+        tickEveryRoutingSection();
+        queue.drain();
+    }
+
+    const bool treesBuilt = buildTrees();
+    TemporaryFolder folder { "dashbranch" };
+    ScriptedDialogs dialogs;
+    CmessageQueue queue { nullptr };
+    ScopedGlobal<CmessageQueue> installedQueue { messageQueue, &queue };
+    Cpreset store;
+    ScopedGlobal<Cpreset> installedStore { presetStore, &store };
+};
+
+TEST_F (LoadedFileDashBranchTest, NoSpellingThroughAnyLoaderChangesADashBranchAndTheLawfulLinesApply)
+{
+    // Values the crafted lines would change, so a change would show.
+    mixerTree->prefs->mixerName->parseText ("Kept");
+    mixerTree->snap->saveName->parseText ("Kept");
+    mixerTree->action->initall->setIndex (0);
+    queue.drain();
+
+    int round = 0;
+
+    for (const auto& loader : loaders())
+    {
+        SCOPED_TRACE (loader.name);
+        localTree->chan->selidx->setIndex (loader.strip);
+        loader.reset();
+        queue.drain();
+
+        const auto file = folder.get().getChildFile ("crafted" + juce::String (++round)).withFileExtension (loader.extension);
+        const auto text = textOf (loader);
+        ASSERT_TRUE (file.replaceWithData (text.data(), text.size()));
+
+        const auto before = dashbranches::valuesOf (*mixerTree);
+        dialogs.scriptFiles ({ file });
+        loader.load (file);
+        queue.drain();
+
+        EXPECT_EQ (dashbranches::valuesOf (*mixerTree), before);
+        EXPECT_TRUE (loader.applied());
+        EXPECT_TRUE (dialogs.getShown().empty());
+    }
+
+    EXPECT_STREQ (mixerTree->prefs->mixerName->getTextBuffer(), "Kept");
+}
+
+//==============================================================================
+TEST (LoadedFileDashBranchLinkWindowTest, NoDatagramForADashBranchReachesTheMixer)
+{
+    LinkRig rig;
+    ASSERT_TRUE (rig.startMixer());
+    tickEveryRoutingSection();
+    rig.queue.drain();
+
+    // What the rig's own set-up posted went by unsent; from here on every change is sent.
+    osc::LinkState::connected = true;
+
+    Cpreset store;
+    ScopedGlobal<Cpreset> installedStore { presetStore, &store };
+    TemporaryFolder folder ("dashbranchlink");
+    int round = 0;
+
+    for (const auto& loader : loaders())
+    {
+        SCOPED_TRACE (loader.name);
+        localTree->chan->selidx->setIndex (loader.strip);
+        loader.reset();
+        rig.queue.drain();
+
+        const auto file = folder.get().getChildFile ("crafted" + juce::String (++round)).withFileExtension (loader.extension);
+        const auto text = textOf (loader);
+        ASSERT_TRUE (file.replaceWithData (text.data(), text.size()));
+
+        rig.dialogs.scriptFiles ({ file });
+        loader.load (file);
+        rig.queue.drain();
+        EXPECT_TRUE (loader.applied());
+
+        // A change made after the load is sent after everything the load sent.
+        auto* marker = strip (5).mix->fader;
+        marker->setIndex (round * 10);
+        rig.queue.drain();
+        const auto markerCount = round;
+        ASSERT_TRUE (pumpUntil ([&] { return rig.mixer.countReceived ("/ch/06/mix/fader") >= markerCount; }, 10000));
+    }
+
+    for (const auto& d : rig.mixer.getReceived())
+    {
+        const std::string bytes (d.bytes.begin(), d.bytes.end());
+        EXPECT_EQ (bytes.find ("/-"), std::string::npos) << d.address;
+    }
+}

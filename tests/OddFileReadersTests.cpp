@@ -1,0 +1,363 @@
+// Every file the program reads, pointed at the odd files a careless user or a hostile one may
+// give it (empty, a named pipe, a link to /dev/zero, a folder, a file whose reads fail, one over
+// the size limit): each reader returns at once with its message or its defaults, never blocks on
+// the file, never reads it without end, and (for a firmware image) sends nothing to the mixer.
+// The firmware rows open sockets: run them in a loopback-only network namespace.
+
+#include "tests/support/FirmwareReceiver.h"
+#include "tests/support/OddFiles.h"
+#include "tests/support/PostedChanges.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include "app/CommandLine.h"
+#include "app/KeyMapFile.h"
+#include "model/local/LocalTree.h"
+#include "model/mixer/MixerTree.h"
+#include "model/settings/AppDataFolder.h"
+#include "model/settings/Settings.h"
+#include "setup/FirmwareUpdateWindow.h"
+#include "setup/FirmwareUpload.h"
+#include "setup/files/PresetStore.h"
+#include "setup/files/SceneFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace
+{
+    using oddfiles::Kind;
+
+    const std::string goodScene = "/ch/01/mix/fader -12\n";
+
+    /** Makes the row's file at path and, for the unreadable row, makes reads fail while held. */
+    std::unique_ptr<oddfiles::FailingReads> makeOdd (const oddfiles::Row& row, const juce::File& path, const std::string& good)
+    {
+        EXPECT_TRUE (oddfiles::make (row.kind, path, good)) << row.name;
+        return row.kind == Kind::unreadable ? std::make_unique<oddfiles::FailingReads>() : nullptr;
+    }
+
+    std::vector<std::string> titlesOf (const ScriptedDialogs& dialogs)
+    {
+        std::vector<std::string> titles;
+
+        for (const auto& s : dialogs.getShown())
+            titles.push_back (s.request.title.toStdString());
+
+        return titles;
+    }
+
+    /** Whether something of the file's kind (not a link) is still at path. */
+    bool stillThere (const juce::File& path)
+    {
+        struct stat status {};
+        return ::lstat (path.getFullPathName().toRawUTF8(), &status) == 0;
+    }
+}
+
+//==============================================================================
+TEST (OddFileReadersTest, EveryLoaderRefusesWithItsBoxOrLoadsAnEmptyFileAsNothing)
+{
+    if (mixerTree == nullptr)
+        createTrees();
+
+    ScriptedDialogs dialogs;
+    CmessageQueue queue { nullptr };
+    queue.setMixerRoot (mixerTree);
+    ScopedGlobal<CmessageQueue> installedQueue { messageQueue, &queue };
+    Cpreset store;
+    ScopedGlobal<Cpreset> installedStore { presetStore, &store };
+    TemporaryFolder folder ("oddloaders");
+
+    const struct { const char* name; const char* extension; std::function<void()> load; } loaders[] = {
+        { "scene",          "scn", [] { loadScene(); } },
+        { "routing scene",  "scn", [] { loadRoutingScene(); } },
+        { "channel preset", "chn", [] { loadChannelPreset(); } },
+        { "effect preset",  "efx", [] { loadEffectPreset (1); } },
+    };
+
+    localTree->chan->selidx->setIndex (0);
+    auto* fader = mixerTree->channels[0]->mix->fader;
+    int round = 0;
+
+    for (const auto& loader : loaders)
+    {
+        for (const auto& row : oddfiles::rows())
+        {
+            SCOPED_TRACE (std::string (loader.name) + ", " + row.name);
+            fader->setIndex (0);
+            queue.drain();
+            dialogs.script ({});
+
+            const auto file = folder.get().getChildFile ("odd" + juce::String (++round)).withFileExtension (loader.extension);
+            const auto failing = makeOdd (row, file, goodScene);
+            dialogs.scriptFiles ({ file });
+            loader.load();
+            queue.drain();
+
+            // An empty file holds nothing to apply; a folder picked is passed over; the rest
+            // cannot be read.
+            const bool silent = row.kind == Kind::empty || row.kind == Kind::folder;
+            EXPECT_EQ (titlesOf (dialogs), silent ? std::vector<std::string>() : std::vector<std::string> { "FILE I/O ERROR!" });
+            EXPECT_EQ (fader->getIndex(), 0);
+        }
+    }
+}
+
+//==============================================================================
+TEST (OddFileReadersTest, TheCommandLinesSceneFileIsToldAsUnopenedUnlessEmpty)
+{
+    createTrees();
+    PostedChanges posted;
+    ScriptedDialogs dialogs;
+    TemporaryFolder folder ("oddcmdline");
+    juce::DocumentWindow window { "test", juce::Colours::black, 0, false };
+    int round = 0;
+
+    for (const auto& row : oddfiles::rows())
+    {
+        SCOPED_TRACE (row.name);
+        dialogs.script ({});
+        localTree->autoconnsync->setIndex (0);
+
+        const auto file = folder.get().getChildFile ("odd" + juce::String (++round) + ".scn");
+        const auto failing = makeOdd (row, file, goodScene);
+        juce::StringArray arguments;
+        arguments.add ("-f");
+        arguments.add (file.getFullPathName());
+        applyCommandLine (arguments, window);
+        posted.queue.drain();
+
+        if (row.kind == Kind::empty)
+        {
+            // Read, with nothing in it: the start goes on as for any scene.
+            EXPECT_TRUE (dialogs.getShown().empty());
+            EXPECT_EQ (localTree->autoconnsync->getIndex(), 3);
+            continue;
+        }
+
+        const auto shown = dialogs.getShown();
+        ASSERT_EQ (shown.size(), 1u);
+        EXPECT_EQ (shown[0].request.title, "Can't open scene file:");
+        EXPECT_EQ (shown[0].request.text, file.getFullPathName());
+        EXPECT_EQ (localTree->autoconnsync->getIndex(), 0);
+    }
+}
+
+//==============================================================================
+namespace
+{
+    /** Two commands with a default key each, as a command target registers them. */
+    class TwoCommands : public juce::ApplicationCommandTarget
+    {
+    public:
+        enum { first = 0x3100, second };
+
+        juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+        void getAllCommands (juce::Array<juce::CommandID>& ids) override { ids.addArray ({ first, second }); }
+        bool perform (const InvocationInfo&) override { return false; }
+
+        void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) override
+        {
+            info.setInfo (id == first ? "First" : "Second", {}, "Test", 0);
+            info.addDefaultKeypress (id == first ? juce::KeyPress::F1Key : juce::KeyPress::F2Key, {});
+        }
+    };
+
+    /** A key map with count mappings of the second command, as the program writes them. */
+    std::string keyMapWithMappings (int count)
+    {
+        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<KEYMAPPINGS basedOnDefaults=\"1\">\r\n";
+
+        for (int i = 0; i < count; ++i)
+            text += "  <MAPPING commandId=\"3101\" description=\"Second\" key=\"ctrl + " + std::to_string (i % 10) + "\"/>\r\n";
+
+        return text + "</KEYMAPPINGS>\r\n";
+    }
+
+    std::string nested (int levels)
+    {
+        std::string text;
+
+        for (int i = 0; i < levels; ++i)
+            text += "<a>";
+
+        for (int i = 0; i < levels; ++i)
+            text += "</a>";
+
+        return text;
+    }
+}
+
+TEST (OddFileReadersTest, AKeyMapThatCannotBeUsedKeepsTheDefaultsAndIsSetAsideOnce)
+{
+    TemporaryFolder folder ("oddkeys");
+    AppDataFolder::overrideUserFolder (folder.get());
+    ScriptedDialogs dialogs;
+
+    struct Row { std::string name; std::function<bool (const juce::File&)> make; bool refused; bool applied; };
+    std::vector<Row> rows;
+
+    for (const auto& row : oddfiles::rows())
+    {
+        const auto kind = row.kind;
+        const bool silent = kind == Kind::empty || kind == Kind::folder;
+        rows.push_back ({ row.name, [kind] (const juce::File& f) { return oddfiles::make (kind, f, keyMapWithMappings (1)); }, ! silent, false });
+    }
+
+    const auto text = [] (std::string t) { return [t] (const juce::File& f) { return f.replaceWithData (t.data(), t.size()); }; };
+    rows.push_back ({ "a key map nested 100,000 deep",       text (nested (100000)),            true,  false });
+    rows.push_back ({ "a key map nested 1,000,000 deep",     text (nested (1000000)),           true,  false });
+    rows.push_back ({ "150,000 mappings (9 MB)",             text (keyMapWithMappings (150000)), true,  false });
+    rows.push_back ({ "a key map nested 20 deep",            text (nested (20)),                false, false });
+    rows.push_back ({ "a key map of one mapping",            text (keyMapWithMappings (1)),     false, true });
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        const auto file = getKeyMapFile();
+        file.getParentDirectory().deleteRecursively();
+        ASSERT_TRUE (file.getParentDirectory().createDirectory());
+        ASSERT_TRUE (row.make (file));
+        const auto failing = row.name == "a file that cannot be read" ? std::make_unique<oddfiles::FailingReads>() : nullptr;
+        dialogs.script ({});
+
+        TwoCommands commands;
+        juce::ApplicationCommandManager manager;
+        manager.registerAllCommandsForTarget (&commands);
+        manager.getKeyMappings()->resetToDefaultMappings();
+        loadKeyMap (*manager.getKeyMappings());
+
+        // The defaults stay unless a good map changed them.
+        const auto& mappings = *manager.getKeyMappings();
+        EXPECT_EQ (mappings.findCommandForKeyPress (juce::KeyPress (juce::KeyPress::F1Key)), (int) TwoCommands::first);
+        EXPECT_EQ (mappings.findCommandForKeyPress (juce::KeyPress ('0', juce::ModifierKeys::ctrlModifier, 0)),
+                   row.applied ? (int) TwoCommands::second : 0);
+
+        const auto aside = file.getSiblingFile ("SonderEdit.keys.unreadable");
+
+        if (row.refused)
+        {
+            const auto shown = dialogs.getShown();
+            ASSERT_EQ (shown.size(), 1u);
+            EXPECT_EQ (shown[0].request.title, "Key map not loaded");
+            EXPECT_EQ (shown[0].request.text, "The key map file could not be read. It was kept as \"SonderEdit.keys.unreadable\", "
+                                              "and the default key mappings are used.");
+            EXPECT_TRUE (stillThere (aside));
+            EXPECT_FALSE (stillThere (file));
+        }
+        else
+        {
+            EXPECT_TRUE (dialogs.getShown().empty());
+            EXPECT_FALSE (stillThere (aside));
+        }
+    }
+
+    AppDataFolder::overrideUserFolder ({});
+}
+
+//==============================================================================
+TEST (OddFileReadersTest, TheSettingsReaderGivesTheDefaultsAndSetsAsideWhatItCannotRead)
+{
+    if (mixerTree == nullptr)
+        createTrees();
+
+    TemporaryFolder folder ("oddsettings");
+    AppDataFolder::overrideUserFolder (folder.get());
+    PostedChanges posted;
+    ScriptedDialogs dialogs;
+    auto* fader = mixerTree->channels[0]->mix->fader;
+
+    for (const auto& row : oddfiles::rows())
+    {
+        SCOPED_TRACE (row.name);
+        const auto file = getSettingsFile();
+        file.getParentDirectory().deleteRecursively();
+        ASSERT_TRUE (file.getParentDirectory().createDirectory());
+        dialogs.script ({});
+        fader->parseText ("-12");
+
+        {
+            const auto failing = makeOdd (row, file, "ch/01/mix ON -5.0\n");
+            EXPECT_FALSE (loadSettings());
+        }
+
+        // The default state: the input faders at minus infinity.
+        EXPECT_EQ (fader->getIndex(), 0);
+
+        const bool refused = row.kind != Kind::empty && row.kind != Kind::folder;
+        EXPECT_EQ (titlesOf (dialogs), refused ? std::vector<std::string> { "Settings not loaded" } : std::vector<std::string>());
+        EXPECT_EQ (stillThere (file.getSiblingFile ("SonderEdit.init.unreadable")), refused);
+        posted.take();
+    }
+
+    AppDataFolder::overrideUserFolder ({});
+}
+
+//==============================================================================
+namespace
+{
+    /** Records the upload's reports; nothing here cancels. */
+    class QuietProgress : public firmware::Progress
+    {
+    public:
+        void setProgress (double) override {}
+        void setStatus (const juce::String& message) override { statuses.add (message); }
+        bool shouldExit() override { return false; }
+        void uploadEnded() override { ++ended; }
+
+        juce::StringArray statuses;
+        int ended = 0;
+    };
+}
+
+TEST (OddFileReadersTest, AFirmwareImageThatCannotBeSentIsRefusedBeforeTheMixerHearsAnything)
+{
+    FirmwareReceiver receiver;
+    ASSERT_TRUE (receiver.start());
+    TemporaryFolder folder ("oddfirmware");
+
+    firmware::Timing quick;
+    quick.failureShowMs = 0;
+    quick.rebootWaitMs = 0;
+    quick.programDelayMs = 0;
+    int round = 0;
+
+    for (const auto& row : oddfiles::rows())
+    {
+        SCOPED_TRACE (row.name);
+        const auto file = folder.get().getChildFile ("mixer_" + juce::String (++round) + ".update");
+        const auto failing = makeOdd (row, file, std::string (4000, 'f'));
+
+        // An image over the text limit is still an image: the protocol addresses 2 GB.
+        if (row.kind == Kind::overLimit)
+        {
+            EXPECT_EQ (firmware::checkFile (file, false), firmware::FileCheck::ok);
+            continue;
+        }
+
+        // The page's check: a folder does nothing, a file that cannot be sent is no valid file.
+        // A file whose reads fail opens well; only reading it shows the fault.
+        const auto expected = row.kind == Kind::folder ? firmware::FileCheck::folder
+                            : row.kind == Kind::unreadable ? firmware::FileCheck::ok
+                            : firmware::FileCheck::invalid;
+        EXPECT_EQ (firmware::checkFile (file, false), expected);
+
+        // The upload itself, had the file changed after the check.
+        const auto sentBefore = receiver.getReceived().size();
+        firmware::UdpChannel channel (receiver.getAddress());
+        ASSERT_TRUE (channel.isOpen());
+        QuietProgress progress;
+
+        EXPECT_EQ (firmware::upload (file, channel, progress, quick), firmware::Outcome::failed);
+        EXPECT_EQ (receiver.getReceived().size(), sentBefore);
+        EXPECT_EQ (progress.statuses, juce::StringArray ("Update failed, please try again!"));
+        EXPECT_EQ (progress.ended, 1);
+    }
+}
