@@ -564,15 +564,15 @@ TEST_F (CommandKeysWindowTest, NoTextBoxTakesTheKeyboardFocusUnlessItIsClicked)
 {
     auto& content = window->getMainContent();
     auto& faders = content.getFaderSection();
-    auto& main = content.getMainSection();
+    auto& mainSection = content.getMainSection();
 
     // What the user does before typing; after a window or call-out closes the user comes back
     // to the main window, which without a window manager is brought to the front here.
     const struct { const char* what; std::function<void()> step; } steps[] =
     {
         { "start",                      [] {} },
-        { "bus layer",                  [&] { main.setLayer (0); } },
-        { "DCA layer",                  [&] { main.setLayer (MainSection::firstDcaLayer); } },
+        { "bus layer",                  [&] { mainSection.setLayer (0); } },
+        { "DCA layer",                  [&] { mainSection.setLayer (MainSection::firstDcaLayer); } },
         { "synchronising",              [] { localTree->setup->network->sync->setIndex (1); } },
         { "another tab",                [&] { faders.setCurrentTab (1); } },
         { "back to the mixer tab",      [&] { faders.setCurrentTab (0); } },
