@@ -130,12 +130,12 @@ namespace
     public:
         using osc::OscCom::OscCom;
 
-        void handleMessage (const juce::Message& message) override
+        void handleMessage (const juce::Message& incoming) override
         {
-            if (const auto* received = dynamic_cast<const MyMessage*> (&message))
+            if (const auto* received = dynamic_cast<const MyMessage*> (&incoming))
                 heardPorts.push_back (received->senderPort);
 
-            osc::OscCom::handleMessage (message);
+            osc::OscCom::handleMessage (incoming);
         }
 
         int countHeardFrom (int port) const { return (int) std::count (heardPorts.begin(), heardPorts.end(), port); }
@@ -380,12 +380,12 @@ TEST_F (OscComWindowTest, StatusRepliesReachThePageOnlyDuringAConnectRequestFrom
     NeighbourOnMixerHost neighbour (mixer.getAddress());
     ASSERT_TRUE (neighbour.bound);
 
-    enum class From { mixer, stranger, mixersHostOtherPort };
+    enum class From { selectedMixer, anotherMixer, mixersHostOtherPort };
 
     const struct { int connect; From from; bool handled; } cases[] = {
-        { 0, From::mixer,               false },
-        { 1, From::mixer,               true },
-        { 1, From::stranger,            false },
+        { 0, From::selectedMixer,       false },
+        { 1, From::selectedMixer,       true },
+        { 1, From::anotherMixer,        false },
         { 1, From::mixersHostOtherPort, false },
     };
 
@@ -395,7 +395,7 @@ TEST_F (OscComWindowTest, StatusRepliesReachThePageOnlyDuringAConnectRequestFrom
         page.status.clear();
         localNetwork().connect->setIndex (c.connect);
 
-        if (c.from == From::stranger)
+        if (c.from == From::anotherMixer)
         {
             stranger.sendMessage ("/status", { "active", stranger.getAddress().toStdString(), "Desk" });
             stranger.sendMessage ("/xinfo", { stranger.getAddress().toStdString(), "after", "Kite", "1.17" });
