@@ -83,9 +83,20 @@ int AlertDialogs::ask (const DialogRequest& request, std::function<bool()> shoul
 
 void AlertDialogs::tell (const DialogRequest& request)
 {
-    juce::MessageManager::callAsync ([request]
+    // The framework's message box keeps its keys (Return and Escape press the button); an empty
+    // text gives its own "OK".
+    const auto button = request.buttons.isEmpty() ? juce::String() : TRANS (request.buttons[0]);
+
+    // Another thread must not wait on the message thread's box: it gets the box without waiting.
+    if (request.modal && juce::MessageManager::getInstance()->isThisTheMessageThread())
     {
-        juce::AlertWindow::showMessageBoxAsync (iconOf (request.icon), TRANS (request.title), TRANS (request.text));
+        juce::AlertWindow::showMessageBox (iconOf (request.icon), TRANS (request.title), TRANS (request.text), button);
+        return;
+    }
+
+    juce::MessageManager::callAsync ([request, button]
+    {
+        juce::AlertWindow::showMessageBoxAsync (iconOf (request.icon), TRANS (request.title), TRANS (request.text), button);
     });
 }
 

@@ -25,7 +25,9 @@ void DefaultLookAndFeel::drawAlertBox (Graphics& g, AlertWindow& alert, const Re
     if (alert.containsAnyExtraComponents() || alert.getNumButtons() > 2)
         iconSize = jmin (iconSize, textArea.getHeight() + 50);
 
-    const Rectangle<int> iconArea (iconSize / -10, iconSize / -10, iconSize, iconSize);
+    // The icon lies wholly inside the box, in its top left corner: drawn across the edge, as
+    // the framework's own box draws it, its top and left would be cut off.
+    const Rectangle<int> iconArea (0, 0, iconSize, iconSize);
     auto iconSpace = 0;
 
     if (alert.getAlertType() != MessageBoxIconType::NoIcon)

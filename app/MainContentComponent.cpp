@@ -62,6 +62,10 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window)
     // 1. The tooltip window is a member; the content paints every pixel of itself.
     setOpaque (true);
 
+    // The content holds the keyboard focus that no clicked control holds (the window's focus
+    // order names no default), so typed keys go to the command keys, never into a text box.
+    setWantsKeyboardFocus (true);
+
     // 2. The look and feel of every component on the desktop.
     lookAndFeel = std::make_unique<DefaultLookAndFeel>();
     lookAndFeel->applyColourScheme();

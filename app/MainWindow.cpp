@@ -7,6 +7,7 @@
 #include "MainContentComponent.h"
 #include "ToolWindows.h"
 
+#include "controls/WindowFocus.h"
 #include "controls/WindowFunctions.h"
 #include "model/mixer/MixerTree.h"
 
@@ -120,6 +121,11 @@ void NorvoApplication::MainWindow::handleAsyncUpdate()
         keyMapXml = loadKeyMap (*manager->getKeyMappings());
 
     reopenToolWindows (*mainContent);
+}
+
+std::unique_ptr<juce::ComponentTraverser> NorvoApplication::MainWindow::createKeyboardFocusTraverser()
+{
+    return WindowFocusTraverser::create();
 }
 
 void NorvoApplication::MainWindow::closeButtonPressed()

@@ -23,6 +23,9 @@ public:
 
     void closeButtonPressed() override;
 
+    /** Focus requests inside the window end at the window, never in the first text box. */
+    std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
+
     MainContentComponent& getMainContent() const noexcept { return *mainContent; }
 
     /** Stores the window's place and size in the main window's saved state. */

@@ -908,7 +908,7 @@ namespace Screenshots
             { "page-sends", showPage<ChannelSends> ("Sends", 0), closePage, boundWhenConnected (0) },
             { "page-sends-bus", showPage<ChannelSends> ("Sends", 21), closePage, boundWhenConnected (21) },
             { "page-output", showPage<ChannelOutput> ("Main", 0), closePage, boundWhenConnected (0) },
-            { "box-info", showBox (Icon::InfoIcon, "Sorry, preset has no data!", "", { "OK" }), closeBox },
+            { "box-info", showBox (Icon::InfoIcon, "Sorry, preset has no data!", "", { "Ok" }), closeBox },
             { "command-keys", showCommandKeys, closePage },
             { "window-setup", openTool ([] (juce::Component*) { showSetupWindow (true); }), closeTools },
             { "window-inout", openTool ([] (juce::Component*) { showRoutingWindow (true); }), closeTools },

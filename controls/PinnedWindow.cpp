@@ -1,5 +1,6 @@
 #include "PinnedWindow.h"
 
+#include "WindowFocus.h"
 #include "model/node/Node.h"
 
 PinnedWindow::PinnedWindow (const juce::String& title, juce::Colour background, int buttonSet)
@@ -25,6 +26,11 @@ void PinnedWindow::listenToCommandKeys (juce::KeyListener* listener)
 
     if (commandKeys != nullptr)
         addKeyListener (commandKeys);
+}
+
+std::unique_ptr<juce::ComponentTraverser> PinnedWindow::createKeyboardFocusTraverser()
+{
+    return WindowFocusTraverser::create();
 }
 
 void PinnedWindow::togglePin (Cparam& flag)

@@ -16,6 +16,9 @@ public:
     /** Lets the application's command keys work while the window is in front (once). */
     void listenToCommandKeys (juce::KeyListener* listener);
 
+    /** Focus requests inside the window end at the window, never in the first text box. */
+    std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
+
 protected:
     /** Toggles the pin flag: the window is on top exactly while it is set, and the maximise
         button shows it. */

@@ -1,20 +1,15 @@
 #include "UserDcaSelect.h"
 
 #include "SelectorPanel.h"
+#include "StripPalette.h"
 #include "model/mixer/MixerTree.h"
 
 namespace
 {
-    /** The strip colours by the low three bits of a config "color". */
     juce::Colour dcaColour (int32_t dca)
     {
-        static constexpr juce::uint32 palette[8] =
-        {
-            0xff000000, 0xffe72d2e, 0xff35e72d, 0xfffcf300, 0xff0060ff, 0xffed27ac, 0xff2de0e7, 0xffffffff
-        };
-
         auto* config = mixerTree->dcas[dca]->config;
-        return juce::Colour (palette[(config != nullptr && config->color != nullptr ? config->color->getIndex() : 0) & 7]);
+        return stripPaletteColour (config != nullptr && config->color != nullptr ? (int) config->color->getIndex() : 0);
     }
 }
 

@@ -175,13 +175,13 @@ namespace osc
         if (isConnected())
         {
             // Only the mixer we are connected to may change the tree or answer our requests.
-            if (received->senderAddress == mixerAddress)
+            if (isFromMixer (*received))
                 dispatchFromMixer (datagram, length);
 
             return;
         }
 
-        dispatchWhileDisconnected (datagram, length, received->senderAddress);
+        dispatchWhileDisconnected (datagram, length, *received);
     }
 
     void OscCom::dispatchFromMixer (const char* datagram, int32_t length)
@@ -271,14 +271,21 @@ namespace osc
         replyArrived.signal();
     }
 
-    void OscCom::dispatchWhileDisconnected (const char* datagram, int32_t length, const juce::String& sender)
+    bool OscCom::isFromMixer (const MyMessage& received) const
+    {
+        // The mixer answers from the port it listens on; another program on its host (or one
+        // that borrows its address) sends from a port of its own.
+        return received.senderAddress == mixerAddress && received.senderPort == UdpConnection::mixerPort;
+    }
+
+    void OscCom::dispatchWhileDisconnected (const char* datagram, int32_t length, const MyMessage& received)
     {
         if (std::strncmp (datagram, "/xinf", 5) == 0)
         {
             const char* reply[4] = {};   // IP address, name, model, firmware
 
             // A reply that names another address than its own would point the editor elsewhere.
-            if (! readStrings (datagram, length, reply, 4) || sender != reply[0])
+            if (! readStrings (datagram, length, reply, 4) || received.senderAddress != reply[0])
                 return;
 
             if (oscSub != nullptr)
@@ -294,7 +301,7 @@ namespace osc
         {
             const char* reply[3] = {};   // state, IP address, name
 
-            if (! readStrings (datagram, length, reply, 3) || sender != mixerAddress)
+            if (! readStrings (datagram, length, reply, 3) || ! isFromMixer (received))
                 return;
 
             if (page != nullptr && localTree != nullptr && localTree->setup->network->connect->getIndex() > 0)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class MyMessage;
 class UdpConnection;
 
 namespace osc
@@ -88,7 +89,8 @@ namespace osc
         void threadComplete (bool userPressedCancel) override;
         void showProgressWindow (bool shouldShow);
         void dispatchFromMixer (const char* datagram, int32_t length);
-        void dispatchWhileDisconnected (const char* datagram, int32_t length, const juce::String& sender);
+        bool isFromMixer (const MyMessage& received) const;
+        void dispatchWhileDisconnected (const char* datagram, int32_t length, const MyMessage& received);
         void handleMeterDatagram (const char* datagram, int32_t length);
         void handleNodeReply (const char* datagram, int32_t length);
         void decideSynchronisation();

@@ -72,7 +72,7 @@ void ConnectPage::handleStatusReply (const char* ip, const char* name)
     if (! connectrules::isSupportedFirmware (selected.firmware))
     {
         dialogs().tell ({ "Incompatible Mixer Firmware!", "Please update to latest version", { "Ok" },
-                          DialogRequest::Icon::warning });
+                          DialogRequest::Icon::warning, true });
         return;
     }
 

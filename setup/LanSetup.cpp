@@ -368,6 +368,7 @@ void LanSetup::showWarning (const char* title, const char* message)
     box.text = message;
     box.buttons = { "Ok" };
     box.icon = DialogRequest::Icon::warning;
+    box.modal = true;
     dialogs().tell (box);
 }
 

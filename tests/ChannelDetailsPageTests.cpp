@@ -6,10 +6,10 @@
 #include "support/PixelProbe.h"
 #include "support/ScriptedDialogs.h"
 
+#include "controls/StripPalette.h"
 #include "model/emulation/Emulation.h"
 #include "model/mixer/MixerTree.h"
 #include "views/pages/ChannelDetails.h"
-#include "views/parts/NameField.h"
 
 #include <string>
 #include <vector>
@@ -53,8 +53,8 @@ namespace
                 { "compPreview", &page.compressorPreview }, { "compOn", &page.compressorOn },
                 { "compThr", &page.compressorThreshold }, { "compGr", &page.compressorMeter },
                 { "send1", &page.busSends[0] }, { "fxSend1", &page.fxSends[0] }, { "main", &page.mainSwitch },
-                { "pan", &page.panBar }, { "automix", &page.automixButtons[0] }, { "dca", &page.dcaButtons[0] },
-                { "mute", &page.muteButtons[0] },
+                { "pan", &page.panBar }, { "automix", &page.groups.automixButtons[0] }, { "dca", &page.groups.dcaButtons[0] },
+                { "mute", &page.groups.muteButtons[0] },
             };
 
             std::string names;
@@ -179,31 +179,31 @@ TEST_F (ChannelDetailsTest, DcaButtonsAssignToOneDcaAndAutomixTogglesItsGroup)
     auto& grp = *strip (2).grp;
     grp.dca->setIndex (0b101);   // DCAs 1 and 3
     show (2);
-    EXPECT_TRUE (page.dcaButtons[0].getToggleState());
-    EXPECT_TRUE (page.dcaButtons[2].getToggleState());
+    EXPECT_TRUE (page.groups.dcaButtons[0].getToggleState());
+    EXPECT_TRUE (page.groups.dcaButtons[2].getToggleState());
 
-    gestures::click (page.dcaButtons[1]);
+    gestures::click (page.groups.dcaButtons[1]);
     EXPECT_EQ (grp.dca->getIndex(), 0b010);
     deliverPosted();
-    EXPECT_FALSE (page.dcaButtons[0].getToggleState());
-    EXPECT_TRUE (page.dcaButtons[1].getToggleState());
+    EXPECT_FALSE (page.groups.dcaButtons[0].getToggleState());
+    EXPECT_TRUE (page.groups.dcaButtons[1].getToggleState());
 
-    gestures::click (page.dcaButtons[1]);
+    gestures::click (page.groups.dcaButtons[1]);
     EXPECT_EQ (grp.dca->getIndex(), 0);
 
-    gestures::click (page.muteButtons[3]);
-    gestures::click (page.muteButtons[0]);
+    gestures::click (page.groups.muteButtons[3]);
+    gestures::click (page.groups.muteButtons[0]);
     EXPECT_EQ (grp.mute->getIndex(), 0b1001);
     deliverPosted();
-    EXPECT_TRUE (page.muteButtons[3].getToggleState());
+    EXPECT_TRUE (page.groups.muteButtons[3].getToggleState());
 
     auto& automix = *strip (2).automix->group;
     automix.setIndex (0);
-    gestures::click (page.automixButtons[1]);
+    gestures::click (page.groups.automixButtons[1]);
     EXPECT_EQ (automix.getIndex(), 2);
     deliverPosted();
-    EXPECT_TRUE (page.automixButtons[1].getToggleState());
-    gestures::click (page.automixButtons[1]);
+    EXPECT_TRUE (page.groups.automixButtons[1].getToggleState());
+    gestures::click (page.groups.automixButtons[1]);
     EXPECT_EQ (automix.getIndex(), 0);
 }
 
@@ -213,9 +213,9 @@ TEST_F (ChannelDetailsTest, ADcaColourOfNineLightsItsButtonBlackWithRedText)
     bench.mixer().dcas[0]->config->color->setIndex (9);
     deliverPosted();
 
-    auto& button = page.dcaButtons[0];
+    auto& button = page.groups.dcaButtons[0];
     EXPECT_EQ (button.findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xff000000));
-    EXPECT_EQ (button.findColour (juce::TextButton::textColourOnId), NameField::paletteColour (1));
+    EXPECT_EQ (button.findColour (juce::TextButton::textColourOnId), stripPaletteColour (1));
 }
 
 TEST_F (ChannelDetailsTest, TheMainStripShowsBalanceAndBusThreeItsCompressorColumn)
@@ -226,7 +226,7 @@ TEST_F (ChannelDetailsTest, TheMainStripShowsBalanceAndBusThreeItsCompressorColu
     EXPECT_TRUE (page.mainInsertBox.isVisible());
     EXPECT_EQ (page.mainInsertBox.getNumItems(), 5);
 
-    for (auto& b : page.dcaButtons)
+    for (auto& b : page.groups.dcaButtons)
         EXPECT_FALSE (b.isVisible());
 
     show (23);
@@ -290,6 +290,6 @@ TEST_F (ChannelDetailsTest, EachSendSliderFillsInTheColourOfTheStripItFeeds)
     strip (28).config->color->setIndex (13);   // effect send 2: inverted magenta
     show (0);
 
-    EXPECT_EQ (page.busSends[1].findColour (juce::Slider::rotarySliderFillColourId), NameField::paletteColour (1));
-    EXPECT_EQ (page.fxSends[1].findColour (juce::Slider::rotarySliderFillColourId), NameField::paletteColour (5));
+    EXPECT_EQ (page.busSends[1].findColour (juce::Slider::rotarySliderFillColourId), stripPaletteColour (1));
+    EXPECT_EQ (page.fxSends[1].findColour (juce::Slider::rotarySliderFillColourId), stripPaletteColour (5));
 }

@@ -87,11 +87,11 @@ TEST_F (ChannelOutputTest, WhatShowsFollowsTheChannelKind)
 
         for (int i = 0; i < ChannelOutput::groupCount; ++i)
         {
-            EXPECT_EQ (page.dcaButtons[(size_t) i].isVisible(), c.groups);
-            EXPECT_EQ (page.muteButtons[(size_t) i].isVisible(), c.groups);
+            EXPECT_EQ (page.groups.dcaButtons[(size_t) i].isVisible(), c.groups);
+            EXPECT_EQ (page.groups.muteButtons[(size_t) i].isVisible(), c.groups);
         }
 
-        for (juce::Component* automixPart : { (juce::Component*) &page.automixButtons[0], (juce::Component*) &page.automixButtons[1],
+        for (juce::Component* automixPart : { (juce::Component*) &page.groups.automixButtons[0], (juce::Component*) &page.groups.automixButtons[1],
                                               (juce::Component*) &page.weightFader, (juce::Component*) &page.weightBox,
                                               (juce::Component*) &page.weightScale, (juce::Component*) &page.automixMeter })
             EXPECT_EQ (automixPart->isVisible(), c.automix);
@@ -127,23 +127,23 @@ TEST_F (ChannelOutputTest, ChoosingTheSameAutomixGroupTwiceLeavesTheChannelInNon
     bench.takePosted();
     page.setChannel (3);
 
-    gestures::click (page.automixButtons[0]);
+    gestures::click (page.groups.automixButtons[0]);
     EXPECT_EQ (group.getIndex(), 1);
     deliverPosted();
-    EXPECT_TRUE (page.automixButtons[0].getToggleState());
-    EXPECT_FALSE (page.automixButtons[1].getToggleState());
+    EXPECT_TRUE (page.groups.automixButtons[0].getToggleState());
+    EXPECT_FALSE (page.groups.automixButtons[1].getToggleState());
 
-    gestures::click (page.automixButtons[1]);
+    gestures::click (page.groups.automixButtons[1]);
     EXPECT_EQ (group.getIndex(), 2);
     deliverPosted();
-    EXPECT_FALSE (page.automixButtons[0].getToggleState());
-    EXPECT_TRUE (page.automixButtons[1].getToggleState());
+    EXPECT_FALSE (page.groups.automixButtons[0].getToggleState());
+    EXPECT_TRUE (page.groups.automixButtons[1].getToggleState());
 
-    gestures::click (page.automixButtons[1]);
+    gestures::click (page.groups.automixButtons[1]);
     EXPECT_EQ (group.getIndex(), 0);
     deliverPosted();
-    EXPECT_FALSE (page.automixButtons[0].getToggleState());
-    EXPECT_FALSE (page.automixButtons[1].getToggleState());
+    EXPECT_FALSE (page.groups.automixButtons[0].getToggleState());
+    EXPECT_FALSE (page.groups.automixButtons[1].getToggleState());
 }
 
 TEST_F (ChannelOutputTest, AutomixMeterStaysAtItsFloorWhileTheGroupIsSwitchedOff)
@@ -204,26 +204,26 @@ TEST_F (ChannelOutputTest, DcaClickReplacesTheMaskAndMuteClickTogglesOneBit)
         page.setChannel (18);
 
         if (c.dca)
-            EXPECT_EQ (litMask (page.dcaButtons), c.before);
+            EXPECT_EQ (litMask (page.groups.dcaButtons), c.before);
         else
-            EXPECT_EQ (litMask (page.muteButtons), c.before);
+            EXPECT_EQ (litMask (page.groups.muteButtons), c.before);
 
         if (c.dca)
-            gestures::click (page.dcaButtons[(size_t) c.button]);
+            gestures::click (page.groups.dcaButtons[(size_t) c.button]);
         else
-            gestures::click (page.muteButtons[(size_t) c.button]);
+            gestures::click (page.groups.muteButtons[(size_t) c.button]);
 
         EXPECT_EQ (mask.getIndex(), c.after);
         deliverPosted();
 
         if (c.dca)
-            EXPECT_EQ (litMask (page.dcaButtons), c.after);
+            EXPECT_EQ (litMask (page.groups.dcaButtons), c.after);
         else
-            EXPECT_EQ (litMask (page.muteButtons), c.after);
+            EXPECT_EQ (litMask (page.groups.muteButtons), c.after);
     }
 
-    EXPECT_EQ (ChannelOutput::dcaMaskAfterClick (5, 1), 2);
-    EXPECT_EQ (ChannelOutput::muteMaskAfterClick (5, 1), 7);
+    EXPECT_EQ (GroupButtons::dcaMaskAfterClick (5, 1), 2);
+    EXPECT_EQ (GroupButtons::muteMaskAfterClick (5, 1), 7);
 }
 
 TEST_F (ChannelOutputTest, DcaColourEntriesRecolourTheLitButton)
@@ -251,7 +251,7 @@ TEST_F (ChannelOutputTest, DcaColourEntriesRecolourTheLitButton)
         colour.setIndex (c.colour);
         page.handleMessage (makeEntry ('N', 6, ChannelIndex::firstDca + 1, &colour));
 
-        auto& button = page.dcaButtons[1];
+        auto& button = page.groups.dcaButtons[1];
         EXPECT_EQ (button.findColour (juce::TextButton::buttonOnColourId).getARGB(), c.body);
         EXPECT_EQ (button.findColour (juce::TextButton::textColourOnId).getARGB(), c.text);
     }
@@ -259,9 +259,9 @@ TEST_F (ChannelOutputTest, DcaColourEntriesRecolourTheLitButton)
     // Lit, the button shows it: the body colour at its centre's edge, not the default cyan.
     strip (2).grp->dca->setIndex (2);
     page.handleMessage (makeEntry ('N', 16, 2, strip (2).grp->dca));
-    ASSERT_TRUE (page.dcaButtons[1].getToggleState());
+    ASSERT_TRUE (page.groups.dcaButtons[1].getToggleState());
     const auto picture = PixelProbe::render (page);
-    const auto area = page.dcaButtons[1].getBounds();
+    const auto area = page.groups.dcaButtons[1].getBounds();
     EXPECT_TRUE (PixelProbe::pixelNear (picture, area.getX() + 5, area.getCentreY(), juce::Colour (0xff000000), 12));
     EXPECT_GT (PixelProbe::count (picture, [] (juce::Colour p) { return p.getBlue() > 150 && p.getRed() < 60; }, area), 3);
 }
@@ -279,10 +279,10 @@ TEST_F (ChannelOutputTest, ShowingAChannelReadsItsGroupsAndPostsNothing)
     page.setChannel (9);
     EXPECT_TRUE (bench.takePosted().empty());
 
-    EXPECT_EQ (litMask (page.dcaButtons), 5);
-    EXPECT_EQ (litMask (page.muteButtons), 10);
-    EXPECT_TRUE (page.automixButtons[0].getToggleState());
-    EXPECT_FALSE (page.automixButtons[1].getToggleState());
+    EXPECT_EQ (litMask (page.groups.dcaButtons), 5);
+    EXPECT_EQ (litMask (page.groups.muteButtons), 10);
+    EXPECT_TRUE (page.groups.automixButtons[0].getToggleState());
+    EXPECT_FALSE (page.groups.automixButtons[1].getToggleState());
 }
 
 //==============================================================================

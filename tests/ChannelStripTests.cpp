@@ -1,6 +1,6 @@
 #include "views/strips/ChannelStrip.h"
 #include "views/strips/StripLooks.h"
-#include "views/strips/StripPalette.h"
+#include "controls/StripPalette.h"
 
 #include "link/UdpConnection.h"
 #include "model/queue/MyMessage.h"

@@ -15,6 +15,7 @@
 #include "model/mixer/MixerTree.h"
 #include "model/settings/AppDataFolder.h"
 #include "views/FaderSection.h"
+#include "views/MainSection.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace
@@ -509,4 +511,95 @@ TEST_F (CommandKeysWindowTest, RealKeyPressesRunTheirCommandsThroughTheKeyMap)
     EXPECT_EQ (mixerTree->stat->tape->state->getIndex(), (int) TapeState::record);
 
     EXPECT_EQ (invocations.ids.size(), 3u);
+}
+
+namespace
+{
+    juce::String describe (const juce::Component* c)
+    {
+        if (c == nullptr)
+            return "nothing";
+
+        return juce::String (typeid (*c).name()) + " \"" + c->getName() + "\"";
+    }
+
+    /** Runs the message loop until everything posted so far has been handled. */
+    bool finishTurn()
+    {
+        auto reached = std::make_shared<bool> (false);
+        juce::MessageManager::callAsync ([reached] { *reached = true; });
+        return pumpUntil ([reached] { return *reached; });
+    }
+
+    /** A window of its own in front of the main window, closed again (as an effect window is). */
+    void openAndCloseAnotherWindow()
+    {
+        auto other = std::make_unique<juce::DocumentWindow> ("Other", juce::Colours::black, juce::DocumentWindow::closeButton);
+        other->setUsingNativeTitleBar (false);
+        other->setSize (300, 200);
+        other->setVisible (true);
+        other->toFront (true);
+        pumpUntil ([&] { return other->isActiveWindow(); });
+        other.reset();
+        finishTurn();
+    }
+
+    /** A call-out over the main window, dismissed again. */
+    void openAndCloseACallOut (juce::Component& over)
+    {
+        auto panel = std::make_unique<juce::Component>();
+        panel->setSize (120, 60);
+        auto& box = juce::CallOutBox::launchAsynchronously (std::move (panel), over.getScreenBounds().withSize (40, 40), nullptr);
+        juce::Component::SafePointer<juce::CallOutBox> open (&box);
+        pumpUntil ([&] { return open != nullptr && open->isShowing(); });
+
+        if (open != nullptr)
+            open->dismiss();
+
+        pumpUntil ([&] { return open == nullptr; });
+    }
+}
+
+TEST_F (CommandKeysWindowTest, NoTextBoxTakesTheKeyboardFocusUnlessItIsClicked)
+{
+    auto& content = window->getMainContent();
+    auto& faders = content.getFaderSection();
+    auto& mainSection = content.getMainSection();
+
+    // What the user does before typing; after a window or call-out closes the user comes back
+    // to the main window, which without a window manager is brought to the front here.
+    const struct { const char* what; std::function<void()> step; } steps[] =
+    {
+        { "start",                      [] {} },
+        { "bus layer",                  [&] { mainSection.setLayer (0); } },
+        { "DCA layer",                  [&] { mainSection.setLayer (MainSection::firstDcaLayer); } },
+        { "synchronising",              [] { localTree->setup->network->sync->setIndex (1); } },
+        { "another tab",                [&] { faders.setCurrentTab (1); } },
+        { "back to the mixer tab",      [&] { faders.setCurrentTab (0); } },
+        { "a call-out closed",          [&] { openAndCloseACallOut (content); window->toFront (true); } },
+        { "a window closed, the mixer", [&] { openAndCloseAnotherWindow(); window->toFront (true);
+                                              faders.setCurrentTab (2); faders.setCurrentTab (0); } },
+    };
+
+    auto& gain = *mixerTree->headamps[0]->gain;
+    const auto gainBefore = gain.getIndex();
+
+    for (const auto& s : steps)
+    {
+        SCOPED_TRACE (s.what);
+        s.step();
+        ASSERT_TRUE (finishTurn());
+
+        auto* focused = juce::Component::getCurrentlyFocusedComponent();
+        EXPECT_EQ (dynamic_cast<juce::TextEditor*> (focused), nullptr) << describe (focused);
+        EXPECT_TRUE (focused == window.get() || window->isParentOf (focused)) << describe (focused);
+    }
+
+    // Typed digits and Return change no value; the command keys still work.
+    localTree->chan->selidx->setIndex (4);
+    ASSERT_TRUE (XKeyboard::pressChord ({ "5" }));
+    ASSERT_TRUE (XKeyboard::pressChord ({ "Return" }));
+    ASSERT_TRUE (press ({ "Right" }, 1));
+    EXPECT_EQ (invocations.ids, std::vector<juce::CommandID> { CommandId::nextChannel });
+    EXPECT_EQ (gain.getIndex(), gainBefore);
 }

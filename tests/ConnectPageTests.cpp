@@ -340,6 +340,7 @@ TEST_F (ConnectPageTest, StatusRepliesConnectOnlyTheSelectedMixerWithSupportedFi
     EXPECT_EQ (shown[0].request.title, "Incompatible Mixer Firmware!");
     EXPECT_EQ (shown[0].request.text, "Please update to latest version");
     EXPECT_EQ (shown[0].request.buttons, juce::StringArray ({ "Ok" }));
+    EXPECT_TRUE (shown[0].request.modal);
     EXPECT_STREQ (prefs().ipname->getString(), "");
 
     // 2.05 passes: the mixer's name and address go to the network node, its name is remembered.

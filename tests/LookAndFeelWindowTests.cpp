@@ -122,7 +122,7 @@ TEST (LookAndFeelWindowTest, AlertBoxHasTheProgramsFlagsColoursAndKeys)
     const juce::Colour fill (0xff212121);
     EXPECT_TRUE (pixelNear (image, alert->getWidth() - 4, 4, fill));
     EXPECT_TRUE (pixelNear (image, alert->getWidth() / 2, 0, fill.overlaidWith (juce::Colour (0xcc606060))));
-    EXPECT_TRUE (pixelNear (image, 20, 2, fill.overlaidWith (accent.withAlpha (0.8f))));
+    EXPECT_TRUE (pixelNear (image, 30, 6, fill.overlaidWith (accent.withAlpha (0.8f))));
 
     const struct { int buttons; juce::KeyPress key; int result; } keys[] {
         { 3, juce::KeyPress ('m'), 1 },
@@ -147,5 +147,44 @@ TEST (LookAndFeelWindowTest, AlertBoxHasTheProgramsFlagsColoursAndKeys)
 
         EXPECT_TRUE (pumpUntil ([&result] { return result >= 0; }));
         EXPECT_EQ (result, k.result);
+    }
+}
+
+// A box's icon shows whole in its top left corner, at the size the box gives it.
+TEST (LookAndFeelWindowTest, AlertIconsLieWhollyInsideTheirBox)
+{
+    ProgramLookAndFeel scope;
+    auto& lookAndFeel = scope.get();
+    const juce::Colour fill (0xff212121);
+
+    const struct { const char* what; juce::MessageBoxIconType icon; juce::Colour colour; } cases[] = {
+        { "warning",     juce::MessageBoxIconType::WarningIcon,  juce::Colour (0xfffed641) },
+        { "information", juce::MessageBoxIconType::InfoIcon,     accent },
+        { "question",    juce::MessageBoxIconType::QuestionIcon, accent },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        std::unique_ptr<juce::AlertWindow> box (lookAndFeel.createAlertWindow ("FILE I/O ERROR!", "", "Ok", {}, {},
+                                                                                c.icon, 1, nullptr));
+        const auto image = render (*box);
+        const int size = juce::jmin (95, box->getHeight());
+        const auto iconColour = fill.overlaidWith (c.colour.withAlpha (0.8f));
+
+        // The extent of the icon's fully drawn pixels; the box's outline covers row and column 0.
+        juce::Rectangle<int> drawn;
+
+        for (int y = 1; y < size; ++y)
+            for (int x = 1; x < size; ++x)
+                if (pixelNear (image, x, y, iconColour, 6))
+                    drawn = drawn.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : drawn.getUnion ({ x, y, 1, 1 });
+
+        // Cut at the top left, the icon would lose a tenth of its size in each direction; the
+        // rounded corners of the triangle take a few pixels of their own.
+        EXPECT_GE (drawn.getWidth(), size - 6);
+        EXPECT_GE (drawn.getHeight(), size - 8);
+        EXPECT_LE (drawn.getRight(), size);
+        EXPECT_LE (drawn.getBottom(), size);
     }
 }

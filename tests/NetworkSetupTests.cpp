@@ -460,6 +460,7 @@ TEST_F (NetworkSetupTest, AFailedCheckWarnsAndLeavesTheMixerAlone)
         EXPECT_EQ (shown[0].request.text, " Please check!");
         EXPECT_EQ (shown[0].request.buttons, juce::StringArray ("Ok"));
         EXPECT_EQ (shown[0].request.icon, DialogRequest::Icon::warning);
+        EXPECT_TRUE (shown[0].request.modal);
         EXPECT_FALSE (shown[0].asked);
 
         // The typed texts are in the copy; nothing reached the mixer's preferences.

@@ -12,6 +12,7 @@
 #include "link/UdpConnection.h"
 #include "model/mixer/MixerTree.h"
 #include "model/queue/MessageQueue.h"
+#include "model/queue/MyMessage.h"
 #include "model/queue/TreeText.h"
 #include "model/services/ScopedGlobal.h"
 
@@ -95,6 +96,51 @@ namespace
         void* data;
         std::string address;    // 'O': the datagram's address
         std::string text;       // 'X': the job's text
+    };
+
+    //==============================================================================
+    /** A second program on the mixer's own host: the mixer's address, a port of its own. */
+    class NeighbourOnMixerHost
+    {
+    public:
+        explicit NeighbourOnMixerHost (const juce::String& mixerAddress)
+        {
+            bound = socket.bindToPort (0, mixerAddress);
+        }
+
+        bool send (const std::vector<char>& datagram)
+        {
+            return bound && udpConnection != nullptr
+                && socket.write ("127.0.0.1", udpConnection->getLocalPort(), datagram.data(), (int) datagram.size()) == (int) datagram.size();
+        }
+
+        int getPort() const { return socket.getBoundPort(); }
+
+        bool bound = false;
+
+    private:
+        juce::DatagramSocket socket { false };
+    };
+
+    //==============================================================================
+    /** The link controller that also notes the sender port of every datagram it is handed, so a
+        test knows when a datagram it expects to be ignored has been dealt with. */
+    class ListeningLink : public osc::OscCom
+    {
+    public:
+        using osc::OscCom::OscCom;
+
+        void handleMessage (const juce::Message& incoming) override
+        {
+            if (const auto* received = dynamic_cast<const MyMessage*> (&incoming))
+                heardPorts.push_back (received->senderPort);
+
+            osc::OscCom::handleMessage (incoming);
+        }
+
+        int countHeardFrom (int port) const { return (int) std::count (heardPorts.begin(), heardPorts.end(), port); }
+
+        std::vector<int> heardPorts;
     };
 
     //==============================================================================
@@ -223,7 +269,7 @@ namespace
         RecordingConnectionPage page;
         ScriptedDialogs answers;
         OscSub sub { nullptr };
-        osc::OscCom com { &page };
+        ListeningLink com { &page };
         FakeMixer mixer;
 
         ScopedGlobal<CmessageQueue> installedQueue { messageQueue, &queue };
@@ -331,26 +377,41 @@ TEST_F (OscComWindowTest, StatusRepliesReachThePageOnlyDuringAConnectRequestFrom
     FakeMixer stranger;
     ASSERT_TRUE (stranger.startOnFreeAddress());
     stranger.setClient ("127.0.0.1", udpConnection->getLocalPort());
+    NeighbourOnMixerHost neighbour (mixer.getAddress());
+    ASSERT_TRUE (neighbour.bound);
 
-    const struct { int connect; bool fromStranger; bool handled; } cases[] = {
-        { 0, false, false },
-        { 1, false, true },
-        { 1, true,  false },
+    enum class From { selectedMixer, anotherMixer, mixersHostOtherPort };
+
+    const struct { int connect; From from; bool handled; } cases[] = {
+        { 0, From::selectedMixer,       false },
+        { 1, From::selectedMixer,       true },
+        { 1, From::anotherMixer,        false },
+        { 1, From::mixersHostOtherPort, false },
     };
 
     for (const auto& c : cases)
     {
-        SCOPED_TRACE (testing::Message() << "connect " << c.connect << (c.fromStranger ? ", from a stranger" : ""));
+        SCOPED_TRACE (testing::Message() << "connect " << c.connect << ", from " << (int) c.from);
         page.status.clear();
         localNetwork().connect->setIndex (c.connect);
 
-        auto& from = c.fromStranger ? stranger : mixer;
-        from.sendMessage ("/status", { "active", from.getAddress().toStdString(), "Desk" });
-
-        if (c.fromStranger)
+        if (c.from == From::anotherMixer)
+        {
+            stranger.sendMessage ("/status", { "active", stranger.getAddress().toStdString(), "Desk" });
             stranger.sendMessage ("/xinfo", { stranger.getAddress().toStdString(), "after", "Kite", "1.17" });
+            ASSERT_TRUE (pumpUntil ([&] { return page.hasXinfoNamed ("after"); }));
+        }
+        else if (c.from == From::mixersHostOtherPort)
+        {
+            const auto heard = com.countHeardFrom (neighbour.getPort());
+            ASSERT_TRUE (neighbour.send (FakeMixer::buildMessage ("/status", { "active", mixer.getAddress().toStdString(), "Desk" })));
+            ASSERT_TRUE (pumpUntil ([&] { return com.countHeardFrom (neighbour.getPort()) > heard; }));
+        }
+        else
+        {
+            mixer.sendMessage ("/status", { "active", mixer.getAddress().toStdString(), "Desk" });
+        }
 
-        ASSERT_TRUE (pumpUntil ([&] { return ! c.fromStranger || page.hasXinfoNamed ("after"); }));
         syncWhileDisconnected();
 
         ASSERT_EQ (page.status.size(), c.handled ? 1u : 0u);
@@ -440,6 +501,33 @@ TEST_F (OscComWindowTest, OnlyTheConnectedMixerIsHeard)
     EXPECT_EQ (queuedAddresses(), (std::vector<std::string> { "/marker" }));
     EXPECT_EQ (countQueued ((char) changeTextJob), 0);
     EXPECT_TRUE (page.xinfo.empty());
+    EXPECT_TRUE (isPending());
+}
+
+TEST_F (OscComWindowTest, OnlyTheMixersOwnPortIsHeard)
+{
+    NeighbourOnMixerHost neighbour (mixer.getAddress());
+    ASSERT_TRUE (neighbour.bound);
+
+    goOnline();
+    com.sendQuery ("/ch/01/mix/fader");
+    ASSERT_TRUE (isPending());
+
+    const std::vector<char> datagrams[] = {
+        FakeMixer::buildMessage ("/ch/01/mix/fader", { 0.5f }),
+        FakeMixer::buildMessage ("node", { "/ch/01/mix/fader -10" }),
+        FakeMixer::buildMessage ("/xinfo", { mixer.getAddress().toStdString(), "neighbour", "Kite", "1.17" }),
+        meterMessage ("meters/0", 8, 8),
+    };
+
+    for (const auto& datagram : datagrams)
+        ASSERT_TRUE (neighbour.send (datagram));
+
+    ASSERT_TRUE (pumpUntil ([&] { return com.countHeardFrom (neighbour.getPort()) == (int) std::size (datagrams); }));
+
+    EXPECT_TRUE (queuedAddresses().empty());
+    EXPECT_EQ (countQueued ((char) changeTextJob), 0);
+    EXPECT_TRUE (std::all_of (std::begin (MeterBank), std::end (MeterBank), [] (MeterValue v) { return v == 0; }));
     EXPECT_TRUE (isPending());
 }
 

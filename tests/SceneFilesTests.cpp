@@ -485,8 +485,14 @@ TEST_F (SceneFilesTest, EveryFailureIsShownAndACancelOrAFolderShowsNothing)
 
         EXPECT_EQ (titlesShown(), c.titles) << c.what;
 
+        // Every box here holds the program until it is closed; the error and no-data boxes
+        // name their one button "Ok", the missing-file boxes keep the framework's.
         for (const auto& s : dialogs.getShown())
+        {
             EXPECT_EQ (s.request.text, c.text) << c.what;
+            EXPECT_TRUE (s.request.modal) << c.what;
+            EXPECT_EQ (s.request.buttons, *c.text == 0 ? juce::StringArray ("Ok") : juce::StringArray()) << c.what;
+        }
     }
 
     // Nothing of the oversized files was applied, and nothing was written anywhere.

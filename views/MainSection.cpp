@@ -1,11 +1,11 @@
 #include "MainSection.h"
 
 #include "views/FaderSection.h"
-#include "views/strips/StripPalette.h"
 
 #include "controls/Cutilityselect.h"
 #include "controls/DisplayText.h"
 #include "controls/PresetFunctions.h"
+#include "controls/StripPalette.h"
 #include "controls/TapeTransport.h"
 #include "controls/WindowFunctions.h"
 #include "link/OscSub.h"

@@ -14,6 +14,7 @@ struct DialogRequest
     juce::String text;
     juce::StringArray buttons;    // left to right; empty means a single "OK"
     Icon icon = Icon::none;
+    bool modal = false;           // a message that holds the program until its button is pressed
 };
 
 /** One file chooser: open or save, its title, where it starts and the files it shows. */
@@ -43,7 +44,9 @@ public:
         without a choice or aborted. */
     virtual int ask (const DialogRequest& request, std::function<bool()> shouldAbort = {}) = 0;
 
-    /** Shows a message and returns at once. */
+    /** Shows a message with one button, the first one named (the framework's "OK" when none
+        is). A modal message shown from the message thread returns once it is closed; any other
+        returns at once. */
     virtual void tell (const DialogRequest& request) = 0;
 
     /** Lets the user pick a file and waits; message thread only. A save chooser warns before

@@ -33,6 +33,7 @@ namespace
         box.title = title;
         box.text = "This wasn't a valid file...";
         box.icon = DialogRequest::Icon::warning;
+        box.modal = true;
         dialogs().tell (box);
     }
 

@@ -19,6 +19,7 @@ namespace
         box.title = title;
         box.buttons = { "Ok" };
         box.icon = icon;
+        box.modal = true;
         dialogs().tell (box);
     }
 

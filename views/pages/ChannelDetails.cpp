@@ -1,31 +1,22 @@
 #include "ChannelDetails.h"
 
 #include "ChannelInput.h"
-#include "ChannelOutput.h"
 #include "InsertPosition.h"
 #include "PageLook.h"
 
+#include "controls/StripPalette.h"
 #include "model/emulation/Emulation.h"
 #include "model/mixer/MixerTree.h"
 #include "resources/Images.h"
-#include "views/parts/NameField.h"
 
 namespace
 {
-    constexpr juce::uint32 circleColour = 0xff515050;
-    constexpr juce::uint32 circleOnColour = 0xff42f2e8;
-    constexpr juce::uint32 circleText = 0xffededed;
-    constexpr juce::uint32 circleOnText = 0xff111111;
-    constexpr juce::uint32 muteOnText = 0xffff4242;
     constexpr juce::uint32 sendGround = 0xff464646;
     constexpr juce::uint32 previewCurve = 0xfffc8000;
 
     constexpr int auxHeadamp = 16;
     constexpr int subGroupTap = 5;
     constexpr int firstFxSendStrip = 27;
-
-    const char* const automixNames[] = { "X", "Y" };
-    const char* const groupNumbers[] = { "1", "2", "3", "4" };
 
     // The wells of the columns, by their left edge.
     constexpr int columnX[6] = { 82, 201, 320, 439, 558, 677 };
@@ -156,26 +147,6 @@ ChannelDetails::ChannelDetails (juce::Component* ownerComponent)
         eqPreview.setFillColour (k, curve.withAlpha (0.5f));
     }
 
-    for (int i = 0; i < 2; ++i)
-        automixButtons[(size_t) i].setButtonText (automixNames[i]);
-
-    for (int i = 0; i < groupCount; ++i)
-    {
-        dcaButtons[(size_t) i].setButtonText (groupNumbers[i]);
-        muteButtons[(size_t) i].setButtonText (groupNumbers[i]);
-        muteButtons[(size_t) i].setColour (juce::TextButton::textColourOnId, juce::Colour (muteOnText));
-    }
-
-    for (juce::Button* b : { (juce::Button*) &automixButtons[0], (juce::Button*) &automixButtons[1],
-                             (juce::Button*) &dcaButtons[0], (juce::Button*) &dcaButtons[1],
-                             (juce::Button*) &dcaButtons[2], (juce::Button*) &dcaButtons[3] })
-    {
-        b->setColour (juce::TextButton::buttonColourId, juce::Colour (circleColour));
-        b->setColour (juce::TextButton::buttonOnColourId, juce::Colour (circleOnColour));
-        b->setColour (juce::TextButton::textColourOffId, juce::Colour (circleText));
-        b->setColour (juce::TextButton::textColourOnId, juce::Colour (circleOnText));
-    }
-
     // Scales go in before their faders, so a fader lies over its scale.
     for (juce::Component* c : std::initializer_list<juce::Component*> {
              &returnSwitch, &phantomSwitch, &polaritySwitch, &linkSwitch, &insertSwitch, &insertBox, &mainInsertBox,
@@ -197,19 +168,7 @@ ChannelDetails::ChannelDetails (juce::Component* ownerComponent)
     for (auto& s : fxSends)
         addAndMakeVisible (s);
 
-    for (auto& b : automixButtons)
-    {
-        addAndMakeVisible (b);
-        b.addListener (this);
-    }
-
-    for (int i = 0; i < groupCount; ++i)
-    {
-        addAndMakeVisible (dcaButtons[(size_t) i]);
-        addAndMakeVisible (muteButtons[(size_t) i]);
-        dcaButtons[(size_t) i].addListener (this);
-        muteButtons[(size_t) i].addListener (this);
-    }
+    groups.addTo (*this);
 
     bindings.add ({ &returnSwitch, &phantomSwitch, &polaritySwitch, &linkSwitch, &insertSwitch, &lowCutSwitch,
                     &mainSwitch, &insertBox, &mainInsertBox, &gainFader, &trimFader, &lowCutFader,
@@ -248,8 +207,8 @@ ChannelDetails::ChannelDetails (juce::Component* ownerComponent)
         { &mainSwitch, 688, 28, 24, 24 },
         { &panBox, 714, 86, 43, 19 },
         { &panBar, 694, 110, 86, 32 },
-        { &automixButtons[0], 704, 170, 20, 20 },
-        { &automixButtons[1], 744, 170, 20, 20 },
+        { &groups.automixButtons[0], 704, 170, 20, 20 },
+        { &groups.automixButtons[1], 744, 170, 20, 20 },
         { &header, 1, 1, 80, 331 },
         { &output, 801, 1, 80, 331 },
     };
@@ -268,8 +227,8 @@ ChannelDetails::ChannelDetails (juce::Component* ownerComponent)
 
     for (int i = 0; i < groupCount; ++i)
     {
-        placements.add (&dcaButtons[(size_t) i], 684 + 26 * i, 220, 20, 20);
-        placements.add (&muteButtons[(size_t) i], 684 + 26 * i, 270, 22, 22);
+        placements.add (&groups.dcaButtons[(size_t) i], 684 + 26 * i, 220, 20, 20);
+        placements.add (&groups.muteButtons[(size_t) i], 684 + 26 * i, 270, 22, 22);
     }
 
     setSize (pageWidth, pageHeight);
@@ -279,15 +238,6 @@ ChannelDetails::~ChannelDetails()
 {
     insertBox.removeListener (this);
     mainInsertBox.removeListener (this);
-
-    for (auto& b : automixButtons)
-        b.removeListener (this);
-
-    for (int i = 0; i < groupCount; ++i)
-    {
-        dcaButtons[(size_t) i].removeListener (this);
-        muteButtons[(size_t) i].removeListener (this);
-    }
 }
 
 Cchannel* ChannelDetails::strip() const
@@ -304,6 +254,7 @@ bool ChannelDetails::isOldClass() const noexcept
 void ChannelDetails::setChannel (int c)
 {
     channel = c;
+    groups.setChannel (c);
     auto* s = strip();
 
     if (s == nullptr || (c >= firstFxSendStrip && c < ChannelIndex::mainStrip))
@@ -464,7 +415,7 @@ void ChannelDetails::bindSends()
         // The level shows in the colour of the strip the send feeds.
         auto* destination = mixerTree->channels[ChannelIndex::firstBus + i];
         const int colour = destination != nullptr ? indexOf (destination->config->color) : 0;
-        slider.setColour (juce::Slider::rotarySliderFillColourId, NameField::paletteColour (colour & 7));
+        slider.setColour (juce::Slider::rotarySliderFillColourId, stripPaletteColour (colour));
         slider.setParam (send->level);
 
         if (i < busSendCount)
@@ -493,55 +444,24 @@ void ChannelDetails::bindSends()
 void ChannelDetails::showGroupButtons()
 {
     const bool input = isInputChannel();
-    const bool groups = channel < ChannelIndex::mainStrip;
+    const bool withGroups = channel < ChannelIndex::mainStrip;
 
-    for (auto& b : automixButtons)
-        b.setVisible (input);
+    groups.setAutomixVisible (input);
+    groups.setGroupsVisible (withGroups);
 
     for (int i = 0; i < groupCount; ++i)
-    {
-        dcaButtons[(size_t) i].setVisible (groups);
-        muteButtons[(size_t) i].setVisible (groups);
-        colourDcaButton (i);
-    }
+        groups.colourDca (i);
 
     // The buttons show what the tree holds; nothing is written, so selecting a channel sends
     // nothing to the mixer.
     if (input)
-        showAutomixGroup();
+        groups.showAutomixGroup();
 
-    if (groups)
+    if (withGroups)
     {
-        showDcas();
-        showMutes();
+        groups.showDcas();
+        groups.showMutes();
     }
-}
-
-void ChannelDetails::showAutomixGroup()
-{
-    GroupButtons::showAutomixGroup (automixButtons, strip(), isInputChannel());
-}
-
-void ChannelDetails::showDcas()
-{
-    GroupButtons::showDcas (dcaButtons, strip());
-}
-
-void ChannelDetails::showMutes()
-{
-    GroupButtons::showMutes (muteButtons, strip());
-}
-
-void ChannelDetails::colourDcaButton (int dca)
-{
-    auto* node = mixerTree != nullptr ? mixerTree->dcas[dca] : nullptr;
-
-    if (node == nullptr)
-        return;
-
-    const auto colours = ChannelOutput::dcaOnColours (indexOf (node->config->color));
-    dcaButtons[(size_t) dca].setColour (juce::TextButton::buttonOnColourId, colours.first);
-    dcaButtons[(size_t) dca].setColour (juce::TextButton::textColourOnId, colours.second);
 }
 
 void ChannelDetails::setEqPreview()
@@ -630,13 +550,8 @@ bool ChannelDetails::handleLocal (const ChangeEntry& entry)
         return true;
     }
 
-    if (entry.group == kindStripConfig && mixerTree != nullptr)
-        for (int k = 0; k < groupCount; ++k)
-            if (mixerTree->dcas[k] != nullptr && q == mixerTree->dcas[k]->config->color)
-            {
-                colourDcaButton (k);
-                return true;
-            }
+    if (groups.handleChange (entry))
+        return true;
 
     const bool refreshed = bindings.refreshFor (entry);
 
@@ -682,56 +597,7 @@ bool ChannelDetails::handleLocal (const ChangeEntry& entry)
         }
     }
 
-    if (entry.group == kindAutomix && isInputChannel() && entry.index == channel && s->automix != nullptr
-        && q == s->automix->group)
-    {
-        showAutomixGroup();
-        return true;
-    }
-
-    if (entry.group == kindMix && entry.index == channel && channel < ChannelIndex::mainStrip && s->grp != nullptr)
-    {
-        if (q == s->grp->dca)
-            showDcas();
-        else if (q == s->grp->mute)
-            showMutes();
-    }
-
     return refreshed;
-}
-
-void ChannelDetails::buttonClicked (juce::Button* button)
-{
-    auto* s = strip();
-
-    if (s == nullptr)
-        return;
-
-    for (int i = 0; i < 2; ++i)
-        if (button == &automixButtons[(size_t) i] && isInputChannel() && s->automix != nullptr)
-        {
-            auto* group = s->automix->group;
-            group->setIndex (juce::jlimit (group->minIndex, group->maxIndex, indexOf (group) == i + 1 ? 0 : i + 1));
-            return;
-        }
-
-    if (s->grp == nullptr || s->grp->dca == nullptr)
-        return;
-
-    for (int i = 0; i < groupCount; ++i)
-    {
-        if (button == &dcaButtons[(size_t) i])
-        {
-            s->grp->dca->setIndex (ChannelOutput::dcaMaskAfterClick (indexOf (s->grp->dca), i));
-            return;
-        }
-
-        if (button == &muteButtons[(size_t) i])
-        {
-            s->grp->mute->setIndex (ChannelOutput::muteMaskAfterClick (indexOf (s->grp->mute), i));
-            return;
-        }
-    }
 }
 
 void ChannelDetails::comboBoxChanged (juce::ComboBox* box)

@@ -6,7 +6,6 @@
 #include "controls/Cdyngraph.h"
 #include "controls/CeqCurve.h"
 #include "controls/Placement.h"
-#include "controls/gButton.h"
 #include "controls/iButton.h"
 #include "controls/meters/FaderScale.h"
 #include "controls/meters/Meter.h"
@@ -34,8 +33,7 @@ class Cchannel;
     Showing a channel writes nothing to the tree, so selecting one sends nothing to the mixer;
     the group buttons read their state from the tree. Message thread only. */
 class ChannelDetails : public juce::Component,
-                       public juce::ComboBox::Listener,
-                       public juce::Button::Listener
+                       public juce::ComboBox::Listener
 {
 public:
     static constexpr int pageWidth = 882;
@@ -58,9 +56,6 @@ public:
     /** 'N' entries refresh the matching control; 'M' entries of meter bank 0 feed the meters.
         Always false. */
     bool handleMessage (const ChangeEntry& entry);
-
-    /** The automix, DCA and mute group buttons. */
-    void buttonClicked (juce::Button* button) override;
 
     /** The two insert position boxes: the insert position change for the shown strip. */
     void comboBoxChanged (juce::ComboBox* box) override;
@@ -92,9 +87,7 @@ public:
     std::array<xFader, fxSendCount> fxSends { xFader (1), xFader (1), xFader (1), xFader (1) };
     xTextbox panBox;
     xFader panBar { 1 };
-    std::array<gButton, 2> automixButtons;
-    std::array<gButton, groupCount> dcaButtons;
-    std::array<xButton, groupCount> muteButtons;
+    GroupButtons groups;
     ChannelInputField header;
     ChannelOutputField output;
 
@@ -110,10 +103,6 @@ private:
     void bindDynamics();
     void bindSends();
     void showGroupButtons();
-    void showAutomixGroup();
-    void showDcas();
-    void showMutes();
-    void colourDcaButton (int dca);
     void setEqPreview();
     bool handleLocal (const ChangeEntry& entry);
 

@@ -4,12 +4,10 @@
 
 #include "controls/BindingSet.h"
 #include "controls/Placement.h"
-#include "controls/gButton.h"
 #include "controls/iButton.h"
 #include "controls/meters/FaderScale.h"
 #include "controls/meters/Meter.h"
 #include "controls/sliders/xFader.h"
-#include "controls/xButton.h"
 #include "controls/xTextbox.h"
 #include "model/mixer/ChannelIndex.h"
 #include "model/queue/ChangeEntry.h"
@@ -31,8 +29,7 @@ class Cchannel;
     selecting a channel sends nothing to the mixer. The channel area binds the page with
     setChannel and hands it the mix, group, automix, DCA config and preference changes and meter
     bank 7. Message thread only. */
-class ChannelOutput : public juce::Component,
-                      public juce::Button::Listener
+class ChannelOutput : public juce::Component
 {
 public:
     static constexpr int pageWidth = 882;
@@ -48,21 +45,8 @@ public:
     /** Always false. */
     bool handleMessage (const ChangeEntry& entry);
 
-    /** The automix, DCA and mute buttons. */
-    void buttonClicked (juce::Button* button) override;
-
     void paint (juce::Graphics& g) override;
     void resized() override;
-
-    /** The DCA mask a click on DCA button dca makes of mask: that DCA alone, or none when the
-        channel already belongs to it. */
-    static int dcaMaskAfterClick (int mask, int dca) noexcept { return (mask & (1 << dca)) != 0 ? 0 : 1 << dca; }
-
-    /** The mute mask a click on mute button group makes of mask: that bit toggled. */
-    static int muteMaskAfterClick (int mask, int group) noexcept { return mask ^ (1 << group); }
-
-    /** The look of a DCA button lit in colour index c (0-15): its on colour and on-text colour. */
-    static std::pair<juce::Colour, juce::Colour> dcaOnColours (int colourIndex);
 
     int getChannel() const noexcept { return channel; }
     juce::Component* getOwner() const noexcept { return owner; }
@@ -71,9 +55,7 @@ public:
     iButton lrButton;
     xTextbox panBox, weightBox;
     xFader panSlider, weightFader;
-    std::array<gButton, 2> automixButtons;
-    std::array<gButton, groupCount> dcaButtons;
-    std::array<xButton, groupCount> muteButtons;
+    GroupButtons groups;
     gMeter automixMeter { 4 };
     Cfaderscale weightScale { 8 };
     ChannelInputField header;
@@ -82,12 +64,8 @@ public:
 private:
     bool isInputChannel() const noexcept { return channel >= 0 && channel < ChannelIndex::inputCount; }
     bool isEffectSend() const noexcept { return channel >= ChannelIndex::firstFxSend && channel < ChannelIndex::mainStrip; }
-    bool hasGroups() const noexcept { return channel >= 0 && channel < ChannelIndex::mainStrip; }
     Cchannel* strip() const;
 
-    void showAutomixGroup();
-    void showDcas();
-    void showMutes();
     void showGroups();
 
     juce::Component* owner;

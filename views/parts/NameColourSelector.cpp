@@ -1,7 +1,6 @@
 #include "NameColourSelector.h"
 
-#include "NameField.h"
-
+#include "controls/StripPalette.h"
 #include "model/strips/StripSections.h"
 
 #include <cstring>
@@ -141,7 +140,7 @@ void NameColourSelector::paint (juce::Graphics& g)
     for (int i = 0; i < rowCount; ++i)
     {
         const int y = rowTop + rowHeight * i;
-        const auto palette = NameField::paletteColour (i);
+        const auto palette = stripPaletteColour (i);
 
         g.setColour (palette);
         g.fillRect (10, y, 100, rowHeight);

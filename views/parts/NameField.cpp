@@ -3,21 +3,17 @@
 #include "ChannelNames.h"
 #include "NameColourSelector.h"
 
+#include "controls/StripPalette.h"
 #include "model/mixer/MixerTree.h"
 
 namespace
 {
-    constexpr juce::uint32 scribblePalette[8] =
-    {
-        0xff000000, 0xffe72d2e, 0xff35e72d, 0xfffcf300, 0xff0060ff, 0xffed27ac, 0xff2de0e7, 0xffffffff
-    };
-
     constexpr juce::uint32 grey = 0xff808080;
 }
 
 NameField::Look NameField::lookFor (int c) noexcept
 {
-    const auto p = [] (int i) { return juce::Colour (scribblePalette[i & 7]); };
+    const auto p = [] (int i) { return stripPaletteColour (i); };
     const auto none = juce::Colours::transparentBlack;
     c &= 15;
 
@@ -31,11 +27,6 @@ NameField::Look NameField::lookFor (int c) noexcept
         return { juce::Colour (grey), p (0), juce::Colour (0xff000000) };
 
     return { juce::Colour (0xff000000), p (c - 8), p (c - 8) };
-}
-
-juce::Colour NameField::paletteColour (int i) noexcept
-{
-    return juce::Colour (scribblePalette[i & 7]);
 }
 
 NameField::NameField (int channelIndex, int, bool openAtEveryPress, ControlClock& clockToUse)

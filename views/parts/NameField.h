@@ -26,9 +26,6 @@ public:
 
     static Look lookFor (int colourIndex) noexcept;
 
-    /** Entry i (0-7) of the scribble palette the 16 colour indexes are built from. */
-    static juce::Colour paletteColour (int i) noexcept;
-
     static constexpr int holdMs = 750;
     static constexpr int cancelDistance = 6;
 

@@ -1,9 +1,9 @@
 #include "ChannelStrip.h"
 
 #include "StripLooks.h"
-#include "StripPalette.h"
 
 #include "controls/Placement.h"
+#include "controls/StripPalette.h"
 #include "model/mixer/MixerTree.h"
 #include "views/parts/ChannelNames.h"
 

@@ -3,9 +3,9 @@
 #include "ChannelAreaLookup.h"
 #include "HeadControls.h"
 #include "MixerGainSource.h"
-#include "StripPalette.h"
 
 #include "controls/Placement.h"
+#include "controls/StripPalette.h"
 #include "link/MeterBank.h"
 #include "model/mixer/MixerTree.h"
 #include "resources/Images.h"

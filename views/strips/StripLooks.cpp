@@ -1,7 +1,6 @@
 #include "StripLooks.h"
 
-#include "StripPalette.h"
-
+#include "controls/StripPalette.h"
 #include "model/mixer/MixerTree.h"
 
 namespace
@@ -26,18 +25,9 @@ DcaButtonLook dcaButtonLook (const Croot& mixer, int dcaMask)
         look.coloured = true;
 
         const auto* colour = mixer.dcas[n]->config->color;
-        const int k = colour != nullptr ? (int) (colour->getIndex() & 15) : 0;
-
-        if (k < 8)
-        {
-            look.buttonOn = stripPaletteColour (k);
-            look.textOn = juce::Colour (k == 0 ? 0xff808080 : 0xff000000);
-        }
-        else
-        {
-            look.textOn = stripPaletteColour (k - 8);
-            look.buttonOn = juce::Colour (k == 8 ? 0xff808080 : 0xff000000);
-        }
+        const auto colours = dcaOnColours (colour != nullptr ? (int) colour->getIndex() : 0);
+        look.buttonOn = colours.button;
+        look.textOn = colours.text;
 
         break;
     }

@@ -14,9 +14,8 @@ struct DcaButtonLook
     juce::Colour buttonOn, textOn;
 };
 
-/** dcaMask: bit n for DCA n + 1. The colours follow the lowest assigned DCA's colour index:
-    a plain colour fills the button under dark text, an inverted one colours the text on black;
-    black (plain or inverted) is drawn grey so the button stays visible. */
+/** dcaMask: bit n for DCA n + 1. The colours follow the lowest assigned DCA's colour index, as
+    every DCA button lit in its DCA's colour shows it. */
 DcaButtonLook dcaButtonLook (const Croot& mixer, int dcaMask);
 
 /** The mute button's text and colours. The parameter shown is "on", so the button is lit while
