@@ -6,7 +6,7 @@ using namespace juce;
 
 namespace
 {
-    const Colour accent (0xff42f2e8);
+    const Colour buttonAccent (0xff42f2e8);
     const Colour outlineGrey (0xff8a8a8a);
     const Colour darkOutline (0xff464646);
 
@@ -175,7 +175,7 @@ void DefaultLookAndFeel::drawTickMark (Graphics& g, Button& button, float x, flo
                                        bool isEnabled, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {
     const auto alpha = ! isEnabled ? 0.3f : (shouldDrawButtonAsHighlighted || shouldDrawButtonAsDown ? 1.0f : 0.8f);
-    const auto mark = accent.withAlpha (alpha);
+    const auto mark = buttonAccent.withAlpha (alpha);
     const auto untickedOutline = button.findColour (ToggleButton::textColourId).withAlpha (alpha);
 
     if (button.getRadioGroupId() != 0)
@@ -186,9 +186,9 @@ void DefaultLookAndFeel::drawTickMark (Graphics& g, Button& button, float x, flo
         {
             g.setColour (mark);
             g.drawEllipse (circle, 1.0f);
-            g.setColour (accent.withAlpha (0.3f));
+            g.setColour (buttonAccent.withAlpha (0.3f));
             g.fillEllipse (circle);
-            g.setColour (isEnabled ? accent : accent.withAlpha (0.3f));
+            g.setColour (isEnabled ? buttonAccent : buttonAccent.withAlpha (0.3f));
             g.fillEllipse (x + 3.0f, y + 3.0f, h - 6.0f, h - 6.0f);
         }
         else
@@ -212,7 +212,7 @@ void DefaultLookAndFeel::drawTickMark (Graphics& g, Button& button, float x, flo
 
     g.setColour (mark);
     g.drawRect (box, 1.0f);
-    g.setColour (accent.withAlpha (0.25f));
+    g.setColour (buttonAccent.withAlpha (0.25f));
     g.fillRect (box);
 
     Path tick;
@@ -220,6 +220,6 @@ void DefaultLookAndFeel::drawTickMark (Graphics& g, Button& button, float x, flo
     tick.lineTo (4.0f, 6.0f);
     tick.lineTo (7.0f, 0.0f);
 
-    g.setColour (isEnabled ? accent : accent.withAlpha (0.25f));
+    g.setColour (isEnabled ? buttonAccent : buttonAccent.withAlpha (0.25f));
     g.strokePath (tick, PathStrokeType (2.5f), AffineTransform::scale (w / 9.0f, h / 9.0f).translated (x, y));
 }

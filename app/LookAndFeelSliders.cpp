@@ -10,7 +10,7 @@ using namespace juce;
 
 namespace
 {
-    const Colour accent (0xff42f2e8);
+    const Colour sliderAccent (0xff42f2e8);
     const Colour darkWedge (0xff212121);
     const Colour valueMark (0xffcccbc6);
 
@@ -40,7 +40,7 @@ namespace
         return slider.isEnabled() && (slider.isMouseOverOrDragging() || slider.isMouseButtonDown());
     }
 
-    void fillTriangle (Graphics& g, Colour colour, Point<float> a, Point<float> b, Point<float> c)
+    void sliderFillTriangle (Graphics& g, Colour colour, Point<float> a, Point<float> b, Point<float> c)
     {
         Path triangle;
         triangle.addTriangle (a, b, c);
@@ -120,7 +120,7 @@ void DefaultLookAndFeel::drawLevelBar (Graphics& g, int x, int width, int height
         if (thumb.getARGB() == redHangingBar)
             g.setGradientFill ({ Colours::transparentBlack, 0.0f, -fh, thumb, 0.0f, fh, false });
         else
-            g.setGradientFill ({ thumb, 0.0f, 0.0f, accent, 0.0f, fh, false });
+            g.setGradientFill ({ thumb, 0.0f, 0.0f, sliderAccent, 0.0f, fh, false });
 
         g.fillRect (fx, 0.0f, fw, fh + 1.0f - sliderPos);
         return;
@@ -190,8 +190,8 @@ void DefaultLookAndFeel::drawHorizontalBar (Graphics& g, int x, int y, int width
             rightColour = outline;
         }
 
-        fillTriangle (g, leftColour, { 1.0f, 1.0f }, { 1.0f, fh + 1.0f }, centre);
-        fillTriangle (g, rightColour, { fw + 1.0f, 1.0f }, { fw + 1.0f, fh + 1.0f }, centre);
+        sliderFillTriangle (g, leftColour, { 1.0f, 1.0f }, { 1.0f, fh + 1.0f }, centre);
+        sliderFillTriangle (g, rightColour, { fw + 1.0f, 1.0f }, { fw + 1.0f, fh + 1.0f }, centre);
 
         g.setColour (bar);
         g.fillPath (wedge);

@@ -13,8 +13,8 @@
 
 namespace
 {
-    constexpr int baseWidth = 1154;
-    constexpr int baseHeight = 712;
+    constexpr int windowBaseWidth = 1154;
+    constexpr int windowBaseHeight = 712;
 
     // Shorter saved states are not a window's place: the window is placed by the display rule.
     constexpr int shortestState = 11;
@@ -86,7 +86,7 @@ NorvoApplication::MainWindow::~MainWindow()
 
 bool NorvoApplication::MainWindow::fitsDisplays (juce::Rectangle<int> area)
 {
-    return area.getWidth() >= baseWidth && area.getHeight() >= baseHeight;
+    return area.getWidth() >= windowBaseWidth && area.getHeight() >= windowBaseHeight;
 }
 
 void NorvoApplication::MainWindow::restoreWindowState()

@@ -381,23 +381,23 @@ namespace
 
     /** The shell's recorder page in a window that only shows it, as the recorder window does:
         with the recorder's meter bank subscribed and the current file marked. */
-    std::unique_ptr<juce::DocumentWindow> recorderWindow;
+    std::unique_ptr<juce::DocumentWindow> sheetRecorderWindow;
 
     void showRecorder()
     {
         if (recorderControl == nullptr)
             return;
 
-        recorderWindow = std::make_unique<juce::DocumentWindow> ("USB Recorder", juce::Colour (0xff3e3e3e), 0);
-        recorderWindow->setUsingNativeTitleBar (false);
-        recorderWindow->setTitleBarHeight (0);
-        recorderWindow->setContentNonOwned (recorderControl.get(), true);
+        sheetRecorderWindow = std::make_unique<juce::DocumentWindow> ("USB Recorder", juce::Colour (0xff3e3e3e), 0);
+        sheetRecorderWindow->setUsingNativeTitleBar (false);
+        sheetRecorderWindow->setTitleBarHeight (0);
+        sheetRecorderWindow->setContentNonOwned (recorderControl.get(), true);
 
         if (oscSub != nullptr)
             oscSub->subscribeMeterBank (9);
 
         recorderControl->selectCurrentFile();
-        recorderWindow->setVisible (true);
+        sheetRecorderWindow->setVisible (true);
     }
 
     void closeRecorder()
@@ -405,7 +405,7 @@ namespace
         if (oscSub != nullptr)
             oscSub->unsubscribeMeterBank (9);
 
-        recorderWindow.reset();
+        sheetRecorderWindow.reset();
     }
 
     /** A setup page of its own in a window of the setup window's page size; prepare runs first. */

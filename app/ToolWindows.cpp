@@ -30,7 +30,7 @@ namespace
     using W = WindowKey;
 
     // Shorter saved states are no place: the window is centred.
-    constexpr int shortestState = 11;
+    constexpr int shortestToolState = 11;
 
     // A window drawn by the look and feel has a 1-pixel frame on each side of its content.
     constexpr int frame = 2;
@@ -64,7 +64,7 @@ namespace
 
     bool hasStoredPlace (WindowKey key)
     {
-        return storedState (key).length() >= shortestState;
+        return storedState (key).length() >= shortestToolState;
     }
 
     void markOpen (WindowKey key)

@@ -84,6 +84,8 @@ function(sonder_add_layer layer)
         sonder_precompile(${target})
     endif()
 
+    sonder_unity(${target})
+
     if(placeholder)
         set_source_files_properties(${placeholder} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()

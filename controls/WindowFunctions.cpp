@@ -26,15 +26,15 @@ namespace
     };
 
     SilentWindowFunctions silentWindowFunctions;
-    WindowFunctions* installed = nullptr;
+    WindowFunctions* windowFunctionsInstalled = nullptr;
 }
 
 WindowFunctions& windowFunctions()
 {
-    return installed != nullptr ? *installed : silentWindowFunctions;
+    return windowFunctionsInstalled != nullptr ? *windowFunctionsInstalled : silentWindowFunctions;
 }
 
 void setWindowFunctions (WindowFunctions* newFunctions)
 {
-    installed = newFunctions;
+    windowFunctionsInstalled = newFunctions;
 }

@@ -1,6 +1,7 @@
 #include "Cfxinfobox.h"
 
 #include "effects/EffectMakers.h"
+#include "effects/editors/EffectMeterValues.h"
 #include "link/MeterBank.h"
 #include "model/effects/EffectUnit.h"
 #include "model/local/LocalTree.h"
@@ -15,10 +16,6 @@ namespace
     const juce::Colour panelButton (0xff111111);
     const juce::Colour panelText (0xffededed);
     const juce::Colour captionColour (0xffaaaaaa);
-
-    // The effects' meter bank and the values of a slot's pair in it.
-    constexpr int effectMeterBank = 3;
-    constexpr int valuesPerSlot = 14;
 
     std::unique_ptr<xButton> panelTextButton (const char* text, juce::Colour onColour)
     {
@@ -117,12 +114,12 @@ void Cfxinfobox::setPage (int lastPage, int page, int internalType)
 
 bool Cfxinfobox::handleMeterMessage (const ChangeEntry& entry)
 {
-    if (meter == nullptr || entry.kind != changeMeter || entry.index != effectMeterBank)
+    if (meter == nullptr || entry.kind != changeMeter || entry.index != EffectMeterValues::bank)
         return false;
 
-    const auto* values = meterBankValues (effectMeterBank);
-    meter->setLevel (0, values[valuesPerSlot * slot]);
-    meter->setLevel (1, values[valuesPerSlot * slot + 1]);
+    const auto* values = meterBankValues (EffectMeterValues::bank);
+    meter->setLevel (0, values[EffectMeterValues::perSlot * slot]);
+    meter->setLevel (1, values[EffectMeterValues::perSlot * slot + 1]);
     return true;
 }
 

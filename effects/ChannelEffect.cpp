@@ -5,6 +5,7 @@
 #include "effects/EffectContent.h"
 #include "effects/EffectMakers.h"
 #include "effects/EffectWindows.h"
+#include "effects/editors/EffectMeterValues.h"
 #include "link/MeterBank.h"
 #include "model/effects/EffectUnit.h"
 #include "model/local/LocalTree.h"
@@ -15,17 +16,15 @@
 
 namespace
 {
-    const juce::Colour accent (0xff42f2e8);
+    const juce::Colour slotAccent (0xff42f2e8);
     constexpr juce::uint32 pageFill = 0xff3e3e3e;
     constexpr juce::uint32 slotFill = 0xff111111;
-    constexpr juce::uint32 captionColour = 0xffaaaaaa;
+    constexpr juce::uint32 slotCaptionColour = 0xffaaaaaa;
     constexpr juce::uint32 comboOutline = 0xff464646;
     constexpr juce::uint32 comboText = 0xffededed;
 
-    constexpr int tileWidth = 240;
-    constexpr int tileHeight = 67;
-    constexpr int effectMeterBank = 3;
-    constexpr int valuesPerSlot = 14;
+    constexpr int slotTileWidth = 240;
+    constexpr int slotTileHeight = 67;
     constexpr int tickGroup = 3;
     constexpr int mainIndex = 31;
 
@@ -60,7 +59,7 @@ namespace
         "Main LR",
     };
 
-    Cfxunit* unitOf (int slot)
+    Cfxunit* slotUnitOf (int slot)
     {
         return mixerTree != nullptr ? mixerTree->fxUnits[slot] : nullptr;
     }
@@ -152,7 +151,7 @@ ChannelEffect::~ChannelEffect()
 void ChannelEffect::buildSlot (int slot)
 {
     auto& c = slots[(size_t) slot];
-    auto* unit = unitOf (slot);
+    auto* unit = slotUnitOf (slot);
 
     c.typeButton = std::make_unique<xButton>();
     c.typeButton->setButtonText ("Type");
@@ -164,7 +163,7 @@ void ChannelEffect::buildSlot (int slot)
     c.insertSwitch = std::make_unique<xButton>();
     c.insertSwitch->setButtonText ("Insert");
 
-    c.tapButton = makeXButton ("Tap", accent.withMultipliedAlpha (0.4f));
+    c.tapButton = makeXButton ("Tap", slotAccent.withMultipliedAlpha (0.4f));
     c.tapButton->setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
 
     c.typeCombo = std::make_unique<xCombobox>();
@@ -224,7 +223,7 @@ bool ChannelEffect::handleMessage (const ChangeEntry& entry)
 
     if (entry.kind == changeMeter)
     {
-        if (entry.index == effectMeterBank)
+        if (entry.index == EffectMeterValues::bank)
             handleMeterEntry (entry);
 
         return false;
@@ -308,7 +307,7 @@ void ChannelEffect::handleUnitEntry (const ChangeEntry& entry)
 {
     for (int slot = 0; slot < slotCount; ++slot)
     {
-        auto* unit = unitOf (slot);
+        auto* unit = slotUnitOf (slot);
         auto& c = slots[(size_t) slot];
 
         if (unit == nullptr)
@@ -346,7 +345,7 @@ void ChannelEffect::handleParameterEntry (const ChangeEntry& entry)
     if (hasOpenEditor (slot))
         context.effectEditors[(size_t) slot]->handleMessage (entry);
 
-    if (auto* unit = unitOf (slot); unit != nullptr && unit->abLinked.load())
+    if (auto* unit = slotUnitOf (slot); unit != nullptr && unit->abLinked.load())
         mirrors[(size_t) slot].mirrorDualParameter (*unit, entry);
 }
 
@@ -365,7 +364,7 @@ void ChannelEffect::handleLocalEntry (const ChangeEntry& entry)
 
 void ChannelEffect::handleMeterEntry (const ChangeEntry& entry)
 {
-    const auto* values = meterBankValues (effectMeterBank);
+    const auto* values = meterBankValues (EffectMeterValues::bank);
 
     for (int slot = 0; slot < slotCount; ++slot)
     {
@@ -379,7 +378,7 @@ void ChannelEffect::handleMeterEntry (const ChangeEntry& entry)
 
         // Only the first and last pair of the slot's block are levels of the effect's in- and
         // outputs; the values between belong to the editors.
-        const int first = valuesPerSlot * slot;
+        const int first = EffectMeterValues::perSlot * slot;
         auto& c = slots[(size_t) slot];
         c.meters[0]->setLevel (0, values[first]);
         c.meters[0]->setLevel (1, values[first + 1]);
@@ -516,7 +515,7 @@ void ChannelEffect::showMainOn (int slot)
 void ChannelEffect::refreshSwitches (int slot)
 {
     auto& c = slots[(size_t) slot];
-    auto* unit = unitOf (slot);
+    auto* unit = slotUnitOf (slot);
     const bool inserted = unit != nullptr && unit->insert->getIndex() != 0;
 
     for (int position = 0; position < 2; ++position)
@@ -543,10 +542,10 @@ void ChannelEffect::paint (juce::Graphics& g)
         const int type = slotInternalType (slot);
 
         if (tiles.isValid() && type >= 0)
-            g.drawImage (tiles, x0, 60, tileWidth, tileHeight, 0, tileHeight * type, tileWidth, tileHeight);
+            g.drawImage (tiles, x0, 60, slotTileWidth, slotTileHeight, 0, slotTileHeight * type, slotTileWidth, slotTileHeight);
     }
 
-    g.setColour (juce::Colour (captionColour));
+    g.setColour (juce::Colour (slotCaptionColour));
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
 
     for (int slot = 0; slot < slotCount; ++slot)

@@ -35,7 +35,7 @@ namespace
 
     constexpr int lightTicks = 2;
 
-    Cfxunit* unitOf (int slot)
+    Cfxunit* tapTempoUnitOf (int slot)
     {
         if (mixerTree == nullptr || slot < 0 || slot >= TapTempo::slotCount)
             return nullptr;
@@ -98,7 +98,7 @@ TapTempo::TapTempo (ControlClock& clockToUse) : clock (clockToUse)
 
 void TapTempo::updateTapParameter (int slot)
 {
-    auto* unit = unitOf (slot);
+    auto* unit = tapTempoUnitOf (slot);
 
     if (unit == nullptr)
         return;

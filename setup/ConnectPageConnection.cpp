@@ -24,7 +24,7 @@ namespace
     constexpr int initialiseWaitMs = 500;
     constexpr int transferWaitSliceMs = 5;
 
-    Csetnetwork& network() { return *localTree->setup->network; }
+    Csetnetwork& connectionNetwork() { return *localTree->setup->network; }
     Clocalprefs& prefs() { return *mixerTree->localPrefs; }
 
     bool isConnected() { return osc::LinkState::isConnected(); }
@@ -38,7 +38,7 @@ namespace
 //==============================================================================
 void ConnectPage::connectSelected()
 {
-    auto& net = network();
+    auto& net = connectionNetwork();
 
     if (net.status->getIndex() == 1)
     {
@@ -76,7 +76,7 @@ void ConnectPage::handleStatusReply (const char* ip, const char* name)
         return;
     }
 
-    auto& net = network();
+    auto& net = connectionNetwork();
     parseInto (net.xname, replyName);
     parseInto (net.ipaddr, address);
 
@@ -176,7 +176,7 @@ void ConnectPage::startFirmwareUpdate()
     if (file.existsAsFile())
         rememberFolderOf (file);
 
-    switch (firmware::checkFile (file, network().hwvers[0]->getIndex() == 1))
+    switch (firmware::checkFile (file, connectionNetwork().hwvers[0]->getIndex() == 1))
     {
         case firmware::FileCheck::invalid:
             dialogs().tell ({ "Failed to open update file...", "This wasn't a valid file...", {}, DialogRequest::Icon::warning });
@@ -209,10 +209,10 @@ void ConnectPage::synchronise()
 {
     auto* link = oscCom;
 
-    if (link == nullptr || network().status->getIndex() != 2)
+    if (link == nullptr || connectionNetwork().status->getIndex() != 2)
         return;
 
-    network().sync->setIndex (1);
+    connectionNetwork().sync->setIndex (1);
     link->startTransfer();
 
     // The transfer's progress window is modal; replies and changes are handled meanwhile.
@@ -241,10 +241,10 @@ void ConnectPage::initialise()
     juce::Thread::sleep (initialiseWaitMs);
 
     // Read the mixer's fresh state back, unless the connection went meanwhile.
-    if (network().status->getIndex() == 2)
+    if (connectionNetwork().status->getIndex() == 2)
     {
         prefs().syncdir->setIndex (0);
-        network().sync->setIndex (1);
+        connectionNetwork().sync->setIndex (1);
 
         if (auto* link = oscCom)
             link->startTransfer();
@@ -298,7 +298,7 @@ bool ConnectPage::handleMessage (const ChangeEntry& entry)
         return false;
 
     bindToTrees();
-    auto& net = network();
+    auto& net = connectionNetwork();
     auto& localPrefs = prefs();
 
     bindings.refreshFor (entry);

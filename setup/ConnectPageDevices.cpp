@@ -20,10 +20,10 @@ namespace
     /** One "Connect to" question at a time, whichever page asks. */
     bool questionOpen = false;
 
-    Csetnetwork& network() { return *localTree->setup->network; }
-    Clocalprefs& prefs() { return *mixerTree->localPrefs; }
+    Csetnetwork& devicesNetwork() { return *localTree->setup->network; }
+    Clocalprefs& devicesPrefs() { return *mixerTree->localPrefs; }
 
-    bool isConnected() { return osc::LinkState::isConnected(); }
+    bool devicesConnected() { return osc::LinkState::isConnected(); }
 }
 
 bool ConnectPage::isQuestionOpen() noexcept
@@ -44,13 +44,13 @@ void ConnectPage::handleXinfoReply (const char* ip, const char* name, const char
     table.updateContent();
     table.repaint();
 
-    if (isConnected() || ! update.isNew || network().status->getIndex() >= 2)
+    if (devicesConnected() || ! update.isNew || devicesNetwork().status->getIndex() >= 2)
         return;
 
     if (! isRemembered (address, juce::String (name)))
         return;
 
-    if (localTree->autoconnsync->getIndex() != 0 || prefs().autoconnect->getIndex() != 0)
+    if (localTree->autoconnsync->getIndex() != 0 || devicesPrefs().autoconnect->getIndex() != 0)
     {
         connectRow (update.row);
 
@@ -66,8 +66,8 @@ void ConnectPage::handleXinfoReply (const char* ip, const char* name, const char
 
 bool ConnectPage::isRemembered (const juce::String& address, const juce::String& name) const
 {
-    const juce::String rememberedAddress (prefs().ipaddr->getString());
-    const juce::String rememberedName (prefs().ipname->getString());
+    const juce::String rememberedAddress (devicesPrefs().ipaddr->getString());
+    const juce::String rememberedName (devicesPrefs().ipname->getString());
 
     // An empty remembered text means no mixer is remembered by it.
     return (rememberedAddress.isNotEmpty() && address == rememberedAddress)
@@ -78,7 +78,7 @@ void ConnectPage::connectRow (int row)
 {
     disconnect();
     selectDevice (row);
-    network().status->setIndex (1);
+    devicesNetwork().status->setIndex (1);
     connectSelected();
 }
 
@@ -104,8 +104,8 @@ void ConnectPage::offerConnection (const juce::String& address)
         return;
     }
 
-    prefs().ipaddr->parseText ("");
-    prefs().ipname->parseText ("");
+    devicesPrefs().ipaddr->parseText ("");
+    devicesPrefs().ipname->parseText ("");
 }
 
 //==============================================================================
@@ -126,8 +126,8 @@ void ConnectPage::selectDevice (int row)
         link->setMixerAddress (selected.address.toRawUTF8());
 
     const auto hardware = connectrules::hardwareFlagsOf (selected.model);
-    network().hwvers[0]->setIndex (hardware.v2);
-    network().hwvers[1]->setIndex (hardware.w);
+    devicesNetwork().hwvers[0]->setIndex (hardware.v2);
+    devicesNetwork().hwvers[1]->setIndex (hardware.w);
 
     repaint();
 }
@@ -146,7 +146,7 @@ void ConnectPage::removeDevice()
 
 void ConnectPage::rescan()
 {
-    if (isConnected())
+    if (devicesConnected())
     {
         if (auto* link = oscCom)
             link->disconnect();
@@ -203,9 +203,9 @@ void ConnectPage::cellClicked (int row, int, const juce::MouseEvent& event)
     if (event.mouseWasDraggedSinceMouseDown())
         return;
 
-    if (isConnected() && row != selectedRow)
+    if (devicesConnected() && row != selectedRow)
     {
-        if (prefs().confirm[0]->getIndex() != 0)
+        if (devicesPrefs().confirm[0]->getIndex() != 0)
         {
             const DialogRequest question { "Select new device", "Disconnect active device?", { "Disconnect", "Cancel" },
                                            DialogRequest::Icon::question };
@@ -232,7 +232,7 @@ void ConnectPage::cellClicked (int row, int, const juce::MouseEvent& event)
         return;
     }
 
-    network().status->notifyChanged();
+    devicesNetwork().status->notifyChanged();
 }
 
 void ConnectPage::cellDoubleClicked (int row, int, const juce::MouseEvent& event)
@@ -240,7 +240,7 @@ void ConnectPage::cellDoubleClicked (int row, int, const juce::MouseEvent& event
     if (event.mouseWasDraggedSinceMouseDown())
         return;
 
-    if (isConnected())
+    if (devicesConnected())
     {
         if (auto* link = oscCom)
             link->disconnect();
@@ -251,7 +251,7 @@ void ConnectPage::cellDoubleClicked (int row, int, const juce::MouseEvent& event
 
     selectDevice (row);
     connectSelected();
-    network().status->notifyChanged();
+    devicesNetwork().status->notifyChanged();
 }
 
 void ConnectPage::sortOrderChanged (int columnId, bool)

@@ -16,7 +16,7 @@ namespace
 {
     constexpr juce::uint32 pageColour = 0xff111111;
     constexpr juce::uint32 textColour = 0xffaaaaaa;
-    constexpr juce::uint32 accent = 0xff42f2e8;
+    constexpr juce::uint32 snapshotAccent = 0xff42f2e8;
     constexpr juce::uint32 outlineColour = 0xff464646;
     constexpr juce::uint32 tableBackground = 0xff212121;
     constexpr juce::uint32 currentRowColour = 0xfffc8000;
@@ -36,7 +36,7 @@ namespace
     constexpr int confirmOverwrite = 1;
     constexpr int confirmLoad = 2;
 
-    const char* const nameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz\n1234567890.:_-,!#$%&'()*+[]?";
+    const char* const snapshotNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz\n1234567890.:_-,!#$%&'()*+[]?";
 
     /** The tick boxes' labels, one per character of a recall scope. */
     const char* const scopeLabels[Csnapshotcontrol::scopeCount] = {
@@ -125,9 +125,9 @@ namespace
 //==============================================================================
 Csnapshotcontrol::Csnapshotcontrol (juce::Component*)
     : table ("snapshot table", this),
-      saveButton ("Save", juce::Colour (accent)),
-      loadButton ("Load", juce::Colour (accent)),
-      deleteButton ("Delete", juce::Colour (accent))
+      saveButton ("Save", juce::Colour (snapshotAccent)),
+      loadButton ("Load", juce::Colour (snapshotAccent)),
+      deleteButton ("Delete", juce::Colour (snapshotAccent))
 {
     auto& header = table.getHeader();
     const int fixed = juce::TableHeaderComponent::visible;
@@ -146,7 +146,7 @@ Csnapshotcontrol::Csnapshotcontrol (juce::Component*)
     nameEditor.setColour (juce::TextEditor::outlineColourId, juce::Colour (outlineColour));
     nameEditor.setIndents (4, 4);
     nameEditor.setShowUnit (false);
-    nameEditor.setInputRestrictions (31, nameCharacters);
+    nameEditor.setInputRestrictions (31, snapshotNameCharacters);
     addAndMakeVisible (nameEditor);
 
     if (auto* snap = snapshots())
@@ -369,7 +369,7 @@ void Csnapshotcontrol::paintRowBackground (juce::Graphics& g, int row, int width
     else if (rowIsSelected)
     {
         g.fillAll (juce::Colour (selectedRowColour));
-        g.setColour (juce::Colour (accent));
+        g.setColour (juce::Colour (snapshotAccent));
         g.drawHorizontalLine (0, 0.0f, (float) width);
         g.drawHorizontalLine (height - 1, 0.0f, (float) width);
     }
@@ -378,7 +378,7 @@ void Csnapshotcontrol::paintRowBackground (juce::Graphics& g, int row, int width
 void Csnapshotcontrol::paintCell (juce::Graphics& g, int row, int column, int width, int height, bool rowIsSelected)
 {
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
-    g.setColour (juce::Colour (row == currentRow ? currentRowText : rowIsSelected ? accent : textColour));
+    g.setColour (juce::Colour (row == currentRow ? currentRowText : rowIsSelected ? snapshotAccent : textColour));
 
     if (column == numberColumn)
         g.drawText (juce::String (row + 1), 0, 0, width, height, juce::Justification::centred, true);

@@ -14,7 +14,7 @@ namespace
 {
     using setuplook::Text;
 
-    const Text texts[] = {
+    const Text guiSetupTexts[] = {
         { "GUI / Display Preferences:", { 30, 15, 220, 30 }, true },
         { "Sends Taps", { 50, 48, 160, 30 } },
         { "Auto Select", { 50, 78, 160, 30 } },
@@ -157,5 +157,5 @@ void GuiSetup::resized()
 void GuiSetup::paint (juce::Graphics& g)
 {
     setuplook::fillWell (g, *this);
-    setuplook::drawTexts (g, texts);
+    setuplook::drawTexts (g, guiSetupTexts);
 }

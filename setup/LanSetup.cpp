@@ -35,7 +35,7 @@ namespace
 
     juce::Font fieldFont() { return juce::Font ("Arial", 16.0f, juce::Font::plain); }
 
-    Csetnetwork& network() { return *localTree->setup->network; }
+    Csetnetwork& lanSetupNetwork() { return *localTree->setup->network; }
 
     /** The rows of the page's captions: the heading and the labels every kind always shows. */
     using setuplook::Text;
@@ -88,7 +88,7 @@ LanSetup::LanSetup (int pageKind)
 
     if (kind != kindAccessPoint)
     {
-        const auto& texts = kind == kindLan ? network().lanip : network().isip;
+        const auto& texts = kind == kindLan ? lanSetupNetwork().lanip : lanSetupNetwork().isip;
 
         for (size_t k = 0; k < addressFields.size(); ++k)
         {
@@ -166,7 +166,7 @@ Cparam* LanSetup::security() const
 
 int LanSetup::securityButtonCount() const
 {
-    const bool wFlag = network().hwvers[1]->getIndex() != 0;
+    const bool wFlag = lanSetupNetwork().hwvers[1]->getIndex() != 0;
 
     if (kind == kindClient)
         return wFlag ? 5 : 4;
@@ -240,8 +240,8 @@ void LanSetup::takeMixerValues()
 
     // The address fields show the texts, not the octets: they must follow the copy too, or the
     // next change of the network node would read the old texts back into the copy.
-    Cprefs::formatLanAddresses (copy(), network().lanip);
-    Cprefs::formatIsAddresses (copy(), network().isip);
+    Cprefs::formatLanAddresses (copy(), lanSetupNetwork().lanip);
+    Cprefs::formatIsAddresses (copy(), lanSetupNetwork().isip);
 
     for (auto& field : addressFields)
         field.refresh();
@@ -334,8 +334,8 @@ void LanSetup::apply()
 
     if (decision.reapply)
     {
-        Cprefs::parseLanAddresses (copy(), network().lanip);
-        Cprefs::parseIsAddresses (copy(), network().isip);
+        Cprefs::parseLanAddresses (copy(), lanSetupNetwork().lanip);
+        Cprefs::parseIsAddresses (copy(), lanSetupNetwork().isip);
     }
 
     networkapply::copyPageSubtree (kind, mixer(), copy());

@@ -18,7 +18,7 @@ namespace
 
     using setuplook::Text;
 
-    const Text texts[] = {
+    const Text mixerTexts[] = {
         { "Audio and Midi Settings:", { 30, 15, 240, 30 }, true },
         { "Clock Rate", { 50, 48, 160, 30 } },
         { "Safe Levels", { 50, 78, 160, 30 } },
@@ -185,5 +185,5 @@ void MixerSetup::resized()
 void MixerSetup::paint (juce::Graphics& g)
 {
     setuplook::fillWell (g, *this);
-    setuplook::drawTexts (g, texts);
+    setuplook::drawTexts (g, mixerTexts);
 }

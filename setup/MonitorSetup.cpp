@@ -9,13 +9,13 @@ namespace
 {
     const char* const soloModes[] = { "PFL", "AFL" };
 
-    constexpr juce::uint32 accent = 0xff42f2e8;
+    constexpr juce::uint32 monitorSetupAccent = 0xff42f2e8;
     constexpr juce::uint32 dark = 0xff212121;
 
     using setuplook::Text;
     const auto centred = juce::Justification::centred;
 
-    const Text texts[] = {
+    const Text monitorTexts[] = {
         { "Monitor Settings:", { 30, 15, 160, 30 }, true },
         { "Monitor Source", { 50, 48, 160, 30 } },
         { "Channel Solo", { 50, 78, 160, 30 } },
@@ -50,15 +50,15 @@ MonitorSetup::MonitorSetup()
     for (size_t i = 0; i < faders.size(); ++i)
     {
         const bool reversed = i == 2;
-        faders[i].setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (reversed ? dark : accent));
-        faders[i].setColour (juce::Slider::trackColourId, juce::Colour (reversed ? accent : dark));
+        faders[i].setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (reversed ? dark : monitorSetupAccent));
+        faders[i].setColour (juce::Slider::trackColourId, juce::Colour (reversed ? monitorSetupAccent : dark));
     }
 
     for (auto& box : valueBoxes)
     {
         box.setColour (juce::TextEditor::outlineColourId, juce::Colour (setuplook::wellColour));
         box.setColour (juce::TextEditor::backgroundColourId, juce::Colour (setuplook::wellColour));
-        box.setColour (juce::TextEditor::textColourId, juce::Colour (accent));
+        box.setColour (juce::TextEditor::textColourId, juce::Colour (monitorSetupAccent));
     }
 
     // Scales go in before their faders, so a fader lies over its scale.
@@ -126,5 +126,5 @@ void MonitorSetup::resized()
 void MonitorSetup::paint (juce::Graphics& g)
 {
     setuplook::fillWell (g, *this);
-    setuplook::drawTexts (g, texts);
+    setuplook::drawTexts (g, monitorTexts);
 }

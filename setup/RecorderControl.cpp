@@ -29,7 +29,7 @@ namespace
     constexpr int playState = 2;
     constexpr int recordState = 4;
 
-    const juce::Colour textColour (0xffaaaaaa);
+    const juce::Colour recorderControlTextColour (0xffaaaaaa);
 
     /** Cuts a text at most max bytes long without splitting a UTF-8 character. */
     std::string cut (std::string text, size_t max)
@@ -99,12 +99,12 @@ RecorderControl::RecorderControl (juce::Component* ownerComponent)
     fileTable.setOutlineThickness (1);
     fileTable.setColour (juce::ListBox::outlineColourId, juce::Colour (0xff464646));
     fileTable.setColour (juce::ListBox::backgroundColourId, juce::Colour (0xff212121));
-    fileTable.setColour (juce::ListBox::textColourId, textColour);
+    fileTable.setColour (juce::ListBox::textColourId, recorderControlTextColour);
 
     for (auto* box : { &pathBox, &elapsedBox, &remainingBox })
     {
         box->setDisplayOnly();
-        box->setColour (juce::TextEditor::textColourId, textColour);
+        box->setColour (juce::TextEditor::textColourId, recorderControlTextColour);
         box->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xff111111));
         box->setColour (juce::TextEditor::outlineColourId, juce::Colour (0xff464646));
     }
@@ -624,7 +624,7 @@ void RecorderControl::paintRowBackground (juce::Graphics& g, int row, int width,
 void RecorderControl::paintCell (juce::Graphics& g, int row, int column, int width, int height, bool selected)
 {
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
-    g.setColour (selected ? (row == currentEntry ? juce::Colour (0xff111111) : juce::Colour (0xff42f2e8)) : textColour);
+    g.setColour (selected ? (row == currentEntry ? juce::Colour (0xff111111) : juce::Colour (0xff42f2e8)) : recorderControlTextColour);
 
     if (column == 1)
     {
@@ -755,7 +755,7 @@ void RecorderControl::paint (juce::Graphics& g)
         for (int k = 0; k < 6; ++k)
             g.drawImageAt (Images::get (fullKeyFaces[k]), 472 + 53 * k, 294);
 
-        g.setColour (textColour);
+        g.setColour (recorderControlTextColour);
         g.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
         text ("Rec", 396, 340, 47, 20, juce::Justification::centred);
         text ("Play", 812, 340, 47, 20, juce::Justification::centred);

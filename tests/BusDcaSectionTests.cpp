@@ -7,6 +7,7 @@
 
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/Scopes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,6 @@
 
 namespace
 {
-    struct Online
-    {
-        Online() : saved (osc::LinkState::connected.load()) { osc::LinkState::connected = true; }
-        ~Online() { osc::LinkState::connected = saved; }
-        bool saved;
-    };
 
     struct ModifiersScope
     {
@@ -164,7 +159,7 @@ TEST_F (BusSectionTest, ChangesFromTheMixerReachTheHead)
 
 TEST_F (BusSectionTest, MeterBanksFeedStripsAndReductionMeters)
 {
-    const Online online;
+    const ConnectedScope online;
     auto& p = *panel;
     std::vector<MeterValue> levels (60, db (-90));
 
@@ -254,7 +249,7 @@ TEST_F (DcaSectionTest, AnyConfigChangeRebindsAllFourStrips)
 
 TEST_F (DcaSectionTest, BankEightFeedsTheDcaLevels)
 {
-    const Online online;
+    const ConnectedScope online;
     std::vector<MeterValue> values { db (-1), db (-2), db (-3), db (-4) };
     panel->handleMessage (makeEntry (changeMeter, 1, 8, values.data()));
 

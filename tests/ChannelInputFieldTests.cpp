@@ -4,6 +4,7 @@
 #include "model/queue/LinkState.h"
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/Scopes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,6 @@ namespace
 {
     MeterValue dB (float value) { return (MeterValue) std::lround (value * 256.0f); }
 
-    /** Meters take values only while the link is up; the flag is put back afterwards. */
-    struct Online
-    {
-        Online() { osc::LinkState::connected = true; }
-        ~Online() { osc::LinkState::connected = false; }
-    };
 
     class ChannelInputFieldTest : public ::testing::Test
     {
@@ -33,7 +28,7 @@ namespace
 
 TEST_F (ChannelInputFieldTest, StereoRuleGivesBarsAndValueOneOnlyToStereoChannels)
 {
-    const Online online;
+    const ConnectedScope online;
     const struct { int channel; int bars; const char* label; } cases[] =
     {
         { 15, 1, "16" }, { 16, 2, "Aux" }, { 20, 2, "FX 4" }, { 21, 1, "Bus 1" }, { 28, 1, "FX 2" },

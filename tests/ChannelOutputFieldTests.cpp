@@ -3,6 +3,7 @@
 #include "link/OscCom.h"
 #include "model/mixer/MixerTree.h"
 #include "tests/support/PixelProbe.h"
+#include "tests/support/Scopes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,13 @@
 
 namespace
 {
-    MeterValue dB (float value) { return (MeterValue) std::lround (value * 256.0f); }
+    MeterValue channelOutputFieldDB (float value) { return (MeterValue) std::lround (value * 256.0f); }
 
-    /** Meters take values only while the link is up; the flag is put back afterwards. */
-    struct Online
-    {
-        Online() { osc::LinkState::connected = true; }
-        ~Online() { osc::LinkState::connected = false; }
-    };
 
     /** The eight bank-0 values of a channel, with the output pair at -12 and -30 dB. */
     struct Bank
     {
-        MeterValue values[8] = { dB (-1), dB (-2), dB (-3), dB (-4), dB (-12), dB (-30), dB (-5), dB (-6) };
+        MeterValue values[8] = { channelOutputFieldDB (-1), channelOutputFieldDB (-2), channelOutputFieldDB (-3), channelOutputFieldDB (-4), channelOutputFieldDB (-12), channelOutputFieldDB (-30), channelOutputFieldDB (-5), channelOutputFieldDB (-6) };
     };
 
     class ChannelOutputFieldTest : public ::testing::Test
@@ -43,7 +38,7 @@ namespace
 
 TEST_F (ChannelOutputFieldTest, StereoChannelsGetTwoBarsFedFromValuesFourAndFive)
 {
-    const Online online;
+    const ConnectedScope online;
     const struct { int channel; int bars; } cases[] =
     {
         { 0, 1 }, { 3, 1 }, { 15, 1 }, { 16, 2 }, { 20, 2 }, { 21, 1 }, { 26, 1 }, { 30, 1 }, { 31, 2 },
@@ -69,7 +64,7 @@ TEST_F (ChannelOutputFieldTest, StereoChannelsGetTwoBarsFedFromValuesFourAndFive
 
 TEST_F (ChannelOutputFieldTest, SwitchingChannelEmptiesAndRelaysTheMeter)
 {
-    const Online online;
+    const ConnectedScope online;
     field.setChannel (18);
     const Bank bank;
     field.setLevels (bank.values);

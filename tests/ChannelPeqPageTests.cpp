@@ -92,7 +92,7 @@ namespace
         ChannelPeq page { &owner };
     };
 
-    MeterValue dB (float value) { return (MeterValue) std::lround (value * 256.0f); }
+    MeterValue channelPeqPageDB (float value) { return (MeterValue) std::lround (value * 256.0f); }
 }
 
 //==============================================================================
@@ -153,9 +153,9 @@ TEST_F (ChannelPeqTest, EntriesForAStripWithoutEqAreIgnored)
     ASSERT_FALSE (page.isVisible());
 
     // Bank-4 data is still taken, whatever the strip.
-    std::vector<MeterValue> block (100, dB (-20.0f));
+    std::vector<MeterValue> block (100, channelPeqPageDB (-20.0f));
     page.handleMessage ({ changeMeter, 1, 4, block.data() });
-    EXPECT_EQ (peqRtaBuffer[0], dB (-20.0f));
+    EXPECT_EQ (peqRtaBuffer[0], channelPeqPageDB (-20.0f));
 
     auto& bus = band (21, 0);
     bus.g->setDisplayValue (5.0f);
@@ -196,8 +196,8 @@ TEST_F (ChannelPeqTest, BandSwitchParksAndRestoresTheGain)
     const Case cases[] =
     {
         { "on, with gain: parks", true, 6.0f, 0.0f, 0.0f, 6.0f, false },
-        { "on, at 0 dB: clears the store", true, 0.0f, 3.0f, 0.0f, 0.0f, true },
-        { "off, at 0 dB: restores", false, 0.0f, 6.0f, 6.0f, 0.0f, true },
+        { "on, at 0 channelPeqPageDB: clears the store", true, 0.0f, 3.0f, 0.0f, 0.0f, true },
+        { "off, at 0 channelPeqPageDB: restores", false, 0.0f, 6.0f, 6.0f, 0.0f, true },
         { "off, with gain: silences", false, 4.0f, 2.0f, 0.0f, 2.0f, false },
     };
 
@@ -424,9 +424,9 @@ TEST_F (ChannelPeqTest, OverlayDrawsTheAnalyserUnderTheCurve)
     show (6);
 
     const juce::Rectangle<int> graph (90, 10, 700, 180);
-    std::vector<MeterValue> block (100, dB (-30.0f));
+    std::vector<MeterValue> block (100, channelPeqPageDB (-30.0f));
     page.handleMessage ({ changeMeter, 1, 4, block.data() });
-    EXPECT_TRUE (std::all_of (std::begin (peqRtaBuffer), std::end (peqRtaBuffer), [] (MeterValue v) { return v == dB (-30.0f); }));
+    EXPECT_TRUE (std::all_of (std::begin (peqRtaBuffer), std::end (peqRtaBuffer), [] (MeterValue v) { return v == channelPeqPageDB (-30.0f); }));
 
     auto picture = PixelProbe::render (page);
     EXPECT_FALSE (page.analyser.isVisible());

@@ -25,14 +25,14 @@
 namespace
 {
     /** A fixed interface table in place of the computer's, for one test. */
-    struct InstalledInterfaces
+    struct ConnectPageInstalledInterfaces
     {
-        explicit InstalledInterfaces (std::optional<InterfaceTable> table)
+        explicit ConnectPageInstalledInterfaces (std::optional<InterfaceTable> table)
         {
             setInterfaceTableReader ([table] { return table; });
         }
 
-        ~InstalledInterfaces() { setInterfaceTableReader ({}); }
+        ~ConnectPageInstalledInterfaces() { setInterfaceTableReader ({}); }
     };
 
     /** Six addresses besides loopback: the page lists the first five. */
@@ -99,7 +99,7 @@ namespace
             return texts;
         }
 
-        InstalledInterfaces interfaces { sixInterfaces() };
+        ConnectPageInstalledInterfaces interfaces { sixInterfaces() };
         ControlHarness bench { ConnectPage::pageWidth, ConnectPage::pageHeight };
         ScriptedDialogs dialogs;
         ConnectPage page;
@@ -179,7 +179,7 @@ TEST_F (ConnectPageTest, ControlsArePlacedNamedAndStartAsTheLayoutSays)
 
 TEST (ConnectPageAddressesTest, WithoutAnInterfaceTableTheAddressLabelsStayHidden)
 {
-    InstalledInterfaces none { std::nullopt };
+    ConnectPageInstalledInterfaces none { std::nullopt };
     ControlHarness bench { ConnectPage::pageWidth, ConnectPage::pageHeight };
     ConnectPage page;
 

@@ -6,6 +6,7 @@
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/PixelProbe.h"
+#include "tests/support/Scopes.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,8 @@
 
 namespace
 {
-    MeterValue dB (float value) { return (MeterValue) std::lround (value * 256.0f); }
+    MeterValue dynamicsPagesDB (float value) { return (MeterValue) std::lround (value * 256.0f); }
 
-    struct Online
-    {
-        Online() { osc::LinkState::connected = true; }
-        ~Online() { osc::LinkState::connected = false; }
-    };
 
     const juce::Colour blue (0xff2e79ff), grey (0xff808080), cyan (0xff42f2e8);
 
@@ -221,7 +217,7 @@ TEST_F (ChannelGateTest, AnAttackChangeTouchesOnlyTheAttack)
 
 TEST_F (ChannelGateTest, OnlyInputChannelsShowThePageAndOnlyBankZeroFeedsIt)
 {
-    const Online online;
+    const ConnectedScope online;
 
     for (const int c : { 16, 20, 21, 27, 31 })
     {
@@ -237,7 +233,7 @@ TEST_F (ChannelGateTest, OnlyInputChannelsShowThePageAndOnlyBankZeroFeedsIt)
     EXPECT_EQ (page.keySource.getItemText (16), "Chan 16");
     EXPECT_EQ (page.keySource.getItemText (22), "Bus 06");
 
-    MeterValue values[8] = { dB (-3), dB (-3), dB (-12), dB (-3), dB (-3), dB (-3), dB (-24), dB (-3) };
+    MeterValue values[8] = { dynamicsPagesDB (-3), dynamicsPagesDB (-3), dynamicsPagesDB (-12), dynamicsPagesDB (-3), dynamicsPagesDB (-3), dynamicsPagesDB (-3), dynamicsPagesDB (-24), dynamicsPagesDB (-3) };
     page.handleMessage (makeEntry ('M', 1, 1, values));
     EXPECT_FLOAT_EQ (page.threshold.getLevel (0), -80.0f);
     page.handleMessage (makeEntry ('M', 1, 0, values));

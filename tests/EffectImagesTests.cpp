@@ -44,7 +44,7 @@ namespace
         return bytes;
     }
 
-    ImageRow rowOf (const char* role)
+    ImageRow effectImagesRowOf (const char* role)
     {
         for (const auto& row : allImageRows())
             if (juce::String (row.role) == role)
@@ -296,7 +296,7 @@ TEST (EffectImages, TwoDrawingsGiveTheSameBytes)
     for (const auto* role : { "fx.tiles", "fx.bg.21", "fx.knob.3770x57", "fx.digits.large" })
     {
         SCOPED_TRACE (role);
-        const auto row = rowOf (role);
+        const auto row = effectImagesRowOf (role);
         EXPECT_TRUE (encodePng (render (row)) == encodePng (render (row)));
     }
 }

@@ -18,7 +18,7 @@ using namespace effectbench;
 
 namespace
 {
-    juce::Point<int> embeddedSize (const char* role)
+    juce::Point<int> effectPanelsEmbeddedSize (const char* role)
     {
         const auto* entry = Images::find (role);
         return entry != nullptr ? juce::Point<int> (entry->width, entry->height) : juce::Point<int>();
@@ -35,7 +35,7 @@ namespace
         const auto picture = EditorLayouts::backgroundOf (type, page);
         const auto shown = juce::Rectangle<int> (0, 0, picture.width, picture.height)
                                .getIntersection ({ 0, 0, layout->width, layout->height });
-        return CaptionPlacement::place (*layout, type, page, shown, embeddedSize);
+        return CaptionPlacement::place (*layout, type, page, shown, effectPanelsEmbeddedSize);
     }
 
     bool hasCaption (const std::vector<CaptionPlacement::Caption>& captions, const juce::String& text)
@@ -43,7 +43,7 @@ namespace
         return std::any_of (captions.begin(), captions.end(), [&text] (const auto& c) { return c.text == text; });
     }
 
-    bool isCaptionInk (juce::Colour c)
+    bool effectPanelsIsCaptionInk (juce::Colour c)
     {
         return c.getAlpha() > 200 && std::abs (c.getRed() - 0xaa) < 40 && std::abs (c.getGreen() - 0xaa) < 40
             && std::abs (c.getBlue() - 0xaa) < 40;
@@ -109,7 +109,7 @@ TEST_P (EffectPanelHalfCaptions, EachHalfNamesItsOwnParameters)
     const auto found = std::find_if (captions.begin(), captions.end(), [&c] (const auto& k) { return k.text == c.shown; });
     ASSERT_NE (found, captions.end());
     const auto background = Images::get (EditorLayouts::backgroundOf (c.type, c.page).role);
-    EXPECT_GT (PixelProbe::count (background, isCaptionInk, found->box), 8);
+    EXPECT_GT (PixelProbe::count (background, effectPanelsIsCaptionInk, found->box), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P (DualTypes, EffectPanelHalfCaptions, ::testing::Values (
@@ -147,7 +147,7 @@ TEST (EffectPanels, TheDualDeEsserHasAPanelOfItsOwn)
 
     if (! overlapping)
     {
-        EXPECT_EQ (PixelProbe::count (dualPanel, isCaptionInk, ms->box), 0);
+        EXPECT_EQ (PixelProbe::count (dualPanel, effectPanelsIsCaptionInk, ms->box), 0);
     }
 }
 

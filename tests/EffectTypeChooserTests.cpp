@@ -19,7 +19,7 @@ namespace
     const juce::Colour selectedOutline (0xff42f2e8);
 
     /** The row's component, scrolled into view first. */
-    juce::Component& rowOf (Cfxrackselect& chooser, int row)
+    juce::Component& effectTypeChooserRowOf (Cfxrackselect& chooser, int row)
     {
         auto& table = chooser.getTable();
         table.scrollToEnsureRowIsOnscreen (row);
@@ -112,7 +112,7 @@ TEST (EffectTypeChooser, AClickOnARowSetsTheTypeAtOnceAndAgainOnTheNextClick)
     bench.place (chooser, chooser.getLocalBounds());
     bench.takePosted();
 
-    auto& row13 = rowOf (chooser, 13);
+    auto& row13 = effectTypeChooserRowOf (chooser, 13);
     gestures::click (row13, inTile (row13));
 
     EXPECT_EQ (mixerValue (1), 13);
@@ -123,7 +123,7 @@ TEST (EffectTypeChooser, AClickOnARowSetsTheTypeAtOnceAndAgainOnTheNextClick)
     EXPECT_TRUE (std::any_of (posted.begin(), posted.end(),
                               [&] (const ChangeEntry& e) { return e.data == bench.mixer().fxUnits[1]->type; }));
 
-    auto& row60 = rowOf (chooser, 60);
+    auto& row60 = effectTypeChooserRowOf (chooser, 60);
     gestures::click (row60, { 300.0f, 30.0f });   // on the name
     EXPECT_EQ (mixerValue (1), 60);
 }
@@ -170,14 +170,14 @@ TEST_F (EffectTypeChooserWindowTest, ClicksKeepTheCallOutAndADoubleClickClosesIt
     ASSERT_NE (chooser.getComponent(), nullptr);
     EXPECT_TRUE (box->isCurrentlyModal());
 
-    auto& row13 = rowOf (*chooser, 13);
+    auto& row13 = effectTypeChooserRowOf (*chooser, 13);
     gestures::click (row13, inTile (row13));
     gestures::settle();
     EXPECT_EQ (mixerValue (3), 13);
     EXPECT_NE (box.getComponent(), nullptr);
     EXPECT_TRUE (box->isVisible());
 
-    auto& row2 = rowOf (*chooser, 2);
+    auto& row2 = effectTypeChooserRowOf (*chooser, 2);
     gestures::click (row2, inTile (row2));
     gestures::settle();
     EXPECT_EQ (mixerValue (3), 2);
@@ -185,7 +185,7 @@ TEST_F (EffectTypeChooserWindowTest, ClicksKeepTheCallOutAndADoubleClickClosesIt
 
     // The double click changes the type once more, then the box goes with its chooser, after
     // the click has returned.
-    auto& row5 = rowOf (*chooser, 5);
+    auto& row5 = effectTypeChooserRowOf (*chooser, 5);
     doubleClick (row5, inTile (row5));
     EXPECT_EQ (mixerValue (3), 5);
     EXPECT_TRUE (pumpUntil ([this] { return box == nullptr && chooser == nullptr; }));

@@ -120,7 +120,7 @@ namespace
         float fraction = 0.0f;
     };
 
-    std::string describe (const std::vector<Write>& writes)
+    std::string effectWalkWindowDescribe (const std::vector<Write>& writes)
     {
         std::ostringstream out;
 
@@ -322,7 +322,7 @@ namespace
                     if (! got.empty())
                     {
                         EXPECT_TRUE (sameWrite (got.back(), writeOf (p, p.getIndex())))
-                            << what << ": par " << par << " last sent" << describe ({ got.back() }) << ", holds " << p.getIndex();
+                            << what << ": par " << par << " last sent" << effectWalkWindowDescribe ({ got.back() }) << ", holds " << p.getIndex();
                     }
 
                     continue;
@@ -335,7 +335,7 @@ namespace
                         want.push_back (writeOf (p, index));
 
                 const bool same = got.size() == want.size() && std::equal (got.begin(), got.end(), want.begin(), sameWrite);
-                EXPECT_TRUE (same) << what << ": par " << par << " got" << describe (got) << ", expected" << describe (want);
+                EXPECT_TRUE (same) << what << ": par " << par << " got" << effectWalkWindowDescribe (got) << ", expected" << effectWalkWindowDescribe (want);
             }
         }
 

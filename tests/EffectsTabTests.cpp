@@ -66,9 +66,9 @@ namespace
     };
 
     /** Puts the effects' meter bank back to silence when a test ends. */
-    struct EffectMeters
+    struct EffectsTabEffectMeters
     {
-        ~EffectMeters() { std::fill (values, values + 56, (MeterValue) 0); }
+        ~EffectsTabEffectMeters() { std::fill (values, values + 56, (MeterValue) 0); }
 
         /** Slot s's block: its outer pairs at level outer, the values between at inner. */
         void set (int s, MeterValue outer, MeterValue inner)
@@ -204,7 +204,7 @@ TEST (EffectsTab, OnlyTheOuterPairsOfASlotsMeterBlockMoveTheTabsMeters)
     } online;
 
     TabBench t;
-    EffectMeters meters;
+    EffectsTabEffectMeters meters;
     const auto meterEntry = makeEntry (changeMeter, 0, 3);
 
     // The values between the pairs reach neither the tab nor the side panel.

@@ -16,7 +16,7 @@ namespace
 {
     constexpr int peq = 2;                  // EQ band type "PEQ"
     const juce::Colour red (0xffff0000);
-    const juce::Colour blue (0xff0000ff);
+    const juce::Colour eqCurveBlue (0xff0000ff);
     const juce::Colour grey (0xff808080);
     const juce::Colour lowCutDisc (0xff9ef6f2);
 
@@ -68,7 +68,7 @@ namespace
             curve.curveCount = 2;
             curve.setLineColour (0, red);
             curve.setFillColour (0, juce::Colours::transparentBlack);
-            curve.setLineColour (1, blue);
+            curve.setLineColour (1, eqCurveBlue);
             curve.setFillColour (1, juce::Colours::transparentBlack);
             curve.setEqBandCount (6);
             curve.setBandCount (6);
@@ -108,7 +108,7 @@ TEST_F (EqCurve, GainSetsTheHeightOfPeakAndHandle)
 
         // The curve alone first: a handle's cross and icon would cover the peak.
         curve.setBandCount (0);
-        EXPECT_TRUE (lineNear (PixelProbe::render (curve), peakColumn + 1, c.row, blue));
+        EXPECT_TRUE (lineNear (PixelProbe::render (curve), peakColumn + 1, c.row, eqCurveBlue));
 
         curve.setBandCount (6);
         PixelProbe::render (curve);
@@ -282,9 +282,9 @@ TEST_F (EqCurve, FlagsChooseWhichCurvesAreColoured)
     const struct { int flags; juce::Colour peak; juce::Colour atCut; int cutRow; bool lowCutCurve; } cases[] =
     {
         { 0, grey, grey, 100, false },
-        { 1, blue, blue, 100, false },
+        { 1, eqCurveBlue, eqCurveBlue, 100, false },
         { 2, grey, red, 120, true },      // the low cut alone in the curve-0 colours
-        { 3, blue, blue, 120, false },    // one coloured curve with the low cut in it
+        { 3, eqCurveBlue, eqCurveBlue, 120, false },    // one coloured curve with the low cut in it
     };
 
     for (const auto& c : cases)

@@ -24,7 +24,7 @@ namespace
         ~LinkFlag() { osc::LinkState::connected = false; }
     };
 
-    MeterValue db (float value) { return (MeterValue) (value * 256.0f); }
+    MeterValue faderBlockDb (float value) { return (MeterValue) (value * 256.0f); }
 
     /** Press at y, drag straight up by pixels in steps of at most 20, release. */
     void dragUp (juce::Component& c, float y, float pixels)
@@ -178,12 +178,12 @@ TEST_F (FaderBlockTest, LevelBarsRiseAtOnceAndFallThreeDecibelsPerValue)
     bench.place (block, { 10, 10, 40, 249 });
 
     // From -20 a -30 dB signal is followed to within 3 dB, then left alone.
-    block.setLevel (0, db (-20.0f));
+    block.setLevel (0, faderBlockDb (-20.0f));
     const float expected[] = { -23.0f, -26.0f, -29.0f, -29.0f };
 
     for (auto e : expected)
     {
-        block.setLevel (0, db (-30.0f));
+        block.setLevel (0, faderBlockDb (-30.0f));
         EXPECT_EQ (block.getLevel (0), e);
     }
 
@@ -197,13 +197,13 @@ TEST_F (FaderBlockTest, PageBarsAndGainReductionShowTheirRange)
     struct Case { const char* what; bool online; std::function<void (mFader&)> feed; bool reduction; float litShare; };
     const Case cases[] = {
         { "type 1 fed 0 dB is full", true, [] (mFader& b) { b.setLevel (0, 0); }, false, 1.0f },
-        { "type 1 fed -80 dB is empty", true, [] (mFader& b) { b.setLevel (0, db (-80.0f)); }, false, 0.0f },
+        { "type 1 fed -80 dB is empty", true, [] (mFader& b) { b.setLevel (0, faderBlockDb (-80.0f)); }, false, 0.0f },
         { "reset empties it", true, [] (mFader& b) { b.setLevel (0, 0); b.resetMeters(); }, false, 0.0f },
         { "offline stays empty", false, [] (mFader& b) { b.setLevel (0, 0); }, false, 0.0f },
-        { "no reduction", true, [] (mFader& b) { b.setGainReduction (0, db (-5.0f)); b.setGainReduction (0, 0); }, true, 0.0f },
-        { "10 dB of reduction fills half", true, [] (mFader& b) { b.setGainReduction (0, db (-10.0f)); }, true, 0.5f },
-        { "40 dB is clamped to full", true, [] (mFader& b) { b.setGainReduction (0, db (-40.0f)); }, true, 1.0f },
-        { "reduction offline stays empty", false, [] (mFader& b) { b.setGainReduction (0, db (-10.0f)); }, true, 0.0f },
+        { "no reduction", true, [] (mFader& b) { b.setGainReduction (0, faderBlockDb (-5.0f)); b.setGainReduction (0, 0); }, true, 0.0f },
+        { "10 dB of reduction fills half", true, [] (mFader& b) { b.setGainReduction (0, faderBlockDb (-10.0f)); }, true, 0.5f },
+        { "40 dB is clamped to full", true, [] (mFader& b) { b.setGainReduction (0, faderBlockDb (-40.0f)); }, true, 1.0f },
+        { "reduction offline stays empty", false, [] (mFader& b) { b.setGainReduction (0, faderBlockDb (-10.0f)); }, true, 0.0f },
     };
 
     for (const auto& c : cases)
@@ -287,7 +287,7 @@ TEST (FaderBlockWindowTest, LevelValuesRepaintOnlyTheirOwnBarAndOnlyOnAChange)
     {
         SCOPED_TRACE (juce::String (s.fed) + " dB after " + juce::String (block.getLevel (0)));
         window.recorder.clear();
-        block.setLevel (0, db (s.fed));
+        block.setLevel (0, faderBlockDb (s.fed));
 
         const auto region = window.recorder.getRegion();
         EXPECT_EQ (! region.isEmpty(), s.repaints);

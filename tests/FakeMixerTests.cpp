@@ -11,7 +11,7 @@
 
 namespace
 {
-    const char* const offOn[] = { "OFF", "ON" };
+    const char* const fakeMixerOffOn[] = { "OFF", "ON" };
 
     using Args = FakeMixer::Arguments;
 
@@ -47,7 +47,7 @@ namespace
         {
             auto* mix = root.add<Cnode> ("ch", kindGroup, 0)->add<Cnode> ("01", kindInputStrip, 0)
                             ->add<Cnode> ("mix", kindMix, 0);
-            mix->add<Cparam> ("on", 1, 2, offOn)->setIndex (1);
+            mix->add<Cparam> ("on", 1, 2, fakeMixerOffOn)->setIndex (1);
             mix->add<Cparam> ("fader", 2, -90.0f, 10.0f, 1024, "#f")->setIndex (1023);
             mix->add<Cparam> ("pan", 4, -100.0f, 100.0f, 101, "%+.0f")->setIndex (50);
             mix->add<Cnode> ("01", kindSend, 0)->add<Cparam> ("level", 1, -90.0f, 10.0f, 161, "#l");

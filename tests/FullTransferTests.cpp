@@ -22,12 +22,12 @@
 
 namespace
 {
-    using Args = FakeMixer::Arguments;
+    using FullTransferArgs = FakeMixer::Arguments;
 
     constexpr int transferTimeoutMs = 120000;   // a sanitized build needs far less; a hang must still end
 
     /** What the editor would send for a path: the node's (or parameter's) values message. */
-    Args editorValues (const std::string& path)
+    FullTransferArgs editorValues (const std::string& path)
     {
         auto* node = mixerTree->find (path.c_str() + 1);
 
@@ -48,7 +48,7 @@ namespace
         }
 
         std::string address;
-        Args arguments;
+        FullTransferArgs arguments;
         FakeMixer::parseMessage (buffer, size, address, arguments);
         return arguments;
     }

@@ -49,7 +49,7 @@ namespace
         return ::testing::AssertionSuccess();
     }
 
-    juce::MouseEvent doubleClickEvent (juce::Component& target, juce::Point<float> position)
+    juce::MouseEvent imageControlsDoubleClickEvent (juce::Component& target, juce::Point<float> position)
     {
         const auto now = juce::Time::getCurrentTime();
         return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position,
@@ -250,7 +250,7 @@ TEST (FxFader, DoubleClickAndAltClickReturnToTheSetValue)
         if (c.gesture == Gesture::altClick)
             gesture.click (where, juce::ModifierKeys (juce::ModifierKeys::altModifier | juce::ModifierKeys::leftButtonModifier));
         else if (c.gesture == Gesture::doubleClick)
-            layer.mouseDoubleClick (doubleClickEvent (layer, where));
+            layer.mouseDoubleClick (imageControlsDoubleClickEvent (layer, where));
         else
             gesture.click (where);
 

@@ -46,7 +46,7 @@ namespace
         return juce::jmin (d, 1.0f - d);
     }
 
-    bool near (juce::Colour a, juce::Colour b, int tolerance)
+    bool imagesNear (juce::Colour a, juce::Colour b, int tolerance)
     {
         return std::abs (a.getRed() - b.getRed()) <= tolerance
             && std::abs (a.getGreen() - b.getGreen()) <= tolerance
@@ -59,7 +59,7 @@ namespace
 
         for (int y = 0; y < image.getHeight(); ++y)
             for (int x = 0; x < image.getWidth(); ++x)
-                if (const auto c = image.getPixelAt (x, y); c.getAlpha() > 200 && near (c, colour, tolerance))
+                if (const auto c = image.getPixelAt (x, y); c.getAlpha() > 200 && imagesNear (c, colour, tolerance))
                     ++count;
 
         return count;
@@ -237,7 +237,7 @@ TEST (Images, EqBandIconsAreDiscsInTheBandColours)
         const juce::Colour colour (band.colour);
 
         // Inside the disc, left of the mark: the band colour. Corners: clear.
-        EXPECT_TRUE (near (icon.getPixelAt (2, 8), colour, 10)) << icon.getPixelAt (2, 8).toDisplayString (true);
+        EXPECT_TRUE (imagesNear (icon.getPixelAt (2, 8), colour, 10)) << icon.getPixelAt (2, 8).toDisplayString (true);
         EXPECT_EQ (icon.getPixelAt (0, 0).getAlpha(), 0);
         EXPECT_EQ (icon.getPixelAt (15, 15).getAlpha(), 0);
 
@@ -246,7 +246,7 @@ TEST (Images, EqBandIconsAreDiscsInTheBandColours)
 
         for (int y = 4; y < 12; ++y)
             for (int x = 4; x < 12; ++x)
-                if (! near (icon.getPixelAt (x, y), colour, 90))
+                if (! imagesNear (icon.getPixelAt (x, y), colour, 90))
                     ++marked;
 
         EXPECT_GT (marked, 6);
@@ -282,7 +282,7 @@ TEST (Images, FaderTracksRunWhereTheirCapsTravel)
             EXPECT_LT (slot.getBrightness(), 0.1f) << "y " << y;
         }
 
-        EXPECT_EQ (image.getPixelAt (track.x, track.top - 6).getAlpha(), 0) << "the slot ends near the travel";
+        EXPECT_EQ (image.getPixelAt (track.x, track.top - 6).getAlpha(), 0) << "the slot ends imagesNear the travel";
         EXPECT_EQ (image.getPixelAt (track.x, track.bottom + 6).getAlpha(), 0);
     }
 }
@@ -307,13 +307,13 @@ TEST (Images, CapsAndThumbsMarkTheirCentre)
     {
         SCOPED_TRACE (mark.role);
         const auto image = Images::get (mark.role);
-        EXPECT_TRUE (near (image.getPixelAt (mark.x, mark.y), juce::Colour (mark.colour), 16))
+        EXPECT_TRUE (imagesNear (image.getPixelAt (mark.x, mark.y), juce::Colour (mark.colour), 16))
             << image.getPixelAt (mark.x, mark.y).toDisplayString (true);
     }
 
     const auto hover = Images::get ("slider.hoverThumb");
-    EXPECT_TRUE (near (hover.getPixelAt (15, 14), accent, 16)) << "the hover thumb's line runs along its height";
-    EXPECT_FALSE (near (hover.getPixelAt (8, 24), accent, 60));
+    EXPECT_TRUE (imagesNear (hover.getPixelAt (15, 14), accent, 16)) << "the hover thumb's line runs along its height";
+    EXPECT_FALSE (imagesNear (hover.getPixelAt (8, 24), accent, 60));
 }
 
 //==================================================================================================
@@ -369,7 +369,7 @@ TEST (ImageHelpers, FramesAreDrawnIntoTheirOwnAreas)
             const auto expected = juce::Colour::fromHSV ((float) i / 4.0f, 1.0f, 1.0f, 1.0f);
 
             for (const auto corner : { bounds.getTopLeft(), bounds.getBottomRight() - juce::Point<int> (1, 1) })
-                EXPECT_TRUE (near (image.getPixelAt (corner.x, corner.y), expected, 2))
+                EXPECT_TRUE (imagesNear (image.getPixelAt (corner.x, corner.y), expected, 2))
                     << "frame " << i << (layout == FrameLayout::vertical ? " down" : " across");
         }
     }
@@ -385,9 +385,9 @@ TEST (ImageHelpers, KnobStripSweepsFromStartToEnd)
     // The value arc is empty at the start and reaches the top of the ring half way.
     EXPECT_EQ (countPixelsNear (frame (0), accent, 40), 0);
     EXPECT_GT (countPixelsNear (frame (64), accent, 40), countPixelsNear (frame (32), accent, 40));
-    EXPECT_TRUE (near (frame (32).getPixelAt (18, 2), accent, 40));
-    EXPECT_FALSE (near (frame (31).getPixelAt (21, 2), accent, 60));
-    EXPECT_TRUE (near (frame (64).getPixelAt (21, 2), accent, 40));
+    EXPECT_TRUE (imagesNear (frame (32).getPixelAt (18, 2), accent, 40));
+    EXPECT_FALSE (imagesNear (frame (31).getPixelAt (21, 2), accent, 60));
+    EXPECT_TRUE (imagesNear (frame (64).getPixelAt (21, 2), accent, 40));
 
     // The pointer points up in the middle frame.
     EXPECT_GT (frame (32).getPixelAt (20, 12).getBrightness(), 0.8f);

@@ -27,7 +27,7 @@ using namespace effectbench;
 namespace
 {
     /** The name the type gives its parameter number par (1-64). */
-    std::string nameOf (int internalType, int par) { return EffectTypeTable[internalType].params[par - 1].name; }
+    std::string knobEditorsNameOf (int internalType, int par) { return EffectTypeTable[internalType].params[par - 1].name; }
 
     /** The parameter number (1-64) of a unit's parameter, or 0. */
     int numberOf (Cfxunit& unit, const Cparam* p)
@@ -320,7 +320,7 @@ TEST (HallReverbEditor, CaptionsOfEachPageAreTheTypesParameterNames)
 
         for (int row = 0; row < 6; ++row)
             if (a.editor->getRowComponent (row)->isVisible())
-                shown.push_back (nameOf (c.type, numberOf (a.unit, a.editor->getRowParam (row))));
+                shown.push_back (knobEditorsNameOf (c.type, numberOf (a.unit, a.editor->getRowParam (row))));
 
         EXPECT_EQ (shown, std::vector<std::string> (c.names.begin(), c.names.end())) << caseName (c.type, c.page);
 
@@ -486,7 +486,7 @@ TEST (RotarySpeakerEditor, TheSlowFastPairShowsOneParameter)
 {
     Attached a (28);
     auto* fast = parOf (a.unit, 8);
-    ASSERT_EQ (nameOf (28, 8), "Fast");
+    ASSERT_EQ (knobEditorsNameOf (28, 8), "Fast");
     fast->setIndex (0);
     a.deliver();
 
@@ -520,8 +520,8 @@ TEST (MoodFilterEditor, PoleLampsFollowFourPole)
     Attached a (41);
     auto* poles = parOf (a.unit, 13);
     auto* sideChain = parOf (a.unit, 14);
-    ASSERT_EQ (nameOf (41, 13), "4-Pole");
-    ASSERT_EQ (nameOf (41, 14), "SideChain");
+    ASSERT_EQ (knobEditorsNameOf (41, 13), "4-Pole");
+    ASSERT_EQ (knobEditorsNameOf (41, 14), "SideChain");
 
     auto lamps = [&a]
     {
@@ -568,7 +568,7 @@ TEST (SuboctaverEditor, RangeSwitchesShowTheirFrameAtEveryLayer)
     {
         Attached a (57, layer, layer);
         auto* rangeB = parOf (a.unit, 7);
-        ASSERT_EQ (nameOf (57, 7), "RangeB");
+        ASSERT_EQ (knobEditorsNameOf (57, 7), "RangeB");
         rangeB->parseText ("HI");
         ASSERT_EQ (rangeB->getIndex(), 2);
         a.deliver();
@@ -602,8 +602,8 @@ TEST (DimensionalChorusEditor, SwitchesFollowTheirParametersAndTheAllOffButtonCl
     for (int k = 4; k <= 7; ++k)
         sw.push_back (parOf (a.unit, k));
 
-    ASSERT_EQ (nameOf (58, 4), "Sw1");
-    ASSERT_EQ (nameOf (58, 7), "Sw4");
+    ASSERT_EQ (knobEditorsNameOf (58, 4), "Sw1");
+    ASSERT_EQ (knobEditorsNameOf (58, 7), "Sw4");
 
     auto shown = [&a]
     {

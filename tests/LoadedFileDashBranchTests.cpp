@@ -188,7 +188,7 @@ namespace
         return text;
     }
 
-    bool buildTrees()
+    bool loadedFileDashBranchBuildTrees()
     {
         if (mixerTree == nullptr)
             createTrees();
@@ -265,7 +265,7 @@ protected:
         queue.drain();
     }
 
-    const bool treesBuilt = buildTrees();
+    const bool treesBuilt = loadedFileDashBranchBuildTrees();
     TemporaryFolder folder { "dashbranch" };
     ScriptedDialogs dialogs;
     CmessageQueue queue { nullptr };

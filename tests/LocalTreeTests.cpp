@@ -17,7 +17,7 @@
 namespace
 {
     const char* const octetNames[4] = { "0", "1", "2", "3" };
-    const char* const offOn[2] = { "OFF", "ON" };
+    const char* const localTreeOffOn[2] = { "OFF", "ON" };
 
     /** The part of the "-prefs" shape that the network node writes into: "lan" and "is", each
         with "addr", "mask" and "gateway" of four octets. */
@@ -473,7 +473,7 @@ TEST_F (LocalTreeFixture, LocalChangesAreNeverSentToTheMixer)
 {
     // A mixer-side parameter beside the local tree, to show the same queue does send.
     Cnode mixerRoot ("/", kindRoot, 0);
-    auto* mixerParam = mixerRoot.add<Cnode> ("config", kindGroup, 0)->add<Cparam> ("solo", 0, 2, offOn);
+    auto* mixerParam = mixerRoot.add<Cnode> ("config", kindGroup, 0)->add<Cparam> ("solo", 0, 2, localTreeOffOn);
     mixerRoot.buildPaths();
 
     std::vector<std::string> sent;

@@ -10,7 +10,7 @@ using namespace PixelProbe;
 
 namespace
 {
-    const auto accent = ProgramLookAndFeel::accent;
+    const auto lookAndFeelAccent = ProgramLookAndFeel::accent;
     const auto transparent = juce::Colours::transparentBlack;
 
     juce::Image renderLabel (const juce::String& faceName)
@@ -229,7 +229,7 @@ TEST (LookAndFeelToggles, RadioButtonsDrawACircleOthersASquareWithATick)
 
         EXPECT_EQ (image.getPixelAt (1, 4).getAlpha() > 100, c.cornerDrawn);
 
-        EXPECT_TRUE (pixelNear (image, 7, 11, c.ticked ? accent : transparent));
+        EXPECT_TRUE (pixelNear (image, 7, 11, c.ticked ? lookAndFeelAccent : transparent));
 
         if (! c.ticked && ! c.radio)
         {
@@ -251,8 +251,8 @@ TEST (LookAndFeelTabs, FrontTabIsCyanBackTabsAreDarkAndGrey)
     const auto front = bar.getTabButton (0)->getBounds();
     const auto back = bar.getTabButton (1)->getBounds();
 
-    EXPECT_GT (countNear (image, accent, front, 10), 10);
-    EXPECT_EQ (countNear (image, accent, back, 10), 0);
+    EXPECT_GT (countNear (image, lookAndFeelAccent, front, 10), 10);
+    EXPECT_EQ (countNear (image, lookAndFeelAccent, back, 10), 0);
     EXPECT_GT (countNear (image, juce::Colour (0xffaaaaaa), back, 10), 10);
     EXPECT_GT (countNear (image, juce::Colour (0xff2d2d2d), back), back.getWidth() * back.getHeight() / 2);
 }

@@ -13,7 +13,7 @@ using PixelProbe::render;
 
 namespace
 {
-    const auto accent = ProgramLookAndFeel::accent;
+    const auto lookAndFeelWindowAccent = ProgramLookAndFeel::accent;
 
     /** A tool window as the shell builds one: title bar and buttons drawn by the look and feel. */
     class ToolWindow : public juce::DocumentWindow
@@ -23,7 +23,7 @@ namespace
             : DocumentWindow (title, background, DocumentWindow::allButtons)
         {
             setUsingNativeTitleBar (false);
-            setColour (DocumentWindow::textColourId, accent);
+            setColour (DocumentWindow::textColourId, lookAndFeelWindowAccent);
             setBounds (100, 100, 320, 200);
             setVisible (true);
         }
@@ -122,7 +122,7 @@ TEST (LookAndFeelWindowTest, AlertBoxHasTheProgramsFlagsColoursAndKeys)
     const juce::Colour fill (0xff212121);
     EXPECT_TRUE (pixelNear (image, alert->getWidth() - 4, 4, fill));
     EXPECT_TRUE (pixelNear (image, alert->getWidth() / 2, 0, fill.overlaidWith (juce::Colour (0xcc606060))));
-    EXPECT_TRUE (pixelNear (image, 30, 6, fill.overlaidWith (accent.withAlpha (0.8f))));
+    EXPECT_TRUE (pixelNear (image, 30, 6, fill.overlaidWith (lookAndFeelWindowAccent.withAlpha (0.8f))));
 
     const struct { int buttons; juce::KeyPress key; int result; } keys[] {
         { 3, juce::KeyPress ('m'), 1 },
@@ -159,8 +159,8 @@ TEST (LookAndFeelWindowTest, AlertIconsLieWhollyInsideTheirBox)
 
     const struct { const char* what; juce::MessageBoxIconType icon; juce::Colour colour; } cases[] = {
         { "warning",     juce::MessageBoxIconType::WarningIcon,  juce::Colour (0xfffed641) },
-        { "information", juce::MessageBoxIconType::InfoIcon,     accent },
-        { "question",    juce::MessageBoxIconType::QuestionIcon, accent },
+        { "information", juce::MessageBoxIconType::InfoIcon,     lookAndFeelWindowAccent },
+        { "question",    juce::MessageBoxIconType::QuestionIcon, lookAndFeelWindowAccent },
     };
 
     for (const auto& c : cases)

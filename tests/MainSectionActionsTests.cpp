@@ -51,10 +51,10 @@ namespace
         *os << c.function << " (" << c.button << ", " << c.first << ", " << c.second << ")";
     }
 
-    struct ModifiersScope
+    struct MainSectionActionsModifiersScope
     {
-        explicit ModifiersScope (juce::ModifierKeys mods) { juce::ModifierKeys::currentModifiers = mods; }
-        ~ModifiersScope() { juce::ModifierKeys::currentModifiers = juce::ModifierKeys(); }
+        explicit MainSectionActionsModifiersScope (juce::ModifierKeys mods) { juce::ModifierKeys::currentModifiers = mods; }
+        ~MainSectionActionsModifiersScope() { juce::ModifierKeys::currentModifiers = juce::ModifierKeys(); }
     };
 
     class MainSectionActionsTest : public ::testing::Test
@@ -437,7 +437,7 @@ TEST_F (MainSectionActionsTest, AToggleThatOpensNoWindowShowsTheWindowStateAgain
 
     for (auto mods : { gestures::leftButton (juce::ModifierKeys::ctrlModifier), gestures::rightButton() })
     {
-        ModifiersScope held (mods);
+        MainSectionActionsModifiersScope held (mods);
         gestures::click (section->effectSlots[0], mods);
         gestures::click (section->effectSlots[1], mods);
     }
@@ -460,7 +460,7 @@ TEST_F (MainSectionActionsTest, ThumbnailClicksSelectTheMasterOrSwitchTheSection
 
     local().chan->selidx->setIndex (4);
     {
-        ModifiersScope held (juce::ModifierKeys (juce::ModifierKeys::ctrlModifier));
+        MainSectionActionsModifiersScope held (juce::ModifierKeys (juce::ModifierKeys::ctrlModifier));
         gestures::click (section->eqThumbnailButton, gestures::leftButton (juce::ModifierKeys::ctrlModifier));
     }
     EXPECT_EQ (eqOn.getIndex(), 1);

@@ -12,11 +12,12 @@
 #include "model/strips/StripSections.h"
 
 #include "tests/support/ControlHarness.h"
-#include "tests/support/MainSectionBench.h"
 #include "tests/support/FakeMixer.h"
+#include "tests/support/MainSectionBench.h"
 #include "tests/support/PixelProbe.h"
-#include "tests/support/SubscriptionRig.h"
 #include "tests/support/RecordingWindowFunctions.h"
+#include "tests/support/Scopes.h"
+#include "tests/support/SubscriptionRig.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,6 @@
 
 namespace
 {
-    struct ModelClassScope
-    {
-        explicit ModelClassScope (int modelClass) : saved (currentModelClass.load()) { currentModelClass = modelClass; }
-        ~ModelClassScope() { currentModelClass = saved; }
-        int saved;
-    };
 
     class MainSectionTest : public ::testing::Test
     {
@@ -64,7 +59,7 @@ namespace
             || s.eqThumbnail.isVisible() || s.geqThumbnail.isVisible();
     }
 
-    int countCalls (const RecordingWindowFunctions& w, const std::string& function)
+    int mainSectionCountCalls (const RecordingWindowFunctions& w, const std::string& function)
     {
         int n = 0;
 
@@ -374,12 +369,12 @@ TEST_F (MainSectionTest, AStatusChangeRebuildsTheRoutingPagesOnlyForANewModel)
 
     local().setup->network->status->notifyChanged();
     deliverPosted();
-    EXPECT_EQ (countCalls (windows, "rebuildRoutingPages"), 0);
+    EXPECT_EQ (mainSectionCountCalls (windows, "rebuildRoutingPages"), 0);
 
     currentModelClass = 3;
     local().setup->network->status->notifyChanged();
     deliverPosted();
-    EXPECT_EQ (countCalls (windows, "rebuildRoutingPages"), 1);
+    EXPECT_EQ (mainSectionCountCalls (windows, "rebuildRoutingPages"), 1);
     EXPECT_EQ (mixer().localPrefs->xmodel->getIndex(), 3);
 }
 
@@ -404,17 +399,17 @@ TEST_F (MainSectionTest, CloseWindowsResetsTheScaleAndTheWindow)
 {
     mixer().localPrefs->guiscale->setDisplayValue (1.5f);
     deliverPosted();
-    EXPECT_EQ (countCalls (windows, "applyGuiScale"), 1);
+    EXPECT_EQ (mainSectionCountCalls (windows, "applyGuiScale"), 1);
     EXPECT_TRUE (section->resizeButton.getToggleState());
 
     local().setup->closewindows->setIndex (1);
     deliverPosted();
     EXPECT_EQ (local().setup->closewindows->getIndex(), 0);
-    EXPECT_EQ (countCalls (windows, "closeToolWindows"), 1);
-    EXPECT_EQ (countCalls (windows, "resizeMainWindow"), 1);
+    EXPECT_EQ (mainSectionCountCalls (windows, "closeToolWindows"), 1);
+    EXPECT_EQ (mainSectionCountCalls (windows, "resizeMainWindow"), 1);
 
     deliverPosted();   // the scale preference's own change applies the scale
-    EXPECT_EQ (countCalls (windows, "applyGuiScale"), 2);
+    EXPECT_EQ (mainSectionCountCalls (windows, "applyGuiScale"), 2);
     EXPECT_FALSE (section->resizeButton.getToggleState());
 }
 

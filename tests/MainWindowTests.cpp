@@ -28,7 +28,7 @@ namespace
 {
     using MainWindow = NorvoApplication::MainWindow;
 
-    juce::StringArray argumentsOf (const std::vector<const char*>& list)
+    juce::StringArray mainWindowArgumentsOf (const std::vector<const char*>& list)
     {
         juce::StringArray arguments;
 
@@ -89,7 +89,7 @@ namespace
 
         MainWindow& open (const std::vector<const char*>& arguments = {})
         {
-            window = std::make_unique<MainWindow> (argumentsOf (arguments));
+            window = std::make_unique<MainWindow> (mainWindowArgumentsOf (arguments));
             return *window;
         }
 

@@ -6,6 +6,7 @@
 #include "model/queue/LinkState.h"
 #include "model/queue/MyMessage.h"
 #include "tests/support/Pump.h"
+#include "tests/support/Scopes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,6 @@
 
 namespace
 {
-    struct Online
-    {
-        Online() { osc::LinkState::connected = true; }
-        ~Online() { osc::LinkState::connected = false; }
-    };
 
     constexpr float levelFloor = -70.0f;
 
@@ -103,7 +99,7 @@ namespace
         }
 
         int delivered = 0;
-        Online online;
+        ConnectedScope online;
         OscSub sub { this };
         MeterIO meterIO { nullptr };
         MainSoloMeter mainSolo;

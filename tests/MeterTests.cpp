@@ -10,13 +10,13 @@
 
 namespace
 {
-    MeterValue dB (float value) { return (MeterValue) std::lround (value * 256.0f); }
+    MeterValue meterDB (float value) { return (MeterValue) std::lround (value * 256.0f); }
 
     /** Sets the link's connected flag for a test and puts it back. */
-    struct LinkFlag
+    struct MeterLinkFlag
     {
-        explicit LinkFlag (bool connected) { osc::LinkState::connected = connected; }
-        ~LinkFlag() { osc::LinkState::connected = false; }
+        explicit MeterLinkFlag (bool connected) { osc::LinkState::connected = connected; }
+        ~MeterLinkFlag() { osc::LinkState::connected = false; }
         void set (bool connected) { osc::LinkState::connected = connected; }
     };
 
@@ -28,7 +28,7 @@ namespace
     }
 
     /** The lit rows of a bar in a snapshot of its meter, probed down the bar's middle column. */
-    int litRows (gMeter& meter, int bar)
+    int meterLitRows (gMeter& meter, int bar)
     {
         const auto bounds = meter.getBar (bar)->getBounds();
         const auto image = meter.createComponentSnapshot (meter.getLocalBounds());
@@ -83,7 +83,7 @@ namespace
             return region;
         }
 
-        LinkFlag link { true };
+        MeterLinkFlag link { true };
         RecordedDesktopWindow window { 200, 200 };
         gMeter meter;
     };
@@ -95,7 +95,7 @@ namespace
 // nothing else, and the settled meter draws nothing more.
 TEST_F (MeterWindowTest, LevelFallsInStepsThenHoldsAndRepaintsOnlyTheRowsThatMoved)
 {
-    meter.setLevel (0, dB (-20));
+    meter.setLevel (0, meterDB (-20));
     ASSERT_FLOAT_EQ (meter.getShownLevel (0), -20.0f);
     takeRepaints();
 
@@ -104,7 +104,7 @@ TEST_F (MeterWindowTest, LevelFallsInStepsThenHoldsAndRepaintsOnlyTheRowsThatMov
     for (int i = 0; i < 20; ++i)
     {
         const auto before = meter.getBar (0)->getUnlitHeight();
-        meter.setLevel (0, dB (-60));
+        meter.setLevel (0, meterDB (-60));
         const auto after = meter.getBar (0)->getUnlitHeight();
         const auto repaints = takeRepaints();
 
@@ -157,10 +157,10 @@ TEST_F (MeterWindowTest, OneValueAgainstTheShownLevel)
     {
         SCOPED_TRACE (c.fed);
         meter.reset();
-        meter.setLevel (0, dB (-20));
+        meter.setLevel (0, meterDB (-20));
         takeRepaints();
 
-        meter.setLevel (0, dB (c.fed));
+        meter.setLevel (0, meterDB (c.fed));
 
         EXPECT_FLOAT_EQ (meter.getShownLevel (0), c.shown);
         EXPECT_EQ (! takeRepaints().isEmpty(), c.draws);
@@ -174,32 +174,32 @@ TEST_F (MeterWindowTest, AnEmptyMeterFedLessThanItsFloorStaysAndDrawsNothing)
 {
     for (const float fed : { -70.0f, -75.0f, -128.0f })
     {
-        meter.setLevel (0, dB (fed));
+        meter.setLevel (0, meterDB (fed));
         EXPECT_FLOAT_EQ (meter.getShownLevel (0), -70.0f);
         EXPECT_TRUE (takeRepaints().isEmpty());
-        EXPECT_EQ (litRows (meter, 0), 0);
+        EXPECT_EQ (meterLitRows (meter, 0), 0);
     }
 
     // A value just above the floor is shown (the display law puts it below the bar's floor).
-    meter.setLevel (0, dB (-65));
+    meter.setLevel (0, meterDB (-65));
     EXPECT_FLOAT_EQ (meter.getShownLevel (0), -65.0f);
-    EXPECT_EQ (litRows (meter, 0), 0);
+    EXPECT_EQ (meterLitRows (meter, 0), 0);
 }
 
 TEST_F (MeterWindowTest, TheTwoBarsOfAStereoMeterMoveApart)
 {
     meter.setStereo (true);
-    meter.setLevel (0, dB (-10));
-    meter.setLevel (1, dB (-40));
+    meter.setLevel (0, meterDB (-10));
+    meter.setLevel (1, meterDB (-40));
     takeRepaints();
 
-    meter.setLevel (1, dB (-50));
+    meter.setLevel (1, meterDB (-50));
     const auto repaints = takeRepaints();
 
     EXPECT_FLOAT_EQ (meter.getShownLevel (0), -10.0f);
     EXPECT_FLOAT_EQ (meter.getShownLevel (1), -43.0f);
     EXPECT_TRUE ((meter.getBar (1)->getBounds() + meter.getPosition()).contains (repaints.getBounds()));
-    EXPECT_GT (litRows (meter, 0), litRows (meter, 1));
+    EXPECT_GT (meterLitRows (meter, 0), meterLitRows (meter, 1));
 }
 
 //==============================================================================
@@ -225,7 +225,7 @@ TEST (ReductionMeterWindowTest, ShowsTheFloorMinusTheValueHangingFromTheTop)
         { 6, -10.0f, -20.0f, 1.0f / 3.0f },
     };
 
-    LinkFlag link { true };
+    MeterLinkFlag link { true };
 
     for (const auto& c : cases)
     {
@@ -236,17 +236,17 @@ TEST (ReductionMeterWindowTest, ShowsTheFloorMinusTheValueHangingFromTheTop)
         meter.setBounds (0, 0, 40, 98);
         window.recorder.clear();
 
-        meter.setLevel (0, dB (c.fed));
+        meter.setLevel (0, meterDB (c.fed));
         EXPECT_FLOAT_EQ (meter.getShownLevel (0), c.shown);
 
         const auto barHeight = meter.getBar (0)->getHeight();
-        EXPECT_NEAR (litRows (meter, 0), c.litFraction * (float) barHeight, 1.0);
+        EXPECT_NEAR (meterLitRows (meter, 0), c.litFraction * (float) barHeight, 1.0);
         EXPECT_EQ (firstLitRow (meter, 0), c.litFraction > 0 ? 0 : barHeight);
         EXPECT_EQ (window.recorder.getRequestCount() > 0, c.litFraction > 0);
 
         // The same value again changes nothing and draws nothing.
         window.recorder.clear();
-        meter.setLevel (0, dB (c.fed));
+        meter.setLevel (0, meterDB (c.fed));
         EXPECT_EQ (window.recorder.getRequestCount(), 0);
     }
 }
@@ -275,17 +275,17 @@ TEST (MeterOffline, AnyValueEmptiesTheMeter)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (testing::Message() << "type " << c.type << " lit with " << c.litWith);
-        LinkFlag link { true };
+        MeterLinkFlag link { true };
         gMeter meter (c.type);
         meter.setBounds (0, 0, 40, 147);
 
-        meter.setLevel (0, dB (c.litWith));
-        ASSERT_GT (litRows (meter, 0), 0);
+        meter.setLevel (0, meterDB (c.litWith));
+        ASSERT_GT (meterLitRows (meter, 0), 0);
 
         link.set (false);
-        meter.setLevel (0, dB (c.fedOffline));
+        meter.setLevel (0, meterDB (c.fedOffline));
 
-        EXPECT_EQ (litRows (meter, 0), 0);
+        EXPECT_EQ (meterLitRows (meter, 0), 0);
         EXPECT_FLOAT_EQ (meter.getShownLevel (0), findMeterType (c.type)->floorDb);
     }
 }
@@ -295,18 +295,18 @@ TEST (MeterOffline, ResizingEmptiesTheMeterUntilTheNextValue)
     for (const int type : { 0, 1, 3, 4, 6 })
     {
         SCOPED_TRACE (type);
-        LinkFlag link { true };
+        MeterLinkFlag link { true };
         gMeter meter (type);
         meter.setBounds (0, 0, 40, 147);
-        meter.setLevel (0, dB (-6));
-        ASSERT_GT (litRows (meter, 0), 0);
+        meter.setLevel (0, meterDB (-6));
+        ASSERT_GT (meterLitRows (meter, 0), 0);
 
         meter.setBounds (0, 0, 40, 120);
-        EXPECT_EQ (litRows (meter, 0), 0);
+        EXPECT_EQ (meterLitRows (meter, 0), 0);
         EXPECT_FLOAT_EQ (meter.getShownLevel (0), findMeterType (type)->floorDb);
 
-        meter.setLevel (0, dB (-6));
-        EXPECT_GT (litRows (meter, 0), 0);
+        meter.setLevel (0, meterDB (-6));
+        EXPECT_GT (meterLitRows (meter, 0), 0);
     }
 }
 
@@ -314,7 +314,7 @@ TEST (MeterOffline, ResizingEmptiesTheMeterUntilTheNextValue)
 // what it holds.
 TEST (MeterOffScreen, KeepsItsLevelWithoutRepaintingAndShowsItWhenDrawn)
 {
-    LinkFlag link { true };
+    MeterLinkFlag link { true };
     juce::Component page;
     auto& recorder = RepaintRecorder::installOn (page);
     page.setBounds (0, 0, 100, 200);
@@ -324,7 +324,7 @@ TEST (MeterOffScreen, KeepsItsLevelWithoutRepaintingAndShowsItWhenDrawn)
     meter.setBounds (0, 0, 40, 147);
     recorder.clear();
 
-    meter.setLevel (0, dB (-10));
+    meter.setLevel (0, meterDB (-10));
 
     EXPECT_EQ (recorder.getRequestCount(), 0);
     EXPECT_FLOAT_EQ (meter.getShownLevel (0), -10.0f);
@@ -336,7 +336,7 @@ TEST (MeterOffScreen, KeepsItsLevelWithoutRepaintingAndShowsItWhenDrawn)
 // instead of reaching bars that do not exist.
 TEST (MeterTypes, AnUnknownTypeHasNoBarsAndIgnoresValues)
 {
-    LinkFlag link { true };
+    MeterLinkFlag link { true };
 
     for (const int type : { 7, 8, 100, -1 })
     {
@@ -344,8 +344,8 @@ TEST (MeterTypes, AnUnknownTypeHasNoBarsAndIgnoresValues)
         gMeter meter (type);
         meter.setBounds (0, 0, 40, 147);
         meter.setStereo (true);
-        meter.setLevel (0, dB (-10));
-        meter.setLevel (1, dB (0));
+        meter.setLevel (0, meterDB (-10));
+        meter.setLevel (1, meterDB (0));
         meter.reset();
 
         EXPECT_EQ (meter.getNumChildComponents(), 0);
@@ -444,14 +444,14 @@ TEST (MeterBarDrawing, AFewRowsRepaintedLookLikeTheWholeBarDrawn)
     const Case cases[] = { { 0, -40.3f }, { 0, -12.7f }, { 0, -0.6f }, { 1, -25.1f },
                            { 2, -21.3f }, { 3, -30.0f }, { 4, -5.2f }, { 5, -4.4f }, { 6, -17.9f } };
 
-    LinkFlag link { true };
+    MeterLinkFlag link { true };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (testing::Message() << "type " << c.type << " fed " << c.fed);
         gMeter meter (c.type);
         meter.setBounds (0, 0, 42, 147);
-        meter.setLevel (0, dB (c.fed));
+        meter.setLevel (0, meterDB (c.fed));
 
         const auto whole = meter.createComponentSnapshot (meter.getLocalBounds());
         const auto bar = meter.getBar (0)->getBounds();

@@ -11,18 +11,12 @@
 #include "tests/support/LinkRig.h"
 #include "tests/support/PixelProbe.h"
 #include "tests/support/Pump.h"
+#include "tests/support/Scopes.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    /** Sets the model class for one test and puts the previous one back. */
-    struct ModelClassScope
-    {
-        explicit ModelClassScope (int modelClass) : before (currentModelClass.load()) { currentModelClass = modelClass; }
-        ~ModelClassScope() { currentModelClass = before; }
-        const int before;
-    };
 
     /** The page on the bench's trees; entries reach it as the main component hands them on. */
     class MixerSetupTest : public ::testing::Test

@@ -6,6 +6,7 @@
 
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/Scopes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,12 @@
 
 namespace
 {
-    /** Sets the model class for a test and puts the previous one back. */
-    struct ModelClassScope
-    {
-        explicit ModelClassScope (int modelClass) : saved (currentModelClass.load()) { currentModelClass = modelClass; }
-        ~ModelClassScope() { currentModelClass = saved; }
-        int saved;
-    };
 
     /** Holds modifier keys as the framework's current ones while a click is handled. */
-    struct ModifiersScope
+    struct MixerStripModifiersScope
     {
-        explicit ModifiersScope (juce::ModifierKeys mods) { juce::ModifierKeys::currentModifiers = mods; }
-        ~ModifiersScope() { juce::ModifierKeys::currentModifiers = juce::ModifierKeys(); }
+        explicit MixerStripModifiersScope (juce::ModifierKeys mods) { juce::ModifierKeys::currentModifiers = mods; }
+        ~MixerStripModifiersScope() { juce::ModifierKeys::currentModifiers = juce::ModifierKeys(); }
     };
 
     class MixerStripTest : public ::testing::Test
@@ -237,7 +231,7 @@ TEST_F (MixerStripTest, CtrlOrRightClickSwitchesTheSectionAndKeepsTheSelection)
     {
         const auto was = c.param->getIndex();
         {
-            const ModifiersScope held (c.mods);
+            const MixerStripModifiersScope held (c.mods);
             gestures::click (*c.button, gestures::centreOf (*c.button), c.mods.withFlags (juce::ModifierKeys::leftButtonModifier));
         }
 

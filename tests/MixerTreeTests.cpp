@@ -8,7 +8,7 @@
 namespace
 {
     /** The program builds its trees once; so do the tests. */
-    Croot& tree()
+    Croot& mixerTreeTree()
     {
         static const bool built = [] { createTrees(); return true; }();
         (void) built;
@@ -17,7 +17,7 @@ namespace
 
     Cnode* at (const std::string& path)
     {
-        return tree().find (path.c_str() + (path[0] == '/' ? 1 : 0));
+        return mixerTreeTree().find (path.c_str() + (path[0] == '/' ? 1 : 0));
     }
 
     int leadingParams (const Cnode& node)
@@ -37,20 +37,20 @@ TEST (MixerTree, RootChildrenInRingOrder)
                                      "headamp", "-prefs", "-stat", "-snap", "-action", "-localprefs" };
     int i = 0;
 
-    for (auto* c = tree().getFirstChild(); c != nullptr; c = c->getNextSibling(), ++i)
+    for (auto* c = mixerTreeTree().getFirstChild(); c != nullptr; c = c->getNextSibling(), ++i)
     {
         ASSERT_LT (i, 15);
         EXPECT_STREQ (c->name, expected[i]);
     }
 
     EXPECT_EQ (i, 15);
-    EXPECT_STREQ (tree().path, "/");
+    EXPECT_STREQ (mixerTreeTree().path, "/");
     EXPECT_STREQ (localTree->path, "local");
 }
 
 TEST (MixerTree, MembersPathsAndIds)
 {
-    auto& root = tree();
+    auto& root = mixerTreeTree();
 
     struct Case { const char* path; Cnode* member; int32_t id; };
     const Case cases[] = {
@@ -161,15 +161,15 @@ TEST (MixerTree, EveryTransferAddressResolves)
 
 TEST (MixerTree, LinkConfigSwitchesAreWired)
 {
-    tree();
+    mixerTreeTree();
     EXPECT_EQ (linkConfigSwitches.preamp, at ("/config/linkcfg/preamp"));
     EXPECT_EQ (linkConfigSwitches.fdrmute, at ("/config/linkcfg/fdrmute"));
-    EXPECT_EQ (tree().fxUnits[0]->returnMix, at ("/rtn/1/mix"));
+    EXPECT_EQ (mixerTreeTree().fxUnits[0]->returnMix, at ("/rtn/1/mix"));
 }
 
 // The whole mixer tree, reviewed once; any moved number shows up here.
 TEST (MixerTree, MatchesGoldenDump)
 {
-    const auto actual = dumpTree (tree());
+    const auto actual = dumpTree (mixerTreeTree());
     expectMatchesGolden (actual, "mixer.golden");
 }

@@ -11,7 +11,7 @@
 
 namespace
 {
-    const char* const offOn[] = { "OFF", "ON" };
+    const char* const nodeOffOn[] = { "OFF", "ON" };
     const char* const threeWay[] = { "A", "B", "C" };
 
     /** "/" -> "ch" -> "01" -> { "preamp" (gain), "gate" (on, "filter" (f)), "mix" (on, fader, "01" (level)) },
@@ -36,12 +36,12 @@ namespace
             auto* preamp = strip->add<Cnode> ("preamp", kindPreamp, channel);
             gain = preamp->add<Cparam> ("trim", channel, -18.0f, 18.0f, 145, "%.1f", unitDb);
             auto* gate = strip->add<Cnode> ("gate", kindGate, channel);
-            gateOn = gate->add<Cparam> ("on", channel, 2, offOn);
+            gateOn = gate->add<Cparam> ("on", channel, 2, nodeOffOn);
             auto* filter = gate->add<Cnode> ("filter", kindSideChainFilter, channel);
             filter->setPassToParent();
             filterFreq = filter->add<Cparam> ("f", channel, 20.0f, 20000.0f, -201, "%.0f", unitHz);
             auto* mix = strip->add<Cnode> ("mix", kindMix, channel);
-            mixOn = mix->add<Cparam> ("on", channel, 2, offOn);
+            mixOn = mix->add<Cparam> ("on", channel, 2, nodeOffOn);
             fader = mix->add<Cparam> ("fader", channel, 0.0f, 0.0f, 1024, "#f");
             auto* send = mix->add<Cnode> (1, "%02d", kindSend, channel);
             sendLevel = send->add<Cparam> ("level", channel, 0.0f, 0.0f, 161, "#l");
@@ -218,7 +218,7 @@ TEST (Notification, GroupsAndCustomHeads)
     }
 
     // A stereo-link style switch reports its own group and the pair's left strip.
-    Cparam linkSwitch ("1-2", 0, 2, offOn);
+    Cparam linkSwitch ("1-2", 0, 2, nodeOffOn);
     Cnode links ("chlink", kindStereoLink, 0);
     linkSwitch.setNotifyCode (22, 6, &linkSwitch);
 
@@ -291,8 +291,8 @@ TEST (Paths, NumberedNames)
 TEST (Copy, LinkedCopyFollowsTheSectionSwitches)
 {
     SmallTree left (0), right (1);
-    Cparam preampSwitch ("preamp", 0, 2, offOn), dynSwitch ("dyn", 0, 2, offOn),
-           eqSwitch ("eq", 0, 2, offOn), mixSwitch ("fdrmute", 0, 2, offOn);
+    Cparam preampSwitch ("preamp", 0, 2, nodeOffOn), dynSwitch ("dyn", 0, 2, nodeOffOn),
+           eqSwitch ("eq", 0, 2, nodeOffOn), mixSwitch ("fdrmute", 0, 2, nodeOffOn);
     linkConfigSwitches = { &preampSwitch, &dynSwitch, &eqSwitch, &mixSwitch };
 
     left.gain->setIndex (100);

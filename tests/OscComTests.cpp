@@ -75,7 +75,7 @@ namespace
         return bytes;
     }
 
-    std::string bytesOf (const std::vector<char>& bytes) { return { bytes.begin(), bytes.end() }; }
+    std::string oscComBytesOf (const std::vector<char>& bytes) { return { bytes.begin(), bytes.end() }; }
 
     /** An address query as it goes on the wire: the padded address and the type tags ",". */
     std::string queryBytes (const std::string& address)
@@ -584,13 +584,13 @@ TEST_F (OscComWindowTest, QueriesGoOutOnlyWhileConnected)
     goOnline();
     com.sendQuery ("/-prefs/name");
     EXPECT_TRUE (isPending());
-    EXPECT_EQ (bytesOf (pendingBytes()), queryBytes ("/-prefs/name"));
+    EXPECT_EQ (oscComBytesOf (pendingBytes()), queryBytes ("/-prefs/name"));
 
     com.resendPending();
     ASSERT_TRUE (mixer.waitForCount ("/-prefs/name", 2, 5000));
 
     const auto received = mixer.getReceived();
-    EXPECT_EQ (bytesOf (received.front().bytes), queryBytes ("/-prefs/name"));
+    EXPECT_EQ (oscComBytesOf (received.front().bytes), queryBytes ("/-prefs/name"));
     EXPECT_EQ (mixer.countReceived ("/-prefs/name"), 2);
 }
 
@@ -611,7 +611,7 @@ TEST_F (OscComWindowTest, NodeValuesBecomeThePendingRequest)
     goOnline();
     com.sendQuery ("/-prefs/name");
     com.sendNodeValues ("/ch/99/mix");
-    EXPECT_EQ (bytesOf (pendingBytes()), queryBytes ("/-prefs/name"));
+    EXPECT_EQ (oscComBytesOf (pendingBytes()), queryBytes ("/-prefs/name"));
 
     com.sendNodeValues ("/ch/01/mix");
     EXPECT_TRUE (isPending());
@@ -634,9 +634,9 @@ TEST_F (OscComWindowTest, AddressOnlyMessagesAndTheProbe)
 
     ASSERT_TRUE (mixer.waitUntil ([] (const auto& all) { return all.size() >= 3; }, 5000));
     const auto received = mixer.getReceived();
-    EXPECT_EQ (bytesOf (received[0].bytes), queryBytes ("/status"));
-    EXPECT_EQ (bytesOf (received[1].bytes), queryBytes ("/unsubscribe"));
-    EXPECT_EQ (bytesOf (received[2].bytes), "/xinfo");
+    EXPECT_EQ (oscComBytesOf (received[0].bytes), queryBytes ("/status"));
+    EXPECT_EQ (oscComBytesOf (received[1].bytes), queryBytes ("/unsubscribe"));
+    EXPECT_EQ (oscComBytesOf (received[2].bytes), "/xinfo");
 }
 
 TEST_F (OscComWindowTest, PointingAtAnotherMixerReopensTheConnection)

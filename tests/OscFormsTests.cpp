@@ -12,7 +12,7 @@
 
 namespace
 {
-    const char* const offOn[] = { "OFF", "ON" };
+    const char* const oscFormsOffOn[] = { "OFF", "ON" };
     const char* const threeWays[] = { "A", "B", "C" };
     const char* const single[] = { "ONLY" };
 
@@ -50,9 +50,9 @@ namespace
             auto* strip = root.add<Cnode> ("ch", kindGroup, 0)->add<Cnode> ("01", kindInputStrip, 0);
 
             mix = strip->add<Cnode> ("mix", kindMix, 0);
-            on = mix->add<Cparam> ("on", 1, 2, offOn);
+            on = mix->add<Cparam> ("on", 1, 2, oscFormsOffOn);
             fader = mix->add<Cparam> ("fader", 2, -90.0f, 10.0f, 1024, "#f");
-            lr = mix->add<Cparam> ("lr", 3, 2, offOn);
+            lr = mix->add<Cparam> ("lr", 3, 2, oscFormsOffOn);
             pan = mix->add<Cparam> ("pan", 4, -100.0f, 100.0f, 101, "%+.0f");
             sendLevel = mix->add<Cnode> ("01", kindSend, 0)->add<Cparam> ("level", 1, -90.0f, 10.0f, 161, "#l");
 

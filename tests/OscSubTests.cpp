@@ -30,7 +30,7 @@ namespace
         (void) built;
     }
 
-    Csetnetwork& network() { return *localTree->setup->network; }
+    Csetnetwork& oscSubNetwork() { return *localTree->setup->network; }
     Clocalprefs& prefs()   { return *mixerTree->localPrefs; }
 
     /** One datagram the mixer got, stamped with the clock time of the beat that sent it. */
@@ -78,8 +78,8 @@ namespace
             ASSERT_TRUE (connection.isOpen());
 
             osc::LinkState::connected = false;
-            network().status->setIndex (connectionDisconnected);
-            network().sync->setIndex (0);
+            oscSubNetwork().status->setIndex (connectionDisconnected);
+            oscSubNetwork().sync->setIndex (0);
             prefs().autoconnect->setIndex (0);
             prefs().updrate[0]->setIndex (0);
             prefs().updrate[1]->setIndex (0);
@@ -357,7 +357,7 @@ TEST_F (OscSubTest, OfflineStatusIsShownAgain)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.status);
-        network().status->setIndex (c.status);
+        oscSubNetwork().status->setIndex (c.status);
         sub.resetStatusRefreshStamp();
         sub.beginBeats();
         discardQueue();
@@ -367,7 +367,7 @@ TEST_F (OscSubTest, OfflineStatusIsShownAgain)
         beatFor (3200, [&]
         {
             for (const auto& e : takeQueue())
-                if (e.kind == changeLocal && e.data == network().status)
+                if (e.kind == changeLocal && e.data == oscSubNetwork().status)
                     shownAt.push_back (now - from);
         });
 
@@ -413,8 +413,8 @@ TEST_F (OscSubTest, LostAfterTenSecondsAsksWhatToDo)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (std::to_string (c.answer) + " " + std::to_string (c.statusBefore));
-        network().status->setIndex (c.statusBefore);
-        network().sync->setIndex (1);
+        oscSubNetwork().status->setIndex (c.statusBefore);
+        oscSubNetwork().sync->setIndex (1);
         dialogs.script ({ c.answer });
 
         sub.touchReceiveTime();
@@ -432,8 +432,8 @@ TEST_F (OscSubTest, LostAfterTenSecondsAsksWhatToDo)
         EXPECT_EQ (question.request.text, "         Try to reconnect?");
         EXPECT_EQ (question.request.buttons, juce::StringArray ({ "Try reconnect", "Cancel" }));
 
-        EXPECT_EQ (network().status->getIndex(), connectionSearching);
-        EXPECT_EQ (network().sync->getIndex(), c.sync);
+        EXPECT_EQ (oscSubNetwork().status->getIndex(), connectionSearching);
+        EXPECT_EQ (oscSubNetwork().sync->getIndex(), c.sync);
         sub.resetReceiveTime();
     }
 }
@@ -442,8 +442,8 @@ TEST_F (OscSubTest, LostWithAutoReconnectOnlyTells)
 {
     osc::LinkState::connected = true;
     prefs().autoconnect->setIndex (1);
-    network().status->setIndex (connectionConnected);
-    network().sync->setIndex (1);
+    oscSubNetwork().status->setIndex (connectionConnected);
+    oscSubNetwork().sync->setIndex (1);
 
     sub.touchReceiveTime();
     beatFor (10050);
@@ -453,8 +453,8 @@ TEST_F (OscSubTest, LostWithAutoReconnectOnlyTells)
     EXPECT_FALSE (shown[0].asked);
     EXPECT_EQ (shown[0].request.title, "    Lost connection!");
     EXPECT_EQ (shown[0].request.text, "Auto reconnect is active.");
-    EXPECT_EQ (network().status->getIndex(), connectionSearching);
-    EXPECT_EQ (network().sync->getIndex(), 0);
+    EXPECT_EQ (oscSubNetwork().status->getIndex(), connectionSearching);
+    EXPECT_EQ (oscSubNetwork().sync->getIndex(), 0);
 }
 
 //==============================================================================
@@ -589,7 +589,7 @@ TEST_F (OscSubTest, ConcurrentStopWhileTheLostLinkQuestionIsOpen)
 {
     dialogs.holdQuestions = true;
     osc::LinkState::connected = true;
-    network().status->setIndex (connectionConnected);
+    oscSubNetwork().status->setIndex (connectionConnected);
     sub.touchReceiveTime();
     now += 20000;
 

@@ -6,7 +6,7 @@
 
 namespace
 {
-    const char* const offOn[] = { "OFF", "ON" };
+    const char* const paramTextOffOn[] = { "OFF", "ON" };
 
     std::string formatted (const Cparam& p)
     {
@@ -19,7 +19,7 @@ namespace
 TEST (ParamText, ParseTable)
 {
     Cparam fader ("fader", 0, 0.0f, 0.0f, 1024, "#f");
-    Cparam option ("on", 0, 2, offOn);
+    Cparam option ("on", 0, 2, paramTextOffOn);
     Cparam integer ("count", 0, -5, 200);
     Cparam text ("name", 0, 4, Cparam::TextTag {});
     Cparam linear ("gain", 0, -12.0f, 12.0f, 49, "%.1f");
@@ -64,7 +64,7 @@ TEST (ParamText, FormatTable)
 {
     Cparam fader ("fader", 0, 0.0f, 0.0f, 1024, "#f");
     Cparam send ("level", 0, 0.0f, 0.0f, 161, "#l");
-    Cparam option ("on", 0, 2, offOn);
+    Cparam option ("on", 0, 2, paramTextOffOn);
     Cparam binary ("mask", 0, 15, "%%%04b");
     Cparam frequency ("f", 0, 20.0f, 20000.0f, -201, "%.0kf");
 

@@ -13,7 +13,7 @@
 
 namespace
 {
-    std::string usageText()
+    std::string programEntryUsageText()
     {
         std::ostringstream out;
         printUsage (out);
@@ -76,7 +76,7 @@ TEST_F (ProgramEntryTest, PrintsItsTextsAndEndsWithItsStatusBeforeAnyDisplayOrFi
 
         ASSERT_TRUE (run.exited) << "ended by signal " << run.signal << "\n" << run.err;
         EXPECT_EQ (run.status, c.status);
-        EXPECT_EQ (run.out, c.out == "usage" ? usageText() : c.out);
+        EXPECT_EQ (run.out, c.out == "usage" ? programEntryUsageText() : c.out);
 
         // A debug build of the framework announces its version on the error stream as it loads.
         auto err = run.err;

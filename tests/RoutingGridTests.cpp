@@ -12,9 +12,9 @@
 
 namespace
 {
-    constexpr int cell = 21;
+    constexpr int routingGridCell = 21;
 
-    const juce::Colour black (0xff000000);
+    const juce::Colour routingGridBlack (0xff000000);
 
     /** The rows of the six routing pages as the pages bind them: inputs and returns by their
         config sources with the editor's fixed taps, outputs by their own source and tap. */
@@ -98,11 +98,11 @@ namespace
             currentModelClass = modelClass;
             const auto shape = shapeOf (kind, modelClass);
             grid = std::make_unique<xRouting> (kind, shape.rows, shape.columns, clock);
-            grid->setRowHeight (cell);
+            grid->setRowHeight (routingGridCell);
             grid->setRowSourceCallback (rowSource);
             grid->setRowTapCallback (rowTap);
             grid->setTapChooserCallback ([this] (Cparam& tap, juce::Rectangle<int> area) { chooserCalls.push_back ({ &tap, area }); });
-            grid->setBounds (0, 0, shape.columns * cell + 1, (shape.rows + headerLines (kind)) * cell + 1);
+            grid->setBounds (0, 0, shape.columns * routingGridCell + 1, (shape.rows + headerLines (kind)) * routingGridCell + 1);
             return *grid;
         }
 
@@ -112,7 +112,7 @@ namespace
 
         juce::Point<float> centreOf (int column, int row) const
         {
-            return { (float) (column * cell) + 10.5f, (float) (header() + row * cell) + 10.5f };
+            return { (float) (column * routingGridCell) + 10.5f, (float) (header() + row * routingGridCell) + 10.5f };
         }
 
         juce::Image snapshot() { return grid->createComponentSnapshot (grid->getLocalBounds()); }
@@ -121,12 +121,12 @@ namespace
             disc both cover. */
         juce::Colour outlinePixel (const juce::Image& image, int column, int row) const
         {
-            return image.getPixelAt (column * cell + 4, header() + row * cell + 4 + 7);
+            return image.getPixelAt (column * routingGridCell + 4, header() + row * routingGridCell + 4 + 7);
         }
 
         juce::Colour centrePixel (const juce::Image& image, int column, int row) const
         {
-            return image.getPixelAt (column * cell + 4 + 7, header() + row * cell + 4 + 7);
+            return image.getPixelAt (column * routingGridCell + 4 + 7, header() + row * routingGridCell + 4 + 7);
         }
 
         /** The columns of a row whose cell shows a marker. */
@@ -135,7 +135,7 @@ namespace
             std::vector<int> columns;
 
             for (int column = 0; column < grid->getColumns(); ++column)
-                if (! coloursClose (outlinePixel (image, column, row), black, 40))
+                if (! coloursClose (outlinePixel (image, column, row), routingGridBlack, 40))
                     columns.push_back (column);
 
             return columns;
@@ -256,12 +256,12 @@ TEST_F (RoutingGrid, MarkerColourAndShapeFollowTheTap)
         if (c.disc)
         {
             EXPECT_TRUE (coloursClose (centre, c.colour)) << centre.toDisplayString (true);
-            EXPECT_FALSE (coloursClose (outline, black, 100)) << outline.toDisplayString (true);
+            EXPECT_FALSE (coloursClose (outline, routingGridBlack, 100)) << outline.toDisplayString (true);
         }
         else
         {
             EXPECT_TRUE (coloursClose (outline, c.colour)) << outline.toDisplayString (true);
-            EXPECT_TRUE (coloursClose (centre, black)) << centre.toDisplayString (true);
+            EXPECT_TRUE (coloursClose (centre, routingGridBlack)) << centre.toDisplayString (true);
         }
 
         tap->setIndex (before);
@@ -292,9 +292,9 @@ TEST_F (RoutingGrid, HeaderPressPatchesNothing)
                            juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier) })
         {
             MouseGesture gesture (*grid);
-            gesture.press ({ 2.5f * cell, c.y }, mods);
+            gesture.press ({ 2.5f * routingGridCell, c.y }, mods);
             clock.advance (xRouting::longPressMs);
-            gesture.release ({ 2.5f * cell, c.y });
+            gesture.release ({ 2.5f * routingGridCell, c.y });
         }
 
         if (c.patchesRow0)
@@ -475,7 +475,7 @@ TEST_F (RoutingGrid, LongPressOnTheFrameworksTimers)
 {
     makeGrid (2, 0);
     xRouting framed (2, grid->getRows(), grid->getColumns());
-    framed.setRowHeight (cell);
+    framed.setRowHeight (routingGridCell);
     framed.setRowSourceCallback (rowSource);
     framed.setRowTapCallback (rowTap);
     framed.setTapChooserCallback ([this] (Cparam& tap, juce::Rectangle<int> area) { chooserCalls.push_back ({ &tap, area }); });
@@ -517,17 +517,17 @@ TEST_F (RoutingGrid, HoverLightsRowAndColumn)
     EXPECT_TRUE (coloursClose (probe (image, 37, 2), once, 4));
     EXPECT_TRUE (coloursClose (probe (image, 3, 0), once, 4));
     EXPECT_TRUE (coloursClose (probe (image, 3, 17), once, 4));
-    EXPECT_TRUE (coloursClose (probe (image, 4, 3), black, 4));
-    EXPECT_TRUE (coloursClose (probe (image, 2, 7), black, 4));
+    EXPECT_TRUE (coloursClose (probe (image, 4, 3), routingGridBlack, 4));
+    EXPECT_TRUE (coloursClose (probe (image, 2, 7), routingGridBlack, 4));
 
-    gesture.move ({ 3.5f * cell, 30.0f });
+    gesture.move ({ 3.5f * routingGridCell, 30.0f });
     image = snapshot();
     EXPECT_TRUE (coloursClose (probe (image, 3, 7), once, 4));
-    EXPECT_TRUE (coloursClose (probe (image, 2, 0), black, 4));
+    EXPECT_TRUE (coloursClose (probe (image, 2, 0), routingGridBlack, 4));
 
     gesture.exit();
     image = snapshot();
 
     for (auto [column, row] : { std::pair { 3, 2 }, std::pair { 0, 2 }, std::pair { 3, 7 } })
-        EXPECT_TRUE (coloursClose (probe (image, column, row), black, 4)) << column << "," << row;
+        EXPECT_TRUE (coloursClose (probe (image, column, row), routingGridBlack, 4)) << column << "," << row;
 }

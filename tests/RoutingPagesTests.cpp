@@ -21,7 +21,7 @@ namespace
 {
     constexpr int pageWidth = 880;
     constexpr int pageHeight = 522;
-    constexpr int cell = 21;
+    constexpr int routingPagesCell = 21;
 
     const juce::Colour pageFill (0xff111111), frameCyan (0xff42f2e8);
 
@@ -102,7 +102,7 @@ TEST_F (RoutingPagesTest, GridSizesAndCaptionsFollowTheKindAndTheModelClass)
 
         // Square cells of one row height, and the header lines above the rows.
         const int headerLines = c.kind == 5 ? 3 : 2;
-        EXPECT_EQ (p.getGrid().getBounds(), juce::Rectangle<int> (0, 0, c.columns * cell + 1, (c.rows + headerLines) * cell + 1)) << where;
+        EXPECT_EQ (p.getGrid().getBounds(), juce::Rectangle<int> (0, 0, c.columns * routingPagesCell + 1, (c.rows + headerLines) * routingPagesCell + 1)) << where;
 
         const auto* captions = routingTables::columnCaptionsOf (c.kind, c.modelClass);
         ASSERT_NE (captions, nullptr) << where;
@@ -185,7 +185,7 @@ TEST_F (RoutingPagesTest, AClickInTheGridPatchesThatRowsSource)
     auto* source = bench.param ("/routing/usb/03/src");
 
     // Row 2, column 20 ("2L", the second effect return's left side).
-    gestures::click (grid, { 20.0f * cell + 10.5f, (float) (2 * cell + 2 * cell) + 10.5f });
+    gestures::click (grid, { 20.0f * routingPagesCell + 10.5f, (float) (2 * routingPagesCell + 2 * routingPagesCell) + 10.5f });
     EXPECT_EQ (source->getIndex(), 20);
 
     const auto posted = bench.takePosted();
@@ -197,8 +197,8 @@ TEST_F (RoutingPagesTest, AClickInTheGridPatchesThatRowsSource)
         p.handleMessage (e);
 
     const auto image = PixelProbe::render (p);
-    const int markerX = 74 + 20 * cell + 4;
-    const int markerY = 28 + 4 * cell + 4 + 7;
+    const int markerX = 74 + 20 * routingPagesCell + 4;
+    const int markerY = 28 + 4 * routingPagesCell + 4 + 7;
     EXPECT_TRUE (PixelProbe::pixelNear (image, markerX, markerY, signalTapColour (bench.param ("/routing/usb/03/pos")->getIndex()), 40));
 }
 
@@ -215,10 +215,10 @@ TEST_F (RoutingPagesTest, WideGridsScrollSidewaysInANarrowerPage)
 
     const Case cases[] =
     {
-        { 2, 0, pageWidth, 38 * cell + 20, false },    // 818 fits
+        { 2, 0, pageWidth, 38 * routingPagesCell + 20, false },    // 818 fits
         { 3, 0, pageWidth, pageWidth - 76, true },     // 56 columns do not
         { 4, 0, pageWidth, pageWidth - 76, true },
-        { 4, 2, pageWidth, 38 * cell + 20, false },
+        { 4, 2, pageWidth, 38 * routingPagesCell + 20, false },
         { 0, 0, 300,       300 - 76,       true },
     };
 
@@ -230,7 +230,7 @@ TEST_F (RoutingPagesTest, WideGridsScrollSidewaysInANarrowerPage)
         const int headerLines = c.kind == 5 ? 3 : 2;
 
         EXPECT_EQ (viewport.getBounds(), juce::Rectangle<int> (74, c.kind <= 1 ? 2 : 28, c.viewportWidth,
-                                                               (p.getRows() + headerLines) * cell + 20)) << where;
+                                                               (p.getRows() + headerLines) * routingPagesCell + 20)) << where;
         EXPECT_EQ (viewport.getHorizontalScrollBar().isVisible(), c.sideways) << where;
         EXPECT_FALSE (viewport.getVerticalScrollBar().isVisible()) << where;
 
@@ -288,7 +288,7 @@ TEST_F (RoutingPagesTest, PresetButtonsAndTheTapChooserBelongToTheirPages)
             EXPECT_EQ (box.getNumItems(), 12);
             EXPECT_EQ (box.getItemText (0), "keep active tap");
             EXPECT_EQ (box.getItemText (7), "Post EQ");
-            EXPECT_EQ (box.getBounds(), juce::Rectangle<int> (720, (p.getRows() + (c.kind == 2 ? 4 : 5)) * cell + 6, 140, 22));
+            EXPECT_EQ (box.getBounds(), juce::Rectangle<int> (720, (p.getRows() + (c.kind == 2 ? 4 : 5)) * routingPagesCell + 6, 140, 22));
         }
     }
 }
@@ -311,7 +311,7 @@ TEST_F (RoutingPagesTest, TheDefaultTapChooserFollowsItsChoice)
 
     // A patch with a default tap chosen takes that tap too.
     choice.setIndex (5);
-    gestures::click (p.getGrid(), { 3.0f * cell + 10.5f, 2.0f * cell + 10.5f });
+    gestures::click (p.getGrid(), { 3.0f * routingPagesCell + 10.5f, 2.0f * routingPagesCell + 10.5f });
     EXPECT_EQ (bench.param ("/routing/vesta/01/src")->getIndex(), 3);
     EXPECT_EQ (bench.param ("/routing/vesta/01/pos")->getIndex(), 4);
 }
@@ -323,7 +323,7 @@ TEST_F (RoutingPagesTest, TheTapLegendShowsOnlyOnPagesOfTheOutputsOwnTaps)
         auto& p = makePage (kind);
         const auto image = PixelProbe::render (p);
         const int top = kind <= 1 ? 2 : 28;
-        const int legendY = top + (p.getRows() + 2) * cell + (kind == 3 || kind == 4 ? 20 : 0);
+        const int legendY = top + (p.getRows() + 2) * routingPagesCell + (kind == 3 || kind == 4 ? 20 : 0);
         const bool legend = kind >= 2 && kind <= 4;
 
         // The left edge of the first ring ("Analog") and the middle of the last disc's pair ("Pre

@@ -20,7 +20,7 @@ namespace
     const juce::Colour barColour (0xff00a0ff);
     const juce::Colour peakColour (0xff80ffff);
 
-    constexpr MeterValue dB (double decibels) { return (MeterValue) (decibels * 256.0); }
+    constexpr MeterValue rtaCurveDB (double decibels) { return (MeterValue) (decibels * 256.0); }
 
     class RtaCurve : public ::testing::Test
     {
@@ -35,7 +35,7 @@ namespace
         {
             curve.setBounds (0, 0, graphWidth, graphHeight);
             curve.setDataSource ([this] { return values; });
-            setAll (dB (-90));
+            setAll (rtaCurveDB (-90));
         }
 
         ~RtaCurve() override
@@ -103,7 +103,7 @@ TEST_F (RtaCurve, LevelsFillTheHeightOverTheRange)
     {
         SCOPED_TRACE (testing::Message() << "range " << c.range << ", offset " << c.offsetDb << ", value " << c.value);
         curve.setup (c.range, false, c.offsetDb, false);
-        setAll (dB (c.value));
+        setAll (rtaCurveDB (c.value));
 
         EXPECT_EQ (barHeight (frame()), c.bar);
         EXPECT_EQ (barHeight (curve.createComponentSnapshot (curve.getLocalBounds())), c.bar);
@@ -119,11 +119,11 @@ TEST_F (RtaCurve, ARepaintDrawsTheKeptBlockWithItsPeakLines)
     curve.setup (30, false, 0, false);
     const auto repaint = [this] { return curve.createComponentSnapshot (curve.getLocalBounds()); };
 
-    setAll (dB (-10));
+    setAll (rtaCurveDB (-10));
     EXPECT_EQ (barHeight (repaint()), 0) << "no block yet";
     EXPECT_EQ (barHeight (frame()), 200);
 
-    setAll (dB (-20));
+    setAll (rtaCurveDB (-20));
     const auto fresh = frame();
     EXPECT_EQ (barHeight (fresh), 100);
     EXPECT_EQ (peakLineRow (fresh), 100);
@@ -160,11 +160,11 @@ TEST_F (RtaCurve, PeakLineHoldsThenFalls)
             return graph.createComponentSnapshot (graph.getLocalBounds());
         };
 
-        const int peak = dB (-10);
+        const int peak = rtaCurveDB (-10);
         setAll ((MeterValue) peak);
         EXPECT_EQ (barHeight (paint()), 200);
 
-        setAll (dB (-40));
+        setAll (rtaCurveDB (-40));
         const int holdFor = peakHold * 20;
 
         for (int k = 1; k <= holdFor + 60; ++k)
@@ -220,13 +220,13 @@ TEST_F (RtaCurve, LoudBandDropsTheOffsetAndRests)
         };
 
         // One ordinary adjustment first: the graphs share the memory of the last one.
-        setAll (dB (-30));
+        setAll (rtaCurveDB (-30));
         paint();
 
         rta.gain->setIndex (10);
         rta.gain30->setIndex (10);
-        setAll (dB (-20));
-        values[0] = dB (-10);
+        setAll (rtaCurveDB (-20));
+        values[0] = rtaCurveDB (-10);
         paint();
         EXPECT_EQ (rta.gain->getIndex(), 10);
 
@@ -259,7 +259,7 @@ TEST_F (RtaCurve, QuietSignalRaisesTheOffsetToItsLimit)
 {
     auto& rta = *localTree->rta;
     curve.setup (30, true, 0, false);
-    setAll (dB (-88));
+    setAll (rtaCurveDB (-88));
 
     for (int k = 0; k < 250; ++k)
         frame();
@@ -293,7 +293,7 @@ TEST_F (RtaCurve, SpectrogramRowsScrollUpInRampColours)
 
     for (const auto& r : rows)
     {
-        setAll (dB (r.level - 18.0));
+        setAll (rtaCurveDB (r.level - 18.0));
         frame();
     }
 
@@ -328,7 +328,7 @@ TEST_F (RtaCurve, SpectrogramFollowsTheGraphsSize)
         SCOPED_TRACE (testing::Message() << width << " x " << height);
         curve.setSize (width, height);
         curve.setup (30, false, 18, false);
-        setAll (dB (-18));
+        setAll (rtaCurveDB (-18));
 
         const auto image = frame();
         const juce::Colour red ((juce::uint8) 255, 0, 0, (juce::uint8) 0xb0);

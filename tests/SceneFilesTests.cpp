@@ -19,7 +19,7 @@
 
 namespace
 {
-    bool buildTrees()
+    bool sceneFilesBuildTrees()
     {
         if (mixerTree == nullptr)
             createTrees();
@@ -46,7 +46,7 @@ namespace
     }
 
     /** The sections below the strip that a channel preset's lines name, each once, in order. */
-    std::string sectionsOf (const std::vector<std::string>& lines)
+    std::string sceneFilesSectionsOf (const std::vector<std::string>& lines)
     {
         std::string sections;
 
@@ -101,7 +101,7 @@ namespace
             return titles;
         }
 
-        const bool treesBuilt = buildTrees();
+        const bool treesBuilt = sceneFilesBuildTrees();
         TemporaryFolder folder { "scenefiles" };
         ScriptedDialogs dialogs;
         CmessageQueue queue { nullptr };
@@ -212,7 +212,7 @@ TEST_F (SceneFilesTest, ChannelPresetHoldsTheSectionsOfItsKindForEachStripType)
 
         EXPECT_TRUE (dialogs.getShown().empty()) << what;
         const auto lines = linesOf (preset);
-        EXPECT_EQ (sectionsOf (lines), c.sections) << what;
+        EXPECT_EQ (sceneFilesSectionsOf (lines), c.sections) << what;
 
         // A complete channel leaves out the strip's sources, insert, graphic EQ and groups.
         if (c.kind == 1)

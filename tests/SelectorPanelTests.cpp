@@ -40,7 +40,7 @@ namespace
         return used;
     }
 
-    bool posted (const std::vector<ChangeEntry>& entries, const void* what)
+    bool selectorPanelPosted (const std::vector<ChangeEntry>& entries, const void* what)
     {
         return std::any_of (entries.begin(), entries.end(), [what] (const ChangeEntry& e) { return e.data == what; });
     }
@@ -67,7 +67,7 @@ TEST (SelectorPanelTest, UserLayerButtonsEditTheLayerThroughItsParameters)
     // Switching strip 5 off takes the trailing empty slot with it.
     gestures::click (*panel.buttonAt (5));
     EXPECT_EQ (layerSlots (1), (std::vector<int32_t> { 3 }));
-    EXPECT_TRUE (posted (bench.takePosted(), userLayer (1).count));
+    EXPECT_TRUE (selectorPanelPosted (bench.takePosted(), userLayer (1).count));
 
     // "Blank" twice adds one empty slot; a strip after it is appended.
     gestures::click (*panel.buttonAt (Cuserchnselect::blankPosition));
@@ -118,7 +118,7 @@ TEST (SelectorPanelTest, DcaSpillSetsTheMaskOfTheActiveDcaAndLightsTheLinkedPart
     EXPECT_EQ (dca5.getIndex(), 4);
     EXPECT_TRUE (panel.buttonAt (5)->getToggleState());
     EXPECT_FALSE (panel.buttonAt (3)->getToggleState());
-    EXPECT_TRUE (posted (bench.takePosted(), activedca));
+    EXPECT_TRUE (selectorPanelPosted (bench.takePosted(), activedca));
 
     gestures::click (*panel.buttonAt (4));
     EXPECT_EQ (dca5.getIndex(), 0);

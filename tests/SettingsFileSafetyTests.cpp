@@ -28,7 +28,7 @@
 
 namespace
 {
-    Cparam& param (const char* path)
+    Cparam& settingsFileSafetyParam (const char* path)
     {
         auto* node = mixerTree->find (path);
         EXPECT_NE (node, nullptr) << path;
@@ -38,16 +38,16 @@ namespace
     std::string valueAt (const char* path)
     {
         char text[128] = {};
-        param (path).format (text, sizeof (text));
+        settingsFileSafetyParam (path).format (text, sizeof (text));
         return juce::String (text).trim().toStdString();
     }
 
     void setValue (const char* path, const char* text)
     {
-        ASSERT_TRUE (param (path).parseText (text)) << path << " " << text;
+        ASSERT_TRUE (settingsFileSafetyParam (path).parseText (text)) << path << " " << text;
     }
 
-    std::string bytesOf (const juce::File& file)
+    std::string settingsFileSafetyBytesOf (const juce::File& file)
     {
         juce::MemoryBlock block;
         file.loadFileAsData (block);
@@ -57,7 +57,7 @@ namespace
     /** Whether the file holds exactly these bytes, told briefly: the texts are long. */
     ::testing::AssertionResult holds (const juce::File& file, const std::string& expected)
     {
-        const auto actual = bytesOf (file);
+        const auto actual = settingsFileSafetyBytesOf (file);
 
         if (actual == expected)
             return ::testing::AssertionSuccess();
@@ -173,7 +173,7 @@ namespace
         {
             setValue ("ch/01/config/name", marker);
             EXPECT_TRUE (saveSettings());
-            return bytesOf (settingsFile);
+            return settingsFileSafetyBytesOf (settingsFile);
         }
 
         bool load()
@@ -277,7 +277,7 @@ TEST_F (SettingsFileSafety, AFileThatCannotBeReadIsKeptAsideAndTheUserToldOnce)
         settingsFile.getParentDirectory().deleteRecursively();
         ASSERT_TRUE (settingsFile.getParentDirectory().createDirectory());
         c.make();
-        const auto original = c.regular ? bytesOf (settingsFile) : std::string();
+        const auto original = c.regular ? settingsFileSafetyBytesOf (settingsFile) : std::string();
         dialogs.script ({});
 
         // A pipe at the path must not stop the start: the load returns with the defaults.

@@ -17,7 +17,7 @@
 namespace
 {
     /** The program builds its trees once; so do the tests. */
-    Croot& tree()
+    Croot& settingsTree()
     {
         static const bool built = [] { createTrees(); return true; }();
         (void) built;
@@ -26,11 +26,11 @@ namespace
 
     Cparam* paramAt (const char* path)
     {
-        auto* node = tree().find (path);
+        auto* node = settingsTree().find (path);
         return node != nullptr ? node->asParam() : nullptr;
     }
 
-    std::string valueAt (const char* path)
+    std::string settingsValueAt (const char* path)
     {
         auto* param = paramAt (path);
 
@@ -43,7 +43,7 @@ namespace
         return juce::String (text).trim().toStdString();
     }
 
-    void setValue (const char* path, const char* text)
+    void settingsSetValue (const char* path, const char* text)
     {
         auto* param = paramAt (path);
         ASSERT_NE (param, nullptr) << path;
@@ -73,7 +73,7 @@ namespace
         }
     }
 
-    juce::String textOf (const juce::File& file)
+    juce::String settingsTextOf (const juce::File& file)
     {
         return file.loadFileAsString();
     }
@@ -91,7 +91,7 @@ namespace
     protected:
         void SetUp() override
         {
-            tree();
+            settingsTree();
             messageQueue = &queue;
             ASSERT_TRUE (folder.isDirectory());
             AppDataFolder::overrideUserFolder (folder);
@@ -112,7 +112,7 @@ namespace
 
         void scrambleTree()
         {
-            scramble (tree());
+            scramble (settingsTree());
             queue.drain();
         }
 
@@ -139,7 +139,7 @@ TEST_F (Settings, FirstStartWritesTheDefaultsAndASecondStartReadsThemBack)
 
     ASSERT_TRUE (settingsFile().existsAsFile());
     EXPECT_EQ (getSettingsFile(), settingsFile());
-    const auto firstText = textOf (settingsFile());
+    const auto firstText = settingsTextOf (settingsFile());
     EXPECT_TRUE (firstText.startsWith ("config/chlink "));
 
     // Written beside the file and renamed: nothing else is left in the folder.
@@ -152,7 +152,7 @@ TEST_F (Settings, FirstStartWritesTheDefaultsAndASecondStartReadsThemBack)
     EXPECT_FALSE (startModel());
     queue.drain();
     ASSERT_TRUE (saveSettings());
-    EXPECT_EQ (textOf (settingsFile()), firstText);
+    EXPECT_EQ (settingsTextOf (settingsFile()), firstText);
 }
 
 TEST_F (Settings, StartPostsTheNameAndColourOfEveryStrip)
@@ -168,7 +168,7 @@ TEST_F (Settings, StartPostsTheNameAndColourOfEveryStrip)
     while (queue.pop (entry))
         posted.push_back (entry.data);
 
-    for (auto* strip : tree().channels)
+    for (auto* strip : settingsTree().channels)
     {
         EXPECT_NE (std::find (posted.begin(), posted.end(), strip->config->name), posted.end()) << strip->path;
         EXPECT_NE (std::find (posted.begin(), posted.end(), strip->config->color), posted.end()) << strip->path;
@@ -177,12 +177,12 @@ TEST_F (Settings, StartPostsTheNameAndColourOfEveryStrip)
 
 TEST_F (Settings, FileHoldsTheMixerTreeThenTheLocalPreferencesAndNoOtherBranch)
 {
-    setValue ("-prefs/ap/key", "APMARKER4711");
-    setValue ("-prefs/is/key", "ISMARKER4712");
+    settingsSetValue ("-prefs/ap/key", "APMARKER4711");
+    settingsSetValue ("-prefs/is/key", "ISMARKER4712");
     ASSERT_TRUE (startModel());
 
     juce::StringArray lines;
-    lines.addLines (textOf (settingsFile()));
+    lines.addLines (settingsTextOf (settingsFile()));
     lines.removeEmptyStrings();
     int firstLocal = -1;
 
@@ -472,7 +472,7 @@ TEST_F (Settings, DefaultStateSetsEveryListedValue)
         {
             if ((c.classes >> modelClass) & 1)
             {
-                EXPECT_EQ (valueAt (c.path), c.expected) << c.path;
+                EXPECT_EQ (settingsValueAt (c.path), c.expected) << c.path;
             }
         }
     }
@@ -496,8 +496,8 @@ TEST_F (Settings, DefaultsOfEveryStripAreSetAlikeAcrossItsGroup)
         {
             for (auto* section : { "preamp", "gate", "dyn", "insert", "eq", "geq", "mix", "grp", "automix" })
             {
-                auto* first = tree().channels[group[0]]->find (section);
-                auto* other = tree().channels[i]->find (section);
+                auto* first = settingsTree().channels[group[0]]->find (section);
+                auto* other = settingsTree().channels[i]->find (section);
 
                 if (first == nullptr)
                     continue;
@@ -506,7 +506,7 @@ TEST_F (Settings, DefaultsOfEveryStripAreSetAlikeAcrossItsGroup)
                 const auto firstLength = first->writeText (firstText, 0, first->pathLength, sizeof (firstText));
                 const auto otherLength = other->writeText (otherText, 0, other->pathLength, sizeof (otherText));
                 EXPECT_EQ (std::string (firstText, (size_t) firstLength), std::string (otherText, (size_t) otherLength))
-                    << tree().channels[i]->path << " " << section;
+                    << settingsTree().channels[i]->path << " " << section;
             }
         }
     }
@@ -515,8 +515,8 @@ TEST_F (Settings, DefaultsOfEveryStripAreSetAlikeAcrossItsGroup)
 //==============================================================================
 TEST_F (Settings, HandEditedFileAppliesItsGoodLinesAndSkipsTheBadOnes)
 {
-    setValue ("ch/02/mix/on", "ON");
-    setValue ("ch/02/mix/fader", "-oo");
+    settingsSetValue ("ch/02/mix/on", "ON");
+    settingsSetValue ("ch/02/mix/fader", "-oo");
 
     // CR LF line ends, as an editor on another system might leave them.
     const char* text = "ch/01/config \"Kick drum\" 5\r\n"
@@ -529,11 +529,11 @@ TEST_F (Settings, HandEditedFileAppliesItsGoodLinesAndSkipsTheBadOnes)
     ASSERT_TRUE (writeFile (settingsFile(), text));
 
     EXPECT_TRUE (load());
-    EXPECT_EQ (valueAt ("ch/01/config/name"), "Kick drum");
-    EXPECT_EQ (valueAt ("ch/01/config/color"), "5");
-    EXPECT_EQ (valueAt ("ch/02/mix/on"), "ON");
-    EXPECT_EQ (valueAt ("ch/02/mix/fader"), "-oo");
-    EXPECT_EQ (valueAt ("ch/03/mix/fader"), "-10.0");
+    EXPECT_EQ (settingsValueAt ("ch/01/config/name"), "Kick drum");
+    EXPECT_EQ (settingsValueAt ("ch/01/config/color"), "5");
+    EXPECT_EQ (settingsValueAt ("ch/02/mix/on"), "ON");
+    EXPECT_EQ (settingsValueAt ("ch/02/mix/fader"), "-oo");
+    EXPECT_EQ (settingsValueAt ("ch/03/mix/fader"), "-10.0");
 
     EXPECT_FALSE (applyTextFile (settingsFile()));
     EXPECT_FALSE (applyTextFile (folder.getChildFile ("missing.init")));
@@ -564,16 +564,16 @@ TEST_F (Settings, UnusableFileGivesTheDefaultState)
             continue;   // the permission does not keep this user out (root)
         }
 
-        setValue ("ch/01/mix/fader", "0");
+        settingsSetValue ("ch/01/mix/fader", "0");
         EXPECT_FALSE (load());
-        EXPECT_EQ (valueAt ("ch/01/mix/fader"), "-oo");
+        EXPECT_EQ (settingsValueAt ("ch/01/mix/fader"), "-oo");
 
         if (c.replaced)
         {
             // A new file with the defaults took its place.
-            setValue ("ch/01/mix/fader", "0");
+            settingsSetValue ("ch/01/mix/fader", "0");
             EXPECT_TRUE (load());
-            EXPECT_EQ (valueAt ("ch/01/mix/fader"), "-oo");
+            EXPECT_EQ (settingsValueAt ("ch/01/mix/fader"), "-oo");
         }
         else
         {
@@ -589,9 +589,9 @@ TEST_F (Settings, NoApplicationDataFolderReadsAndWritesNothing)
     const bool existedBefore = rootFolder.getChildFile ("Sonder-Edit").exists();
 
     EXPECT_EQ (getSettingsFile(), juce::File());
-    setValue ("ch/01/mix/fader", "0");
+    settingsSetValue ("ch/01/mix/fader", "0");
     EXPECT_FALSE (load());
-    EXPECT_EQ (valueAt ("ch/01/mix/fader"), "-oo");
+    EXPECT_EQ (settingsValueAt ("ch/01/mix/fader"), "-oo");
     EXPECT_FALSE (saveSettings());
     EXPECT_EQ (rootFolder.getChildFile ("Sonder-Edit").exists(), existedBefore);
 }
@@ -601,7 +601,7 @@ TEST_F (Settings, SaveThatDoesNotFitIsRefusedAndKeepsThePreviousFile)
     ASSERT_TRUE (saveSettings());
     const auto wholeLength = (int32_t) settingsFile().getSize();
     std::vector<char> mixerText ((size_t) settingsBufferSize);
-    const auto mixerLength = tree().writeText (mixerText.data(), 0, 1, settingsBufferSize);
+    const auto mixerLength = settingsTree().writeText (mixerText.data(), 0, 1, settingsBufferSize);
     ASSERT_LT (mixerLength, wholeLength);
 
     // Too small for the mixer lines; room for the mixer lines but not all the preferences.
@@ -612,7 +612,7 @@ TEST_F (Settings, SaveThatDoesNotFitIsRefusedAndKeepsThePreviousFile)
         allocSettingsBuffer (capacity);
 
         EXPECT_FALSE (saveSettings());
-        EXPECT_EQ (textOf (settingsFile()), juce::String ("previous settings\n"));
+        EXPECT_EQ (settingsTextOf (settingsFile()), juce::String ("previous settings\n"));
         EXPECT_EQ (settingsFile().getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
     }
 
@@ -623,38 +623,38 @@ TEST_F (Settings, SaveThatDoesNotFitIsRefusedAndKeepsThePreviousFile)
 
 TEST_F (Settings, ResetSetsTheDefaultsAndSavesThem)
 {
-    setValue ("ch/05/mix/fader", "0");
+    settingsSetValue ("ch/05/mix/fader", "0");
     resetSettings();
     queue.drain();
 
-    EXPECT_EQ (valueAt ("ch/05/mix/fader"), "-oo");
+    EXPECT_EQ (settingsValueAt ("ch/05/mix/fader"), "-oo");
 
     // The file holds the defaults: loading it undoes a later change.
-    setValue ("ch/05/mix/fader", "0");
+    settingsSetValue ("ch/05/mix/fader", "0");
     EXPECT_TRUE (load());
-    EXPECT_EQ (valueAt ("ch/05/mix/fader"), "-oo");
+    EXPECT_EQ (settingsValueAt ("ch/05/mix/fader"), "-oo");
 }
 
 //==============================================================================
 TEST_F (Settings, FourBandEqResetOnARealSixBandStripChangesBandsOneToFourOnly)
 {
     setDefaultState();
-    setValue ("bus/2/eq/mode", "GEQ");
+    settingsSetValue ("bus/2/eq/mode", "GEQ");
 
     for (auto* band : { "1", "2", "3", "4", "5", "6" })
-        setValue (("bus/2/eq/" + std::string (band) + "/g").c_str(), "5");
+        settingsSetValue (("bus/2/eq/" + std::string (band) + "/g").c_str(), "5");
 
     queue.drain();
-    applyEqPreset (*tree().busStrips[1], 4);
+    applyEqPreset (*settingsTree().busStrips[1], 4);
 
-    EXPECT_EQ (valueAt ("bus/2/eq/1/type"), "PEQ");
-    EXPECT_EQ (valueAt ("bus/2/eq/1/f"), "124.7");
-    EXPECT_EQ (valueAt ("bus/2/eq/4/type"), "HShv");
-    EXPECT_EQ (valueAt ("bus/2/eq/4/g"), "+0.00");
-    EXPECT_EQ (valueAt ("bus/2/eq/5/g"), "+5.00");
-    EXPECT_EQ (valueAt ("bus/2/eq/6/g"), "+5.00");
-    EXPECT_EQ (valueAt ("bus/2/eq/6/type"), "HShv");
-    EXPECT_EQ (valueAt ("bus/2/eq/mode"), "GEQ");
+    EXPECT_EQ (settingsValueAt ("bus/2/eq/1/type"), "PEQ");
+    EXPECT_EQ (settingsValueAt ("bus/2/eq/1/f"), "124.7");
+    EXPECT_EQ (settingsValueAt ("bus/2/eq/4/type"), "HShv");
+    EXPECT_EQ (settingsValueAt ("bus/2/eq/4/g"), "+0.00");
+    EXPECT_EQ (settingsValueAt ("bus/2/eq/5/g"), "+5.00");
+    EXPECT_EQ (settingsValueAt ("bus/2/eq/6/g"), "+5.00");
+    EXPECT_EQ (settingsValueAt ("bus/2/eq/6/type"), "HShv");
+    EXPECT_EQ (settingsValueAt ("bus/2/eq/mode"), "GEQ");
 }
 
 TEST_F (Settings, PresetAppliedTwiceToTheRealTreePostsNothingTheSecondTime)
@@ -662,11 +662,11 @@ TEST_F (Settings, PresetAppliedTwiceToTheRealTreePostsNothingTheSecondTime)
     setDefaultState();
     queue.drain();
 
-    applyBuiltinRoutingPreset (tree(), 2, 3);
+    applyBuiltinRoutingPreset (settingsTree(), 2, 3);
     ChangeEntry entry;
     EXPECT_TRUE (queue.hasEntries());
     queue.drain();
 
-    applyBuiltinRoutingPreset (tree(), 2, 3);
+    applyBuiltinRoutingPreset (settingsTree(), 2, 3);
     EXPECT_FALSE (queue.pop (entry));
 }

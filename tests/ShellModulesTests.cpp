@@ -6,6 +6,7 @@
 #include "model/mixer/MixerTree.h"
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/Scopes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace
 {
     Cparam& scalePreference() { return *mixerTree->localPrefs->guiscale; }
 
-    bool posted (const std::vector<ChangeEntry>& entries, const void* what)
+    bool shellModulesPosted (const std::vector<ChangeEntry>& entries, const void* what)
     {
         return std::any_of (entries.begin(), entries.end(), [what] (const ChangeEntry& e) { return e.data == what; });
     }
@@ -36,13 +37,6 @@ namespace
         return tabs.getTabNames();
     }
 
-    /** Restores the model class a test changes. */
-    struct ModelClassScope
-    {
-        explicit ModelClassScope (int modelClass) { currentModelClass = modelClass; }
-        ~ModelClassScope() { currentModelClass = saved; }
-        int saved = currentModelClass.load();
-    };
 }
 
 TEST (GuiScaleSelectTest, AFactorChosenAgainIsPostedAgainAndKeepsTheStandardSize)
@@ -55,7 +49,7 @@ TEST (GuiScaleSelectTest, AFactorChosenAgainIsPostedAgainAndKeepsTheStandardSize
     gestures::click (scaleButton (panel, "Medium"));
     const auto mediumStep = scalePreference().getIndex();
     EXPECT_NEAR (scalePreference().getDisplayValue(), GuiScaleSelect::factors[1], 1.0e-4);
-    EXPECT_TRUE (posted (bench.takePosted(), &scalePreference()));
+    EXPECT_TRUE (shellModulesPosted (bench.takePosted(), &scalePreference()));
     EXPECT_EQ (owner.getBounds().getWidth(), 1154);
     EXPECT_EQ (owner.getBounds().getHeight(), 712);
 
@@ -66,7 +60,7 @@ TEST (GuiScaleSelectTest, AFactorChosenAgainIsPostedAgainAndKeepsTheStandardSize
         SCOPED_TRACE (text);
         owner.setSize (900, 600);
         gestures::click (scaleButton (panel, text));
-        EXPECT_TRUE (posted (bench.takePosted(), &scalePreference()));
+        EXPECT_TRUE (shellModulesPosted (bench.takePosted(), &scalePreference()));
         EXPECT_EQ (owner.getWidth(), 1154);
         EXPECT_EQ (owner.getHeight(), 712);
     }

@@ -8,8 +8,8 @@ using namespace PixelProbe;
 
 namespace
 {
-    const auto accent = ProgramLookAndFeel::accent;
-    const auto transparent = juce::Colours::transparentBlack;
+    const auto sliderDrawingAccent = ProgramLookAndFeel::accent;
+    const auto sliderDrawingTransparent = juce::Colours::transparentBlack;
 
     /** A slider as the controls build one: no text box, range 0 to 1, at a proportion of it. */
     std::unique_ptr<juce::Slider> makeSlider (juce::Slider::SliderStyle style, int width, int height, double value,
@@ -58,7 +58,7 @@ TEST (SliderDrawing, TransparentThumbDrawsNothingAtAll)
         auto slider = makeSlider (c.style, c.width, c.height, 0.5, c.name);
         EXPECT_GT (countDrawn (render (*slider)), 0);
 
-        slider->setColour (juce::Slider::thumbColourId, transparent);
+        slider->setColour (juce::Slider::thumbColourId, sliderDrawingTransparent);
         EXPECT_EQ (countDrawn (render (*slider)), 0);
         EXPECT_EQ (countDrawn (render (*slider, 1.5f)), 0);
     }
@@ -90,7 +90,7 @@ TEST (SliderDrawing, LevelBarShowsItsTopZoneOnlyWhenTheLevelReachesIt)
         }
         else
         {
-            EXPECT_TRUE (pixelNear (image, 5, c.probeY, transparent));
+            EXPECT_TRUE (pixelNear (image, 5, c.probeY, sliderDrawingTransparent));
         }
 
         // Below the zone the bar shows the level colour fading towards yellow, never red.
@@ -148,10 +148,10 @@ TEST (SliderDrawing, CentreDetentBarHasNoWedgeAtItsCentre)
     {
         SCOPED_TRACE (c.value);
         auto bar = makeSlider (juce::Slider::LinearBar, 121, 20, c.value);
-        bar->setColour (juce::Slider::backgroundColourId, transparent);
+        bar->setColour (juce::Slider::backgroundColourId, sliderDrawingTransparent);
         const auto image = render (*bar);
 
-        EXPECT_EQ (countNear (image, accent, {}, 8) > 0, c.wedge);
+        EXPECT_EQ (countNear (image, sliderDrawingAccent, {}, 8) > 0, c.wedge);
         EXPECT_TRUE (pixelNear (image, 3, 10, c.left));
         EXPECT_TRUE (pixelNear (image, 117, 10, c.right));
     }
@@ -159,7 +159,7 @@ TEST (SliderDrawing, CentreDetentBarHasNoWedgeAtItsCentre)
     // With a background colour of its own it is a plain bar from the left.
     auto plain = makeSlider (juce::Slider::LinearBar, 121, 20, 0.5);
     const auto image = render (*plain);
-    EXPECT_TRUE (pixelNear (image, 30, 10, accent));
+    EXPECT_TRUE (pixelNear (image, 30, 10, sliderDrawingAccent));
     EXPECT_TRUE (pixelNear (image, 90, 10, juce::Colour (0xff303234)));
 }
 
@@ -198,7 +198,7 @@ TEST (SliderDrawing, MainCapStaysInsideBothEndsOfItsTravel)
 
         // The cap picture is drawn around the line, and no track beside it.
         EXPECT_GT (countDrawn (image, { 2, first - 15, 24, 10 }), 100);
-        EXPECT_EQ (countNear (image, accent, {}, 8), 0);
+        EXPECT_EQ (countNear (image, sliderDrawingAccent, {}, 8), 0);
     }
 }
 
@@ -212,9 +212,9 @@ TEST (SliderDrawing, NamesSelectTheThumbOfVerticalSliders)
     const juce::Colour track (0xff000000);
 
     const struct { const char* name; juce::Colour atValue, above, below; } cases[] {
-        { "xFader", accent, track, accent },
-        { "knob", juce::Colour(), transparent, transparent },
-        { "lcr", thumb, transparent, transparent },
+        { "xFader", sliderDrawingAccent, track, sliderDrawingAccent },
+        { "knob", juce::Colour(), sliderDrawingTransparent, sliderDrawingTransparent },
+        { "lcr", thumb, sliderDrawingTransparent, sliderDrawingTransparent },
     };
 
     for (const auto& c : cases)
@@ -243,7 +243,7 @@ TEST (SliderDrawing, NamesSelectTheThumbOfVerticalSliders)
 TEST (SliderDrawing, RotaryWedgeGrowsClockwiseFromTheStart)
 {
     ProgramLookAndFeel scope;
-    const auto wedge = accent.withAlpha (0.7f);
+    const auto wedge = sliderDrawingAccent.withAlpha (0.7f);
 
     const struct { double value; bool upperLeft, upperRight; } cases[] {
         { 0.0, false, false }, { 0.5, true, false }, { 1.0, true, true },
@@ -255,8 +255,8 @@ TEST (SliderDrawing, RotaryWedgeGrowsClockwiseFromTheStart)
         auto knob = makeSlider (juce::Slider::RotaryHorizontalVerticalDrag, 60, 60, c.value);
         const auto image = render (*knob);
 
-        EXPECT_TRUE (pixelNear (image, 16, 16, c.upperLeft ? wedge : transparent));
-        EXPECT_TRUE (pixelNear (image, 43, 16, c.upperRight ? wedge : transparent));
+        EXPECT_TRUE (pixelNear (image, 16, 16, c.upperLeft ? wedge : sliderDrawingTransparent));
+        EXPECT_TRUE (pixelNear (image, 43, 16, c.upperRight ? wedge : sliderDrawingTransparent));
     }
 }
 
@@ -290,7 +290,7 @@ TEST (SliderDrawing, StartDotShowsACaptionButNotTheFadersOwnName)
     {
         SCOPED_TRACE (c.name);
         auto slider = makeSlider (juce::Slider::LinearHorizontal, 200, 20, 0.0, c.name);
-        slider->setColour (juce::Slider::rotarySliderFillColourId, accent);
+        slider->setColour (juce::Slider::rotarySliderFillColourId, sliderDrawingAccent);
         const auto dot = count (render (*slider), accentish, { 0, 0, 20, 20 });
 
         if (c.drawn)

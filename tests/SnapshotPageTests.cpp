@@ -8,6 +8,7 @@
 #include "tests/support/LinkRig.h"
 #include "tests/support/PixelProbe.h"
 #include "tests/support/RecordingWindowFunctions.h"
+#include "tests/support/Scopes.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@
 
 namespace
 {
-    const juce::Colour orange (0xfffc8000), selectedGrey (0xff3e3e3e), tableGrey (0xff212121);
+    const juce::Colour snapshotPageOrange (0xfffc8000), selectedGrey (0xff3e3e3e), tableGrey (0xff212121);
 
     constexpr int rowHeight = 20;
     constexpr int tableTop = 61;        // the table at y 60 inside its 1-pixel outline
@@ -41,11 +42,6 @@ namespace
         return scope;
     }
 
-    struct Online
-    {
-        Online() { osc::LinkState::connected = true; }
-        ~Online() { osc::LinkState::connected = false; }
-    };
 
     /** Clicks a row of the page's table where a user would, and double-clicks it when asked. */
     void clickRow (Csnapshotcontrol& page, int row, bool twice = false)
@@ -281,19 +277,19 @@ TEST_F (SnapshotPageTest, AReportedIndexMarksTheRowOrangeAndSelectsIt)
     EXPECT_EQ (flagText(), scopeWithout ({ 5 }));
 
     const auto image = PixelProbe::render (page);
-    EXPECT_TRUE (PixelProbe::pixelNear (image, rowPoint (11).x, rowPoint (11).y, orange));
+    EXPECT_TRUE (PixelProbe::pixelNear (image, rowPoint (11).x, rowPoint (11).y, snapshotPageOrange));
     EXPECT_TRUE (PixelProbe::pixelNear (image, rowPoint (10).x, rowPoint (10).y, tableGrey));
 
     // Another row selected by the user is grey; the current one stays orange.
     clickRow (page, 3);
     const auto after = PixelProbe::render (page);
     EXPECT_TRUE (PixelProbe::pixelNear (after, rowPoint (3).x, rowPoint (3).y, selectedGrey));
-    EXPECT_TRUE (PixelProbe::pixelNear (after, rowPoint (11).x, rowPoint (11).y, orange));
+    EXPECT_TRUE (PixelProbe::pixelNear (after, rowPoint (11).x, rowPoint (11).y, snapshotPageOrange));
 }
 
 TEST_F (SnapshotPageTest, DeletingTheCurrentSnapshotClearsTheMark)
 {
-    const Online online;
+    const ConnectedScope online;
     nameSlot (11, "Twelve", scopeWithout ({}));
     snap().index->setIndexFromMixer (12);
     deliverPosted();
@@ -308,7 +304,7 @@ TEST_F (SnapshotPageTest, DeletingTheCurrentSnapshotClearsTheMark)
 
 TEST_F (SnapshotPageTest, DeleteAsksWithTheOverwriteSwitchAndCancelKeepsTheSlot)
 {
-    const Online online;
+    const ConnectedScope online;
     nameSlot (11, "Twelve", scopeWithout ({}));
     clickRow (page, 11);
     bench.mixer().localPrefs->confirm[1]->setIndex (1);
@@ -325,7 +321,7 @@ TEST_F (SnapshotPageTest, DeleteAsksWithTheOverwriteSwitchAndCancelKeepsTheSlot)
 
 TEST_F (SnapshotPageTest, SaveAsksByTheSwitchThatTheSlotChooses)
 {
-    const Online online;
+    const ConnectedScope online;
 
     struct Case
     {
@@ -373,7 +369,7 @@ TEST_F (SnapshotPageTest, SaveAsksByTheSwitchThatTheSlotChooses)
 
 TEST_F (SnapshotPageTest, SaveCommitsTheNameAndTheScopeBeforeTheCommand)
 {
-    const Online online;
+    const ConnectedScope online;
     clickRow (page, 4);
     gestures::click (*page.scopeToggles[2]);
     bench.takePosted();   // not handed on: the save itself writes the scope
@@ -402,7 +398,7 @@ TEST_F (SnapshotPageTest, CommandsDoNothingOfflineOrWhileTheMixerHasNotResetThem
     gestures::click (page.deleteButton);
     EXPECT_TRUE (bench.takePosted().empty());
 
-    const Online online;
+    const ConnectedScope online;
     snap().load->setIndex (9);
     bench.takePosted();
     gestures::click (page.loadButton);
@@ -411,7 +407,7 @@ TEST_F (SnapshotPageTest, CommandsDoNothingOfflineOrWhileTheMixerHasNotResetThem
 
 TEST_F (SnapshotPageTest, LoadAsksWithTheLoadSwitchAndWarnsWithoutAnyFlag)
 {
-    const Online online;
+    const ConnectedScope online;
     nameSlot (4, "Five", scopeWithout ({}));
     clickRow (page, 4);
     deliverPosted();
@@ -457,7 +453,7 @@ TEST_F (SnapshotPageTest, DoubleClickLoadsANamedSlotAndOfflineSetsTheCommandBack
     entries = bench.takePosted();
     EXPECT_TRUE (posted (entries, snap().load));
 
-    const Online online;
+    const ConnectedScope online;
     clickRow (page, 4, true);
     EXPECT_EQ (snap().load->getIndex(), 5) << "online the mixer resets it";
 

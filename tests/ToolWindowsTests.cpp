@@ -26,10 +26,10 @@
 
 namespace
 {
-    using MainWindow = NorvoApplication::MainWindow;
+    using ToolWindowsMainWindow = NorvoApplication::MainWindow;
     using W = WindowKey;
 
-    bool finishFirstTurn()
+    bool toolWindowsFinishFirstTurn()
     {
         auto reached = std::make_shared<bool> (false);
         juce::MessageManager::callAsync ([reached] { *reached = true; });
@@ -112,8 +112,8 @@ namespace
 
         MainContentComponent& start()
         {
-            window = std::make_unique<MainWindow> (juce::StringArray());
-            EXPECT_TRUE (finishFirstTurn());
+            window = std::make_unique<ToolWindowsMainWindow> (juce::StringArray());
+            EXPECT_TRUE (toolWindowsFinishFirstTurn());
             return window->getMainContent();
         }
 
@@ -128,7 +128,7 @@ namespace
         TemporaryFolder temporary { "toolwin" };
         const juce::File folder = temporary.get();
         ScriptedDialogs dialogs;
-        std::unique_ptr<MainWindow> window;
+        std::unique_ptr<ToolWindowsMainWindow> window;
     };
 
     /** Where the framework centres a window of this size on the display. */

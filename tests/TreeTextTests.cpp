@@ -19,7 +19,7 @@ namespace
         return std::string (buffer.data(), (size_t) end);
     }
 
-    std::string valueAt (Cnode& root, const char* path)
+    std::string treeTextValueAt (Cnode& root, const char* path)
     {
         auto* node = root.find (path);
 
@@ -31,7 +31,7 @@ namespace
         return text;
     }
 
-    bool apply (Cnode& base, const std::string& text)
+    bool treeTextApply (Cnode& base, const std::string& text)
     {
         return Cnode::applyText (&base, text.data(), (int32_t) text.size());
     }
@@ -200,10 +200,10 @@ TEST_F (TreeTextTest, QuotedTextsReadBackWithoutLosingTheValuesAfterThem)
         EXPECT_EQ (text, std::string ("/ch/01/config \"") + c.written + "\" 9 YE\n") << c.stored;
 
         auto target = testtrees::makeMixerTree();
-        EXPECT_TRUE (apply (*target.root, text)) << c.stored;
+        EXPECT_TRUE (treeTextApply (*target.root, text)) << c.stored;
         EXPECT_STREQ (target.strip1().name->getString(), c.readBack);
         EXPECT_EQ (target.strip1().icon->getIndex(), 9) << c.stored;
-        EXPECT_EQ (valueAt (*target.root, "ch/01/config/color"), "YE") << c.stored;
+        EXPECT_EQ (treeTextValueAt (*target.root, "ch/01/config/color"), "YE") << c.stored;
     }
 }
 
@@ -217,7 +217,7 @@ TEST_F (TreeTextTest, WholeTreeRoundTripsThroughText)
 
         auto copy = testtrees::makeMixerTree();
         copy.key->parseText ("kept");
-        EXPECT_TRUE (apply (*copy.root, text)) << "offset " << offset;
+        EXPECT_TRUE (treeTextApply (*copy.root, text)) << "offset " << offset;
         EXPECT_EQ (writeNode (*copy.root, offset), text) << "offset " << offset;
 
         // The key never travelled.
@@ -286,10 +286,10 @@ TEST_F (TreeTextTest, LinesApplyByPathAndValues)
         auto t = testtrees::makeMixerTree();
         auto* base = c.base2 ? t.strip2().node : t.root.get();
 
-        EXPECT_EQ (apply (*base, c.text), c.result) << c.what;
+        EXPECT_EQ (treeTextApply (*base, c.text), c.result) << c.what;
 
         for (const auto& check : c.checks)
-            EXPECT_EQ (valueAt (*t.root, check.path), check.value) << c.what << ": " << check.path;
+            EXPECT_EQ (treeTextValueAt (*t.root, check.path), check.value) << c.what << ": " << check.path;
     }
 }
 

@@ -8,7 +8,7 @@ namespace
 {
     constexpr int32_t E = UserLayerSlots::emptySlot;
 
-    UserLayerSlots layerOf (std::initializer_list<int32_t> used)
+    UserLayerSlots userLayerSlotsLayerOf (std::initializer_list<int32_t> used)
     {
         UserLayerSlots layer;
 
@@ -59,20 +59,20 @@ namespace
     }
 
     INSTANTIATE_TEST_SUITE_P (Table, UserLayerSlotsTest, testing::Values (
-        SlotCase { "strip appended",                layerOf ({ 3 }),        true,  7, layerOf ({ 3, 7 }),    true },
-        SlotCase { "strip on an empty layer",       layerOf ({}),           true,  0, layerOf ({ 0 }),       true },
-        SlotCase { "blank on an empty layer",       layerOf ({}),           true,  E, layerOf ({}),          false },
-        SlotCase { "blank after a strip",           layerOf ({ 3 }),        true,  E, layerOf ({ 3, E }),    true },
-        SlotCase { "second blank in a row",         layerOf ({ 3, E }),     true,  E, layerOf ({ 3, E }),    false },
-        SlotCase { "strip after a blank",           layerOf ({ 3, E }),     true,  5, layerOf ({ 3, E, 5 }), true },
+        SlotCase { "strip appended",                userLayerSlotsLayerOf ({ 3 }),        true,  7, userLayerSlotsLayerOf ({ 3, 7 }),    true },
+        SlotCase { "strip on an empty layer",       userLayerSlotsLayerOf ({}),           true,  0, userLayerSlotsLayerOf ({ 0 }),       true },
+        SlotCase { "blank on an empty layer",       userLayerSlotsLayerOf ({}),           true,  E, userLayerSlotsLayerOf ({}),          false },
+        SlotCase { "blank after a strip",           userLayerSlotsLayerOf ({ 3 }),        true,  E, userLayerSlotsLayerOf ({ 3, E }),    true },
+        SlotCase { "second blank in a row",         userLayerSlotsLayerOf ({ 3, E }),     true,  E, userLayerSlotsLayerOf ({ 3, E }),    false },
+        SlotCase { "strip after a blank",           userLayerSlotsLayerOf ({ 3, E }),     true,  5, userLayerSlotsLayerOf ({ 3, E, 5 }), true },
         SlotCase { "full layer refuses a strip",    fullLayer(),            true,  9, fullLayer(),           false },
         SlotCase { "full layer refuses a blank",    fullLayer(),            true,  E, fullLayer(),           false },
-        SlotCase { "middle strip removed",          layerOf ({ 3, 4, 5 }),  false, 4, layerOf ({ 3, 5 }),    true },
-        SlotCase { "trailing blank goes too",       layerOf ({ 3, E, 5 }),  false, 5, layerOf ({ 3 }),       true },
-        SlotCase { "leading blank goes too",        layerOf ({ 3, E, 5 }),  false, 3, layerOf ({ 5 }),       true },
-        SlotCase { "only the first occurrence",     layerOf ({ 2, 8, 2 }),  false, 2, layerOf ({ 8, 2 }),    true },
-        SlotCase { "strip not in the layer",        layerOf ({ 3, 5 }),     false, 9, layerOf ({ 3, 5 }),    false },
-        SlotCase { "removal from an empty layer",   layerOf ({}),           false, 9, layerOf ({}),          false },
-        SlotCase { "last strip leaves it empty",    layerOf ({ 12 }),       false, 12, layerOf ({}),         true }
+        SlotCase { "middle strip removed",          userLayerSlotsLayerOf ({ 3, 4, 5 }),  false, 4, userLayerSlotsLayerOf ({ 3, 5 }),    true },
+        SlotCase { "trailing blank goes too",       userLayerSlotsLayerOf ({ 3, E, 5 }),  false, 5, userLayerSlotsLayerOf ({ 3 }),       true },
+        SlotCase { "leading blank goes too",        userLayerSlotsLayerOf ({ 3, E, 5 }),  false, 3, userLayerSlotsLayerOf ({ 5 }),       true },
+        SlotCase { "only the first occurrence",     userLayerSlotsLayerOf ({ 2, 8, 2 }),  false, 2, userLayerSlotsLayerOf ({ 8, 2 }),    true },
+        SlotCase { "strip not in the layer",        userLayerSlotsLayerOf ({ 3, 5 }),     false, 9, userLayerSlotsLayerOf ({ 3, 5 }),    false },
+        SlotCase { "removal from an empty layer",   userLayerSlotsLayerOf ({}),           false, 9, userLayerSlotsLayerOf ({}),          false },
+        SlotCase { "last strip leaves it empty",    userLayerSlotsLayerOf ({ 12 }),       false, 12, userLayerSlotsLayerOf ({}),         true }
     ));
 }

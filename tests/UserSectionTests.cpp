@@ -11,6 +11,7 @@
 #include "tests/support/Gestures.h"
 #include "tests/support/Pump.h"
 #include "tests/support/RecordingWindowFunctions.h"
+#include "tests/support/Scopes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,8 @@
 
 namespace
 {
-    constexpr int E = UserSection::emptySlot;
+    constexpr int UserSectionE = UserSection::emptySlot;
 
-    /** Marks the link connected for a test, so meters show what they are fed. */
-    struct Online
-    {
-        Online() : saved (osc::LinkState::connected.load()) { osc::LinkState::connected = true; }
-        ~Online() { osc::LinkState::connected = saved; }
-        bool saved;
-    };
 
     class UserSectionTest : public ::testing::Test
     {
@@ -107,7 +101,7 @@ namespace
 //==============================================================================
 TEST_F (UserSectionTest, SlotsShowTheirStripsAndEmptySlotsKeepHiddenPlaceholders)
 {
-    setLayer (0, { 3, E, 21, 33 });
+    setLayer (0, { 3, UserSectionE, 21, 33 });
     auto& p = open (0);
 
     ASSERT_EQ (p.getSlotCount(), 4);
@@ -120,7 +114,7 @@ TEST_F (UserSectionTest, SlotsShowTheirStripsAndEmptySlotsKeepHiddenPlaceholders
         EXPECT_EQ (p.getChannelStrip (slot)->getX(), 2 + 47 * slot);
     }
 
-    EXPECT_EQ (p.getSlotChannel (1), E);
+    EXPECT_EQ (p.getSlotChannel (1), UserSectionE);
     ASSERT_NE (p.getChannelStrip (1), nullptr);
     EXPECT_FALSE (p.getChannelStrip (1)->isVisible());
     EXPECT_FALSE (p.getMixerStrip (1)->isVisible());
@@ -207,7 +201,7 @@ TEST_F (UserSectionTest, GrowingTheCountBuildsOnlyTheNewSlots)
 
     // Several at once (a loaded settings text, say): every new slot is built.
     layerNode (0).channels[3]->setIndex (10);
-    layerNode (0).channels[4]->setIndex (E);
+    layerNode (0).channels[4]->setIndex (UserSectionE);
     layerNode (0).channels[5]->setIndex (12);
     layerNode (0).count->setIndex (6);
     deliverPosted();
@@ -383,8 +377,8 @@ TEST_F (UserSectionTest, DcaSpillOfAnEmptyDcaIsTheDcaAlone)
 //==============================================================================
 TEST_F (UserSectionTest, MeterBanksFeedTheStripsOfTheirChannels)
 {
-    const Online online;
-    setLayer (0, { 3, 17, 22, 31, 33, E, 3 });
+    const ConnectedScope online;
+    setLayer (0, { 3, 17, 22, 31, 33, UserSectionE, 3 });
     auto& p = open (0);
 
     std::vector<MeterValue> values (100, (MeterValue) (-90 * 256));

@@ -56,7 +56,7 @@ namespace
         return formatText (out, capacity, c.format);
     }
 
-    std::string describe (const FormatCase& c)
+    std::string valueTextDescribe (const FormatCase& c)
     {
         std::string s = std::string ("format \"") + c.format + "\"";
 
@@ -196,8 +196,8 @@ TEST (FormatTextTest, WritesTheTextOfEveryCase)
         std::vector<char> out (c.expected.size() + 16, '~');
         const int length = callFormat (c, out.data(), out.size());
 
-        EXPECT_EQ (std::string (out.data()), c.expected) << describe (c);
-        EXPECT_EQ (length, static_cast<int> (c.expected.size())) << describe (c);
+        EXPECT_EQ (std::string (out.data()), c.expected) << valueTextDescribe (c);
+        EXPECT_EQ (length, static_cast<int> (c.expected.size())) << valueTextDescribe (c);
     }
 }
 
@@ -215,7 +215,7 @@ TEST (FormatTextTest, NeverWritesBeyondTheCapacity)
             const int length = callFormat (c, out.data(), capacity);
             const size_t kept = capacity == 0 ? 0 : std::min (capacity - 1, c.expected.size());
 
-            SCOPED_TRACE (describe (c) + ", capacity " + std::to_string (capacity));
+            SCOPED_TRACE (valueTextDescribe (c) + ", capacity " + std::to_string (capacity));
             EXPECT_EQ (out[capacity], canary);
             EXPECT_EQ (length, static_cast<int> (kept));
 

@@ -8,12 +8,12 @@
 
 namespace
 {
-    using Call = RecordingWindowFunctions::Call;
+    using WindowFunctionsCall = RecordingWindowFunctions::Call;
 
     struct WindowCase
     {
         std::function<void (juce::Component*)> callThroughInterface;
-        Call expected;
+        WindowFunctionsCall expected;
     };
 }
 

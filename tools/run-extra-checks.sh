@@ -14,9 +14,11 @@ in_sandbox() {
 }
 
 # 1. Fuzzers: clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer. All our code
-#    (and JUCE with it) carries the fuzzer's coverage hooks; only the targets link its main.
+#    (and JUCE with it) carries the fuzzer's coverage hooks; only the targets link its main. -O1 and
+#    line tables: a short bounded run gains less from -O2 than the build costs.
 configure_fuzz() {
     CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
         -DSONDER_FUZZ=ON -DBUILD_TESTING=OFF -DSONDER_SANITIZE=address,undefined \
         -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link > /dev/null
 }

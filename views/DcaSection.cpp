@@ -6,7 +6,7 @@
 
 namespace
 {
-    constexpr int meterGroup = 1;
+    constexpr int dcaMeterGroup = 1;
     constexpr int dcaBank = 8;
 }
 
@@ -32,7 +32,7 @@ bool DcaSection::handleMessage (const ChangeEntry& entry)
 {
     if (entry.kind == changeMeter)
     {
-        if (entry.group == meterGroup && entry.index == dcaBank && entry.data != nullptr)
+        if (entry.group == dcaMeterGroup && entry.index == dcaBank && entry.data != nullptr)
         {
             const auto* values = static_cast<const MeterValue*> (entry.data);
 

@@ -36,7 +36,7 @@ namespace
     constexpr int tabBarDepth = 36;
     constexpr int tabsWidth = 989;
     constexpr int tabsHeight = 342;
-    constexpr int meterGroup = 1;
+    constexpr int faderMeterGroup = 1;
     constexpr int tickGroup = 3;
     constexpr int lastInputStrip = 15;
     constexpr int lastAreaStrip = 20;
@@ -280,7 +280,7 @@ bool FaderSection::handleMessage (const ChangeEntry& e)
             break;
 
         case changeMeter:
-            if (e.group == meterGroup)
+            if (e.group == faderMeterGroup)
                 routeMeters (e);
             break;
 

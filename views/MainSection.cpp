@@ -28,16 +28,16 @@
 
 namespace
 {
-    constexpr juce::uint32 accent = 0xff42f2e8;
+    constexpr juce::uint32 mainAccent = 0xff42f2e8;
     constexpr juce::uint32 caption = 0xffaaaaaa;
     constexpr juce::uint32 curveOrange = 0xfffc8000;
-    constexpr juce::uint32 offGrey = 0xff808080;
-    constexpr juce::uint32 dynamicsOn = 0xff2e79ff;
+    constexpr juce::uint32 mainOffGrey = 0xff808080;
+    constexpr juce::uint32 mainDynamicsOn = 0xff2e79ff;
     constexpr juce::uint32 darkButton = 0xff111111;
 
     constexpr int dcaMeterBank = 8;
-    constexpr int reductionBank = 6;
-    constexpr int levelBank = 1;
+    constexpr int mainReductionBank = 6;
+    constexpr int mainLevelBank = 1;
 
     // The longest recording time the progress bar shows while the mixer reports none: 60 hours.
     constexpr int defaultRecordingRange = 216000;
@@ -74,21 +74,21 @@ namespace
         b.setImages (Images::get (row.normal), Images::get (row.down));
     }
 
-    void makeTransparentArea (xButton& b)
+    void mainTransparentArea (xButton& b)
     {
         b.setButtonText ({});
         b.setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
         b.setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
         b.setColour (juce::TextButton::textColourOffId, juce::Colours::transparentBlack);
-        b.setColour (juce::TextButton::textColourOnId, juce::Colour (accent));
+        b.setColour (juce::TextButton::textColourOnId, juce::Colour (mainAccent));
     }
 
-    bool isOn (const Cparam* p)
+    bool mainIsOn (const Cparam* p)
     {
         return p != nullptr && p->getIndex() == 1;
     }
 
-    Cchannel* stripOf (int channel)
+    Cchannel* mainStripOf (int channel)
     {
         if (mixerTree == nullptr || channel < 0 || channel >= ChannelIndex::stripCount)
             return nullptr;
@@ -104,7 +104,7 @@ namespace
 
     juce::Colour colourOf (int channel)
     {
-        auto* strip = stripOf (channel);
+        auto* strip = mainStripOf (channel);
         const auto* colour = strip != nullptr && strip->config != nullptr ? strip->config->color : nullptr;
         return stripPaletteColour (colour != nullptr ? (int) colour->getIndex() & 7 : 0);
     }
@@ -140,7 +140,7 @@ namespace
     constexpr int eqTab = 4;
     constexpr int compressorTab = 5;
 
-    constexpr juce::uint32 currentSnapshotColour = accent;
+    constexpr juce::uint32 currentSnapshotColour = mainAccent;
     constexpr juce::uint32 otherSnapshotColour = 0xffededed;
 
     // The tape file text is at most 255 characters (a 256-byte buffer).
@@ -245,7 +245,7 @@ MainSection::MainSection (juce::Component* ownerComponent)
 
     for (auto& slot : effectSlots)
     {
-        makeTransparentArea (slot);
+        mainTransparentArea (slot);
         slot.setClickingTogglesState (true);
         slot.addListener (this);
         addAndMakeVisible (slot);
@@ -255,8 +255,8 @@ MainSection::MainSection (juce::Component* ownerComponent)
     {
         auto& b = layerButtons[(size_t) i];
         b.setButtonText (layerTexts[i]);
-        b.setColour (juce::TextButton::buttonOnColourId, juce::Colour (accent));
-        b.setColour (juce::TextButton::textColourOnId, juce::Colour (accent));
+        b.setColour (juce::TextButton::buttonOnColourId, juce::Colour (mainAccent));
+        b.setColour (juce::TextButton::textColourOnId, juce::Colour (mainAccent));
         b.setColour (juce::TextButton::buttonColourId, juce::Colour (darkButton));
         b.addListener (this);
         addAndMakeVisible (b);
@@ -277,8 +277,8 @@ MainSection::MainSection (juce::Component* ownerComponent)
     {
         auto& b = automix[k];
         b.setButtonText (k == 0 ? "X" : "Y");
-        b.setColour (juce::TextButton::buttonOnColourId, juce::Colour (accent));
-        b.setColour (juce::TextButton::textColourOnId, juce::Colour (accent));
+        b.setColour (juce::TextButton::buttonOnColourId, juce::Colour (mainAccent));
+        b.setColour (juce::TextButton::textColourOnId, juce::Colour (mainAccent));
         b.setColour (juce::TextButton::buttonColourId, juce::Colour (darkButton));
         b.setColour (juce::TextButton::textColourOffId, juce::Colour (0xffededed));
 
@@ -313,14 +313,14 @@ MainSection::MainSection (juce::Component* ownerComponent)
 
     for (auto* b : { &eqThumbnailButton, &dynamicsThumbnailButton })
     {
-        makeTransparentArea (*b);
+        mainTransparentArea (*b);
         b->addListener (this);
         addAndMakeVisible (*b);
     }
 
     panBar.setSliderStyle (juce::Slider::LinearBar);
     panBar.setColour (juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
-    panBar.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (accent));
+    panBar.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (mainAccent));
     panBar.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff464646));
     panBar.setPopupDisplayEnabled (true, true, this, 2000);
     addAndMakeVisible (panBar);
@@ -356,7 +356,7 @@ void MainSection::setLayer (int newLayer)
         layerButtons[(size_t) i].setToggleState (i == layer, juce::dontSendNotification);
 
     const int c = masterChannel();
-    auto* master = stripOf (c);
+    auto* master = mainStripOf (c);
 
     // 2-3.
     if (! showsThumbnails() || master == nullptr || master->eq == nullptr)
@@ -373,7 +373,7 @@ void MainSection::setLayer (int newLayer)
             eqThumbnail.setVisible (false);
             geqThumbnail.setVisible (true);
             geqThumbnail.setChannel (c);
-            geqThumbnail.setBarColour (juce::Colour (isOn (master->eq->on) ? curveOrange : offGrey));
+            geqThumbnail.setBarColour (juce::Colour (mainIsOn (master->eq->on) ? curveOrange : mainOffGrey));
             geqThumbnail.repaint();
         }
         else
@@ -441,7 +441,7 @@ void MainSection::setLayer (int newLayer)
 
 void MainSection::showEqThumbnail (int channel)
 {
-    auto* strip = stripOf (channel);
+    auto* strip = mainStripOf (channel);
 
     if (strip == nullptr || strip->eq == nullptr)
         return;
@@ -459,9 +459,9 @@ void MainSection::showEqThumbnail (int channel)
 
 void MainSection::showDynamicsLook()
 {
-    const bool lit = isOn (dynamicsThumbnailButton.getParam());
+    const bool lit = mainIsOn (dynamicsThumbnailButton.getParam());
     dynamicsThumbnail.setLineWidth (lit ? 2.2f : 1.0f);
-    dynamicsThumbnail.setCurveColour (juce::Colour (lit ? dynamicsOn : offGrey));
+    dynamicsThumbnail.setCurveColour (juce::Colour (lit ? mainDynamicsOn : mainOffGrey));
 }
 
 //==============================================================================
@@ -527,7 +527,7 @@ bool MainSection::handleMessage (const ChangeEntry& entry)
             }
             else if (i >= ChannelIndex::firstBus && i < ChannelIndex::mainStrip)
             {
-                auto* strip = stripOf (i);
+                auto* strip = mainStripOf (i);
 
                 if (strip != nullptr && strip->config != nullptr)
                 {
@@ -598,7 +598,7 @@ bool MainSection::handleMessage (const ChangeEntry& entry)
             bool any = false;
 
             for (auto* sw : mixerTree->stat->soloSwitches)
-                any = any || isOn (sw);
+                any = any || mainIsOn (sw);
 
             clearSolo.setToggleState (any, juce::dontSendNotification);
             break;
@@ -640,14 +640,14 @@ bool MainSection::handleMessage (const ChangeEntry& entry)
 
 void MainSection::showBusName (int channel)
 {
-    auto* strip = stripOf (channel);
+    auto* strip = mainStripOf (channel);
     const int k = channel - ChannelIndex::firstBus;
 
     if (strip == nullptr || k < 0 || k >= 10)
         return;
 
     const auto name = textOf (strip->config->name);
-    const bool useName = isOn (mixerTree->localPrefs->busnames) && name.isNotEmpty();
+    const bool useName = mainIsOn (mixerTree->localPrefs->busnames) && name.isNotEmpty();
     layerButtons[(size_t) k].setButtonText (useName ? name : juce::String (defaultSendLabels[k]));
 }
 
@@ -668,7 +668,7 @@ void MainSection::showTape (const ChangeEntry& entry)
 
     if (m == tape.file)
     {
-        const auto text = isOn (mixerTree->stat->usbmounted) ? recorderFileText (textOf (tape.file)) : juce::String();
+        const auto text = mainIsOn (mixerTree->stat->usbmounted) ? recorderFileText (textOf (tape.file)) : juce::String();
         recorderFile.setText (text, false);
     }
     else if (m == tape.state)
@@ -707,7 +707,7 @@ void MainSection::showPreference (const ChangeEntry& entry)
     else if (m == prefs.busnames)
     {
         for (int c = ChannelIndex::firstBus; c < ChannelIndex::mainStrip; ++c)
-            if (auto* strip = stripOf (c))
+            if (auto* strip = mainStripOf (c))
                 strip->config->name->notifyChanged();
     }
     else if (m == prefs.guiscale)
@@ -724,11 +724,11 @@ void MainSection::showPreference (const ChangeEntry& entry)
 
         for (int k = 0; k < 4; ++k)
             if (m == prefs.windows[k + 1]->actpage)
-                windowButtons[k]->setToggleState (isOn (prefs.windows[k + 1]->actpage), juce::dontSendNotification);
+                windowButtons[k]->setToggleState (mainIsOn (prefs.windows[k + 1]->actpage), juce::dontSendNotification);
 
         for (int k = 0; k < 4; ++k)
             if (m == prefs.windows[(int) WindowKey::fx1 + k]->actpage)
-                effectSlots[(size_t) k].setToggleState (isOn (prefs.windows[(int) WindowKey::fx1 + k]->actpage),
+                effectSlots[(size_t) k].setToggleState (mainIsOn (prefs.windows[(int) WindowKey::fx1 + k]->actpage),
                                                         juce::dontSendNotification);
     }
 }
@@ -766,7 +766,7 @@ void MainSection::showMeters (const ChangeEntry& entry)
     const auto* v = static_cast<const MeterValue*> (entry.data);
     const int bank = entry.index;
 
-    if (bank == levelBank && layer <= mainLayer)
+    if (bank == mainLevelBank && layer <= mainLayer)
     {
         masterStrip.fader.setLevel (0, v[layer + 26]);
 
@@ -777,7 +777,7 @@ void MainSection::showMeters (const ChangeEntry& entry)
     {
         masterStrip.fader.setLevel (0, v[layer - firstDcaLayer]);
     }
-    else if (bank == reductionBank)
+    else if (bank == mainReductionBank)
     {
         if (layer < 6)
             reductionMeter.setLevel (0, v[layer + 32]);
@@ -944,7 +944,7 @@ void MainSection::showTab (int tab)
 void MainSection::showWindowState (juce::Button& button, WindowKey key)
 {
     // A click that opened nothing must not leave its button lit.
-    button.setToggleState (isOn (mixerTree->localPrefs->windows[(int) key]->actpage), juce::dontSendNotification);
+    button.setToggleState (mainIsOn (mixerTree->localPrefs->windows[(int) key]->actpage), juce::dontSendNotification);
 }
 
 void MainSection::copyChannel()
@@ -1027,7 +1027,7 @@ void MainSection::loadSnapshot()
 
     const int number = shownSnapshot + 1;
 
-    if (isOn (mixerTree->localPrefs->confirm[2]))
+    if (mainIsOn (mixerTree->localPrefs->confirm[2]))
     {
         DialogRequest question { "Load snapshot: ", juce::String (number) + ": " + name, { "Ok", "Cancel" },
                                  DialogRequest::Icon::question };
@@ -1232,7 +1232,7 @@ void MainSection::paint (juce::Graphics& g)
     {
         g.setColour (juce::Colour (0xff3e3e3e));
         g.fillRect (w - 46, 251, 45, 93);
-        g.setColour (juce::Colour (accent));
+        g.setColour (juce::Colour (mainAccent));
         g.drawRect (w - 47, 250, 47, 94, 1);
     }
     else if (layer <= mainLayer)
@@ -1305,9 +1305,9 @@ void MainSection::paint (juce::Graphics& g)
         g.setColour (colourOf (left + 1));
         g.fillRect (w - 52, 453 + 30 * p, 3, 20);
 
-        auto* strip = stripOf (left);
+        auto* strip = mainStripOf (left);
 
-        if (strip != nullptr && isOn (strip->link) && linkMark.isValid())
+        if (strip != nullptr && mainIsOn (strip->link) && linkMark.isValid())
             g.drawImage (linkMark, 48, 451 + 30 * p, 24, 24, 0, 0, linkMark.getWidth(), linkMark.getHeight());
     }
 

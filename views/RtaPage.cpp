@@ -52,7 +52,7 @@ namespace
         { 4000, "4k" }, { 5000, "5k" }, { 6000, "6k" }, { 8000, "8k" }, { 10000, "10k" }, { 18000, "Hz  " },
     };
 
-    bool isOn (const Cparam* p) { return p != nullptr && p->getIndex() != 0; }
+    bool rtaIsOn (const Cparam* p) { return p != nullptr && p->getIndex() != 0; }
 
     Crtasetup* view() { return localTree != nullptr ? localTree->rta : nullptr; }
     Crta* analyser() { return mixerTree != nullptr ? mixerTree->stat->rta : nullptr; }
@@ -160,7 +160,7 @@ void RtaPage::bindGainFader()
     if (v == nullptr)
         return;
 
-    auto* p = isOn (v->range) ? v->gain30 : v->gain;
+    auto* p = rtaIsOn (v->range) ? v->gain30 : v->gain;
     faders[gain].setParam (p);
     faders[gain].addListener (this);     // a listener is registered once however often it is added
     valueBoxes[gain].setParam (p);
@@ -175,7 +175,7 @@ void RtaPage::applyScaleLabels()
     setScaleLabels (scales[decay], decayScale);
     setScaleLabels (scales[peakHold], peakHoldScale);
 
-    if (v != nullptr && isOn (v->range))
+    if (v != nullptr && rtaIsOn (v->range))
         setScaleLabels (scales[gain], gainScale60);
     else
         setScaleLabels (scales[gain], gainScale30);
@@ -190,9 +190,9 @@ void RtaPage::applyCurveSetup()
     if (v == nullptr)
         return;
 
-    const bool wide = isOn (v->range);
+    const bool wide = rtaIsOn (v->range);
     const auto offset = (wide ? v->gain30 : v->gain)->getDisplayValue();
-    graph.setup (wide ? 60 : 30, isOn (v->autogain), (int) offset, true);
+    graph.setup (wide ? 60 : 30, rtaIsOn (v->autogain), (int) offset, true);
 }
 
 void RtaPage::sliderValueChanged (juce::Slider* slider)
@@ -247,7 +247,7 @@ void RtaPage::refresh()
     if (v != nullptr)
     {
         graph.setDataSource ([] { return rtaPageBuffer.data(); });
-        graph.setSpectrogram (isOn (v->mode));
+        graph.setSpectrogram (rtaIsOn (v->mode));
         graph.setOpacity (0.7f);
         applyCurveSetup();
         graph.clearImage();
@@ -355,7 +355,7 @@ bool RtaPage::handleMessage (const ChangeEntry& entry)
     }
     else if (p == v->mode)
     {
-        graph.setSpectrogram (isOn (v->mode));
+        graph.setSpectrogram (rtaIsOn (v->mode));
         displayMode.refresh();
         clearAndRepaintGraph();
     }

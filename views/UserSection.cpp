@@ -10,7 +10,7 @@
 
 namespace
 {
-    constexpr int meterGroup = 1;
+    constexpr int userSectionMeterGroup = 1;
     constexpr int lastReturn = ChannelIndex::firstBus - 1;
     constexpr int lastSpillMember = ChannelIndex::mainStrip - 1;   // the DCAs take strips 0-30
     constexpr int buttonSize = 36;
@@ -257,7 +257,7 @@ bool UserSection::handleMessage (const ChangeEntry& entry)
 
     if (entry.kind == changeMeter)
     {
-        if (entry.group != meterGroup || entry.data == nullptr)
+        if (entry.group != userSectionMeterGroup || entry.data == nullptr)
             return false;
 
         const auto* values = static_cast<const MeterValue*> (entry.data);

@@ -17,7 +17,7 @@ namespace
         { -30.0f, false, 3, reductionRed },
     };
 
-    const juce::Colour litLabel { 0xffaaaaaa };
+    const juce::Colour meterLitLabel { 0xffaaaaaa };
     const juce::Colour litTick { 0xff848688 };
     const juce::Colour darkScale { 0xff111111 };
 
@@ -235,7 +235,7 @@ void gMeter::paintLevelScale (juce::Graphics& g) const
     const auto w = getWidth();
     const auto h = getHeight();
     const auto tick = scaleLit ? litTick : darkScale;
-    const auto label = scaleLit ? litLabel : darkScale;
+    const auto label = scaleLit ? meterLitLabel : darkScale;
     const auto stepY = [this] (int step) { return (int) ((float) step * spacing + (float) topMargin); };
     ScaleLines lines (g);
 
@@ -303,7 +303,7 @@ void gMeter::paintReductionScale (juce::Graphics& g) const
     if (! showLabels)
         return;
 
-    g.setColour (scaleLit ? litLabel : darkScale);
+    g.setColour (scaleLit ? meterLitLabel : darkScale);
     g.setFont (juce::Font ("Arial", 10.0f, juce::Font::plain));
 
     for (int i = 1; i <= 6; ++i)

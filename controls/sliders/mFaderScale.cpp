@@ -5,7 +5,7 @@
 
 namespace
 {
-    const juce::Colour tickColour { 0xff848688 };
+    const juce::Colour mFaderScaleTickColour { 0xff848688 };
     const juce::Colour labelColour { 0xffaaaaaa };
 
     // Strip scale: 16 ticks 10.375 px apart, a label at every second one.
@@ -21,7 +21,7 @@ namespace
     // Type 3: the fader law's marks at the quarters of the travel.
     const char* const lawLabels[] = { "10", "0 ", "-10", "-30", "-oo" };
 
-    juce::Font labelFont()
+    juce::Font mFaderScaleLabelFont()
     {
         return juce::Font ("Arial", 10.0f, juce::Font::bold);
     }
@@ -40,7 +40,7 @@ namespace
 
 void mFader::paint (juce::Graphics& g)
 {
-    g.setFont (labelFont());
+    g.setFont (mFaderScaleLabelFont());
 
     if (faderType == 0)
         paintStripScale (g);
@@ -96,13 +96,13 @@ void mFader::paintDbScale (juce::Graphics& g) const
 
     for (int m = 1; m <= n; ++m)
     {
-        g.setColour (tickColour);
+        g.setColour (mFaderScaleTickColour);
         tick (g, (int) ((float) m * s + 9.0f), 13, w - 2);
         g.setColour (labelColour);
         label (g, dbLabels[m - 1], { 0, (int) ((float) m * s) + 4, 12, 11 });
     }
 
-    g.setColour (tickColour);
+    g.setColour (mFaderScaleTickColour);
     tick (g, 9, 0, w);
 }
 
@@ -111,7 +111,7 @@ void mFader::paintLawScale (juce::Graphics& g) const
     const auto w = getWidth();
     const auto s = (float) (getHeight() - 18) / 8.0f;
 
-    g.setColour (tickColour);
+    g.setColour (mFaderScaleTickColour);
 
     for (int i = 0; i <= 4; ++i)
         tick (g, (int) (2.0f * (float) i * s + 9.0f), 14, w - 2);

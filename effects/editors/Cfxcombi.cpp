@@ -1,5 +1,6 @@
 #include "effects/editors/Cfxcombi.h"
 
+#include "effects/editors/EffectMeterValues.h"
 #include "effects/layouts/EditorLayouts.h"
 #include "effects/meters/Ccombimtr.h"
 #include "link/MeterBank.h"
@@ -22,7 +23,7 @@ namespace
     // and the band reset that acts when it is switched on.
     constexpr int dotModeSwitch = 0, levelModeSwitch = 1, soloSwitch = 2, resetSwitch = 4;
 
-    constexpr int effectMeterBank = 3, valuesPerSlot = 14, firstBandValue = 2;
+    constexpr int firstBandValue = 2;
 
     std::unique_ptr<juce::Component> makeBandMeter (int band)
     {
@@ -387,10 +388,10 @@ bool Cfxcombi::parameterChanged (const ChangeEntry& entry)
 
 bool Cfxcombi::metersChanged (const ChangeEntry& entry)
 {
-    if (slotIndex < 0 || entry.index != effectMeterBank)
+    if (slotIndex < 0 || entry.index != EffectMeterValues::bank)
         return false;
 
-    const auto* values = meterBankValues (effectMeterBank) + valuesPerSlot * slotIndex;
+    const auto* values = meterBankValues (EffectMeterValues::bank) + EffectMeterValues::perSlot * slotIndex;
     const int half = offset > 0 ? 1 : 0;
 
     // The ten band values are interleaved: band k of half h at 2 + h + 2k.

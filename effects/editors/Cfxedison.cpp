@@ -1,5 +1,6 @@
 #include "Cfxedison.h"
 
+#include "effects/editors/EffectMeterValues.h"
 #include "effects/layouts/EditorLayouts.h"
 #include "link/MeterBank.h"
 #include "resources/Images.h"
@@ -8,8 +9,6 @@
 
 namespace
 {
-    constexpr int effectMeterBank = 3;
-    constexpr int valuesPerSlot = 14;
     constexpr int markerValue = 2;    // the slot's value that drives the marker
     constexpr int lastPosition = 10;
     constexpr const char* markerRole = "fx.edison.markers";
@@ -38,7 +37,7 @@ bool Cfxedison::metersChanged (const ChangeEntry&)
     if (meterSlot < 0 || meterSlot > 3)
         return false;
 
-    const auto position = markerPositionFor (meterBankValues (effectMeterBank)[valuesPerSlot * meterSlot + markerValue]);
+    const auto position = markerPositionFor (meterBankValues (EffectMeterValues::bank)[EffectMeterValues::perSlot * meterSlot + markerValue]);
 
     // Meter entries come twenty times a second: only a move is drawn, and only where it shows.
     if (position != markerPosition)

@@ -5,7 +5,7 @@
 
 namespace
 {
-    constexpr int stereoType = 48, dualType = 50;
+    constexpr int fairStereoType = 48, fairDualType = 50;
 }
 
 Cfxfaircomp::Cfxfaircomp (int internalType)
@@ -15,7 +15,7 @@ Cfxfaircomp::Cfxfaircomp (int internalType)
 
 std::unique_ptr<EffectContent> makeFairCompressorEditor (int internalType)
 {
-    if (internalType < stereoType || internalType > dualType)
+    if (internalType < fairStereoType || internalType > fairDualType)
         return nullptr;
 
     return std::make_unique<Cfxfaircomp> (internalType);

@@ -5,7 +5,7 @@
 
 namespace
 {
-    constexpr int stereoType = 51, dualType = 52;
+    constexpr int leisStereoType = 51, leisDualType = 52;
 }
 
 Cfxleiscomp::Cfxleiscomp (int internalType)
@@ -15,7 +15,7 @@ Cfxleiscomp::Cfxleiscomp (int internalType)
 
 std::unique_ptr<EffectContent> makeLeisureCompressorEditor (int internalType)
 {
-    if (internalType != stereoType && internalType != dualType)
+    if (internalType != leisStereoType && internalType != leisDualType)
         return nullptr;
 
     return std::make_unique<Cfxleiscomp> (internalType);

@@ -10,9 +10,9 @@
 
 namespace
 {
-    constexpr int stereoType = 53, dualType = 54;
+    constexpr int ultiStereoType = 53, ultiDualType = 54;
     constexpr int halfOffset = 6;
-    constexpr int onPar = 1, ratioPar = 6;
+    constexpr int ultiOnPar = 1, ratioPar = 6;
 }
 
 Cfxulticomp::Cfxulticomp (int internalType)
@@ -31,7 +31,7 @@ Cfxulticomp::Cfxulticomp (int internalType)
 
 int Cfxulticomp::base() const
 {
-    return getBuiltType() == dualType && getPage() > 0 ? halfOffset : 0;
+    return getBuiltType() == ultiDualType && getPage() > 0 ? halfOffset : 0;
 }
 
 Cparam* Cfxulticomp::getRatio() const
@@ -41,7 +41,7 @@ Cparam* Cfxulticomp::getRatio() const
 
 Cparam* Cfxulticomp::getOn() const
 {
-    return slotParameter (onPar + base());
+    return slotParameter (ultiOnPar + base());
 }
 
 Cparam* Cfxulticomp::localSwitch (int i) const
@@ -178,7 +178,7 @@ void Cfxulticomp::ratioButtonClicked (int i)
 
 std::unique_ptr<EffectContent> makeUltimoCompressorEditor (int internalType)
 {
-    if (internalType != stereoType && internalType != dualType)
+    if (internalType != ultiStereoType && internalType != ultiDualType)
         return nullptr;
 
     return std::make_unique<Cfxulticomp> (internalType);

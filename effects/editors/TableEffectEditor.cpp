@@ -19,7 +19,7 @@ namespace
         return role != nullptr && *role != 0 && Images::find (role) != nullptr;
     }
 
-    juce::Image pictureOf (const char* role, int width, int height)
+    juce::Image tablePictureOf (const char* role, int width, int height)
     {
         if (isBuiltIn (role))
             return Images::get (role);
@@ -37,13 +37,13 @@ namespace
 
         if (row.split == Split::pair)
         {
-            off = pictureOf (row.role, w, h);
-            on = pictureOf (row.onRole, off.getWidth(), off.getHeight());
+            off = tablePictureOf (row.role, w, h);
+            on = tablePictureOf (row.onRole, off.getWidth(), off.getHeight());
         }
         else
         {
             const bool side = row.split == Split::sideBySide;
-            auto whole = pictureOf (row.role, side ? 2 * w : w, side ? h : 2 * h);
+            auto whole = tablePictureOf (row.role, side ? 2 * w : w, side ? h : 2 * h);
             const int hw = side ? whole.getWidth() / 2 : whole.getWidth();
             const int hh = side ? whole.getHeight() : whole.getHeight() / 2;
             off = whole.getClippedImage ({ 0, 0, hw, hh });
@@ -108,7 +108,7 @@ void TableEffectEditor::build (const EffectRow& row)
         {
             const int frameW = row.width > 0 ? row.width : 40;
             const int frameH = row.height > 0 ? row.height : 40;
-            const auto strip = pictureOf (row.role, frameW * row.frames, frameH);
+            const auto strip = tablePictureOf (row.role, frameW * row.frames, frameH);
             auto knob = std::make_unique<FxRotary> (FxRotary::Strip { strip, row.frames, row.direction, row.startFrame,
                                                                       isBuiltIn (row.role) });
             auto* k = knob.get();
@@ -189,7 +189,7 @@ void TableEffectEditor::build (const EffectRow& row)
         {
             // Bound to nothing: it shows the frame its editor chooses, over the background.
             const bool stacked = row.split == EffectRow::Split::stacked;
-            auto picture = std::make_unique<FxPicture> (pictureOf (row.role, 1, 1), row.frames, stacked);
+            auto picture = std::make_unique<FxPicture> (tablePictureOf (row.role, 1, 1), row.frames, stacked);
             picture->showFrame (row.startFrame);
             b->naturalWidth = picture->getWidth();
             b->naturalHeight = picture->getHeight();
@@ -200,7 +200,7 @@ void TableEffectEditor::build (const EffectRow& row)
         case Kind::picture:
         {
             const bool stacked = row.split == EffectRow::Split::stacked;
-            auto picture = std::make_unique<FxPicture> (pictureOf (row.role, stacked ? 20 : 20 * row.frames, stacked ? 20 * row.frames : 20),
+            auto picture = std::make_unique<FxPicture> (tablePictureOf (row.role, stacked ? 20 : 20 * row.frames, stacked ? 20 * row.frames : 20),
                                                         row.frames, stacked);
             auto* pp = picture.get();
             b->naturalWidth = picture->getWidth();

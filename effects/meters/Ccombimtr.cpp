@@ -13,7 +13,7 @@ namespace
 
     constexpr int middleRow = 10;
 
-    int truncated (double v) { return (int) std::trunc (v); }
+    int combiMeterTruncated (double v) { return (int) std::trunc (v); }
 }
 
 Ccombimtr::Ccombimtr (int meterBand) : band (meterBand)
@@ -58,8 +58,8 @@ const gui_meter_led* Ccombimtr::getLamp (int row) const
 void Ccombimtr::showGainReduction (int value, float gainDb)
 {
     // The mark sits at the middle row for 0 dB and one row higher per dB of gain.
-    const int top = juce::jlimit (0, lastRow, middleRow - truncated ((double) gainDb - 0.5));
-    const int end = juce::jlimit (0, lastRow, top - truncated (value * valueScale * 6 + 0.5));
+    const int top = juce::jlimit (0, lastRow, middleRow - combiMeterTruncated ((double) gainDb - 0.5));
+    const int end = juce::jlimit (0, lastRow, top - combiMeterTruncated (value * valueScale * 6 + 0.5));
 
     setLamp (top, true);
     position = top + 1;
@@ -99,7 +99,7 @@ void Ccombimtr::showLevel (int value)
 
 void Ccombimtr::showDot (int value)
 {
-    const int row = truncated (value * valueScale * 6 + 0.5) + middleRow;
+    const int row = combiMeterTruncated (value * valueScale * 6 + 0.5) + middleRow;
 
     for (int r = 0; r < lampCount; ++r)
         setLamp (r, r == row);

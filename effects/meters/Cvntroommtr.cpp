@@ -2,7 +2,7 @@
 
 namespace
 {
-    constexpr int lampType = 4;   // a plain red rectangle
+    constexpr int roomLampType = 4;   // a plain red rectangle
 
     // Lamp k is lit above -dbBelow[k] dB.
     constexpr double dbBelow[Cvntroommtr::lampCount] = { 0.1, 1, 2, 4, 6, 8, 10, 12, 14, 16,
@@ -15,7 +15,7 @@ Cvntroommtr::Cvntroommtr()
 
     for (int k = 0; k < lampCount; ++k)
     {
-        lamps[(size_t) k] = std::make_unique<gui_meter_led> (lampType, k);
+        lamps[(size_t) k] = std::make_unique<gui_meter_led> (roomLampType, k);
         addAndMakeVisible (*lamps[(size_t) k]);
     }
 

@@ -18,8 +18,8 @@ namespace
     const char* const detectorTexts[2] = { "PEAK", "RMS" };
     const char* const peakHoldTexts[9] = { "OFF", "1s", "2s", "3s", "4s", "5s", "6s", "7s", "8s" };
 
-    const char* const addressNodeNames[3] = { "addr", "mask", "gateway" };
-    const char* const octetNames[4] = { "0", "1", "2", "3" };
+    const char* const prefsNodesAddressNodeNames[3] = { "addr", "mask", "gateway" };
+    const char* const prefsNodesOctetNames[4] = { "0", "1", "2", "3" };
 
     using P = Cprefs;
 
@@ -56,7 +56,7 @@ namespace
         { option ("mode", isModeTexts),         0, &P::isMode },
     };
 
-    const IdParamRow<Crtaprefs> rtaRows[] =
+    const IdParamRow<Crtaprefs> prefsNodesRtaRows[] =
     {
         { option ("det", detectorTexts),                                  0, &Crtaprefs::det },
         { logarithmic ("decay", 0.25f, 16.0f, 19, "%.2f", unitSeconds),   0, &Crtaprefs::decay },
@@ -68,10 +68,10 @@ namespace
     {
         for (int node = 0; node < 3; ++node)
         {
-            auto* address = parent.add<Cnode> (addressNodeNames[node], kindPrefs, 0);
+            auto* address = parent.add<Cnode> (prefsNodesAddressNodeNames[node], kindPrefs, 0);
 
             for (int octet = 0; octet < 4; ++octet)
-                octets[node * 4 + octet] = address->addChild (makeParam (integer (octetNames[octet], 0, 255), 0));
+                octets[node * 4 + octet] = address->addChild (makeParam (integer (prefsNodesOctetNames[octet], 0, 255), 0));
         }
     }
 
@@ -151,7 +151,7 @@ int parseDottedAddress (const char* text, int32_t length, Cparam* const* octets)
 //==============================================================================
 Crtaprefs::Crtaprefs() : Cnode ("rta", kindGroup, 0)
 {
-    addParams (*this, *this, rtaRows);
+    addParams (*this, *this, prefsNodesRtaRows);
 }
 
 Cprefs::Cprefs() : Cnode ("-prefs", kindPrefs, 0)

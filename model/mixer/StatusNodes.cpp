@@ -51,13 +51,13 @@ namespace
         { integer ("count", 0, 200), 0, &Cstate::usbCount },
     };
 
-    const IdParamRow<Crta> rtaRows[] =
+    const IdParamRow<Crta> statusNodesRtaRows[] =
     {
         { option ("source", rtaSourceTexts), 0, &Crta::source },
         { option ("pos", rtaPosTexts),       0, &Crta::pos },
     };
 
-    const IdParamRow<Cnetworks> networkRows[] =
+    const IdParamRow<Cnetworks> statusNodesNetworkRows[] =
     {
         { text ("ssid", 32),                         0, &Cnetworks::ssid },
         { integer ("strength", 0, 100),              0, &Cnetworks::strength },
@@ -82,7 +82,7 @@ namespace
 //==============================================================================
 Crta::Crta() : Cnode ("rta", kindStatus, 0)
 {
-    addParams (*this, *this, rtaRows);
+    addParams (*this, *this, statusNodesRtaRows);
 }
 
 // The analyser source is only shown; nothing reacts to it inside the tree.
@@ -90,7 +90,7 @@ void Crta::changed() {}
 
 Cnetworks::Cnetworks (int index) : Cnode (index + 1, "%02d", kindStatus, 0)
 {
-    addParams (*this, *this, networkRows);
+    addParams (*this, *this, statusNodesNetworkRows);
 }
 
 Ctape::Ctape() : Cnode ("tape", kindTape, 0)

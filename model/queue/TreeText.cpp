@@ -10,7 +10,7 @@
 
 namespace
 {
-    bool isBlank (char c) noexcept
+    bool treeTextIsBlank (char c) noexcept
     {
         return c == ' ' || (c >= '\t' && c <= '\r');
     }
@@ -237,7 +237,7 @@ bool Cnode::parseValues (Cnode* node, const char* text, int32_t& position)
         return result;
     }
 
-    while (isBlank (text[position]))
+    while (treeTextIsBlank (text[position]))
         ++position;
 
     // Blanks at the end of a line carry no value: reading them as an empty one would fail a
@@ -261,7 +261,7 @@ bool Cnode::parseValues (Cnode* node, const char* text, int32_t& position)
 
     const auto start = position;
 
-    while (text[position] != 0 && ! isBlank (text[position]))
+    while (text[position] != 0 && ! treeTextIsBlank (text[position]))
         ++position;
 
     return param->parse (text + start, position - start);
@@ -278,7 +278,7 @@ TextLineTarget findTextLineTarget (Cnode* base, const char* line, Cnode* current
     TextLineTarget target;
     int32_t position = 0;
 
-    while (isBlank (line[position]))
+    while (treeTextIsBlank (line[position]))
         ++position;
 
     if (line[position] == 0 || line[position] == '#')
@@ -286,7 +286,7 @@ TextLineTarget findTextLineTarget (Cnode* base, const char* line, Cnode* current
 
     const auto tokenStart = position;
 
-    while (line[position] != 0 && ! isBlank (line[position]))
+    while (line[position] != 0 && ! treeTextIsBlank (line[position]))
         ++position;
 
     const auto tokenLength = position - tokenStart;
@@ -301,7 +301,7 @@ TextLineTarget findTextLineTarget (Cnode* base, const char* line, Cnode* current
         return target;
     }
 
-    while (isBlank (line[position]))
+    while (treeTextIsBlank (line[position]))
         ++position;
 
     target.form = line[position] == 0 ? TextLineTarget::Form::pathOnly : TextLineTarget::Form::values;

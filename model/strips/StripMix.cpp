@@ -12,16 +12,16 @@ namespace
 {
     constexpr Presence toBuses = presentFor (0, 5);
     constexpr Presence toFxSends = presentFor (6, 9);
-    constexpr Presence oddSends = presentFor (0, 0) | presentFor (2, 2) | presentFor (4, 4);
+    constexpr Presence stripMixOddSends = presentFor (0, 0) | presentFor (2, 2) | presentFor (4, 4);
 
     // Keyed by send number, not by strip.
-    const ParamRow<Cchsend> sendRows[] =
+    const ParamRow<Cchsend> stripMixSendRows[] =
     {
         { sendLevel ("level", 161),                                       presentForAll, &Cchsend::level },
         { onOff ("grpon"),                                                presentForAll, &Cchsend::grpon },
         { option ("tap", StripTexts::sendTaps),                           toBuses,       &Cchsend::tap },
         { option ("tap", StripTexts::sendTaps, 5),                        toFxSends,     &Cchsend::tap },
-        { unlinked (linear ("pan", -100.0f, 100.0f, 101, "%+f", unitNone)), oddSends,    &Cchsend::pan }
+        { unlinked (linear ("pan", -100.0f, 100.0f, 101, "%+f", unitNone)), stripMixOddSends,    &Cchsend::pan }
     };
 
     const ParamRow<Cchmix> mixRows[] =
@@ -33,7 +33,7 @@ namespace
         { linear ("pan", -100.0f, 100.0f, 101, "%+f", unitNone),          presentFor (31, 31), &Cchmix::pan }
     };
 
-    const ParamRow<Cgrpmap> groupRows[] =
+    const ParamRow<Cgrpmap> stripMixGroupRows[] =
     {
         { formattedInteger ("dca", 15, "%%%04b"),                         presentFor (0, 30), &Cgrpmap::dca },
         { formattedInteger ("mute", 15, "%%%04b"),                        presentFor (0, 30), &Cgrpmap::mute }
@@ -58,7 +58,7 @@ namespace
 Cchsend::Cchsend (int32_t channelIndex, int32_t number)
     : Cnode (number + 1, "%02d", kindSend, channelIndex), sendNumber (number)
 {
-    addParams (*this, sendRows, sendNumber, channelIndex);
+    addParams (*this, stripMixSendRows, sendNumber, channelIndex);
 }
 
 //==============================================================================
@@ -92,7 +92,7 @@ void Cchmix::changed()
 Cgrpmap::Cgrpmap (int32_t channelIndex)
     : Cnode ("grp", kindMix, channelIndex)
 {
-    addParams (*this, groupRows, channelIndex, channelIndex);
+    addParams (*this, stripMixGroupRows, channelIndex, channelIndex);
 }
 
 void Cgrpmap::changed()

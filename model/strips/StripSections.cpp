@@ -8,26 +8,26 @@ using namespace ParamRows;
 
 namespace
 {
-    constexpr Presence inputs = presentFor (0, 15);
+    constexpr Presence stripSectionsInputs = presentFor (0, 15);
     constexpr Presence returns = presentFor (16, 20);
-    constexpr Presence inputsAndReturns = presentFor (0, 20);
+    constexpr Presence stripSectionsInputsAndReturns = presentFor (0, 20);
 
     const ParamRow<Cchconfig> configRows[] =
     {
         { unlinked (text ("name", 16)),                                   presentForAll, &Cchconfig::name },
         { integer ("color", 0, 15),                                       presentForAll, &Cchconfig::color },
-        { unlinked (option ("insrc", StripTexts::inputSources)),          inputs,        &Cchconfig::insrc },
-        { unlinked (option ("rtnsrc", StripTexts::usbReturns)),           inputs,        &Cchconfig::rtnsrc },
+        { unlinked (option ("insrc", StripTexts::inputSources)),          stripSectionsInputs,        &Cchconfig::insrc },
+        { unlinked (option ("rtnsrc", StripTexts::usbReturns)),           stripSectionsInputs,        &Cchconfig::rtnsrc },
         { option ("rtnsrc", StripTexts::usbReturnPairs),                  returns,       &Cchconfig::rtnsrc }
     };
 
     const ParamRow<Cchpreamp> preampRows[] =
     {
-        { linear ("rtntrim", -18.0f, 18.0f, 145, "%+.1f", unitDb),        inputsAndReturns, &Cchpreamp::rtntrim },
-        { onOff ("rtnsw"),                                                inputsAndReturns, &Cchpreamp::rtnsw },
-        { onOff ("invert"),                                               inputs,           &Cchpreamp::invert },
-        { onOff ("hpon"),                                                 inputs,           &Cchpreamp::hpon },
-        { logarithmic ("hpf", 20.0f, 400.0f, 101, "%3f", unitHz),         inputs,           &Cchpreamp::hpf }
+        { linear ("rtntrim", -18.0f, 18.0f, 145, "%+.1f", unitDb),        stripSectionsInputsAndReturns, &Cchpreamp::rtntrim },
+        { onOff ("rtnsw"),                                                stripSectionsInputsAndReturns, &Cchpreamp::rtnsw },
+        { onOff ("invert"),                                               stripSectionsInputs,           &Cchpreamp::invert },
+        { onOff ("hpon"),                                                 stripSectionsInputs,           &Cchpreamp::hpon },
+        { logarithmic ("hpf", 20.0f, 400.0f, 101, "%3f", unitHz),         stripSectionsInputs,           &Cchpreamp::hpf }
     };
 
     const ParamRow<Cchinsert> insertRows[] =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlHarness.h"
+#include "Scopes.h"
 
 #include "link/MeterBank.h"
 #include "model/local/LocalTree.h"
@@ -9,14 +10,6 @@
 
 #include <memory>
 #include <vector>
-
-/** The link counted as connected or not while it lives. */
-struct ConnectedScope
-{
-    explicit ConnectedScope (bool connected) : saved (osc::LinkState::connected.load()) { osc::LinkState::connected = connected; }
-    ~ConnectedScope() { osc::LinkState::connected = saved; }
-    bool saved;
-};
 
 /** A main section on the controls bench as the main component holds it: the first channel
     selected, the bus master on the main mix, nothing left posted. The test hands it what the

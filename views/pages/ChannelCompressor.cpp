@@ -11,7 +11,7 @@ namespace
     const char* const kneeLabels[] = { "0", "1", "2", "3", "4", "5" };
     const char* const modeLabels[] = { "Comp", "Exp" };
     const char* const envelopeLabels[] = { "Lin", "Log" };
-    const char* const detectorLabels[] = { "Peak", "RMS" };
+    const char* const channelCompressorDetectorLabels[] = { "Peak", "RMS" };
 
     // Any section but the gate's selects the compressor presets.
     constexpr int compressorPresetSection = 1;
@@ -35,7 +35,7 @@ ChannelCompressor::ChannelCompressor (juce::Component* owner)
       kneeSelector (true, kneeLabels, 6, 16, selectorText),
       modeSelector (false, modeLabels, 2, 62, selectorText),
       envelopeSelector (true, envelopeLabels, 2, 19, selectorText),
-      detectorSelector (true, detectorLabels, 2, 19, selectorText)
+      detectorSelector (true, channelCompressorDetectorLabels, 2, 19, selectorText)
 {
     autoSwitch.setButtonText ("Auto Time");
     addAndMakeVisible (autoSwitch);

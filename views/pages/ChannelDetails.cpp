@@ -45,7 +45,7 @@ namespace
         return p != nullptr ? (int) p->getIndex() : 0;
     }
 
-    bool isOn (const Cparam* p)
+    bool channelDetailsIsOn (const Cparam* p)
     {
         return p != nullptr && p->getIndex() == 1;
     }
@@ -428,7 +428,7 @@ void ChannelDetails::bindSends()
         auto* pairBus = mixerTree->channels[ChannelIndex::firstBus + 2 * k];
         auto* first = withSends ? s->mix->sends[2 * k] : nullptr;
 
-        if (first != nullptr && pairBus != nullptr && isOn (pairBus->link) && first->pan != nullptr)
+        if (first != nullptr && pairBus != nullptr && channelDetailsIsOn (pairBus->link) && first->pan != nullptr)
         {
             bindOrHide (busSends[(size_t) (2 * k + 1)], nullptr);
             bindOrHide (groupSwitches[(size_t) (2 * k + 1)], nullptr);

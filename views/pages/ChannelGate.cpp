@@ -9,7 +9,7 @@
 
 namespace
 {
-    const char* const modeLabels[] = { "Exp 2:1", "Exp 3:1", "Exp 4:1", "Gate", "Ducker" };
+    const char* const gateModeLabels[] = { "Exp 2:1", "Exp 3:1", "Exp 4:1", "Gate", "Ducker" };
 
     DynamicsPage::Shape gateShape()
     {
@@ -25,7 +25,7 @@ namespace
 
 ChannelGate::ChannelGate (juce::Component* owner)
     : DynamicsPage (owner, gateShape()),
-      modeSelector (true, modeLabels, 5, 18, juce::Colour (pagelook::textColour))
+      modeSelector (true, gateModeLabels, 5, 18, juce::Colour (pagelook::textColour))
 {
     addAndMakeVisible (modeSelector);
     bindings.add (&modeSelector);

@@ -16,37 +16,37 @@ std::array<MeterValue, CrtaCurve::bandCount> ChannelGeq::geqRtaBuffer;
 
 namespace
 {
-    constexpr MeterValue noValue = -32768;
+    constexpr MeterValue channelGeqNoValue = -32768;
     constexpr int faderTop = 40;
 
-    const char* const modeLabels[] = { "PEQ", "GEQ", "FEQ" };
+    const char* const geqModeLabels[] = { "PEQ", "GEQ", "FEQ" };
 
-    bool isOn (const Cparam* p) { return p != nullptr && p->getIndex() != 0; }
+    bool geqIsOn (const Cparam* p) { return p != nullptr && p->getIndex() != 0; }
 
     bool hasGraphicEq (int c)
     {
         return (c >= ChannelIndex::firstBus && c < ChannelIndex::firstBus + 6) || c == ChannelIndex::mainStrip;
     }
 
-    Cchannel* stripOf (int c)
+    Cchannel* geqStripOf (int c)
     {
         return mixerTree != nullptr ? mixerTree->channels[c] : nullptr;
     }
 
-    Crtasetup* view() { return localTree != nullptr ? localTree->rta : nullptr; }
+    Crtasetup* channelGeqView() { return localTree != nullptr ? localTree->rta : nullptr; }
 
     /** The band's middle position, 0 dB. */
     int middleOf (const Cparam& band) { return band.getStepCount() / 2; }
 }
 
 ChannelGeq::ChannelGeq (juce::Component* ownerComponent)
-    : modeSelector (true, modeLabels, 3, 19, juce::Colour (pagelook::textColour)),
+    : modeSelector (true, geqModeLabels, 3, 19, juce::Colour (pagelook::textColour)),
       header (ownerComponent, 0),
       output (ownerComponent, 0),
       owner (ownerComponent)
 {
-    geqRtaBuffer.fill (noValue);
-    const auto* busOne = stripOf (ChannelIndex::firstBus);
+    geqRtaBuffer.fill (channelGeqNoValue);
+    const auto* busOne = geqStripOf (ChannelIndex::firstBus);
 
     for (int n = 0; n < bandCount; ++n)
     {
@@ -68,7 +68,7 @@ ChannelGeq::ChannelGeq (juce::Component* ownerComponent)
     resetButton.addListener (this);
     addAndMakeVisible (resetButton);
 
-    if (auto* v = view())
+    if (auto* v = channelGeqView())
     {
         rtaSwitch.setParam (v->rtaongeq);
         postSwitch.setParam (v->geqpost);
@@ -94,7 +94,7 @@ ChannelGeq::~ChannelGeq()
 
 void ChannelGeq::setChannel (int c)
 {
-    auto* strip = hasGraphicEq (c) ? stripOf (c) : nullptr;
+    auto* strip = hasGraphicEq (c) ? geqStripOf (c) : nullptr;
 
     if (strip == nullptr || strip->geq == nullptr || strip->eq == nullptr)
         return;
@@ -109,17 +109,17 @@ void ChannelGeq::setChannel (int c)
     eqSwitch.setParam (strip->eq->on);
     modeSelector.setParam (strip->eq->mode);     // lights the mode's button, when it has one
     modeSelector.setVisible (true);
-    geqRtaBuffer.fill (noValue);
+    geqRtaBuffer.fill (channelGeqNoValue);
 
-    auto* v = view();
+    auto* v = channelGeqView();
 
-    if (v == nullptr || ! isOn (v->rtaongeq))
+    if (v == nullptr || ! geqIsOn (v->rtaongeq))
         return;
 
     graph.setDataSource ([] { return geqRtaBuffer.data(); });
-    graph.setSpectrogram (isOn (v->modegeq));
+    graph.setSpectrogram (geqIsOn (v->modegeq));
     graph.setOpacity ((float) v->visibility->getIndex() * 0.0625f);
-    graph.setup (44, isOn (v->autogain), (int) v->gain->getDisplayValue() + 12, false);
+    graph.setup (44, geqIsOn (v->autogain), (int) v->gain->getDisplayValue() + 12, false);
     graph.clearImage();
     updateRtaSource();
 
@@ -135,12 +135,12 @@ void ChannelGeq::raiseFaders()
 
 void ChannelGeq::updateRtaSource()
 {
-    auto* v = view();
+    auto* v = channelGeqView();
 
     if (v == nullptr || mixerTree == nullptr)
         return;
 
-    if (! isVisible() || ! isOn (v->rtaongeq))
+    if (! isVisible() || ! geqIsOn (v->rtaongeq))
     {
         pointAnalyserAtSource();
         return;
@@ -178,8 +178,8 @@ bool ChannelGeq::handleMessage (const ChangeEntry& entry)
         return false;
     }
 
-    auto* strip = stripOf (channel);
-    auto* v = view();
+    auto* strip = geqStripOf (channel);
+    auto* v = channelGeqView();
 
     if (entry.kind != changeLocal || strip == nullptr || v == nullptr)
         return false;
@@ -196,7 +196,7 @@ bool ChannelGeq::handleMessage (const ChangeEntry& entry)
     }
     else if (p == v->modegeq)
     {
-        graph.setSpectrogram (isOn (v->modegeq));
+        graph.setSpectrogram (geqIsOn (v->modegeq));
         graph.repaint();
         specSwitch.refresh();
         raiseFaders();
@@ -210,7 +210,7 @@ bool ChannelGeq::handleMessage (const ChangeEntry& entry)
     }
     else if (p == v->rtaongeq)
     {
-        if (isOn (v->rtaongeq))
+        if (geqIsOn (v->rtaongeq))
         {
             graph.setVisible (true);
             setChannel (channel);
@@ -243,14 +243,14 @@ bool ChannelGeq::handleMessage (const ChangeEntry& entry)
 
 void ChannelGeq::buttonClicked (juce::Button* button)
 {
-    auto* strip = stripOf (channel);
+    auto* strip = geqStripOf (channel);
 
     if (button != &resetButton || strip == nullptr || strip->geq == nullptr)
         return;
 
     const auto* prefs = mixerTree->localPrefs;
 
-    if (prefs != nullptr && isOn (prefs->confirm[0]))
+    if (prefs != nullptr && geqIsOn (prefs->confirm[0]))
     {
         DialogRequest request;
         request.title = "Reset GEQ and lose";
@@ -303,7 +303,7 @@ void ChannelGeq::resized()
     postSwitch.setBounds (710, 240, 50, 20);
     specSwitch.setBounds (710, 264, 50, 20);
 
-    const auto* v = view();
+    const auto* v = channelGeqView();
     graph.setVisible (v != nullptr && v->rtaongeq->getIndex() == 1);
     raiseFaders();
 }

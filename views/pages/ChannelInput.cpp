@@ -30,7 +30,7 @@ namespace
         "USB 01/02", "USB 03/04", "USB 05/06", "USB 07/08", "USB 09/10", "USB 11/12", "USB 13/14",
         "USB 15/16", "USB 17/18" };
 
-    constexpr int auxHeadamp = 16;
+    constexpr int inputAuxHeadamp = 16;
 
     /** One switch: its place and the roles of its normal (index 0) and down (index 1) pictures. */
     struct SwitchLook
@@ -52,7 +52,7 @@ namespace
 
     /** Binds a control, or unbinds and hides it when there is nothing to bind. */
     template <class Control>
-    void bindOrHide (Control& control, Cparam* p)
+    void inputBindOrHide (Control& control, Cparam* p)
     {
         control.setParam (p);
 
@@ -63,10 +63,10 @@ namespace
     /** A value box follows its fader: bound to its parameter while it shows, else hidden. */
     void followFader (xTextbox& box, const xFader& fader)
     {
-        bindOrHide (box, fader.isVisible() ? fader.getParam() : nullptr);
+        inputBindOrHide (box, fader.isVisible() ? fader.getParam() : nullptr);
     }
 
-    void fillBox (juce::ComboBox& box, const char* const* items, int count)
+    void channelInputFillBox (juce::ComboBox& box, const char* const* items, int count)
     {
         box.clear (juce::dontSendNotification);
 
@@ -75,12 +75,12 @@ namespace
                 box.addItem (items[i], i + 1);
     }
 
-    Cchannel* stripOf (int channel)
+    Cchannel* inputStripOf (int channel)
     {
         return mixerTree != nullptr && channel >= 0 && channel < ChannelIndex::stripCount ? mixerTree->channels[channel] : nullptr;
     }
 
-    Cheadamp* headamp (int index)
+    Cheadamp* inputHeadamp (int index)
     {
         return mixerTree != nullptr && index >= 0 && index < 24 ? mixerTree->headamps[index] : nullptr;
     }
@@ -118,12 +118,12 @@ ChannelInput::ChannelInput (juce::Component* ownerComponent)
     for (auto* box : { &gainBox, &trimBox, &lowCutBox })
         pagelook::styleValueBox (*box);
 
-    fillBox (sourceBox, sourcesOld, sourceCount);
-    fillBox (usbReturnBox, usbReturns, (int) std::size (usbReturns));
+    channelInputFillBox (sourceBox, sourcesOld, sourceCount);
+    channelInputFillBox (usbReturnBox, usbReturns, (int) std::size (usbReturns));
     int insertItemCount = 0;
     const auto* insertItems = insertBoxItems (InsertBox::halves, insertItemCount);
-    fillBox (insertBox, insertItems, insertItemCount);
-    fillBox (returnSourceBox, returnSources, (int) std::size (returnSources));
+    channelInputFillBox (insertBox, insertItems, insertItemCount);
+    channelInputFillBox (returnSourceBox, returnSources, (int) std::size (returnSources));
 
     for (auto* box : { &sourceBox, &usbReturnBox, &insertBox, &returnSourceBox })
         pagelook::styleComboBox (*box);
@@ -184,7 +184,7 @@ void ChannelInput::setChannel (int c)
 {
     channel = c;
 
-    if (c < 0 || c >= ChannelIndex::firstBus || stripOf (c) == nullptr || (! isInputChannel() && ! isOldClass()))
+    if (c < 0 || c >= ChannelIndex::firstBus || inputStripOf (c) == nullptr || (! isInputChannel() && ! isOldClass()))
     {
         setVisible (false);
         return;
@@ -204,15 +204,15 @@ void ChannelInput::setChannel (int c)
 
 void ChannelInput::bindGainBySource()
 {
-    auto* strip = stripOf (channel);
+    auto* strip = inputStripOf (channel);
     const int source = strip->config->insrc != nullptr ? strip->config->insrc->getIndex() : -1;
     const int modelClass = currentModelClass.load();
-    auto* amp = headamp (headampFor (source, modelClass));
+    auto* amp = inputHeadamp (headampFor (source, modelClass));
 
     gainScale.setType (gainScaleTypeFor (source, modelClass));
     gainScale.repaint();
-    bindOrHide (phantomSwitch, amp != nullptr ? amp->phantom : nullptr);
-    bindOrHide (gainFader, amp != nullptr ? amp->gain : nullptr);
+    inputBindOrHide (phantomSwitch, amp != nullptr ? amp->phantom : nullptr);
+    inputBindOrHide (gainFader, amp != nullptr ? amp->gain : nullptr);
     followFader (gainBox, gainFader);
     gainScale.setVisible (amp != nullptr);
     repaint();
@@ -220,22 +220,22 @@ void ChannelInput::bindGainBySource()
 
 void ChannelInput::bindInputChannel()
 {
-    auto* strip = stripOf (channel);
+    auto* strip = inputStripOf (channel);
     auto& preamp = *strip->preamp;
     const bool oldClass = isOldClass();
 
     bindGainBySource();
-    bindOrHide (trimFader, oldClass ? preamp.rtntrim : nullptr);
-    bindOrHide (lowCutFader, preamp.hpf);
+    inputBindOrHide (trimFader, oldClass ? preamp.rtntrim : nullptr);
+    inputBindOrHide (lowCutFader, preamp.hpf);
     followFader (trimBox, trimFader);
     followFader (lowCutBox, lowCutFader);
 
-    bindOrHide (adSwitch, oldClass ? preamp.rtnsw : nullptr);
-    bindOrHide (usbSwitch, oldClass ? preamp.rtnsw : nullptr);
-    bindOrHide (polaritySwitch, preamp.invert);
-    bindOrHide (linkSwitch, strip->link);
-    bindOrHide (lowCutSwitch, preamp.hpon);
-    bindOrHide (insertSwitch, strip->insert->on);
+    inputBindOrHide (adSwitch, oldClass ? preamp.rtnsw : nullptr);
+    inputBindOrHide (usbSwitch, oldClass ? preamp.rtnsw : nullptr);
+    inputBindOrHide (polaritySwitch, preamp.invert);
+    inputBindOrHide (linkSwitch, strip->link);
+    inputBindOrHide (lowCutSwitch, preamp.hpon);
+    inputBindOrHide (insertSwitch, strip->insert->on);
 
     // The left channel of a pair shows "L", the right one "R"; new pictures resize the switch.
     const bool left = (channel & 1) == 0;
@@ -243,9 +243,9 @@ void ChannelInput::bindInputChannel()
                           Images::get (left ? "input.linkLeft.down" : "input.linkRight.down"));
     linkSwitch.setBounds (96, 234, 24, 24);
 
-    fillBox (sourceBox, sourceItems (currentModelClass.load()), sourceCount);
+    channelInputFillBox (sourceBox, sourceItems (currentModelClass.load()), sourceCount);
     sourceBox.setParam (strip->config->insrc);
-    bindOrHide (usbReturnBox, oldClass ? strip->config->rtnsrc : nullptr);
+    inputBindOrHide (usbReturnBox, oldClass ? strip->config->rtnsrc : nullptr);
 
     insertBox.attachParam (strip->insert->sel);
     returnSourceBox.setVisible (false);
@@ -258,33 +258,33 @@ void ChannelInput::bindInputChannel()
 
 void ChannelInput::bindReturn()
 {
-    auto* strip = stripOf (channel);
+    auto* strip = inputStripOf (channel);
     auto& preamp = *strip->preamp;
     const bool aux = channel == ChannelIndex::auxReturn;
-    auto* amp = aux ? headamp (auxHeadamp) : nullptr;
+    auto* amp = aux ? inputHeadamp (inputAuxHeadamp) : nullptr;
 
-    bindOrHide (gainFader, amp != nullptr ? amp->gain : nullptr);
+    inputBindOrHide (gainFader, amp != nullptr ? amp->gain : nullptr);
     followFader (gainBox, gainFader);
     gainScale.setType (1);
     gainScale.setVisible (aux);
 
-    bindOrHide (trimFader, preamp.rtntrim);
+    inputBindOrHide (trimFader, preamp.rtntrim);
     followFader (trimBox, trimFader);
     trimScale.setVisible (true);
-    bindOrHide (lowCutFader, nullptr);
+    inputBindOrHide (lowCutFader, nullptr);
     lowCutBox.setVisible (false);
     lowCutScale.setVisible (false);
 
-    bindOrHide (adSwitch, aux ? preamp.rtnsw : nullptr);
-    bindOrHide (usbSwitch, preamp.rtnsw);
+    inputBindOrHide (adSwitch, aux ? preamp.rtnsw : nullptr);
+    inputBindOrHide (usbSwitch, preamp.rtnsw);
 
     for (auto* hidden : { &phantomSwitch, &polaritySwitch, &linkSwitch, &lowCutSwitch, &insertSwitch })
-        bindOrHide (*hidden, nullptr);
+        inputBindOrHide (*hidden, nullptr);
 
     for (auto* hidden : { &sourceBox, &usbReturnBox, &insertBox })
-        bindOrHide (*hidden, nullptr);
+        inputBindOrHide (*hidden, nullptr);
 
-    bindOrHide (returnSourceBox, strip->config->rtnsrc);
+    inputBindOrHide (returnSourceBox, strip->config->rtnsrc);
     insertEffect = -1;
 }
 
@@ -323,7 +323,7 @@ bool ChannelInput::handleMessage (const ChangeEntry& entry)
     if (entry.kind != changeLocal)
         return false;
 
-    auto* strip = stripOf (channel);
+    auto* strip = inputStripOf (channel);
 
     if (isInputChannel() && entry.data == strip->config->insrc)
         bindGainBySource();

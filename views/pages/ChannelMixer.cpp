@@ -5,7 +5,7 @@
 
 namespace
 {
-    constexpr int reductionBank = 6;
+    constexpr int channelMixerReductionBank = 6;
     constexpr int overviewStripHeight = 370;    // as tall as a channel strip; the tab shows the top
 }
 
@@ -29,7 +29,7 @@ bool ChannelMixer::handleMessage (const ChangeEntry& entry)
 {
     if (entry.kind == changeMeter)
     {
-        if (entry.index == reductionBank)
+        if (entry.index == channelMixerReductionBank)
             for (int i = 0; i < ChannelIndex::inputCount; ++i)
                 strips[(size_t) i]->handleMessage (entry);
 

@@ -7,7 +7,7 @@
 
 namespace
 {
-    int indexOf (const Cparam* p)
+    int channelOutputIndexOf (const Cparam* p)
     {
         return p != nullptr ? (int) p->getIndex() : 0;
     }
@@ -170,7 +170,7 @@ bool ChannelOutput::handleMessage (const ChangeEntry& entry)
         {
             // The reduction shows only while the channel's automix group is switched on.
             auto* s = strip();
-            const int group = s != nullptr ? indexOf (s->automix->group) : 0;
+            const int group = s != nullptr ? channelOutputIndexOf (s->automix->group) : 0;
             auto* config = mixerTree->config;
             const Cparam* enable = group == 1 ? config->amixenableX : group == 2 ? config->amixenableY : nullptr;
 

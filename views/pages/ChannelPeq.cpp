@@ -34,7 +34,7 @@ namespace
     const char* const sixBandNames[] = { "Low2", "LoMid", "HiMid" };
 
     const char* const typeNames[] = { "LCut", "LShv", "PEQ", "VEQ", "HShv", "HCut" };
-    const char* const modeLabels[] = { "PEQ", "GEQ", "FEQ" };
+    const char* const channelPeqModeLabels[] = { "PEQ", "GEQ", "FEQ" };
 
     constexpr int firstBus = 21;
     constexpr int lowCutType = 0;
@@ -43,17 +43,17 @@ namespace
     constexpr int analyserRangeDb = 35;
     constexpr MeterValue noReading = -32768;
 
-    constexpr juce::uint32 curveOrange = 0xfffc8000;
+    constexpr juce::uint32 channelPeqCurveOrange = 0xfffc8000;
     constexpr juce::uint32 lowCutHandleColour = 0xffa6f3f7;
     constexpr juce::uint32 selectedText = 0xff42f2e8;
     constexpr juce::uint32 plainText = 0xffededed;
 
-    constexpr int columnX (int band) { return 220 + 82 * band; }
+    constexpr int channelPeqColumnX (int band) { return 220 + 82 * band; }
 
     /** Gains move in quarter-dB steps: anything nearer 0 than half a step is 0 dB. */
     bool isZeroGain (const Cparam& gain) { return std::abs (gain.getDisplayValue()) < 0.125f; }
 
-    bool isOn (const Cparam* p) { return p != nullptr && p->getIndex() != 0; }
+    bool channelPeqIsOn (const Cparam* p) { return p != nullptr && p->getIndex() != 0; }
 
     Crtasetup& analyserView() { return *localTree->rta; }
     Cchannode& chanNode() { return *localTree->chan; }
@@ -61,7 +61,7 @@ namespace
 
 //==============================================================================
 ChannelPeq::ChannelPeq (juce::Component* ownerComponent)
-    : modeSelector (true, modeLabels, 3, 19, juce::Colour (pagelook::textColour)),
+    : modeSelector (true, channelPeqModeLabels, 3, 19, juce::Colour (pagelook::textColour)),
       header (ownerComponent, 0),
       output (ownerComponent, 0),
       owner (ownerComponent)
@@ -140,8 +140,8 @@ ChannelPeq::ChannelPeq (juce::Component* ownerComponent)
 
     for (int curve = 0; curve < 2; ++curve)
     {
-        response.setLineColour (curve, juce::Colour (curveOrange));
-        response.setFillColour (curve, juce::Colour (curveOrange).withAlpha (0.5f));
+        response.setLineColour (curve, juce::Colour (channelPeqCurveOrange));
+        response.setFillColour (curve, juce::Colour (channelPeqCurveOrange).withAlpha (0.5f));
     }
 
     // The analyser lies under the curve; the curve's handles take the mouse.
@@ -282,7 +282,7 @@ void ChannelPeq::refresh()
 
     std::fill (std::begin (peqRtaBuffer), std::end (peqRtaBuffer), noReading);
 
-    if (isOn (view.oneq))
+    if (channelPeqIsOn (view.oneq))
         startOverlay();
 
     for (auto& box : valueBoxes)
@@ -338,7 +338,7 @@ void ChannelPeq::refresh()
     response.setEqBandCount (bandCount);
     response.repaint();
 
-    if (isOn (view.oneq) && oscSub != nullptr)
+    if (channelPeqIsOn (view.oneq) && oscSub != nullptr)
         oscSub->subscribeMeterBank (analyserBank);
 }
 
@@ -346,9 +346,9 @@ void ChannelPeq::startOverlay()
 {
     auto& view = analyserView();
     analyser.setDataSource ([] { return static_cast<const MeterValue*> (peqRtaBuffer); });
-    analyser.setSpectrogram (isOn (view.modeeq));
+    analyser.setSpectrogram (channelPeqIsOn (view.modeeq));
     analyser.setOpacity ((float) view.visibility->getIndex() * 0.0625f);
-    analyser.setup (analyserRangeDb, isOn (view.autogain), (int) view.gain->getDisplayValue() + 12, false);
+    analyser.setup (analyserRangeDb, channelPeqIsOn (view.autogain), (int) view.gain->getDisplayValue() + 12, false);
     analyser.clearImage();
     updateRtaSource();
 }
@@ -379,11 +379,11 @@ void ChannelPeq::updateRtaSource()
 
     auto& view = analyserView();
 
-    if (isVisible() && isOn (view.oneq))
+    if (isVisible() && channelPeqIsOn (view.oneq))
     {
         auto& mixerRta = *mixerTree->stat->rta;
         mixerRta.source->setIndex (chanNode().selidx->getIndex());
-        mixerRta.pos->setIndex (isOn (view.preeq) ? 0 : 1);
+        mixerRta.pos->setIndex (channelPeqIsOn (view.preeq) ? 0 : 1);
         return;
     }
 
@@ -503,7 +503,7 @@ bool ChannelPeq::handleMessage (const ChangeEntry& entry)
 
     if (p == view.modeeq)
     {
-        analyser.setSpectrogram (isOn (p));
+        analyser.setSpectrogram (channelPeqIsOn (p));
         analyser.repaint();
         specBox.refresh();
         return false;
@@ -519,7 +519,7 @@ bool ChannelPeq::handleMessage (const ChangeEntry& entry)
 
     if (p == view.oneq)
     {
-        if (isOn (p))
+        if (channelPeqIsOn (p))
         {
             analyser.setVisible (true);
             setChannel (channel);
@@ -615,7 +615,7 @@ void ChannelPeq::resetEq()
 {
     const auto* prefs = mixerTree->localPrefs;
 
-    if (prefs != nullptr && isOn (prefs->confirm[0]))
+    if (prefs != nullptr && channelPeqIsOn (prefs->confirm[0]))
     {
         DialogRequest request;
         request.title = "Reset all bands and ";
@@ -748,7 +748,7 @@ void ChannelPeq::resized()
 
     for (int n = 0; n < maxBands; ++n)
     {
-        const int x = columnX (n);
+        const int x = channelPeqColumnX (n);
         bandButtons[(size_t) n]->setBounds (x, 196, 50, 20);
         bandSwitches[(size_t) n]->setBounds (x + 50, 196, 20, 20);
         typeLists[(size_t) n]->setBounds (x, 218, 60, 19);

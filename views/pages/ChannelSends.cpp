@@ -20,12 +20,12 @@ namespace
         return send < ChannelSends::busSendCount ? ChannelSends::tapCount : ChannelSends::tapCount - 1;
     }
 
-    Cchannel* stripOf (int channel)
+    Cchannel* sendsStripOf (int channel)
     {
         return mixerTree != nullptr && channel >= 0 && channel < ChannelIndex::stripCount ? mixerTree->channels[channel] : nullptr;
     }
 
-    bool isOn (const Cparam* p)
+    bool sendsIsOn (const Cparam* p)
     {
         return p != nullptr && p->getIndex() == 1;
     }
@@ -42,8 +42,8 @@ const char* const ChannelSends::tapNames[tapCount] = { "Input", "Pre EQ", "Post 
 
 juce::String ChannelSends::sendLabelText (int send)
 {
-    auto* strip = stripOf (ChannelIndex::firstBus + send);
-    const bool busNames = mixerTree != nullptr && isOn (mixerTree->localPrefs->busnames);
+    auto* strip = sendsStripOf (ChannelIndex::firstBus + send);
+    const bool busNames = mixerTree != nullptr && sendsIsOn (mixerTree->localPrefs->busnames);
     const juce::String name = strip != nullptr && strip->config->name != nullptr ? strip->config->name->getString() : "";
 
     return busNames && name.isNotEmpty() ? name : juce::String (channelDefaultName (ChannelIndex::firstBus + send));
@@ -145,7 +145,7 @@ ChannelSends::~ChannelSends()
 
 Cchsend* ChannelSends::sendOf (int strip, int send) const
 {
-    auto* s = stripOf (strip);
+    auto* s = sendsStripOf (strip);
     return s != nullptr && s->mix != nullptr && send >= 0 && send < s->mix->sendCount ? s->mix->sends[send] : nullptr;
 }
 
@@ -163,8 +163,8 @@ void ChannelSends::lightTap (int group, Cparam* tap)
 
 bool ChannelSends::isPairLinked (int pair) const
 {
-    auto* bus = stripOf (ChannelIndex::firstBus + 2 * pair);
-    return bus != nullptr && isOn (bus->link);
+    auto* bus = sendsStripOf (ChannelIndex::firstBus + 2 * pair);
+    return bus != nullptr && sendsIsOn (bus->link);
 }
 
 void ChannelSends::bindPan (int pair)
@@ -225,7 +225,7 @@ void ChannelSends::showChannelView()
         lightTap (i, send->tap);
 
         auto& label = sendLabel (i);
-        auto* destination = stripOf (ChannelIndex::firstBus + i);
+        auto* destination = sendsStripOf (ChannelIndex::firstBus + i);
         label.setColourIndex (destination != nullptr ? (int) destination->config->color->getIndex() : 0);
         label.setVisible (true);
 
@@ -279,7 +279,7 @@ void ChannelSends::showBusView()
     for (int i = 0; i < sendCount; ++i)
         sendLabel (i).setVisible (i == send);
 
-    auto* shown = stripOf (channel);
+    auto* shown = sendsStripOf (channel);
     sendLabel (send).setColourIndex (shown != nullptr ? (int) shown->config->color->getIndex() : 0);
     sendLabel (send).setBounds (4, 4, 55, 36);
 
@@ -320,7 +320,7 @@ void ChannelSends::buttonClicked (juce::Button* button)
 
     const int group = n / tapCount;
     const int tap = n % tapCount;
-    const bool allChannels = isOn (sendsLinkPref());
+    const bool allChannels = sendsIsOn (sendsLinkPref());
 
     // The group is the send in the channel view and the channel in the bus view.
     const int send = isChannelView() ? group : channel - ChannelIndex::firstBus;
@@ -378,7 +378,7 @@ bool ChannelSends::handleMessage (const ChangeEntry& entry)
         if (index >= ChannelIndex::firstBus && index < ChannelIndex::mainStrip)
         {
             const int i = index - ChannelIndex::firstBus;
-            auto* strip = stripOf (index);
+            auto* strip = sendsStripOf (index);
 
             if (strip == nullptr)
                 return false;

@@ -15,7 +15,7 @@ namespace
     const char* const automixNames[] = { "X", "Y" };
     const char* const groupNumbers[] = { "1", "2", "3", "4" };
 
-    int indexOf (const Cparam* p)
+    int groupButtonsIndexOf (const Cparam* p)
     {
         return p != nullptr ? (int) p->getIndex() : 0;
     }
@@ -102,7 +102,7 @@ bool GroupButtons::hasGroups() const noexcept
 void GroupButtons::showAutomixGroup()
 {
     auto* s = strip();
-    const int group = isInput() && s != nullptr && s->automix != nullptr ? indexOf (s->automix->group) : 0;
+    const int group = isInput() && s != nullptr && s->automix != nullptr ? groupButtonsIndexOf (s->automix->group) : 0;
 
     for (size_t i = 0; i < automixButtons.size(); ++i)
         automixButtons[i].setToggleState (group == (int) i + 1, juce::dontSendNotification);
@@ -111,13 +111,13 @@ void GroupButtons::showAutomixGroup()
 void GroupButtons::showDcas()
 {
     auto* s = strip();
-    lightMask (dcaButtons, s != nullptr && s->grp != nullptr ? indexOf (s->grp->dca) : 0);
+    lightMask (dcaButtons, s != nullptr && s->grp != nullptr ? groupButtonsIndexOf (s->grp->dca) : 0);
 }
 
 void GroupButtons::showMutes()
 {
     auto* s = strip();
-    lightMask (muteButtons, s != nullptr && s->grp != nullptr ? indexOf (s->grp->mute) : 0);
+    lightMask (muteButtons, s != nullptr && s->grp != nullptr ? groupButtonsIndexOf (s->grp->mute) : 0);
 }
 
 void GroupButtons::colourDca (int dca)
@@ -127,7 +127,7 @@ void GroupButtons::colourDca (int dca)
     if (node == nullptr)
         return;
 
-    const auto colours = dcaOnColours (indexOf (node->config->color));
+    const auto colours = dcaOnColours (groupButtonsIndexOf (node->config->color));
     dcaButtons[(size_t) dca].setColour (juce::TextButton::buttonOnColourId, colours.button);
     dcaButtons[(size_t) dca].setColour (juce::TextButton::textColourOnId, colours.text);
 }
@@ -209,7 +209,7 @@ void GroupButtons::buttonClicked (juce::Button* button)
         if (button == &automixButtons[i] && isInput() && s->automix != nullptr)
         {
             auto* group = s->automix->group;
-            group->setIndex (juce::jlimit (group->minIndex, group->maxIndex, indexOf (group) == (int) i + 1 ? 0 : (int) i + 1));
+            group->setIndex (juce::jlimit (group->minIndex, group->maxIndex, groupButtonsIndexOf (group) == (int) i + 1 ? 0 : (int) i + 1));
             return;
         }
 
@@ -220,13 +220,13 @@ void GroupButtons::buttonClicked (juce::Button* button)
     {
         if (button == &dcaButtons[(size_t) i])
         {
-            s->grp->dca->setIndex (dcaMaskAfterClick (indexOf (s->grp->dca), i));
+            s->grp->dca->setIndex (dcaMaskAfterClick (groupButtonsIndexOf (s->grp->dca), i));
             return;
         }
 
         if (button == &muteButtons[(size_t) i])
         {
-            s->grp->mute->setIndex (muteMaskAfterClick (indexOf (s->grp->mute), i));
+            s->grp->mute->setIndex (muteMaskAfterClick (groupButtonsIndexOf (s->grp->mute), i));
             return;
         }
     }

@@ -8,7 +8,7 @@
 
 namespace
 {
-    constexpr juce::uint32 grey = 0xff808080;
+    constexpr juce::uint32 nameGrey = 0xff808080;
 }
 
 NameField::Look NameField::lookFor (int c) noexcept
@@ -18,13 +18,13 @@ NameField::Look NameField::lookFor (int c) noexcept
     c &= 15;
 
     if (c == 0)
-        return { p (0), none, juce::Colour (grey) };
+        return { p (0), none, juce::Colour (nameGrey) };
 
     if (c < 8)
         return { p (c), none, juce::Colour (0xff000000) };
 
     if (c == 8)
-        return { juce::Colour (grey), p (0), juce::Colour (0xff000000) };
+        return { juce::Colour (nameGrey), p (0), juce::Colour (0xff000000) };
 
     return { juce::Colour (0xff000000), p (c - 8), p (c - 8) };
 }

@@ -9,22 +9,22 @@
 
 namespace
 {
-    constexpr juce::uint32 accent = 0xff42f2e8;
+    constexpr juce::uint32 channelStripAccent = 0xff42f2e8;
     constexpr juce::uint32 stripFill = 0xff212121;
     constexpr juce::uint32 selectedFill = 0xff3e3e3e;
 
-    bool isOn (const Cparam* p) noexcept
+    bool channelStripIsOn (const Cparam* p) noexcept
     {
         return p != nullptr && p->getIndex() != 0;
     }
 
-    Clocalprefs& prefs() { return *mixerTree->localPrefs; }
+    Clocalprefs& channelStripPrefs() { return *mixerTree->localPrefs; }
 
     /** Whether an automix group (1 X, 2 Y) is enabled on the mixer, so its weight slider shows. */
     bool automixGroupEnabled (int group)
     {
         const auto& config = *mixerTree->config;
-        return (group == 1 && isOn (config.amixenableX)) || (group == 2 && isOn (config.amixenableY));
+        return (group == 1 && channelStripIsOn (config.amixenableX)) || (group == 2 && channelStripIsOn (config.amixenableY));
     }
 
     void setColours (juce::Button& b, juce::uint32 button, juce::uint32 buttonOn, juce::uint32 textOn, juce::uint32 textOff)
@@ -89,12 +89,12 @@ ChannelStrip::ChannelStrip (juce::Component* ownerComponent, int channelIndex)
         fader.setAutoParam (binding.automixWeight);
 
     dcaButton.setButtonText (" ");
-    setColours (dcaButton, stripFill, stripFill, accent, 0xff8a8a8a);
+    setColours (dcaButton, stripFill, stripFill, channelStripAccent, 0xff8a8a8a);
     dcaButton.addListener (this);
     addAndMakeVisible (dcaButton);
 
     automixButton.setButtonText (" ");
-    setColours (automixButton, stripFill, accent, 0xff111111, 0xffededed);
+    setColours (automixButton, stripFill, channelStripAccent, 0xff111111, 0xffededed);
     automixButton.addListener (this);
     addAndMakeVisible (automixButton);
 
@@ -176,7 +176,7 @@ bool ChannelStrip::handleMessage (const ChangeEntry& entry)
     const int g = entry.group;
     int i = entry.index;
     const void* d = entry.data;
-    auto& localPrefs = prefs();
+    auto& localPrefs = channelStripPrefs();
 
     if (g == kindDca || g == kindMuteGroups || g == kindPrefs || d == localPrefs.invertmutes)
         updateMuteLook();
@@ -306,9 +306,9 @@ void ChannelStrip::clickSolo()
     if (p == nullptr)
         return;
 
-    auto& localPrefs = prefs();
+    auto& localPrefs = channelStripPrefs();
 
-    if (isOn (localPrefs.autosel[2]))
+    if (channelStripIsOn (localPrefs.autosel[2]))
     {
         // Exclusive solo: every other solo goes off; a lit solo pressed again goes off too.
         const int was = (int) p->getIndex();
@@ -325,7 +325,7 @@ void ChannelStrip::clickSolo()
 
     solo.refresh();
 
-    if (isOn (localPrefs.autosel[0]) && channel <= ChannelIndex::mainStrip)
+    if (channelStripIsOn (localPrefs.autosel[0]) && channel <= ChannelIndex::mainStrip)
         localTree->chan->selidx->setIndex (channel);
 }
 
@@ -359,9 +359,9 @@ void ChannelStrip::clickAutomix()
     const auto& config = *mixerTree->config;
     const int was = (int) group->getIndex();
 
-    if (isOn (config.amixenableX))
+    if (channelStripIsOn (config.amixenableX))
         group->setIndex (was == 0 ? 1 : 0);
-    else if (isOn (config.amixenableY))
+    else if (channelStripIsOn (config.amixenableY))
         group->setIndex (was == 0 ? 2 : 0);
     else
         group->setIndex (0);
@@ -438,7 +438,7 @@ void ChannelStrip::updateMuteLook()
     const int dcaMask = binding.dca != nullptr ? (int) binding.dca->getIndex() : 0;
     muteShownIndicated = muteIndicated (*mixerTree, channel, lampMask(), dcaMask);
 
-    const auto look = muteButtonLook (isOn (prefs().invertmutes), muteShownIndicated);
+    const auto look = muteButtonLook (channelStripIsOn (channelStripPrefs().invertmutes), muteShownIndicated);
     setColours (mute, look.button.getARGB(), look.buttonOn.getARGB(), look.textOn.getARGB(), look.textOff.getARGB());
     setTextIfChanged (mute, look.text);
 }
@@ -452,7 +452,7 @@ void ChannelStrip::showCapColour()
 void ChannelStrip::showSelected (bool isNowSelected)
 {
     selected = isNowSelected;
-    levelBox.setColour (juce::TextEditor::textColourId, juce::Colour (selected ? accent : 0xffededed));
+    levelBox.setColour (juce::TextEditor::textColourId, juce::Colour (selected ? channelStripAccent : 0xffededed));
     levelBox.applyColourToAllText (levelBox.findColour (juce::TextEditor::textColourId));
     levelBox.refresh();
     fader.setScaleLit (selected);
@@ -483,12 +483,12 @@ void ChannelStrip::paint (juce::Graphics& g)
     }
 
     g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
-    g.setColour (juce::Colour (channel >= ChannelIndex::firstDca ? 0xfffffaf8 : selected ? accent : 0xffaaaaaa));
+    g.setColour (juce::Colour (channel >= ChannelIndex::firstDca ? 0xfffffaf8 : selected ? channelStripAccent : 0xffaaaaaa));
     g.drawText (channelDefaultName (channel), 0, h - 20, w, 18, juce::Justification::centred, true);
 
     if (selected)
     {
-        g.setColour (juce::Colour (accent));
+        g.setColour (juce::Colour (channelStripAccent));
         g.drawRect (0, -1, w, h + 1, 1);
     }
 }

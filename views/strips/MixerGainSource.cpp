@@ -8,7 +8,7 @@
 namespace
 {
     constexpr int auxChannel = 16;
-    constexpr int auxHeadamp = 16;
+    constexpr int mixerGainSourceAuxHeadamp = 16;
 
     bool returnSwitchOn (const Cchannel& strip) noexcept
     {
@@ -35,7 +35,7 @@ MixerGainSource mixerGainSource (Croot& mixer, int32_t channel, int32_t modelCla
     int headamp = -1;
 
     if (channel == auxChannel)
-        headamp = olderModel ? auxHeadamp : -1;
+        headamp = olderModel ? mixerGainSourceAuxHeadamp : -1;
     else if (strip.config != nullptr && strip.config->insrc != nullptr)
         headamp = mapHeadampIndex ((int32_t) strip.config->insrc->getIndex(), modelClass);
 

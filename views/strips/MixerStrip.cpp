@@ -16,27 +16,27 @@ namespace
     using namespace headControls;
 
     constexpr juce::uint32 gainFill = 0xfffb8c33;
-    constexpr int subGroupTap = 5;
+    constexpr int mixerStripSubGroupTap = 5;
     constexpr int busSends = 6;
-    constexpr int reductionBank = 6;
+    constexpr int mixerStripReductionBank = 6;
 
-    bool isOn (const Cparam* p) noexcept
+    bool mixerIsOn (const Cparam* p) noexcept
     {
         return p != nullptr && p->getIndex() != 0;
     }
 
     bool isInput (int c) noexcept { return c >= 0 && c < ChannelIndex::inputCount; }
     bool hasSends (int c) noexcept { return c >= 0 && c < ChannelIndex::firstBus; }
-    bool isBusOrMain (int c) noexcept { return (c >= ChannelIndex::firstBus && c < ChannelIndex::firstBus + 6) || c == ChannelIndex::mainStrip; }
+    bool mixerStripIsBusOrMain (int c) noexcept { return (c >= ChannelIndex::firstBus && c < ChannelIndex::firstBus + 6) || c == ChannelIndex::mainStrip; }
     bool hasEq (int c) noexcept { return (c >= 0 && c < ChannelIndex::firstBus + 6) || c == ChannelIndex::mainStrip; }
-    bool hasCompressor (int c) noexcept { return isInput (c) || isBusOrMain (c); }
+    bool hasCompressor (int c) noexcept { return isInput (c) || mixerStripIsBusOrMain (c); }
 
-    Cchannel& stripOf (int c) { return *mixerTree->channels[c]; }
+    Cchannel& stripChannel (int c) { return *mixerTree->channels[c]; }
 
     /** The colour of a bus (0-5) or effect send (6-9) as the sends to it are drawn. */
     juce::Colour sendColour (int send)
     {
-        const auto* colour = stripOf (ChannelIndex::firstBus + send).config->color;
+        const auto* colour = stripChannel (ChannelIndex::firstBus + send).config->color;
         return stripPaletteColour (colour != nullptr ? (int) colour->getIndex() : 0);
     }
 
@@ -74,7 +74,7 @@ MixerStrip::MixerStrip (juce::Component* ownerComponent, int channelIndex)
 
     if (isInput (channel))
     {
-        auto& strip = stripOf (channel);
+        auto& strip = stripChannel (channel);
         polaritySwitch = makeSwitch ("strip.polarity.normal", "strip.polarity.pressed");
         phantomSwitch = makeSwitch ("strip.phantom.normal", "strip.phantom.pressed");
         linkSwitch = makeSwitch ("strip.link.normal", (channel & 1) == 0 ? "strip.link.left" : "strip.link.right");
@@ -135,7 +135,7 @@ MixerStrip::MixerStrip (juce::Component* ownerComponent, int channelIndex)
         addAndMakeVisible (*eqThumbnail);
     }
 
-    if (isBusOrMain (channel))
+    if (mixerStripIsBusOrMain (channel))
     {
         geqThumbnail = std::make_unique<GeqGraph>();
         geqThumbnail->setChannel (channel);
@@ -153,7 +153,7 @@ MixerStrip::MixerStrip (juce::Component* ownerComponent, int channelIndex)
 
         compressorArea = std::make_unique<xButton>();
         makeTransparentArea (*compressorArea);
-        compressorArea->attachParam (stripOf (channel).dyn->on);
+        compressorArea->attachParam (stripChannel (channel).dyn->on);
         compressorArea->addListener (this);
         addAndMakeVisible (*compressorArea);
     }
@@ -162,12 +162,12 @@ MixerStrip::MixerStrip (juce::Component* ownerComponent, int channelIndex)
     {
         eqArea = std::make_unique<xButton>();
         makeTransparentArea (*eqArea);
-        eqArea->attachParam (stripOf (channel).eq->on);
+        eqArea->attachParam (stripChannel (channel).eq->on);
         eqArea->addListener (this);
         addAndMakeVisible (*eqArea);
 
         panBar = makePanBar();
-        bindPan (*panBar, stripOf (channel).mix->pan);
+        bindPan (*panBar, stripChannel (channel).mix->pan);
         addAndMakeVisible (*panBar);
     }
 
@@ -243,7 +243,7 @@ void MixerStrip::refreshSends()
     if (! hasSends (channel))
         return;
 
-    auto& mix = *stripOf (channel).mix;
+    auto& mix = *stripChannel (channel).mix;
 
     for (int k = 0; k < (int) sendBars.size() && k < mix.sendCount; ++k)
     {
@@ -251,7 +251,7 @@ void MixerStrip::refreshSends()
         auto& bar = *sendBars[(size_t) k];
         const auto colour = sendColour (k);
 
-        if (k < busSends && send->tap != nullptr && send->tap->getIndex() == subGroupTap)
+        if (k < busSends && send->tap != nullptr && send->tap->getIndex() == mixerStripSubGroupTap)
         {
             // A send tapped as a subgroup has no level of its own, only its switch.
             auto& button = *subgroupSwitches[(size_t) k];
@@ -278,7 +278,7 @@ void MixerStrip::refreshSends()
     {
         auto& pan = *pairPans[(size_t) q];
 
-        if (isOn (stripOf (ChannelIndex::firstBus + 2 * q).link))
+        if (mixerIsOn (stripChannel (ChannelIndex::firstBus + 2 * q).link))
         {
             // A linked bus pair is fed by one send and a pan between its two buses.
             sendBars[(size_t) (2 * q + 1)]->setVisible (false);
@@ -295,7 +295,7 @@ void MixerStrip::refreshSends()
 
 void MixerStrip::showDynamicsLook (Cdyngraph& graph, const Cparam* on)
 {
-    headControls::showDynamicsLook (graph, isOn (on));
+    headControls::showDynamicsLook (graph, mixerIsOn (on));
 }
 
 void MixerStrip::showGeqColour()
@@ -303,13 +303,13 @@ void MixerStrip::showGeqColour()
     if (geqThumbnail == nullptr)
         return;
 
-    geqThumbnail->setBarColour (juce::Colour (isOn (stripOf (channel).eq->on) ? curveColour : offGrey));
+    geqThumbnail->setBarColour (juce::Colour (mixerIsOn (stripChannel (channel).eq->on) ? curveColour : offGrey));
     geqThumbnail->repaint();
 }
 
 bool MixerStrip::isGraphicEqShown() const
 {
-    return geqThumbnail != nullptr && stripOf (channel).eq->mode != nullptr && stripOf (channel).eq->mode->getIndex() != 0;
+    return geqThumbnail != nullptr && stripChannel (channel).eq->mode != nullptr && stripChannel (channel).eq->mode->getIndex() != 0;
 }
 
 void MixerStrip::showEqMode()
@@ -329,9 +329,9 @@ void MixerStrip::showEqMode()
 
 int MixerStrip::eqFlags() const
 {
-    auto& strip = stripOf (channel);
-    const int lowCut = isInput (channel) && isOn (strip.preamp->hpon) ? CeqCurve::lowCutOn : 0;
-    return lowCut + (isOn (strip.eq->on) ? CeqCurve::eqOn : 0);
+    auto& strip = stripChannel (channel);
+    const int lowCut = isInput (channel) && mixerIsOn (strip.preamp->hpon) ? CeqCurve::lowCutOn : 0;
+    return lowCut + (mixerIsOn (strip.eq->on) ? CeqCurve::eqOn : 0);
 }
 
 void MixerStrip::updateEqFlags()
@@ -348,7 +348,7 @@ void MixerStrip::refreshEqThumbnail()
     if (eqThumbnail == nullptr)
         return;
 
-    auto& strip = stripOf (channel);
+    auto& strip = stripChannel (channel);
 
     if (isInput (channel))
         eqThumbnail->setLowCut (strip.preamp->hpf->getDisplayValue());
@@ -373,7 +373,7 @@ void MixerStrip::refresh()
 
     if (gateThumbnail != nullptr)
     {
-        showDynamicsLook (*gateThumbnail, stripOf (channel).gate->on);
+        showDynamicsLook (*gateThumbnail, stripChannel (channel).gate->on);
         gateThumbnail->setGateCurve (channel);
     }
 
@@ -386,7 +386,7 @@ void MixerStrip::refresh()
 
     if (compressorThumbnail != nullptr)
     {
-        showDynamicsLook (*compressorThumbnail, stripOf (channel).dyn->on);
+        showDynamicsLook (*compressorThumbnail, stripChannel (channel).dyn->on);
         compressorThumbnail->setCompressorCurve (channel);
     }
 
@@ -403,7 +403,7 @@ bool MixerStrip::handleMessage (const ChangeEntry& entry)
 
     if (entry.kind == changeMeter)
     {
-        if (entry.index != reductionBank || entry.data == nullptr)
+        if (entry.index != mixerStripReductionBank || entry.data == nullptr)
             return false;
 
         const auto* values = static_cast<const MeterValue*> (entry.data);
@@ -413,7 +413,7 @@ bool MixerStrip::handleMessage (const ChangeEntry& entry)
             gateMeter->setLevel (0, values[channel]);
             compressorMeter->setLevel (0, values[ChannelIndex::inputCount + channel]);
         }
-        else if (isBusOrMain (channel))
+        else if (mixerStripIsBusOrMain (channel))
         {
             compressorMeter->setLevel (0, values[channel == ChannelIndex::mainStrip ? 38 : channel + 11]);
         }
@@ -425,7 +425,7 @@ bool MixerStrip::handleMessage (const ChangeEntry& entry)
         return false;
 
     const void* d = entry.data;
-    auto& strip = stripOf (channel);
+    auto& strip = stripChannel (channel);
 
     if (localTree != nullptr && d == localTree->chan->selidx)
     {
@@ -439,13 +439,13 @@ bool MixerStrip::handleMessage (const ChangeEntry& entry)
         bool rebind = false;
 
         for (int q = 0; q < 3; ++q)
-            rebind = rebind || d == stripOf (ChannelIndex::firstBus + 2 * q).link;
+            rebind = rebind || d == stripChannel (ChannelIndex::firstBus + 2 * q).link;
 
         for (int k = 0; k < busSends; ++k)
             rebind = rebind || d == strip.mix->sends[k]->tap;
 
         for (int k = 0; k < 10; ++k)
-            rebind = rebind || d == stripOf (ChannelIndex::firstBus + k).config->color;
+            rebind = rebind || d == stripChannel (ChannelIndex::firstBus + k).config->color;
 
         if (rebind)
         {

@@ -5,7 +5,7 @@
 
 namespace
 {
-    bool isOn (const Cparam* p) noexcept
+    bool stripLooksIsOn (const Cparam* p) noexcept
     {
         return p != nullptr && p->getIndex() != 0;
     }
@@ -49,14 +49,14 @@ bool muteIndicated (const Croot& mixer, int channel, int lampMask, int dcaMask)
 {
     bool indicated = false;
 
-    if (isOn (mixer.prefs->hardmute))
+    if (stripLooksIsOn (mixer.prefs->hardmute))
         for (int i = 0; i < Cconfig::muteGroupCount; ++i)
-            if ((lampMask & (1 << i)) != 0 && isOn (mixer.config->muteGroups[i]))
+            if ((lampMask & (1 << i)) != 0 && stripLooksIsOn (mixer.config->muteGroups[i]))
                 indicated = true;
 
-    if (isOn (mixer.prefs->dcamute) && channel < ChannelIndex::mainStrip)
+    if (stripLooksIsOn (mixer.prefs->dcamute) && channel < ChannelIndex::mainStrip)
         for (int i = 0; i < ChannelIndex::dcaCount; ++i)
-            if ((dcaMask & (1 << i)) != 0 && ! isOn (mixer.dcas[i]->on))
+            if ((dcaMask & (1 << i)) != 0 && ! stripLooksIsOn (mixer.dcas[i]->on))
                 indicated = true;
 
     return indicated;
