@@ -175,21 +175,7 @@ namespace
 
         void settle()
         {
-            for (int round = 0; round < 100; ++round)
-            {
-                rig.queue.drain();
-
-                if (delivered.empty())
-                    return;
-
-                auto entries = std::move (delivered);
-                delivered.clear();
-
-                for (const auto& e : entries)
-                    tab.handleMessage (e);
-            }
-
-            ADD_FAILURE() << "the entries never settle";
+            settleDelivered (rig.queue, delivered, [this] (const ChangeEntry& e) { tab.handleMessage (e); });
         }
 
         /** Sends what is posted, then a change of the bench's own: once the mixer has that, it

@@ -5,6 +5,7 @@
 
 #include "support/EffectTypes.h"
 #include "support/LinkRig.h"
+#include "support/PostedChanges.h"
 #include "support/MouseGestures.h"
 #include "support/Gestures.h"
 
@@ -77,22 +78,7 @@ namespace
         /** Sends what is posted and hands the changes to the view, until nothing more comes. */
         void settle()
         {
-            for (int round = 0; round < 100; ++round)
-            {
-                rig.queue.drain();
-
-                if (delivered.empty())
-                    return;
-
-                auto entries = std::move (delivered);
-                delivered.clear();
-
-                for (const auto& e : entries)
-                    if (deliver != nullptr)
-                        deliver (e);
-            }
-
-            ADD_FAILURE() << "the entries never settle";
+            settleDelivered (rig.queue, delivered, [this] (const ChangeEntry& e) { if (deliver != nullptr) deliver (e); });
         }
 
         /** How many writes of p the mixer has received since the last call: a change of the

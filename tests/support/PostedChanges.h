@@ -4,6 +4,9 @@
 #include "model/queue/MessageQueue.h"
 #include "model/services/ScopedGlobal.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -40,6 +43,28 @@ inline std::vector<ChangeEntry> takeEntries (CmessageQueue& queue)
         entries.push_back (e);
 
     return entries;
+}
+
+/** Runs the queue and hands what it delivered into `delivered` on, round after round, until nothing
+    more comes (a handed-on entry may post more); fails the test when it never settles. */
+inline void settleDelivered (CmessageQueue& queue, std::vector<ChangeEntry>& delivered,
+                             const std::function<void (const ChangeEntry&)>& handOn)
+{
+    for (int round = 0; round < 100; ++round)
+    {
+        queue.drain();
+
+        if (delivered.empty())
+            return;
+
+        auto entries = std::move (delivered);
+        delivered.clear();
+
+        for (const auto& e : entries)
+            handOn (e);
+    }
+
+    ADD_FAILURE() << "the entries never settle";
 }
 
 /** Installs a real, unstarted queue as the global messageQueue for its lifetime, so a test reads
