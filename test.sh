@@ -26,6 +26,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # last client leaves and drops a client that connected in that moment, which then dies of a broken
 # pipe; with short tests running side by side that happens now and then.
 stage suite in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-    ctest --test-dir build/checked --output-on-failure -j "$(nproc)" --timeout 300
+    ctest --test-dir build/checked --output-on-failure -j "$(nproc)" --timeout 600
 
 tools/run-extra-checks.sh

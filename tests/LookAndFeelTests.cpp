@@ -33,12 +33,12 @@ namespace
 }
 
 // The program draws every text in "Arial", which machines here may not have. Without the
-// substitution JUCE would find no glyphs and labels would render empty.
+// substitution JUCE would find no glyphs and labels would render empty. The look and feel is the
+// desktop's default, as in the program: the glyphs drawn stay cached by font for the process.
 TEST (LookAndFeel, ArialTextDrawsPixels)
 {
-    DefaultLookAndFeel lookAndFeel;
+    ProgramLookAndFeel scope;
     juce::Label label ("caption", "Sonder 0123");
-    label.setLookAndFeel (&lookAndFeel);
     label.setFont (juce::Font ("Arial", 24.0f, juce::Font::plain));
     label.setColour (juce::Label::backgroundColourId, juce::Colours::black);
     label.setColour (juce::Label::textColourId, juce::Colours::white);
@@ -53,7 +53,6 @@ TEST (LookAndFeel, ArialTextDrawsPixels)
                 ++bright;
 
     EXPECT_GT (bright, 100);
-    label.setLookAndFeel (nullptr);
 }
 
 // A face that is missing still draws through the framework's fallback face, with other widths;
