@@ -59,3 +59,13 @@ target_link_libraries(sonder_juce_gui
 # JUCE's own sources are not ours to warn about.
 target_compile_options(sonder_juce_core PRIVATE -w)
 target_compile_options(sonder_juce_gui PRIVATE -w)
+
+# Under the sanitizers the framework is compiled with optimisation (and line tables only): its
+# software renderer at -O0 was most of the CPU time of the tests that draw. Source options come
+# after the framework's own "-g -O0", so they take effect.
+if(SONDER_SANITIZE)
+    foreach(module IN ITEMS juce_core juce_events ${SONDER_JUCE_GUI_MODULES})
+        get_target_property(module_sources juce::${module} INTERFACE_SOURCES)
+        set_source_files_properties(${module_sources} PROPERTIES COMPILE_OPTIONS "-O1;-g1")
+    endforeach()
+endif()
