@@ -1,5 +1,7 @@
 #include "resources/Images.h"
 
+#include "resources/PngPixels.h"
+
 #include "SonderImageData.h"
 
 #include <unordered_map>
@@ -11,10 +13,14 @@ namespace
         const ImageIndexEntry* entry = nullptr;
         const char* data = nullptr;
         int size = 0;
+        juce::Image image;      // decoded when first drawn or read
     };
 
-    /** Role -> index entry and embedded bytes, built once. The binary data knows its files by
-        their original names, so the index's file names lead to the bytes. */
+    /** Role -> index entry, embedded bytes and picture, built once. The binary data knows its
+        files by their original names, so the index's file names lead to the bytes. Each picture
+        is made once here and never released, so every lookup shares its pixels and nothing is
+        decoded twice; reading the PNG headers costs microseconds, decoding all of them hundreds
+        of milliseconds, so the decoding waits until a picture is drawn. */
     const std::unordered_map<std::string, EmbeddedPicture>& pictures()
     {
         static const auto table = []
@@ -37,6 +43,7 @@ namespace
                 EmbeddedPicture picture;
                 picture.entry = &entry;
                 picture.data = SonderImageData::getNamedResource (resource->second, picture.size);
+                picture.image = PngPixels::makeImage (picture.data, (size_t) juce::jmax (0, picture.size));
                 byRole[entry.role] = picture;
             }
 
@@ -66,7 +73,7 @@ namespace Images
     juce::Image get (const juce::String& role)
     {
         if (const auto* picture = findPicture (role))
-            return juce::ImageCache::getFromMemory (picture->data, picture->size);
+            return picture->image;
 
         return {};
     }
@@ -78,7 +85,7 @@ namespace Images
         if (picture == nullptr || frame < 0 || frame >= picture->entry->frames)
             return {};
 
-        const auto whole = juce::ImageCache::getFromMemory (picture->data, picture->size);
+        const auto& whole = picture->image;
 
         if (! whole.isValid())
             return {};
