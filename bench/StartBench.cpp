@@ -184,7 +184,8 @@ namespace
 
         environment.push_back (nullptr);
 
-        std::string program = "/proc/self/exe";
+        // Started by its own path, so the child's threads carry the program's name.
+        std::string program = juce::File ("/proc/self/exe").getLinkedTarget().getFullPathName().toStdString();
         std::string name = "start";
         char* arguments[] = { program.data(), name.data(), nullptr };
 
@@ -295,7 +296,7 @@ namespace
                     at = end == std::string::npos ? commandLine.size() : end + 1;
                 }
 
-                const bool isServer = ! words.empty() && juce::File (words[0]).getFileName() == "Xvfb";
+                const bool isServer = ! words.empty() && words[0].substr (words[0].rfind ('/') + 1) == "Xvfb";
 
                 if (isServer && std::find (words.begin() + 1, words.end(), display) != words.end())
                     found = std::atol (entry->d_name);

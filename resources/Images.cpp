@@ -16,21 +16,21 @@ namespace
         juce::Image image;      // decoded when first drawn or read
     };
 
-    /** Role -> index entry, embedded bytes and picture, built once. The binary data knows its
-        files by their original names, so the index's file names lead to the bytes. Each picture
-        is made once here and never released, so every lookup shares its pixels and nothing is
-        decoded twice; reading the PNG headers costs microseconds, decoding all of them hundreds
-        of milliseconds, so the decoding waits until a picture is drawn. */
-    const std::unordered_map<std::string, EmbeddedPicture>& pictures()
+    /** Role -> index entry, embedded bytes and picture, built on first use. The binary data
+        knows its files by their original names, so the index's file names lead to the bytes.
+        Each picture is made once here, so every lookup shares its pixels and nothing is decoded
+        twice; reading the PNG headers costs microseconds, decoding all of them hundreds of
+        milliseconds, so the decoding waits until a picture is drawn. The table goes with the
+        framework's shut-down, which the decoded pixels must not outlive. */
+    class PictureTable : private juce::DeletedAtShutdown
     {
-        static const auto table = []
+    public:
+        PictureTable()
         {
             std::unordered_map<std::string, const char*> resourceByFile;
 
             for (int i = 0; i < SonderImageData::namedResourceListSize; ++i)
                 resourceByFile[SonderImageData::originalFilenames[i]] = SonderImageData::namedResourceList[i];
-
-            std::unordered_map<std::string, EmbeddedPicture> byRole;
 
             for (int i = 0; i < imageIndexSize; ++i)
             {
@@ -46,11 +46,20 @@ namespace
                 picture.image = PngPixels::makeImage (picture.data, (size_t) juce::jmax (0, picture.size));
                 byRole[entry.role] = picture;
             }
+        }
 
-            return byRole;
-        }();
+        ~PictureTable() override { clearSingletonInstance(); }
 
-        return table;
+        std::unordered_map<std::string, EmbeddedPicture> byRole;
+
+        JUCE_DECLARE_SINGLETON (PictureTable, false)
+    };
+
+    JUCE_IMPLEMENT_SINGLETON (PictureTable)
+
+    const std::unordered_map<std::string, EmbeddedPicture>& pictures()
+    {
+        return PictureTable::getInstance()->byRole;
     }
 
     const EmbeddedPicture* lookUp (const juce::String& role)
