@@ -61,6 +61,10 @@ NorvoApplication::MainWindow::MainWindow (const juce::StringArray& arguments)
 
     restoreWindowState();
 
+    // The options override what the settings and the saved place gave. Those that place or size
+    // the window act before it is shown, so it is shown once, where they put it.
+    applyWindowPlaceOptions (arguments, *this);
+
     // The native window takes the restored bounds; a full screen chosen off the desktop is
     // passed on to it. It is mapped once, below.
     const bool fullScreen = isFullScreen();
@@ -73,8 +77,8 @@ NorvoApplication::MainWindow::MainWindow (const juce::StringArray& arguments)
     toFront (true);
     setWantsKeyboardFocus (true);
 
-    // The options override what the settings and the saved place gave.
-    applyCommandLine (arguments, *this);
+    // Minimising needs the window on screen; the other options do not touch it.
+    applyOtherOptions (arguments, *this);
 
     getCommandManager();
     keyListener = &commandKeyListener();

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -305,11 +306,13 @@ TEST_F (MainWindowWindowTest, TheWindowIsMappedOnceAtItsFinalPlaceAndSize)
     const juce::Rectangle<int> centred = centredAt ({ 1154, 712 });
     const juce::Rectangle<int> saved (40, 30, 900, 650);
 
-    const struct { const char* what; const char* state; std::vector<const char*> arguments; juce::Rectangle<int> place; } cases[] =
+    const struct { const char* what; const char* state; std::vector<const char*> arguments; std::optional<juce::Rectangle<int>> place; } cases[] =
     {
         { "a first start", "", {}, centred },
         { "a saved place", "40 30 900 650", {}, saved },
         { "the default option over a saved place", "40 30 900 650", { "-d" }, centred },
+        { "full screen, then the default option", "40 30 900 650", { "-l", "-d" }, centred },
+        { "full screen", "40 30 900 650", { "-l" }, std::nullopt },
     };
 
     using Event = XWindowEvents::Event;
@@ -342,24 +345,28 @@ TEST_F (MainWindowWindowTest, TheWindowIsMappedOnceAtItsFinalPlaceAndSize)
         int maps = 0;
         int resizesAfterMap = 0;
 
+        // Tests running beside this one share the display: only this window's events count.
         for (const auto& e : events)
         {
-            if (e.kind == Event::mapped)
-                ++maps;
-
             if (e.window != handle)
                 continue;
 
-            if ((e.kind == Event::created || e.kind == Event::configured) && maps == 0)
+            if (e.kind == Event::mapped)
+                ++maps;
+            else if ((e.kind == Event::created || e.kind == Event::configured) && maps == 0)
                 atMap = { e.x, e.y, e.width, e.height };
             else if (e.kind == Event::configured && (e.width != atMap.getWidth() || e.height != atMap.getHeight()))
                 ++resizesAfterMap;
         }
 
-        EXPECT_EQ (maps, 1) << "only the main window is mapped, once";
+        EXPECT_EQ (maps, 1) << "the main window is mapped once";
         EXPECT_EQ (atMap, final);
         EXPECT_EQ (resizesAfterMap, 0);
-        EXPECT_EQ (final, c.place);
+
+        if (c.place.has_value())
+        {
+            EXPECT_EQ (final, *c.place);
+        }
 
         window.reset();
         commandManager.reset();
