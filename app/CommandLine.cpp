@@ -270,42 +270,83 @@ void printUsage (std::ostream& out)
     out.flush();
 }
 
-void applyCommandLine (const juce::StringArray& arguments, juce::DocumentWindow& window)
+namespace
+{
+    /** The options that place or size the window: full screen, the default size, the scale. */
+    bool isWindowPlaceOption (Option option)
+    {
+        return option == Option::defaultSize || option == Option::fullScreen || isScaleOption (option);
+    }
+
+    /** Walks the arguments in order: each known option with its value goes to apply, each
+        unknown argument to unknown. */
+    template <typename Apply, typename Unknown>
+    void walkOptions (const juce::StringArray& arguments, Apply&& apply, Unknown&& unknown)
+    {
+        for (int i = 0; i < arguments.size(); ++i)
+        {
+            const auto& argument = arguments[i];
+            const auto* row = findOption (argument);
+
+            // A long form takes its value only when one follows; standing last it is unknown.
+            // The short forms take the empty text then.
+            const bool isLast = i + 1 >= arguments.size();
+
+            if (row != nullptr && takesValue (row->check) && isLast && argument == row->longForm)
+                row = nullptr;
+
+            if (row == nullptr)
+            {
+                unknown (argument);
+                continue;
+            }
+
+            juce::String value;
+
+            if (takesValue (row->check))
+                value = arguments[++i];
+
+            apply (row->option, value);
+        }
+    }
+}
+
+void applyWindowPlaceOptions (const juce::StringArray& arguments, juce::DocumentWindow& window)
 {
     bool scaleChosen = false;
 
-    for (int i = 0; i < arguments.size(); ++i)
-    {
-        const auto& argument = arguments[i];
-        const auto* row = findOption (argument);
+    walkOptions (arguments,
+                 [&] (Option option, const juce::String& value)
+                 {
+                     if (! isWindowPlaceOption (option))
+                         return;
 
-        // A long form takes its value only when one follows; standing last it is unknown. The
-        // short forms take the empty text then.
-        const bool isLast = i + 1 >= arguments.size();
-
-        if (row != nullptr && takesValue (row->check) && isLast && argument == row->longForm)
-            row = nullptr;
-
-        if (row == nullptr)
-        {
-            warn ("Unknown Command:", argument);
-            continue;
-        }
-
-        juce::String value;
-
-        if (takesValue (row->check))
-            value = arguments[++i];
-
-        applyOption (row->option, value, window);
-        scaleChosen = scaleChosen || isScaleOption (row->option);
-    }
+                     applyOption (option, value, window);
+                     scaleChosen = scaleChosen || isScaleOption (option);
+                 },
+                 [] (const juce::String&) {});
 
     // The window takes a chosen scale at once, through the same steps as every other change of
     // the scale; an unchanged step posts nothing, and the size may differ from the saved one.
     if (scaleChosen)
         windowFunctions().applyGuiScale (window.getContentComponent(), mixerTree->localPrefs->guiscale->getDisplayValue());
+}
+
+void applyOtherOptions (const juce::StringArray& arguments, juce::DocumentWindow& window)
+{
+    walkOptions (arguments,
+                 [&] (Option option, const juce::String& value)
+                 {
+                     if (! isWindowPlaceOption (option))
+                         applyOption (option, value, window);
+                 },
+                 [] (const juce::String& argument) { warn ("Unknown Command:", argument); });
 
     mixerTree->localPrefs->busnames->notifyChanged();
 }
 
+void applyCommandLine (const juce::StringArray& arguments, juce::DocumentWindow& window)
+{
+    applyWindowPlaceOptions (arguments, window);
+    applyOtherOptions (arguments, window);
+}

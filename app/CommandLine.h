@@ -30,6 +30,16 @@ void printUsage (std::ostream& out);
     bus-name preference, so that every view shows the names in the preferred form. A scale
     option scales the window's content at once through the window functions. Needs the
     mixer and local trees; the link and the queue may be missing (the address is then only
-    stored, a scene file not loaded). Message thread only. */
+    stored, a scene file not loaded). Message thread only.
+
+    The same as applyWindowPlaceOptions followed by applyOtherOptions. */
 void applyCommandLine (const juce::StringArray& arguments, juce::DocumentWindow& window);
 
+/** The options that place or size the window (the default size, full screen, the scale), in
+    argument order and nothing else: the main window takes them before it is first shown, so it
+    is shown once, at the place and size they give. Tells nothing. */
+void applyWindowPlaceOptions (const juce::StringArray& arguments, juce::DocumentWindow& window);
+
+/** Every other option (minimising among them, which needs a window on screen), the warnings
+    for unknown arguments and the closing bus-name notification. */
+void applyOtherOptions (const juce::StringArray& arguments, juce::DocumentWindow& window);

@@ -37,7 +37,7 @@ namespace
 
 //==============================================================================
 NorvoApplication::MainWindow::MainWindow (const juce::StringArray& arguments)
-    : DocumentWindow ("Sonder Edit ", juce::Colour (0xff111111), DocumentWindow::allButtons, true)
+    : DocumentWindow ("Sonder Edit ", juce::Colour (0xff111111), DocumentWindow::allButtons, false)
 {
     setResizable (true, false);
     setResizeLimits (400, 400, 10000, 10000);
@@ -49,6 +49,10 @@ NorvoApplication::MainWindow::MainWindow (const juce::StringArray& arguments)
     setBounds ((int) (0.1f * w), (int) (0.1f * h),
                juce::jmax (900, (int) (0.5f * w)), juce::jmax (500, (int) (0.6f * h)));
 
+    // The native window is made only once the content is built and the place restored. On the
+    // desktop, the title-bar choice would make a new native window and bring it to the front,
+    // which on X maps it at once: an empty window at the first size, shown until the content is
+    // built, that then jumps to its place. Off the desktop the choice only sets a flag.
     setOpaque (true);
     setUsingNativeTitleBar (true);
 
@@ -57,12 +61,24 @@ NorvoApplication::MainWindow::MainWindow (const juce::StringArray& arguments)
 
     restoreWindowState();
 
+    // The options override what the settings and the saved place gave. Those that place or size
+    // the window act before it is shown, so it is shown once, where they put it.
+    applyWindowPlaceOptions (arguments, *this);
+
+    // The native window takes the restored bounds; a full screen chosen off the desktop is
+    // passed on to it. It is mapped once, below.
+    const bool fullScreen = isFullScreen();
+    addToDesktop();
+
+    if (fullScreen)
+        setFullScreen (true);
+
     setVisible (true);
     toFront (true);
     setWantsKeyboardFocus (true);
 
-    // The options override what the settings and the saved place gave.
-    applyCommandLine (arguments, *this);
+    // Minimising needs the window on screen; the other options do not touch it.
+    applyOtherOptions (arguments, *this);
 
     getCommandManager();
     keyListener = &commandKeyListener();

@@ -7,6 +7,7 @@
 
 #include "Bench.h"
 
+#include "controls/meters/FrameRepaint.h"
 #include "controls/meters/Meter.h"
 #include "link/MeterBank.h"
 #include "link/OscCom.h"
@@ -237,6 +238,8 @@ namespace
             feed();
         }
 
+        FrameRepaint::flushAll();
+
         recorder.clear();
 
         if (auto* peer = window.getPeer())
@@ -250,9 +253,12 @@ namespace
             fillValues (n + 60);
             recorder.clear();
 
-            // One 'M' entry: the owners' handleMessage hands each bar its value.
+            // One 'M' entry: the owners' handleMessage hands each bar its value; then the
+            // display's frame asks for the repaints the entry left (entries come 25-50 ms
+            // apart, so each has a frame of its own).
             const auto t0 = nowMs();
             feed();
+            FrameRepaint::flushAll();
             const auto t1 = nowMs();
 
             // The window's peer merged the requests as they came, in the feed's time; the

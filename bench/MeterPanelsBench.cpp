@@ -8,6 +8,7 @@
 
 #include "Bench.h"
 
+#include "controls/meters/FrameRepaint.h"
 #include "link/MeterBank.h"
 #include "model/queue/LinkState.h"
 #include "tests/support/RepaintRecorder.h"
@@ -121,6 +122,7 @@ namespace
                 const auto t0 = threadCpuMs();
                 window.meterIO.handleMessage (entry);
                 window.mainSolo.handleMessage (entry);
+                FrameRepaint::flushAll();     // the display's frame asks for the meters' repaints
                 const auto t1 = threadCpuMs();
                 const auto region = recorder.getRegion();
 

@@ -57,11 +57,12 @@ namespace
     }
 }
 
-std::map<long, ThreadLoad> sampleThreadLoads()
+std::map<long, ThreadLoad> sampleThreadLoads (long processId)
 {
     std::map<long, ThreadLoad> loads;
+    const auto folder = "/proc/" + (processId > 0 ? std::to_string (processId) : std::string ("self")) + "/task";
 
-    if (auto* tasks = ::opendir ("/proc/self/task"))
+    if (auto* tasks = ::opendir (folder.c_str()))
     {
         while (auto* entry = ::readdir (tasks))
         {
@@ -70,7 +71,7 @@ std::map<long, ThreadLoad> sampleThreadLoads()
 
             ThreadLoad load;
 
-            if (readThread (std::string ("/proc/self/task/") + entry->d_name, load))
+            if (readThread (folder + "/" + entry->d_name, load))
                 loads[std::stol (entry->d_name)] = load;
         }
 

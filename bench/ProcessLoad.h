@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-/** What each thread of this process has used so far, read from /proc: CPU seconds and how often
+/** What each thread of a process has used so far, read from /proc: CPU seconds and how often
     it went to sleep on its own (a wake-up each time it came back). */
 struct ThreadLoad
 {
@@ -12,8 +12,9 @@ struct ThreadLoad
     long wakeups = 0;
 };
 
-/** Every live thread of this process by its id. */
-std::map<long, ThreadLoad> sampleThreadLoads();
+/** Every live thread of a process by its id: this process, or the one with the given id (a
+    child, the display server). Empty when the process is gone. */
+std::map<long, ThreadLoad> sampleThreadLoads (long processId = 0);
 
 /** The id of the calling thread, as /proc names it. */
 long currentThreadId();

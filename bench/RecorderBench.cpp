@@ -7,6 +7,7 @@
 
 #include "Bench.h"
 
+#include "controls/meters/FrameRepaint.h"
 #include "link/MeterBank.h"
 #include "model/mixer/MixerTree.h"
 #include "model/queue/LinkState.h"
@@ -68,6 +69,7 @@ namespace
             recorder.clear();
             const auto t0 = nowMs();
             page.handleMessage (entry);
+            FrameRepaint::flushAll();     // the display's frame asks for the meters' repaints
             const auto t1 = nowMs();
 
             auto region = recorder.getRegion();

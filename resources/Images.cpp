@@ -1,5 +1,7 @@
 #include "resources/Images.h"
 
+#include "resources/PngPixels.h"
+
 #include "SonderImageData.h"
 
 #include <unordered_map>
@@ -11,20 +13,24 @@ namespace
         const ImageIndexEntry* entry = nullptr;
         const char* data = nullptr;
         int size = 0;
+        juce::Image image;      // decoded when first drawn or read
     };
 
-    /** Role -> index entry and embedded bytes, built once. The binary data knows its files by
-        their original names, so the index's file names lead to the bytes. */
-    const std::unordered_map<std::string, EmbeddedPicture>& pictures()
+    /** Role -> index entry, embedded bytes and picture, built on first use. The binary data
+        knows its files by their original names, so the index's file names lead to the bytes.
+        Each picture is made once here, so every lookup shares its pixels and nothing is decoded
+        twice; reading the PNG headers costs microseconds, decoding all of them hundreds of
+        milliseconds, so the decoding waits until a picture is drawn. The table goes with the
+        framework's shut-down, which the decoded pixels must not outlive. */
+    class PictureTable : private juce::DeletedAtShutdown
     {
-        static const auto table = []
+    public:
+        PictureTable()
         {
             std::unordered_map<std::string, const char*> resourceByFile;
 
             for (int i = 0; i < SonderImageData::namedResourceListSize; ++i)
                 resourceByFile[SonderImageData::originalFilenames[i]] = SonderImageData::namedResourceList[i];
-
-            std::unordered_map<std::string, EmbeddedPicture> byRole;
 
             for (int i = 0; i < imageIndexSize; ++i)
             {
@@ -37,13 +43,23 @@ namespace
                 EmbeddedPicture picture;
                 picture.entry = &entry;
                 picture.data = SonderImageData::getNamedResource (resource->second, picture.size);
+                picture.image = PngPixels::makeImage (picture.data, (size_t) juce::jmax (0, picture.size));
                 byRole[entry.role] = picture;
             }
+        }
 
-            return byRole;
-        }();
+        ~PictureTable() override { clearSingletonInstance(); }
 
-        return table;
+        std::unordered_map<std::string, EmbeddedPicture> byRole;
+
+        JUCE_DECLARE_SINGLETON (PictureTable, false)
+    };
+
+    JUCE_IMPLEMENT_SINGLETON (PictureTable)
+
+    const std::unordered_map<std::string, EmbeddedPicture>& pictures()
+    {
+        return PictureTable::getInstance()->byRole;
     }
 
     const EmbeddedPicture* lookUp (const juce::String& role)
@@ -66,7 +82,7 @@ namespace Images
     juce::Image get (const juce::String& role)
     {
         if (const auto* picture = findPicture (role))
-            return juce::ImageCache::getFromMemory (picture->data, picture->size);
+            return picture->image;
 
         return {};
     }
@@ -78,7 +94,7 @@ namespace Images
         if (picture == nullptr || frame < 0 || frame >= picture->entry->frames)
             return {};
 
-        const auto whole = juce::ImageCache::getFromMemory (picture->data, picture->size);
+        const auto& whole = picture->image;
 
         if (! whole.isValid())
             return {};

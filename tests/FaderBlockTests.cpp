@@ -277,6 +277,7 @@ TEST (FaderBlockWindowTest, LevelValuesRepaintOnlyTheirOwnBarAndOnlyOnAChange)
     window.top.addAndMakeVisible (block);
     block.setBarCount (2);
     block.setBounds (10, 10, 40, 249);
+    FrameRepaint::flushAll();     // the frame of the layout's empty bars
     const auto bar0 = window.top.getLocalArea (&block.getLevelBar (0), block.getLevelBar (0).getLocalBounds());
 
     struct Step { float fed; bool repaints; };
@@ -288,6 +289,7 @@ TEST (FaderBlockWindowTest, LevelValuesRepaintOnlyTheirOwnBarAndOnlyOnAChange)
         SCOPED_TRACE (juce::String (s.fed) + " dB after " + juce::String (block.getLevel (0)));
         window.recorder.clear();
         block.setLevel (0, faderBlockDb (s.fed));
+        FrameRepaint::flushAll();
 
         const auto region = window.recorder.getRegion();
         EXPECT_EQ (! region.isEmpty(), s.repaints);

@@ -3,10 +3,12 @@
 // Xvfb.
 
 #include "tests/support/FakeMixer.h"
+#include "tests/support/MainSectionBench.h"
 #include "tests/support/MixerStates.h"
 #include "tests/support/PostedChanges.h"
 #include "tests/support/Pump.h"
 #include "tests/support/RecordingWindowFunctions.h"
+#include "tests/support/RepaintRecorder.h"
 
 #include "app/DefaultLookAndFeel.h"
 #include "app/MainContentComponent.h"
@@ -18,6 +20,7 @@
 #include "link/UdpConnection.h"
 #include "model/mixer/MixerTree.h"
 #include "model/queue/MessageQueue.h"
+#include "model/queue/MyMessage.h"
 #include "model/settings/AppDataFolder.h"
 #include "model/settings/Settings.h"
 #include "views/FaderSection.h"
@@ -521,4 +524,70 @@ TEST_F (MainContentConcurrentWindowTest, QuittingDuringATransferStopsEveryThread
     ASSERT_NE (unsubscribeAll, received.end());
     EXPECT_LT (arrival ("/-action/setclock"), unsubscribeAll);
     EXPECT_LT (arrival ("/batchsubscribe"), unsubscribeAll);
+}
+
+// The keep-alive re-posts the connection status every 2 s while nothing changes. Such an entry
+// draws nothing again; one that changes what the title or the main section shows (the link
+// comes or goes: the title's text, the snapshot panel) draws the window again. Each step hands
+// the main content the status entry as the queue delivers it, so exactly its own repaints count.
+TEST_F (MainContentWindowTest, AStatusEntryThatChangesNothingShownRepaintsNothing)
+{
+    MainContentComponent content;
+    Deliveries deliveries (content);
+    ASSERT_TRUE (deliveries.waitForTheStart());
+
+    juce::Component window;
+    auto& recorder = RepaintRecorder::installOn (window);
+    window.setBounds (0, 0, 1154, 712);
+    window.addAndMakeVisible (content);
+    window.addToDesktop (0);
+    window.setVisible (true);
+
+    // The entry as the queue delivers it; the first one writes the title.
+    auto* status = localTree->setup->network->status;
+    status->notifyChanged();
+    ASSERT_TRUE (pumpUntil ([&] { return deliveries.reached ("RtaPage", changeOf (status)); }));
+    const auto delivered = std::find_if (deliveries.list.begin(), deliveries.list.end(),
+                                         [&] (const Deliveries::Delivery& d) { return changeOf (status) (d.entry); });
+    ASSERT_NE (delivered, deliveries.list.end());
+    const auto entry = delivered->entry;
+    EXPECT_EQ (window.getName(), "Sonder Edit [Device: (Not Connected)]");
+
+    struct Step
+    {
+        const char* what;
+        bool connected;
+        bool redrawn;
+    };
+
+    const Step steps[] =
+    {
+        { "unchanged, not connected", false, false },
+        { "again unchanged", false, false },
+        { "the link comes up", true, true },
+        { "unchanged, connected", true, false },
+        { "the link goes", false, true },
+        { "unchanged after it went", false, false },
+    };
+
+    const auto areaBounds = content.getViewport().getBounds();
+    const auto sectionBounds = content.getMainSection().getBounds();
+
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE (step.what);
+        ConnectedScope link (step.connected);
+        recorder.clear();
+
+        content.handleMessage (MyMessage (entry));
+
+        const auto region = recorder.getRegion();
+        EXPECT_EQ (region.intersects (areaBounds), step.redrawn);
+        EXPECT_EQ (region.intersects (sectionBounds), step.redrawn);
+        EXPECT_EQ (content.getMainSection().snapshotName.isVisible(), step.connected);
+        EXPECT_EQ (window.getName().endsWith ("[Device: (Not Connected)]"), ! step.connected);
+    }
+
+    window.removeFromDesktop();
+    window.removeChildComponent (&content);
 }

@@ -6,6 +6,7 @@
 #include "tests/support/Pump.h"
 #include "tests/support/RecordingWindowFunctions.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/XWindowEvents.h"
 
 #include "app/CommandManager.h"
 #include "app/KeyMapFile.h"
@@ -20,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -293,4 +296,79 @@ TEST_F (SmallDisplayWindowTest, AFirstStartOnADisplaySmallerThanTheWindowOpensFu
     auto& w = open();
 
     EXPECT_TRUE (w.isFullScreen());
+}
+
+// What the X server shows at a start: the main window is mapped once, already at the place and
+// size it keeps, with its content built. No window shows first at the size the window is
+// created with and then jumps.
+TEST_F (MainWindowWindowTest, TheWindowIsMappedOnceAtItsFinalPlaceAndSize)
+{
+    const juce::Rectangle<int> centred = centredAt ({ 1154, 712 });
+    const juce::Rectangle<int> saved (40, 30, 900, 650);
+
+    const struct { const char* what; const char* state; std::vector<const char*> arguments; std::optional<juce::Rectangle<int>> place; } cases[] =
+    {
+        { "a first start", "", {}, centred },
+        { "a saved place", "40 30 900 650", {}, saved },
+        { "the default option over a saved place", "40 30 900 650", { "-d" }, centred },
+        { "full screen, then the default option", "40 30 900 650", { "-l", "-d" }, centred },
+        { "full screen", "40 30 900 650", { "-l" }, std::nullopt },
+    };
+
+    using Event = XWindowEvents::Event;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        saveWindowState (c.state);
+
+        XWindowEvents watch;
+        ASSERT_TRUE (watch.isWatching());
+
+        auto& w = open (c.arguments);
+        ASSERT_TRUE (finishFirstTurn());
+        ASSERT_NE (w.getPeer(), nullptr);
+        const auto handle = (unsigned long) (juce::pointer_sized_uint) w.getPeer()->getNativeHandle();
+        const auto final = w.getPeer()->getBounds();
+
+        std::vector<Event> events;
+        ASSERT_TRUE (pumpUntil ([&]
+        {
+            for (const auto& e : watch.take())
+                events.push_back (e);
+
+            return std::any_of (events.begin(), events.end(), [&] (const Event& e) { return e.kind == Event::mapped && e.window == handle; });
+        }));
+
+        // The window's geometry when it was mapped, and what the server did after.
+        juce::Rectangle<int> atMap;
+        int maps = 0;
+        int resizesAfterMap = 0;
+
+        // Tests running beside this one share the display: only this window's events count.
+        for (const auto& e : events)
+        {
+            if (e.window != handle)
+                continue;
+
+            if (e.kind == Event::mapped)
+                ++maps;
+            else if ((e.kind == Event::created || e.kind == Event::configured) && maps == 0)
+                atMap = { e.x, e.y, e.width, e.height };
+            else if (e.kind == Event::configured && (e.width != atMap.getWidth() || e.height != atMap.getHeight()))
+                ++resizesAfterMap;
+        }
+
+        EXPECT_EQ (maps, 1) << "the main window is mapped once";
+        EXPECT_EQ (atMap, final);
+        EXPECT_EQ (resizesAfterMap, 0);
+
+        if (c.place.has_value())
+        {
+            EXPECT_EQ (final, *c.place);
+        }
+
+        window.reset();
+        commandManager.reset();
+    }
 }

@@ -1,11 +1,17 @@
+#include "controls/meters/FrameRepaint.h"
 #include "controls/meters/Meter.h"
+#include "controls/sliders/mFader.h"
 #include "link/OscCom.h"
 #include "tests/support/PixelProbe.h"
+#include "tests/support/Pump.h"
 #include "tests/support/RepaintRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -72,12 +78,14 @@ namespace
         {
             window.top.addAndMakeVisible (meter);
             meter.setBounds (10, 10, 40, 147);
+            FrameRepaint::flushAll();     // the frame of the layout's empty bars
             window.recorder.clear();
         }
 
-        /** The repaint requests since the last call, cleared. */
+        /** The repaint requests since the last call, the display's next frame included, cleared. */
         juce::RectangleList<int> takeRepaints()
         {
+            FrameRepaint::flushAll();
             auto region = window.recorder.getRegion();
             window.recorder.clear();
             return region;
@@ -234,9 +242,11 @@ TEST (ReductionMeterWindowTest, ShowsTheFloorMinusTheValueHangingFromTheTop)
         gMeter meter (c.type);
         window.top.addAndMakeVisible (meter);
         meter.setBounds (0, 0, 40, 98);
+        FrameRepaint::flushAll();
         window.recorder.clear();
 
         meter.setLevel (0, meterDB (c.fed));
+        FrameRepaint::flushAll();
         EXPECT_FLOAT_EQ (meter.getShownLevel (0), c.shown);
 
         const auto barHeight = meter.getBar (0)->getHeight();
@@ -247,6 +257,7 @@ TEST (ReductionMeterWindowTest, ShowsTheFloorMinusTheValueHangingFromTheTop)
         // The same value again changes nothing and draws nothing.
         window.recorder.clear();
         meter.setLevel (0, meterDB (c.fed));
+        FrameRepaint::flushAll();
         EXPECT_EQ (window.recorder.getRequestCount(), 0);
     }
 }
@@ -325,6 +336,7 @@ TEST (MeterOffScreen, KeepsItsLevelWithoutRepaintingAndShowsItWhenDrawn)
     recorder.clear();
 
     meter.setLevel (0, meterDB (-10));
+    FrameRepaint::flushAll();
 
     EXPECT_EQ (recorder.getRequestCount(), 0);
     EXPECT_FLOAT_EQ (meter.getShownLevel (0), -10.0f);
@@ -480,4 +492,128 @@ TEST (MeterBarDrawing, AFewRowsRepaintedLookLikeTheWholeBarDrawn)
             EXPECT_EQ (differing, 0) << "rows from " << top;
         }
     }
+}
+
+//==============================================================================
+// With several banks streaming, values reach a meter faster than the display shows frames.
+// Each value is taken at once, but the rows the values of one frame moved are asked for once,
+// when the window's frame comes: one repaint per meter, inside it, whatever the number of values.
+TEST (MeterFrameWindowTest, ValuesWithinOneFrameAskForOneRepaintPerMeter)
+{
+    MeterLinkFlag link { true };
+    RecordedDesktopWindow window (300, 300);
+
+    gMeter mono (0), stereo (0), reduction (3);
+    stereo.barCount = 2;
+    mFader strip (0);
+    strip.setBarCount (2);
+
+    struct Placed
+    {
+        juce::Component& meter;
+        juce::Rectangle<int> bounds;
+        std::function<void (int entry)> feed;     // one entry's values for the meter's bars
+    };
+
+    const auto level = [] (int entry) { return meterDB (-50.0f + 7.0f * (float) entry); };
+    std::vector<Placed> meters {
+        { mono, { 10, 10, 40, 147 }, [&] (int n) { mono.setLevel (0, level (n)); } },
+        { stereo, { 60, 10, 40, 147 }, [&] (int n) { stereo.setLevel (0, level (n)); stereo.setLevel (1, level (n + 1)); } },
+        { reduction, { 110, 10, 42, 102 }, [&] (int n) { reduction.setLevel (0, meterDB (-2.0f - 2.0f * (float) n)); } },
+        { strip, { 160, 10, 40, 249 }, [&] (int n) { strip.setLevel (0, level (n)); strip.setLevel (1, level (n + 1)); } },
+    };
+
+    for (auto& m : meters)
+    {
+        window.top.addAndMakeVisible (m.meter);
+        m.meter.setBounds (m.bounds);
+    }
+
+    // Laying out empties the meters; that frame passes first.
+    FrameRepaint::flushAll();
+    window.recorder.clear();
+
+    const int entries = 6;
+
+    for (int n = 0; n < entries; ++n)
+        for (auto& m : meters)
+            m.feed (n);
+
+    // Taken at once: every meter shows its last values, and nothing is asked for yet.
+    EXPECT_FLOAT_EQ (mono.getShownLevel (0), -15.0f);
+    EXPECT_FLOAT_EQ (stereo.getShownLevel (1), -8.0f);
+    EXPECT_FLOAT_EQ (reduction.getShownLevel (0), -6.0f);    // the floor -18 minus the last value -12
+    EXPECT_FLOAT_EQ (strip.getLevel (1), -8.0f);
+    EXPECT_EQ (window.recorder.getRequestCount(), 0);
+
+    // The window's next frame asks for all of them together.
+    ASSERT_TRUE (pumpUntil ([&] { return window.recorder.getRequestCount() > 0; }));
+    EXPECT_EQ (window.recorder.getRequestCount(), (int) meters.size());
+
+    const auto region = window.recorder.getRegion();
+
+    for (auto& m : meters)
+    {
+        SCOPED_TRACE (m.bounds.toString());
+        EXPECT_TRUE (region.intersectsRectangle (m.bounds));
+    }
+
+    for (const auto& r : region)
+        EXPECT_TRUE (std::any_of (meters.begin(), meters.end(), [&] (const Placed& m) { return m.bounds.contains (r); }))
+            << r.toString();
+
+    // Nothing moved since: the frames after ask for nothing.
+    window.recorder.clear();
+    FrameRepaint::flushAll();
+    EXPECT_EQ (window.recorder.getRequestCount(), 0);
+}
+
+// A window that leaves the desktop with repaints waiting takes its frames with it; shown again,
+// its meters still draw at the next frame of the window they are in now.
+TEST (MeterFrameWindowTest, RepaintsWaitingWhenTheWindowWentComeWithTheNextWindowsFrame)
+{
+    MeterLinkFlag link { true };
+    RecordedDesktopWindow window (100, 200);
+    gMeter meter (0);
+    window.top.addAndMakeVisible (meter);
+    meter.setBounds (10, 10, 40, 147);
+    FrameRepaint::flushAll();
+
+    meter.setLevel (0, meterDB (-30));
+    window.top.removeFromDesktop();
+    window.top.addToDesktop (0);
+    window.recorder.clear();
+
+    meter.setLevel (0, meterDB (-10));
+    ASSERT_TRUE (pumpUntil ([&] { return window.recorder.getRequestCount() > 0; }));
+    EXPECT_TRUE (meter.getBounds().contains (window.recorder.getRegion().getBounds()));
+}
+
+// Each window with meters waiting asks its own frame. A window that closes with repaints waiting
+// takes them with it (its meters are gone and never repainted), and the meters of a window that
+// stays still draw at that window's next frame, though the closed window was asked first.
+TEST (MeterFrameWindowTest, AWindowThatClosesWithRepaintsWaitingHoldsUpNoOtherWindow)
+{
+    MeterLinkFlag link { true };
+    auto closing = std::make_unique<RecordedDesktopWindow> (100, 200);
+    auto gone = std::make_unique<gMeter> (0);
+    RecordedDesktopWindow staying (100, 200);
+    gMeter meter (0);
+
+    closing->top.addAndMakeVisible (*gone);
+    gone->setBounds (10, 10, 40, 147);
+    staying.top.addAndMakeVisible (meter);
+    meter.setBounds (10, 10, 40, 147);
+    FrameRepaint::flushAll();
+    staying.recorder.clear();
+
+    gone->setLevel (0, meterDB (-30));
+    meter.setLevel (0, meterDB (-30));
+    EXPECT_EQ (staying.recorder.getRequestCount(), 0);
+
+    gone.reset();
+    closing.reset();
+
+    ASSERT_TRUE (pumpUntil ([&] { return staying.recorder.getRequestCount() > 0; }));
+    EXPECT_TRUE (meter.getBounds().contains (staying.recorder.getRegion().getBounds()));
 }

@@ -540,7 +540,8 @@ void FaderSection::writeTitle()
         title << "[Device: (Not Connected)]";
     }
 
-    if (auto* window = getTopLevelComponent(); window != nullptr && window != this)
+    // The keep-alive re-posts an unchanged status every 2 s; only a new text redraws the window.
+    if (auto* window = getTopLevelComponent(); window != nullptr && window != this && window->getName() != title)
     {
         window->setName (title);
         window->repaint();

@@ -508,8 +508,14 @@ bool MainSection::handleMessage (const ChangeEntry& entry)
                     windowFunctions().rebuildRoutingPages();
                 }
 
+                // The keep-alive re-posts an unchanged status every 2 s: the section is laid out
+                // again each time, but drawn again only when a panel came or went.
+                const auto panelsShown = [this] { return std::make_pair (snapshotButton.isVisible(), recorderButton.isVisible()); };
+                const auto before = panelsShown();
                 resized();
-                repaint();
+
+                if (panelsShown() != before)
+                    repaint();
             }
             else if (m == localTree->scenes->number)
             {

@@ -75,6 +75,7 @@ gMeter::gMeter (int type)
         bar->setBarColour (info->barColour);
         bar->setLevel (info->floorDb);
         bar->setEnabled (false);
+        bar->repaintWithParent (barsRepaint);
         addAndMakeVisible (*bar);
     }
 

@@ -77,6 +77,7 @@ private:
     int topMargin;
     int divisions;
     float spacing = 0.0f;
+    FrameRepaint barsRepaint { *this };     // both bars' changed rows, one repaint per frame
     std::array<std::unique_ptr<xMeter>, 2> bars;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (gMeter)

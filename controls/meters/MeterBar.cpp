@@ -56,7 +56,8 @@ void xMeter::setUnlitHeight (float unlit)
 
     const auto top = (int) std::floor (juce::jmin (oldEdge, newEdge)) - 1;
     const auto bottom = (int) std::ceil (juce::jmax (oldEdge, newEdge)) + 1;
-    repaint (0, top, getWidth(), bottom - top);
+    const auto rows = juce::Rectangle<int> (0, top, getWidth(), bottom - top).getIntersection (getLocalBounds());
+    frameRepaint->add (frameRepaint == &ownRepaint ? rows : rows + getPosition());
 }
 
 namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/meters/FrameRepaint.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
@@ -9,8 +11,9 @@
     the accent, kind 3 in red). The meter (gMeter) and the strip fader block are made of these.
 
     The bar keeps the number of pixels that stay dark and draws the rest; a change repaints only
-    the rows between the old and the new edge, and only while the bar is on screen, because a
-    window full of meters changes them at every meter packet. */
+    the rows between the old and the new edge, only while the bar is on screen, and at most once
+    per display frame (all changes of a frame in one repaint), because a window full of meters
+    changes them at every meter packet. */
 class xMeter : public juce::Component
 {
 public:
@@ -25,8 +28,12 @@ public:
     void setLevel (float db);
 
     /** Sets the dark pixels from the top (kinds 0 and 2) or the height minus the lit length
-        (kinds 1 and 3); repaints the rows that change, while on screen. */
+        (kinds 1 and 3); the rows that change are repainted at the next frame, while on screen. */
     void setUnlitHeight (float unlit);
+
+    /** The bar's changed rows join those of its parent's repaint instead of a repaint of its
+        own, so a meter of two bars asks for one repaint per frame. */
+    void repaintWithParent (FrameRepaint& parentRepaint) noexcept { frameRepaint = &parentRepaint; }
 
     /** The dark pixels for db on a bar of the given height and floor: the height at or below
         the floor, else height x db / floor (negative above 0 dB: drawn full, clipped). */
@@ -63,6 +70,8 @@ private:
     int getFills (std::array<Fill, 2>& fills) const;
 
     int barKind;
+    FrameRepaint ownRepaint { *this };
+    FrameRepaint* frameRepaint = &ownRepaint;
     juce::Colour barColour { 0xff00ec27 };
     float unlitHeight = 0.0f;
     float floorDb = -80.0f;

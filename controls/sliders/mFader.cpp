@@ -27,6 +27,7 @@ mFader::mFader (int type)
         bar->setFloor (levelFloor());
         bar->setBarColour (levelColour);
         bar->setEnabled (false);
+        bar->repaintWithParent (levelRepaint);
         addAndMakeVisible (*bar);
     }
 

@@ -104,6 +104,7 @@ private:
 
     std::unique_ptr<juce::Slider> mainSlider;
     std::unique_ptr<juce::Slider> autoSlider;
+    FrameRepaint levelRepaint { *this };    // the level bars' changed rows, one repaint per frame
     std::array<std::unique_ptr<xMeter>, 2> levelBars;
     std::unique_ptr<xMeter> grBar;
 

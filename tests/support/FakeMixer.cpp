@@ -362,6 +362,29 @@ void FakeMixer::setMeterInterval (int milliseconds)
     meterIntervalMs = std::max (1, milliseconds);
 }
 
+void FakeMixer::setMovingMeters (bool moving)
+{
+    const std::lock_guard<std::mutex> lock (stateMutex);
+    movingMeters = moving;
+}
+
+void FakeMixer::moveMeterValuesLocked (int bank)
+{
+    auto& bankValues = meterValues[(size_t) bank];
+    bankValues.resize ((size_t) meterBankSizes[(size_t) bank], 0);
+    const auto blob = ++meterBlobsSent[(size_t) bank];
+
+    // Each value rises fast and falls slowly between -60 and 0 dB on a cycle of its own, so
+    // some bars climb, some fall and a few rest in every blob.
+    for (size_t i = 0; i < bankValues.size(); ++i)
+    {
+        const auto period = 17u + (uint32_t) (i * 7 % 23);
+        const auto phase = (blob + (uint32_t) i * 5u) % period;
+        const auto dB = phase < 3u ? -60.0f + 20.0f * (float) phase : -4.0f * (float) (phase - 2u);
+        bankValues[i] = (int16_t) (std::max (-60.0f, dB) * 256.0f);
+    }
+}
+
 bool FakeMixer::isSubscribed (int bank) const
 {
     const std::lock_guard<std::mutex> lock (stateMutex);
@@ -819,6 +842,10 @@ void FakeMixer::serviceTimers (double now)
 
             if (s.nextDueMs < now)
                 s.nextDueMs = now + interval;   // late: no burst to catch up
+
+            if (movingMeters)
+                moveMeterValuesLocked (bank);
+
             blobs.emplace_back (buildMeterBlob (bank, meterBankSizes[(size_t) bank]), s);
         }
     }

@@ -98,6 +98,10 @@ public:
         multiplies it). */
     void setMeterInterval (int milliseconds);
 
+    /** Moving meters: every blob of a bank carries new values, each level wandering between
+        silence and full scale as a signal would (false: the set values, the same in every blob). */
+    void setMovingMeters (bool moving);
+
     bool isSubscribed (int bank) const;
 
     //==============================================================================
@@ -187,6 +191,7 @@ private:
     void reply (const std::vector<char>& bytes, const juce::String& toAddress, int toPort, bool twice);
     std::vector<char> buildXinfo() const;
     std::vector<char> buildMeterBlob (int bank, int valueCount) const;
+    void moveMeterValuesLocked (int bank);
     Arguments valuesLocked (const std::string& oscAddress) const;
     bool storeLocked (const std::string& oscAddress, const Arguments& values);
     static int meterBankOf (const std::string& text);
@@ -213,6 +218,8 @@ private:
     std::array<Subscription, meterBankCount> subscriptions;
     std::array<std::vector<int16_t>, meterBankCount> meterValues;
     int meterIntervalMs = 50;
+    bool movingMeters = false;
+    std::array<uint32_t, meterBankCount> meterBlobsSent {};
     std::vector<Deferred> deferred;
     juce::String clientAddress;
     int clientPort = 0;

@@ -1,0 +1,223 @@
+// The full synchronisation of the whole program (its main window, every view built, the
+// progress window shown) against the fake mixer, side by side with the floor: a minimal client
+// that sends the same requests one at a time from one socket and waits for each reply. Mixer to
+// editor is printed as a ratio to that client; editor to mixer as a ratio to its pacing floor
+// (5 ms per node). It opens windows and sockets: run it in a loopback-only namespace under a
+// display, e.g.
+//   unshare -rn sh -c 'ip link set lo up && xvfb-run -a build/release/bench/sonder-bench sync'
+
+#include "Bench.h"
+#include "MessageThread.h"
+
+#include "app/MainContentComponent.h"
+#include "app/MainWindow.h"
+#include "link/OscCom.h"
+#include "link/TransferPaths.h"
+#include "model/local/LocalTree.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/DatagramSize.h"
+#include "model/queue/MessageQueue.h"
+#include "tests/support/FakeMixer.h"
+#include "tests/support/MixerStates.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+    double nowMs() { return juce::Time::getMillisecondCounterHiRes(); }
+
+    constexpr double resendAfterMs = 500.0;     // as the transfer resends an unanswered request
+
+    /** What the minimal client took for one pass over the requests. */
+    struct ClientPass
+    {
+        double ms = 0.0;
+        int resends = 0;
+    };
+
+    /** The floor of a synchronisation: one socket, one request at a time, the next one sent as
+        soon as the reply to this one is read; nothing else is done with the replies. */
+    ClientPass minimalClient (const juce::String& mixerAddress, const std::vector<std::string>& requests)
+    {
+        juce::DatagramSocket socket (false);
+        socket.bindToPort (0, "127.0.0.1");
+        std::vector<char> reply ((size_t) maxDatagramSize + 1);
+        ClientPass pass;
+        const auto start = nowMs();
+
+        for (const auto& request : requests)
+        {
+            const auto bytes = FakeMixer::buildMessage (request, {});
+            bool answered = false;
+
+            while (! answered)
+            {
+                socket.write (mixerAddress, FakeMixer::port, bytes.data(), (int) bytes.size());
+                const auto sent = nowMs();
+
+                for (auto left = resendAfterMs; ! answered && left > 0.0; left = resendAfterMs - (nowMs() - sent))
+                {
+                    if (socket.waitUntilReady (true, (int) left + 1) <= 0)
+                        continue;
+
+                    const auto size = socket.read (reply.data(), maxDatagramSize, false);
+                    answered = size > 0 && std::strncmp (reply.data(), request.c_str(), (size_t) size) == 0;
+                }
+
+                if (! answered)
+                    ++pass.resends;
+            }
+        }
+
+        pass.ms = nowMs() - start;
+        return pass;
+    }
+
+    /** What one synchronisation of the program took: until its transfer thread ended (the
+        progress window closes then), and until every view had been handed every change. */
+    struct ProgramPass
+    {
+        double transferMs = 0.0;
+        double viewsMs = 0.0;
+    };
+
+    ProgramPass programSync (const std::function<void()>& start)
+    {
+        ProgramPass pass;
+        const auto t0 = nowMs();
+        onMessageThread (start);
+
+        while (oscCom->isThreadRunning())
+            juce::Thread::sleep (1);
+
+        pass.transferMs = nowMs() - t0;
+
+        // Everything applied and every change handed on: the message thread has reached what
+        // was posted before this call.
+        messageQueue->waitUntilApplied (60000);
+        onMessageThread ([] {});
+        pass.viewsMs = nowMs() - t0;
+        return pass;
+    }
+
+    std::vector<std::string> mixerToEditorRequests (int modelClass)
+    {
+        const auto& status = MixerStatusPaths();
+        std::vector<std::string> requests (status.begin(), status.begin() + mixerStatusPathCount (modelClass));
+        requests.insert (requests.end(), FullTransferPaths().begin(), FullTransferPaths().end());
+        return requests;
+    }
+
+    void printLoadAverage()
+    {
+        double load[3] = {};
+
+        if (::getloadavg (load, 3) == 3)
+            std::printf ("load average: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
+    }
+
+    void measure (FakeMixer& mixer)
+    {
+        std::unique_ptr<NorvoApplication::MainWindow> window;
+        onMessageThread ([&] { window = std::make_unique<NorvoApplication::MainWindow> (juce::StringArray()); });
+
+        onMessageThread ([&]
+        {
+            auto& network = *localTree->setup->network;
+            network.ipaddr->parseText (mixer.getAddress().toRawUTF8());
+            network.xmodel->parseText ("Kite");
+            mixerTree->localPrefs->autosync->setIndex (1);
+            mixerTree->localPrefs->syncdir->setIndex (0);
+            oscCom->setMixerAddress (mixer.getAddress().toRawUTF8());
+        });
+
+        // The model class is known once connected; the client asks for what the program asks for.
+        juce::Thread::sleep (500);
+        printLoadAverage();
+
+        std::vector<double> clients, programs;
+        const auto printClient = [&] (const ClientPass& pass, size_t requests)
+        {
+            std::printf ("minimal client, %zu requests one at a time: %.1f ms (%.3f ms per request, %d resent)\n",
+                         requests, pass.ms, pass.ms / (double) requests, pass.resends);
+            clients.push_back (pass.ms);
+        };
+
+        // The first pass connects (the status and every node); later passes synchronise again
+        // against a mixer whose every value has changed meanwhile, so every view is handed the
+        // same number of changes each time.
+        const auto requests = mixerToEditorRequests (1);
+        printClient (minimalClient (mixer.getAddress(), requests), requests.size());
+
+        for (int pass = 0; pass < 3; ++pass)
+        {
+            if (pass > 0)
+                mixer.seedFromTree (*mixerstates::makeMixerState (20 + (uint32_t) pass));
+
+            const auto program = programSync ([pass] { if (pass == 0) oscCom->connect(); else oscCom->startTransfer(); });
+            const auto asked = mixerToEditorRequests (currentModelClass.load());
+            std::printf ("program, mixer -> editor (%s), %zu requests: %.1f ms until the transfer ended "
+                         "(%.3f ms per request), %.1f ms until every view had every change\n",
+                         pass == 0 ? "at connect" : "again", asked.size(), program.transferMs,
+                         program.transferMs / (double) asked.size(), program.viewsMs);
+            programs.push_back (program.transferMs);
+            printClient (minimalClient (mixer.getAddress(), asked), asked.size());
+        }
+
+        double clientMean = 0.0;
+
+        for (auto c : clients)
+            clientMean += c / (double) clients.size();
+
+        for (size_t i = 0; i < programs.size(); ++i)
+        {
+            const auto neighbours = 0.5 * (clients[i] + clients[i + 1]);
+            std::printf ("GOAL sync mixer -> editor, pass %zu: %.2f x the minimal client (%.1f ms against %.1f ms; goal: <= 1.5 x)\n",
+                         i + 1, programs[i] / neighbours, programs[i], neighbours);
+        }
+
+        // Editor to mixer: every node's values, 5 ms apart, each waiting for the mixer's echo.
+        onMessageThread ([] { mixerTree->localPrefs->syncdir->setIndex (1); });
+        const auto toMixer = programSync ([] { oscCom->startTransfer(); });
+        const double floorMs = (double) FullTransferPaths().size() * 5.0;
+        std::printf ("GOAL sync editor -> mixer: %.3f x the pacing floor (%.1f ms against %.0f ms; goal: <= 1.05 x)\n",
+                     toMixer.transferMs / floorMs, toMixer.transferMs, floorMs);
+
+        printLoadAverage();
+        onMessageThread ([&]
+        {
+            oscCom->disconnect();
+            shutDownProgram (window);
+        });
+    }
+
+    void syncBenchmark()
+    {
+        const BenchSettingsFolder settings;
+
+        if (! settings.exists())
+        {
+            std::printf ("no temporary folder\n");
+            return;
+        }
+
+        FakeMixer mixer;
+        mixer.seedFromTree (*mixerstates::makeMixerState (11));
+
+        if (! mixer.startOnFreeAddress())
+        {
+            std::printf ("no loopback address for the fake mixer\n");
+            return;
+        }
+
+        measureBesideMessageLoop ([&] { measure (mixer); });
+        mixer.stop();
+    }
+
+    const RegisterBenchmark registration ("sync", syncBenchmark);
+}

@@ -1,0 +1,74 @@
+#include "XWindowEvents.h"
+
+#include <X11/Xlib.h>
+
+struct XWindowEvents::Display
+{
+    ::Display* connection = nullptr;
+};
+
+XWindowEvents::XWindowEvents()
+{
+    if (auto* connection = XOpenDisplay (nullptr))
+    {
+        XSelectInput (connection, DefaultRootWindow (connection), SubstructureNotifyMask);
+        XSync (connection, False);
+        display = std::make_unique<Display>();
+        display->connection = connection;
+    }
+}
+
+XWindowEvents::~XWindowEvents()
+{
+    if (display != nullptr)
+        XCloseDisplay (display->connection);
+}
+
+std::vector<XWindowEvents::Event> XWindowEvents::take()
+{
+    std::vector<Event> events;
+
+    if (display == nullptr)
+        return events;
+
+    auto* connection = display->connection;
+
+    // A round trip: everything the server did before it has been sent to this connection.
+    XSync (connection, False);
+
+    while (XPending (connection) > 0)
+    {
+        XEvent e;
+        XNextEvent (connection, &e);
+
+        switch (e.type)
+        {
+            case CreateNotify:
+                events.push_back ({ Event::created, e.xcreatewindow.window, e.xcreatewindow.x, e.xcreatewindow.y,
+                                    e.xcreatewindow.width, e.xcreatewindow.height });
+                break;
+
+            case ConfigureNotify:
+                events.push_back ({ Event::configured, e.xconfigure.window, e.xconfigure.x, e.xconfigure.y,
+                                    e.xconfigure.width, e.xconfigure.height });
+                break;
+
+            case MapNotify:
+                events.push_back ({ Event::mapped, e.xmap.window, 0, 0, 0, 0 });
+                break;
+
+            case UnmapNotify:
+                events.push_back ({ Event::unmapped, e.xunmap.window, 0, 0, 0, 0 });
+                break;
+
+            case DestroyNotify:
+                events.push_back ({ Event::destroyed, e.xdestroywindow.window, 0, 0, 0, 0 });
+                break;
+
+            default:
+                break;
+        }
+    }
+
+    return events;
+}
