@@ -7,6 +7,7 @@
 //   unshare -rn sh -c 'ip link set lo up && xvfb-run -a build/release/bench/sonder-bench connected'
 
 #include "Bench.h"
+#include "BenchMixer.h"
 #include "MessageThread.h"
 #include "ProcessLoad.h"
 
@@ -15,7 +16,6 @@
 #include "model/local/LocalTree.h"
 #include "model/mixer/MixerTree.h"
 #include "tests/support/FakeMixer.h"
-#include "tests/support/MixerStates.h"
 
 #include <atomic>
 #include <cstdio>
@@ -23,22 +23,6 @@
 
 namespace
 {
-    constexpr int settleMs = 4000;      // past the first paints and the subscription thread's first second
-    constexpr int windowMs = 10000;
-
-    /** The load over one window in percent of one core, printed with its threads. */
-    double measureLoad (const char* title, const char* goal, long excludedThread = 0)
-    {
-        juce::Thread::sleep (settleMs);
-        const auto before = sampleThreadLoads();
-        const auto start = std::chrono::steady_clock::now();
-        juce::Thread::sleep (windowMs);
-        const auto after = sampleThreadLoads();
-        const auto seconds = secondsSince (start);
-        printLoad (title, before, after, seconds, excludedThread, goal);
-        std::fflush (stdout);
-        return 100.0 * cpuSecondsBetween (before, after, excludedThread) / seconds;
-    }
 
     /** The reference: a framework window as large as the program's, native title bar, nothing in it. */
     double measureEmptyWindow()
@@ -54,17 +38,9 @@ namespace
             window->setVisible (true);
         });
 
-        const auto floor = measureLoad ("empty framework window (the floor)", "none");
+        const auto floor = measureSettledLoad ("empty framework window (the floor)", "none");
         onMessageThread ([&] { window.reset(); });
         return floor;
-    }
-
-    void printLoadAverage()
-    {
-        double load[3] = {};
-
-        if (::getloadavg (load, 3) == 3)
-            std::printf ("load average: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
     }
 
     void measure (FakeMixer& mixer, const std::atomic<long>& mixerThread)
@@ -77,11 +53,7 @@ namespace
         onMessageThread ([&]
         {
             window = std::make_unique<NorvoApplication::MainWindow> (juce::StringArray());
-            auto& network = *localTree->setup->network;
-            network.ipaddr->parseText (mixer.getAddress().toRawUTF8());
-            network.xmodel->parseText ("Kite");
-            mixerTree->localPrefs->autosync->setIndex (1);
-            mixerTree->localPrefs->syncdir->setIndex (0);
+            pointProgramAt (mixer);
             oscCom->connect();
         });
 
@@ -94,9 +66,9 @@ namespace
         if (! streaming)
             std::printf ("the main view's meter banks are NOT all subscribed\n");
 
-        const auto resting = measureLoad ("connected, main view, meters at rest", "floor + 2", mixerThread.load());
+        const auto resting = measureSettledLoad ("connected, main view, meters at rest", "floor + 2", mixerThread.load());
         mixer.setMovingMeters (true);
-        const auto moving = measureLoad ("connected, main view, every meter moving", "floor + 2", mixerThread.load());
+        const auto moving = measureSettledLoad ("connected, main view, every meter moving", "floor + 2", mixerThread.load());
         mixer.setMovingMeters (false);
 
         std::printf ("GOAL connected, meters at rest: %.2f %% against the floor's %.2f %%: %+.2f points (goal: <= +2)\n",
@@ -123,13 +95,9 @@ namespace
         }
 
         FakeMixer mixer;
-        mixer.seedFromTree (*mixerstates::makeMixerState (11));
 
-        if (! mixer.startOnFreeAddress())
-        {
-            std::printf ("no loopback address for the fake mixer\n");
+        if (! startBenchMixer (mixer))
             return;
-        }
 
         std::atomic<long> mixerThread { 0 };
         mixer.onReceived = [&mixerThread] (const FakeMixer::Datagram&) { mixerThread = currentThreadId(); };

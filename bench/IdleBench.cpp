@@ -6,10 +6,10 @@
 //   unshare -rn sh -c 'ip link set lo up && xvfb-run -a build/release/bench/sonder-bench idle'
 
 #include "Bench.h"
+#include "BenchMixer.h"
 #include "ProcessLoad.h"
 
 #include "tests/support/FakeMixer.h"
-#include "tests/support/MixerStates.h"
 #include "app/MainContentComponent.h"
 #include "link/OscCom.h"
 #include "model/settings/AppDataFolder.h"
@@ -25,9 +25,6 @@
 
 namespace
 {
-    constexpr int settleMs = 4000;      // past the subscription thread's first second and the window's first paints
-    constexpr int windowMs = 10000;
-
     /** Runs work on the message thread and waits for it. */
     void onMessageThread (const std::function<void()>& work)
     {
@@ -48,20 +45,6 @@ namespace
         return window;
     }
 
-    /** Prints the load over one window and returns it, in percent of one core. */
-    double measureIdle (const char* title, const char* goal, long excludedThread = 0)
-    {
-        juce::Thread::sleep (settleMs);
-        const auto before = sampleThreadLoads();
-        const auto start = std::chrono::steady_clock::now();
-        juce::Thread::sleep (windowMs);
-        const auto after = sampleThreadLoads();
-        const auto seconds = secondsSince (start);
-        printLoad (title, before, after, seconds, excludedThread, goal);
-        std::fflush (stdout);
-        return 100.0 * cpuSecondsBetween (before, after, excludedThread) / seconds;
-    }
-
     /** The framework's timers keep an open window busy by themselves (on Linux the window's
         vertical-blank timer runs at the display's rate, 100 Hz under Xvfb); what the model and
         link add is the rest. */
@@ -73,34 +56,26 @@ namespace
     void measureAll (std::unique_ptr<MainContentComponent>& runtime, std::unique_ptr<juce::DocumentWindow>& window)
     {
         onMessageThread ([&] { window = openMainWindow(); });
-        const auto floor = measureIdle ("empty window alone, before the main content exists (the framework's floor)", "none");
+        const auto floor = measureSettledLoad ("empty window alone, before the main content exists (the framework's floor)", "none");
 
         onMessageThread ([&]
         {
             runtime = std::make_unique<MainContentComponent> (window.get());
             window->setContentNonOwned (runtime.get(), true);
         });
-        printAboveFloor (measureIdle ("not connected, window open and idle", "<= 0.3 %"), floor);
+        printAboveFloor (measureSettledLoad ("not connected, window open and idle", "<= 0.3 %"), floor);
 
         FakeMixer mixer;
-        mixer.seedFromTree (*mixerstates::makeMixerState (11));
 
-        if (! mixer.startOnFreeAddress())
-        {
-            std::printf ("no loopback address for the fake mixer\n");
+        if (! startBenchMixer (mixer))
             return;
-        }
 
         std::atomic<long> mixerThread { 0 };
         mixer.onReceived = [&mixerThread] (const FakeMixer::Datagram&) { mixerThread = currentThreadId(); };
 
         onMessageThread ([&]
         {
-            auto& network = *localTree->setup->network;
-            network.ipaddr->parseText (mixer.getAddress().toRawUTF8());
-            network.xmodel->parseText ("Kite");
-            mixerTree->localPrefs->autosync->setIndex (1);
-            mixerTree->localPrefs->syncdir->setIndex (0);
+            pointProgramAt (mixer);
             oscCom->connect();
         });
 
@@ -108,9 +83,9 @@ namespace
             juce::Thread::sleep (100);
 
         const bool streaming = mixer.isSubscribed (1) && mixer.isSubscribed (6);
-        printAboveFloor (measureIdle (streaming ? "connected, meter banks 1 and 6 streaming"
-                                                : "connected, meter banks 1 and 6 NOT subscribed",
-                                      "<= 1 %", mixerThread.load()),
+        printAboveFloor (measureSettledLoad (streaming ? "connected, meter banks 1 and 6 streaming"
+                                                       : "connected, meter banks 1 and 6 NOT subscribed",
+                                             "<= 1 %", mixerThread.load()),
                          floor);
 
         onMessageThread ([] { oscCom->disconnect(); });

@@ -1,10 +1,13 @@
 #include "ProcessLoad.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -122,4 +125,28 @@ void printLoad (const char* title, const std::map<long, ThreadLoad>& before, con
             std::printf ("    %-16s %6.2f %% cpu  %7.1f wake-ups/s\n", load.name.c_str(), 100.0 * cpu / seconds,
                          (double) wakeups / seconds);
     }
+}
+
+double measureSettledLoad (const char* title, const char* goal, long excludedThread)
+{
+    using namespace std::chrono;
+    std::this_thread::sleep_for (seconds (4));
+
+    const auto before = sampleThreadLoads();
+    const auto start = steady_clock::now();
+    std::this_thread::sleep_for (seconds (10));
+    const auto after = sampleThreadLoads();
+    const auto elapsed = duration<double> (steady_clock::now() - start).count();
+
+    printLoad (title, before, after, elapsed, excludedThread, goal);
+    std::fflush (stdout);
+    return 100.0 * cpuSecondsBetween (before, after, excludedThread) / elapsed;
+}
+
+void printLoadAverage()
+{
+    double load[3] = {};
+
+    if (::getloadavg (load, 3) == 3)
+        std::printf ("load average: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
 }

@@ -28,3 +28,11 @@ void printLoad (const char* title, const std::map<long, ThreadLoad>& before, con
 /** The process's CPU seconds between two samples, leaving out one thread. */
 double cpuSecondsBetween (const std::map<long, ThreadLoad>& before, const std::map<long, ThreadLoad>& after,
                           long excludedThread);
+
+/** Waits for a program to settle (past its first paints and the subscription thread's first
+    second), then prints its load over ten seconds as printLoad does and returns it in percent of
+    one core. */
+double measureSettledLoad (const char* title, const char* goal, long excludedThread = 0);
+
+/** Prints the machine's load average: the figures beside it mean little on a busy machine. */
+void printLoadAverage();

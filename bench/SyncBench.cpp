@@ -7,7 +7,9 @@
 //   unshare -rn sh -c 'ip link set lo up && xvfb-run -a build/release/bench/sonder-bench sync'
 
 #include "Bench.h"
+#include "BenchMixer.h"
 #include "MessageThread.h"
+#include "ProcessLoad.h"
 
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
@@ -113,14 +115,6 @@ namespace
         return requests;
     }
 
-    void printLoadAverage()
-    {
-        double load[3] = {};
-
-        if (::getloadavg (load, 3) == 3)
-            std::printf ("load average: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
-    }
-
     void measure (FakeMixer& mixer)
     {
         std::unique_ptr<NorvoApplication::MainWindow> window;
@@ -128,11 +122,7 @@ namespace
 
         onMessageThread ([&]
         {
-            auto& network = *localTree->setup->network;
-            network.ipaddr->parseText (mixer.getAddress().toRawUTF8());
-            network.xmodel->parseText ("Kite");
-            mixerTree->localPrefs->autosync->setIndex (1);
-            mixerTree->localPrefs->syncdir->setIndex (0);
+            pointProgramAt (mixer);
             oscCom->setMixerAddress (mixer.getAddress().toRawUTF8());
         });
 
@@ -207,13 +197,9 @@ namespace
         }
 
         FakeMixer mixer;
-        mixer.seedFromTree (*mixerstates::makeMixerState (11));
 
-        if (! mixer.startOnFreeAddress())
-        {
-            std::printf ("no loopback address for the fake mixer\n");
+        if (! startBenchMixer (mixer))
             return;
-        }
 
         measureBesideMessageLoop ([&] { measure (mixer); });
         mixer.stop();
