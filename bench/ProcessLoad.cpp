@@ -109,8 +109,9 @@ double cpuSecondsBetween (const std::map<long, ThreadLoad>& before, const std::m
 void printLoad (const char* title, const std::map<long, ThreadLoad>& before, const std::map<long, ThreadLoad>& after,
                 double seconds, long excludedThread, const char* goal)
 {
-    std::printf ("%s: %.2f %% of one core over %.1f s (goal: %s)\n", title,
-                 100.0 * cpuSecondsBetween (before, after, excludedThread) / seconds, seconds, goal);
+    std::printf ("%s: %.2f %% of one core over %.1f s%s%s%s\n", title,
+                 100.0 * cpuSecondsBetween (before, after, excludedThread) / seconds, seconds,
+                 goal != nullptr ? " (goal: " : "", goal != nullptr ? goal : "", goal != nullptr ? ")" : "");
 
     for (const auto& [id, load] : after)
     {

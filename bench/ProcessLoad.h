@@ -21,7 +21,7 @@ long currentThreadId();
 
 /** Prints the process's CPU use between two samples over seconds of wall time, as a share of one
     core, leaving out one thread (a stand-in device of its own, or 0 for none); then one line per
-    thread that used any CPU or woke up. */
+    thread that used any CPU or woke up. goal, when given, is printed beside the figure. */
 void printLoad (const char* title, const std::map<long, ThreadLoad>& before, const std::map<long, ThreadLoad>& after,
                 double seconds, long excludedThread, const char* goal);
 

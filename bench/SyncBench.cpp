@@ -44,7 +44,7 @@ namespace
 
     /** The floor of a synchronisation: one socket, one request at a time, the next one sent as
         soon as the reply to this one is read; nothing else is done with the replies. */
-    ClientPass minimalClient (const juce::String& mixerAddress, const std::vector<std::string>& requests)
+    ClientPass minimalClient (const juce::String& mixerAddress, const std::vector<std::string>& requests, int copies = 1)
     {
         juce::DatagramSocket socket (false);
         socket.bindToPort (0, "127.0.0.1");
@@ -59,7 +59,9 @@ namespace
 
             while (! answered)
             {
-                socket.write (mixerAddress, FakeMixer::port, bytes.data(), (int) bytes.size());
+                for (int copy = 0; copy < copies; ++copy)
+                    socket.write (mixerAddress, FakeMixer::port, bytes.data(), (int) bytes.size());
+
                 const auto sent = nowMs();
 
                 for (auto left = resendAfterMs; ! answered && left > 0.0; left = resendAfterMs - (nowMs() - sent))
@@ -91,6 +93,7 @@ namespace
     ProgramPass programSync (const std::function<void()>& start)
     {
         ProgramPass pass;
+        const auto before = sampleThreadLoads();
         const auto t0 = nowMs();
         onMessageThread (start);
 
@@ -98,6 +101,8 @@ namespace
             juce::Thread::sleep (1);
 
         pass.transferMs = nowMs() - t0;
+        printLoad ("the program's threads during the transfer", before, sampleThreadLoads(), pass.transferMs / 1000.0,
+                   currentThreadId(), nullptr);
 
         // Everything applied and every change handed on: the message thread has reached what
         // was posted before this call.
@@ -157,6 +162,8 @@ namespace
                          program.transferMs / (double) asked.size(), program.viewsMs);
             programs.push_back (program.transferMs);
             printClient (minimalClient (mixer.getAddress(), asked), asked.size());
+            const auto twice = minimalClient (mixer.getAddress(), asked, 2);
+            std::printf ("minimal client sending each request twice at once, as the transfer does: %.1f ms\n", twice.ms);
         }
 
         double clientMean = 0.0;

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace osc
 {
@@ -22,12 +23,28 @@ namespace osc
         constexpr int nodePauseMs = 5;          // gives the mixer room between two nodes' values
         constexpr int progressEvery = 10;       // node requests between two progress updates
         constexpr int queueFenceTimeoutMs = 5000;
+        constexpr int64_t replySpinUs = 1000;   // looks without sleeping before the wait sleeps
 
         /** A clock that never jumps: a wall-clock change must not stretch or skip a resend. */
         int64_t nowMs()
         {
             using namespace std::chrono;
             return duration_cast<milliseconds> (steady_clock::now().time_since_epoch()).count();
+        }
+
+        int64_t nowUs()
+        {
+            using namespace std::chrono;
+            return duration_cast<microseconds> (steady_clock::now().time_since_epoch()).count();
+        }
+
+        /** Looks for the reply for a moment, yielding the processor between looks, before the
+            caller's wait puts the thread to sleep: a mixer nearby answers in well under a
+            millisecond, and a sleeping thread takes longer than that answer to wake. */
+        void spinForReply (const PendingRequest& request, const juce::Thread& thread)
+        {
+            for (const auto start = nowUs(); request.pending && ! thread.threadShouldExit() && nowUs() - start < replySpinUs;)
+                std::this_thread::yield();
         }
 
         /** Cancel must not wait for the end of a 500 ms reply wait: it wakes the waiter. */
@@ -192,6 +209,7 @@ namespace osc
                     }
 
                     const auto sent = nowMs();
+                    spinForReply (request, com);
 
                     for (;;)
                     {

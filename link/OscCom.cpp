@@ -138,7 +138,11 @@ namespace osc
 
         // Opened on the broadcast address, so the receive thread runs from the start and
         // discovery replies arrive before any mixer is chosen.
-        connection = std::make_unique<UdpConnection> (this);
+        connection = std::make_unique<UdpConnection> (this, [this] (const char* datagram, int32_t length,
+                                                                    const juce::String& sender, int senderPort)
+        {
+            return takeOnReceiveThread (datagram, length, sender, senderPort);
+        });
         udpConnection = connection.get();
         connection->open ("255.255.255.255");
     }
@@ -175,13 +179,32 @@ namespace osc
         if (isConnected())
         {
             // Only the mixer we are connected to may change the tree or answer our requests.
-            if (isFromMixer (*received))
+            if (isFromMixer (received->senderAddress, received->senderPort))
                 dispatchFromMixer (datagram, length);
 
             return;
         }
 
         dispatchWhileDisconnected (datagram, length, *received);
+    }
+
+    bool OscCom::takeOnReceiveThread (const char* datagram, int32_t length, const juce::String& sender, int senderPort)
+    {
+        // While connected, the mixer's parameter messages and node lines are queued, and the
+        // pending request answered, straight from the receive thread: through the message
+        // thread each reply would wait behind whatever that thread is doing (the views' work on
+        // the replies before it among it), and the transfer waits for every reply. The queue
+        // gets them in the order they came. Meters (the message thread owns their banks) and
+        // everything that comes while not connected still go the message thread's way. The
+        // acquire pairs with connect's store: the trees and the queue were set up before it.
+        if (! connected.load (std::memory_order_acquire)
+            || (datagram[0] != '/' && std::strncmp (datagram, "node", 4) != 0))
+            return false;
+
+        if (isWellFormedOscMessage (datagram, length) && isFromMixer (sender, senderPort))
+            dispatchFromMixer (datagram, length);
+
+        return true;
     }
 
     void OscCom::dispatchFromMixer (const char* datagram, int32_t length)
@@ -271,11 +294,12 @@ namespace osc
         replyArrived.signal();
     }
 
-    bool OscCom::isFromMixer (const MyMessage& received) const
+    bool OscCom::isFromMixer (const juce::String& senderAddress, int senderPort) const
     {
         // The mixer answers from the port it listens on; another program on its host (or one
         // that borrows its address) sends from a port of its own.
-        return received.senderAddress == mixerAddress && received.senderPort == UdpConnection::mixerPort;
+        const juce::ScopedLock lock (addressLock);
+        return senderAddress == mixerAddress && senderPort == UdpConnection::mixerPort;
     }
 
     void OscCom::dispatchWhileDisconnected (const char* datagram, int32_t length, const MyMessage& received)
@@ -301,7 +325,7 @@ namespace osc
         {
             const char* reply[3] = {};   // state, IP address, name
 
-            if (! readStrings (datagram, length, reply, 3) || ! isFromMixer (received))
+            if (! readStrings (datagram, length, reply, 3) || ! isFromMixer (received.senderAddress, received.senderPort))
                 return;
 
             if (page != nullptr && localTree != nullptr && localTree->setup->network->connect->getIndex() > 0)
@@ -390,10 +414,14 @@ namespace osc
     {
         const juce::String text (address != nullptr ? address : "");
 
-        if (text == mixerAddress)
-            return;
+        {
+            const juce::ScopedLock lock (addressLock);
 
-        mixerAddress = text;
+            if (text == mixerAddress)
+                return;
+
+            mixerAddress = text;
+        }
 
         if (connection != nullptr)
         {

@@ -34,7 +34,8 @@ namespace osc
     };
 
     /** The link controller between the node tree and the mixer: owns the UDP connection,
-        dispatches every received datagram on the message thread, holds the connected flag and
+        dispatches every received datagram (the connected mixer's parameter messages and node lines on
+        the receive thread, everything else on the message thread), holds the connected flag and
         the pending request, connects and disconnects, and runs the full state transfer on its
         own thread behind the progress window "Transferring parameters...". */
     class OscCom : public juce::ThreadWithProgressWindow,
@@ -88,8 +89,9 @@ namespace osc
     private:
         void threadComplete (bool userPressedCancel) override;
         void showProgressWindow (bool shouldShow);
+        bool takeOnReceiveThread (const char* datagram, int32_t length, const juce::String& sender, int senderPort);
         void dispatchFromMixer (const char* datagram, int32_t length);
-        bool isFromMixer (const MyMessage& received) const;
+        bool isFromMixer (const juce::String& senderAddress, int senderPort) const;
         void dispatchWhileDisconnected (const char* datagram, int32_t length, const MyMessage& received);
         void handleMeterDatagram (const char* datagram, int32_t length);
         void handleNodeReply (const char* datagram, int32_t length);
@@ -98,7 +100,8 @@ namespace osc
 
         ConnectionHandler* page;
         std::unique_ptr<UdpConnection> connection;
-        juce::String mixerAddress;
+        juce::String mixerAddress;             // written on the message thread under addressLock
+        juce::CriticalSection addressLock;     // the receive thread reads the address too
         bool showsProgressWindow = true;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OscCom)

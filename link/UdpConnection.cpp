@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 UdpConnection* udpConnection = nullptr;
@@ -29,9 +30,10 @@ namespace
     constexpr int probeLength = 6;
 }
 
-UdpConnection::UdpConnection (juce::MessageListener* targetListener)
+UdpConnection::UdpConnection (juce::MessageListener* targetListener, ReceiveThreadTaker receiveThreadTaker)
     : juce::Thread ("UDP connection"),
-      target (targetListener)
+      target (targetListener),
+      taker (std::move (receiveThreadTaker))
 {
     if (::pipe2 (wakePipe, O_NONBLOCK | O_CLOEXEC) != 0)
         wakePipe[0] = wakePipe[1] = -1;
@@ -205,8 +207,14 @@ void UdpConnection::run()
         int senderPort = 0;
         const int length = s->read (buffer.data(), (int) buffer.size(), false, senderAddress, senderPort);
 
+        if (length < 1 || length > maxDatagramSize || length % 4 != 0)
+            continue;
+
+        if (taker != nullptr && taker (buffer.data(), length, senderAddress, senderPort))
+            continue;
+
         // postMessage takes over the message: the framework deletes it after delivery.
-        if (length >= 1 && length <= maxDatagramSize && length % 4 == 0 && posting && target != nullptr)
+        if (posting && target != nullptr)
             target->postMessage (new MyMessage (buffer.data(), length, senderAddress, senderPort));
     }
 }

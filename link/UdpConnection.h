@@ -6,13 +6,15 @@
 #include <juce_events/juce_events.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 /** The one UDP socket to the mixer and its receive thread "UDP connection".
 
     Every received datagram of 1 to maxDatagramSize bytes whose length is a multiple of four is posted to
     the target listener as a MyMessage that also names the sender, so the link can accept
-    datagrams from its mixer only. Sends may come from any thread; they are serialised by
+    datagrams from its mixer only; unless the taker given at construction deals with it on the
+    receive thread. Sends may come from any thread; they are serialised by
     socketWriteLock, which also guards every replacement of the socket.
 */
 class UdpConnection : public juce::Thread
@@ -20,8 +22,14 @@ class UdpConnection : public juce::Thread
 public:
     static constexpr int mixerPort = 10024;
 
+
+    /** Looks at a datagram on the receive thread before it is posted: true when it has been
+        dealt with there. It runs on that thread, so it must touch nothing the message thread owns. */
+    using ReceiveThreadTaker = std::function<bool (const char* bytes, int32_t length,
+                                                   const juce::String& senderAddress, int senderPort)>;
+
     /** No socket yet, remote host ""; the thread starts with the first open. */
-    explicit UdpConnection (juce::MessageListener* target);
+    explicit UdpConnection (juce::MessageListener* target, ReceiveThreadTaker taker = {});
     ~UdpConnection() override;
 
     /** Binds a new socket (broadcast allowed, a port the system chooses) and starts the receive
@@ -58,6 +66,7 @@ private:
     void wakeReceiver();
 
     juce::MessageListener* target;
+    const ReceiveThreadTaker taker;
     std::unique_ptr<juce::DatagramSocket> socket;   // replaced only under socketWriteLock
     const bool posting = true;
     int remotePort = mixerPort;

@@ -1,6 +1,7 @@
 // The full state transfer against the fake mixer, end to end: connect, the transfer thread, the
-// dispatcher on the message thread and the queue thread applying the replies. These tests open
-// sockets: run them in a loopback-only network namespace.
+// dispatcher (the connected mixer's messages taken on the connection's receive thread) and the
+// queue thread applying the replies. These tests open sockets: run them in a loopback-only
+// network namespace.
 
 #include "link/OscCom.h"
 #include "link/OscSub.h"
@@ -198,6 +199,34 @@ TEST_F (FullTransferConcurrentWindowTest, MixerToEditorCopiesTheWholeStateForEac
         EXPECT_EQ (differing (firstOf (UsbEntryPaths(), (size_t) c.usbCount)), noPaths);
         EXPECT_FALSE (com->pendingRequest.pending);
 
+        TearDown();
+    }
+}
+
+// The replies reach the queue and wake the transfer without passing the message thread, so a
+// message thread that is busy (here: never running its loop) holds no transfer up. Both
+// directions run to their end, each node asked for (or sent) only after the one before it.
+TEST_F (FullTransferConcurrentWindowTest, RunsToItsEndWhileTheMessageThreadIsBusy)
+{
+    for (const int direction : { 0, 1 })
+    {
+        SCOPED_TRACE (direction == 0 ? "mixer to editor" : "editor to mixer");
+        prepare ({ "Kite", 1, direction, 0 });
+        startTransfer();
+
+        ASSERT_TRUE (com->waitForThreadToExit (transferTimeoutMs));
+        ASSERT_TRUE (queue.waitUntilApplied (10000));
+        EXPECT_EQ (differing (FullTransferPaths()), noPaths);
+        EXPECT_FALSE (com->pendingRequest.pending);
+
+        std::vector<std::string> order;
+
+        for (const auto& d : mixer.getReceived())
+            if (std::find (FullTransferPaths().begin(), FullTransferPaths().end(), d.address) != FullTransferPaths().end()
+                && (order.empty() || order.back() != d.address))
+                order.push_back (d.address);
+
+        EXPECT_EQ (order, FullTransferPaths());
         TearDown();
     }
 }

@@ -123,7 +123,8 @@ namespace
     };
 
     //==============================================================================
-    /** The link controller that also notes the sender port of every datagram it is handed, so a
+    /** The link controller that also notes the sender port of every datagram handed to it on the
+        message thread (meters, and everything while not connected), so a
         test knows when a datagram it expects to be ignored has been dealt with. */
     class ListeningLink : public osc::OscCom
     {
@@ -523,9 +524,12 @@ TEST_F (OscComWindowTest, OnlyTheMixersOwnPortIsHeard)
     for (const auto& datagram : datagrams)
         ASSERT_TRUE (neighbour.send (datagram));
 
-    ASSERT_TRUE (pumpUntil ([&] { return com.countHeardFrom (neighbour.getPort()) == (int) std::size (datagrams); }));
+    // The meter message goes the message thread's way; the others are judged on the receive
+    // thread, which reads them before the mixer's marker that follows them.
+    ASSERT_TRUE (pumpUntil ([&] { return com.countHeardFrom (neighbour.getPort()) == 1; }));
+    syncWithMixer (mixer);
 
-    EXPECT_TRUE (queuedAddresses().empty());
+    EXPECT_EQ (queuedAddresses(), (std::vector<std::string> { "/marker" }));
     EXPECT_EQ (countQueued ((char) changeTextJob), 0);
     EXPECT_TRUE (std::all_of (std::begin (MeterBank), std::end (MeterBank), [] (MeterValue v) { return v == 0; }));
     EXPECT_TRUE (isPending());
