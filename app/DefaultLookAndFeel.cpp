@@ -1,4 +1,5 @@
 #include "DefaultLookAndFeel.h"
+#include "FontScan.h"
 
 #include <array>
 
@@ -57,7 +58,7 @@ void DefaultLookAndFeel::applyColourScheme()
 
 String DefaultLookAndFeel::substituteFaceName (const String& faceName)
 {
-    static const StringArray installed = Font::findAllTypefaceNames();
+    const auto& installed = fontScan::installedFamilies();
 
     if (faceName == "Arial" && ! installed.contains ("Arial") && installed.contains ("Liberation Sans"))
         return "Liberation Sans";

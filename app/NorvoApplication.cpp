@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "CommandManager.h"
+#include "FontScan.h"
 #include "MainWindow.h"
 #include "Screenshots.h"
 #include "ToolWindows.h"
@@ -35,6 +36,9 @@ void NorvoApplication::initialise (const juce::String& commandLine)
         }
     }
 
+    // The font families are read while the window is set up; the look and feel waits for them.
+    fontScan::startInBackground();
+
     // The views open the shell's tool windows through the window functions.
     installToolWindowFunctions (true);
 
@@ -45,6 +49,7 @@ void NorvoApplication::initialise (const juce::String& commandLine)
 
 void NorvoApplication::shutdown()
 {
+    fontScan::finishBackground();
     shutDownProgram (mainWindow);
     installToolWindowFunctions (false);
 }

@@ -1,4 +1,5 @@
 #include "app/DefaultLookAndFeel.h"
+#include "app/FontScan.h"
 #include "tests/support/PixelProbe.h"
 #include "tests/support/ProgramLookAndFeel.h"
 
@@ -80,6 +81,18 @@ TEST (LookAndFeel, ArialIsDrawnInItsMetricTwin)
 
     EXPECT_EQ (differing, 0);
     EXPECT_GT (countNear (drawnAsTwin, juce::Colours::white, {}, 30), 50);
+}
+
+// The program reads the font families on a thread of its own as it starts; the look and feel
+// gets the same families from it as from the framework, and waits for them.
+TEST (LookAndFeel, FamiliesReadInTheBackgroundAreTheFrameworksFamilies)
+{
+    fontScan::startInBackground();
+    const auto& families = fontScan::installedFamilies();
+
+    EXPECT_TRUE (families.contains ("Liberation Sans"));
+    EXPECT_EQ (families, juce::Font::findAllTypefaceNames());
+    EXPECT_EQ (DefaultLookAndFeel::substituteFaceName ("Arial"), families.contains ("Arial") ? "Arial" : "Liberation Sans");
 }
 
 // The background style is chosen by the button's text colours. Probes: the left edge (outline),

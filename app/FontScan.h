@@ -1,0 +1,25 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+/** The names of the installed font families, read once.
+
+    The framework reads them by opening every font file in the font folders: a tenth of a
+    second here with some 150 fonts, longer on a desktop with thousands. The program starts the
+    reading on a thread of its own as it starts, so it runs while the window is being set up;
+    the look and feel waits for it where it first needs a face. The framework builds its font
+    list once and unguarded, so nothing else may ask it for a face while a reading runs on that
+    thread: the look and feel is made before any text is measured or drawn, and its wait comes
+    first. */
+namespace fontScan
+{
+    /** Starts the reading on a thread of its own, unless one has started or ended already. */
+    void startInBackground();
+
+    /** The family names: the result of the reading started, waited for, or read now. */
+    const juce::StringArray& installedFamilies();
+
+    /** Waits for a reading that runs; reads nothing itself. Before the framework shuts down: a
+        reading still running would build the font list after the shut-down deleted it. */
+    void finishBackground();
+}
