@@ -268,6 +268,39 @@ namespace
         return painted ? ms : -1.0;
     }
 
+    /** A connection to the display held for the whole run. A server with no client left resets
+        itself (unless started with -noreset), and a child that connects meanwhile waits for the
+        reset to end: each start would be timed with the reset after the child before it. */
+    class DisplayConnection
+    {
+    public:
+        DisplayConnection()
+        {
+            if (! x11.open ("libX11.so.6"))
+                return;
+
+            using OpenDisplay = void* (*) (const char*);
+            closeDisplay = reinterpret_cast<CloseDisplay> (x11.getFunction ("XCloseDisplay"));
+
+            if (auto* open = reinterpret_cast<OpenDisplay> (x11.getFunction ("XOpenDisplay")); open != nullptr && closeDisplay != nullptr)
+                display = open (nullptr);
+        }
+
+        ~DisplayConnection()
+        {
+            if (display != nullptr)
+                closeDisplay (display);
+        }
+
+        bool isOpen() const noexcept { return display != nullptr; }
+
+    private:
+        using CloseDisplay = int (*) (void*);
+        juce::DynamicLibrary x11;
+        CloseDisplay closeDisplay = nullptr;
+        void* display = nullptr;
+    };
+
     /** The display server of this run (the one whose command line names the display), or 0. */
     long findDisplayServer()
     {
@@ -380,6 +413,11 @@ namespace
 
         const juce::File folder (pattern);
         std::printf ("load average at the start: %.2f\n", loadAverage());
+
+        const DisplayConnection heldOpen;
+
+        if (! heldOpen.isOpen())
+            std::printf ("(no connection to the display held: the server may reset between starts)\n");
 
         // The first start writes the default settings; the starts timed below read them.
         timeStart ("program", folder);

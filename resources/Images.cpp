@@ -4,7 +4,9 @@
 
 #include "SonderImageData.h"
 
+#include <future>
 #include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -48,9 +50,17 @@ namespace
             }
         }
 
-        ~PictureTable() override { clearSingletonInstance(); }
+        ~PictureTable() override
+        {
+            // A decode on a thread of its own writes into a picture of this table.
+            for (auto& decode : backgroundDecodes)
+                decode.wait();
+
+            clearSingletonInstance();
+        }
 
         std::unordered_map<std::string, EmbeddedPicture> byRole;
+        std::vector<std::future<void>> backgroundDecodes;     // message thread only
 
         JUCE_DECLARE_SINGLETON (PictureTable, false)
     };
@@ -101,6 +111,21 @@ namespace Images
 
         const auto& entry = *picture->entry;
         return whole.getClippedImage (getFrameBounds (entry.width, entry.height, entry.frames, entry.layout, frame));
+    }
+
+    void decodeInBackground (const juce::String& role)
+    {
+        const auto* picture = findPicture (role);
+
+        if (picture == nullptr || ! picture->image.isValid())
+            return;
+
+        // Reading the pixels decodes them; the picture guards its decoding, so a paint that
+        // needs it meanwhile waits for this decode instead of making another.
+        PictureTable::getInstance()->backgroundDecodes.push_back (std::async (std::launch::async, [image = picture->image]
+        {
+            const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+        }));
     }
 
     int getFrameCount (const juce::String& role)

@@ -17,6 +17,10 @@ namespace Images
         sharing the pixels of the whole picture. Invalid for an unknown role or a frame out of range. */
     juce::Image getFrame (const juce::String& role, int frame);
 
+    /** Decodes the picture of a role on a thread of its own, now: for a large picture that the
+        first paint is sure to need, so that the paint finds it decoded. Message thread. */
+    void decodeInBackground (const juce::String& role);
+
     /** The frame count of a role; 0 for an unknown role. */
     int getFrameCount (const juce::String& role);
 

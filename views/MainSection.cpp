@@ -167,6 +167,9 @@ MainSection::MainSection (juce::Component* ownerComponent)
 
     // 2.
     effectTiles = Images::get ("main.effectTiles");
+
+    // The tiles are one tall picture, the longest decode of the first paint by far.
+    Images::decodeInBackground ("main.effectTiles");
     logo = Images::get ("main.logo");
     linkMark = Images::get ("main.linkMark");
 
