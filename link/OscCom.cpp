@@ -495,9 +495,27 @@ namespace osc
 
         // The framework's launch makes the window visible; it must be on the desktop by then.
         if (shouldShow && ! window->isOnDesktop())
+        {
             window->addToDesktop();
+        }
         else if (! shouldShow && window->isOnDesktop())
+        {
+            // Under an X server without a compositor the window's last picture stayed on the
+            // screen where it had been ("Transferring parameters... 0%" over the strips after a
+            // finished transfer) until something drew there: the windows beneath draw it anew.
+            const auto covered = window->getScreenBounds();
             window->removeFromDesktop();
+            repaintDesktopArea (covered);
+        }
+    }
+
+    void OscCom::repaintDesktopArea (juce::Rectangle<int> screenArea)
+    {
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* window = desktop.getComponent (i); window != nullptr && window->isShowing())
+                window->repaint (window->getLocalArea (nullptr, screenArea).getIntersection (window->getLocalBounds()));
     }
 
     void OscCom::showProgress (double value)

@@ -89,6 +89,7 @@ namespace osc
     private:
         void threadComplete (bool userPressedCancel) override;
         void showProgressWindow (bool shouldShow);
+        static void repaintDesktopArea (juce::Rectangle<int> screenArea);
         bool takeOnReceiveThread (const char* datagram, int32_t length, const juce::String& sender, int senderPort);
         void dispatchFromMixer (const char* datagram, int32_t length);
         bool isFromMixer (const juce::String& senderAddress, int senderPort) const;

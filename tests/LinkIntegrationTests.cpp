@@ -116,6 +116,12 @@ namespace
         ~LinkIntegrationWindowTest() override
         {
             com.stopThread (2000);
+
+            // While connected the receive thread hands the mixer's messages to the queue global,
+            // which goes back to its old value before the link goes: the thread stops first.
+            if (udpConnection != nullptr)
+                udpConnection->close();
+
             queue.stopThread (2000);
             osc::LinkState::connected = false;
         }

@@ -157,6 +157,12 @@ namespace
         ~OscComWindowTest() override
         {
             com.stopThread (10000);
+
+            // While connected the receive thread hands the mixer's messages to the queue global,
+            // which goes back to its old value before the link goes: the thread stops first.
+            if (udpConnection != nullptr)
+                udpConnection->close();
+
             osc::OscCom::connected = false;
         }
 

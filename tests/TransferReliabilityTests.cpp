@@ -4,6 +4,7 @@
 
 #include "tests/support/Pump.h"
 #include "tests/support/LinkRig.h"
+#include "tests/support/RepaintRecorder.h"
 
 #include "link/TransferPaths.h"
 
@@ -173,6 +174,34 @@ TEST (TransferReliabilityWindowTest, TheProgressWindowKeepsNoNativeWindowOrTimer
     rig.com->stopThread (10000);
     ASSERT_TRUE (pumpUntil ([window] { return ! window->isOnDesktop(); }));
     EXPECT_FALSE (barShown());
+}
+
+// Without a compositor nothing else draws where the progress window was: the window beneath
+// is asked for that area when it goes, or "Transferring parameters..." stays on the screen.
+TEST (TransferReliabilityWindowTest, TheWindowBeneathDrawsTheProgressWindowsAreaWhenItGoes)
+{
+    LinkRig rig;
+    ASSERT_TRUE (rig.startMixer());
+    rig.prepareConnect ("Kite", 0, 0);
+    rig.queue.startThread();
+
+    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->totalArea;
+    RecordedDesktopWindow beneath (screen.getWidth(), screen.getHeight());
+    auto* window = rig.com->getAlertWindow();
+    ASSERT_NE (window, nullptr);
+
+    rig.com->setShowsProgressWindow (true);
+    rig.mixer.dropAddress (MixerStatusPaths().front());
+    rig.com->connect();
+    ASSERT_TRUE (pumpUntil ([window] { return window->isShowing(); }));
+
+    const auto covered = beneath.top.getLocalArea (nullptr, window->getScreenBounds());
+    ASSERT_FALSE (covered.isEmpty());
+    beneath.recorder.clear();
+
+    rig.com->stopThread (10000);
+    ASSERT_TRUE (pumpUntil ([window] { return ! window->isOnDesktop(); }));
+    EXPECT_TRUE (beneath.recorder.getRegion().containsRectangle (covered)) << covered.toString();
 }
 
 //==============================================================================
