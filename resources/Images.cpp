@@ -120,6 +120,9 @@ namespace Images
         if (picture == nullptr || ! picture->image.isValid())
             return;
 
+        if (const auto* pixels = dynamic_cast<const PngPixels*> (picture->image.getPixelData()); pixels == nullptr || pixels->isDecoded())
+            return;
+
         // Reading the pixels decodes them; the picture guards its decoding, so a paint that
         // needs it meanwhile waits for this decode instead of making another.
         PictureTable::getInstance()->backgroundDecodes.push_back (std::async (std::launch::async, [image = picture->image]
