@@ -25,7 +25,7 @@ namespace
 {
 
     /** The reference: a framework window as large as the program's, native title bar, nothing in it. */
-    double measureEmptyWindow()
+    double measureEmptyWindow (long mixerThread)
     {
         std::unique_ptr<juce::DocumentWindow> window;
 
@@ -38,7 +38,7 @@ namespace
             window->setVisible (true);
         });
 
-        const auto floor = measureSettledLoad ("empty framework window (the floor)", "none");
+        const auto floor = measureSettledLoad ("empty framework window (the floor)", "none", mixerThread);
         onMessageThread ([&] { window.reset(); });
         return floor;
     }
@@ -46,7 +46,7 @@ namespace
     void measure (FakeMixer& mixer, const std::atomic<long>& mixerThread)
     {
         printLoadAverage();
-        const auto floor = measureEmptyWindow();
+        const auto floor = measureEmptyWindow (mixerThread.load());
 
         std::unique_ptr<NorvoApplication::MainWindow> window;
 
@@ -86,24 +86,24 @@ namespace
 
     void connectedBenchmark()
     {
-        const BenchSettingsFolder settings;
-
-        if (! settings.exists())
-        {
-            std::printf ("no temporary folder\n");
-            return;
-        }
-
-        FakeMixer mixer;
-
-        if (! startBenchMixer (mixer))
-            return;
-
+        // The mixer's own thread is left out of the program's load; it outlives the mixer.
         std::atomic<long> mixerThread { 0 };
-        mixer.onReceived = [&mixerThread] (const FakeMixer::Datagram&) { mixerThread = currentThreadId(); };
 
-        measureBesideMessageLoop ([&] { measure (mixer, mixerThread); });
-        mixer.stop();
+        runAgainstBenchMixer ([&] (FakeMixer& mixer)
+        {
+            mixer.onReceived = [&mixerThread] (const FakeMixer::Datagram&) { mixerThread = currentThreadId(); };
+
+            // The mixer's thread is known once it has read a datagram. One goes to it before the
+            // floor is measured, so that the floor leaves the mixer out as the program's figures do.
+            juce::DatagramSocket probe (false);
+            probe.bindToPort (0, "127.0.0.1");
+            probe.write (mixer.getAddress(), FakeMixer::port, "/xinfo", 6);
+
+            for (int waited = 0; mixerThread.load() == 0 && waited < 2000; waited += 10)
+                juce::Thread::sleep (10);
+
+            measure (mixer, mixerThread);
+        });
     }
 
     const RegisterBenchmark registration ("connected", connectedBenchmark);

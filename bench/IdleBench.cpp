@@ -7,12 +7,12 @@
 
 #include "Bench.h"
 #include "BenchMixer.h"
+#include "MessageThread.h"
 #include "ProcessLoad.h"
 
 #include "tests/support/FakeMixer.h"
 #include "app/MainContentComponent.h"
 #include "link/OscCom.h"
-#include "model/settings/AppDataFolder.h"
 #include "model/local/LocalTree.h"
 #include "model/mixer/MixerTree.h"
 
@@ -21,18 +21,9 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace
 {
-    /** Runs work on the message thread and waits for it. */
-    void onMessageThread (const std::function<void()>& work)
-    {
-        juce::WaitableEvent done;
-        juce::MessageManager::callAsync ([&] { work(); done.signal(); });
-        done.wait();
-    }
-
     /** The program's main window as the shell builds it today: an empty frame. */
     std::unique_ptr<juce::DocumentWindow> openMainWindow()
     {
@@ -95,33 +86,20 @@ namespace
     void idleBenchmark()
     {
         // The settings the runtime loads and saves go to a folder of this run.
-        char folderName[] = "/tmp/sonder-bench-idle-XXXXXX";
+        const BenchSettingsFolder settings;
 
-        if (::mkdtemp (folderName) == nullptr)
+        if (! settings.exists())
         {
             std::printf ("no temporary folder\n");
             return;
         }
 
-        const juce::File folder (folderName);
-        AppDataFolder::overrideUserFolder (folder);
-
         std::unique_ptr<MainContentComponent> runtime;
         std::unique_ptr<juce::DocumentWindow> window;
-
-        std::thread measurements ([&]
-        {
-            measureAll (runtime, window);
-            juce::MessageManager::callAsync ([] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
-        });
-
-        juce::MessageManager::getInstance()->runDispatchLoop();
-        measurements.join();
+        measureBesideMessageLoop ([&] { measureAll (runtime, window); });
 
         window.reset();
         runtime.reset();
-        AppDataFolder::overrideUserFolder ({});
-        folder.deleteRecursively();
     }
 
     const RegisterBenchmark registration ("idle", idleBenchmark);

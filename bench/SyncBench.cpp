@@ -195,21 +195,7 @@ namespace
 
     void syncBenchmark()
     {
-        const BenchSettingsFolder settings;
-
-        if (! settings.exists())
-        {
-            std::printf ("no temporary folder\n");
-            return;
-        }
-
-        FakeMixer mixer;
-
-        if (! startBenchMixer (mixer))
-            return;
-
-        measureBesideMessageLoop ([&] { measure (mixer); });
-        mixer.stop();
+        runAgainstBenchMixer ([] (FakeMixer& mixer) { measure (mixer); });
     }
 
     const RegisterBenchmark registration ("sync", syncBenchmark);
