@@ -1,4 +1,5 @@
 #include "DefaultLookAndFeel.h"
+#include "FocusCaret.h"
 #include "FontScan.h"
 
 #include <array>
@@ -83,6 +84,12 @@ Typeface::Ptr DefaultLookAndFeel::getTypefaceForFont (const Font& font)
     }
 
     return LookAndFeel_V3::getTypefaceForFont (font);
+}
+
+CaretComponent* DefaultLookAndFeel::createCaretComponent (Component* keyFocusOwner)
+{
+    // The field takes ownership.
+    return std::make_unique<FocusCaret> (keyFocusOwner).release();
 }
 
 void DefaultLookAndFeel::drawScrollbar (Graphics& g, ScrollBar& scrollbar, int x, int y, int width, int height,

@@ -79,6 +79,9 @@ public:
                                      const juce::Image* icon, bool drawTitleTextOnLeft) override;
     juce::Button* createDocumentWindowButton (int buttonType) override;
 
+    // Text fields: a caret that blinks only in the focused field
+    juce::CaretComponent* createCaretComponent (juce::Component* keyFocusOwner) override;
+
     // Tabs and table headers
     void drawTabButton (juce::TabBarButton&, juce::Graphics&, bool isMouseOver, bool isMouseDown) override;
     void drawTabButtonText (juce::TabBarButton&, juce::Graphics&, bool isMouseOver, bool isMouseDown) override;
