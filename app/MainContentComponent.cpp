@@ -59,7 +59,8 @@ namespace
 MainContentComponent::MainContentComponent (juce::DocumentWindow* window)
     : mainWindow (window)
 {
-    // 1. The tooltip window is a member; the content paints every pixel of itself.
+    // 1. The tooltips are served by a member (which makes the tooltip window where a tip can
+    // show); the content paints every pixel of itself.
     setOpaque (true);
 
     // The content holds the keyboard focus that no clicked control holds (the window's focus
@@ -95,6 +96,13 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window)
     effects->commandKeys = &commandKeyListener();
     installEffectsTab (effects.get());
     installEffectWindows (effects.get());
+
+    // The beat's tick steps nothing but the tap lights: the link posts it while one can be seen.
+    effects->tapTempo.reportTicksWanted ([] (bool wanted)
+    {
+        if (oscSub != nullptr)
+            oscSub->setTicksWanted (wanted);
+    });
 
     // 7-8. The trees, then the setup pages' copy of the mixer's preferences and its addresses
     // as texts. No queue exists yet: the changes this posts are dropped, which is all right,

@@ -2,6 +2,7 @@
 
 #include "app/AlertDialogs.h"
 #include "app/ChangeFanOut.h"
+#include "controls/HoverTooltips.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -106,7 +107,7 @@ private:
     std::unique_ptr<MainContentViewport> viewport;
     std::unique_ptr<FaderSection> faderSection;
     std::unique_ptr<MainSection> mainSection;
-    juce::TooltipWindow tooltipWindow;
+    HoverTooltips::Watch tooltips { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainContentComponent)
 };

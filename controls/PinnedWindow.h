@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HoverTooltips.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class Cparam;
@@ -30,6 +32,7 @@ protected:
 
 private:
     juce::KeyListener* commandKeys = nullptr;
+    HoverTooltips::Watch tooltips { *this };
 
     JUCE_DECLARE_NON_COPYABLE (PinnedWindow)
 };

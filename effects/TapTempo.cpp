@@ -114,11 +114,12 @@ void TapTempo::updateTapParameter (int slot)
         s.blinkPeriod = 0;
         s.blinkCountdown = 0;
         setLight (slot, false);
+        reviewTicks();
     }
 
     for (auto& b : buttons[(size_t) slot])
-        if (b != nullptr)
-            b->setVisible (s.tempoParam != nullptr);
+        if (b.button != nullptr)
+            b.button->setVisible (s.tempoParam != nullptr);
 
     updateTapIndicator (slot);
 }
@@ -141,6 +142,7 @@ void TapTempo::updateTapIndicator (int slot)
         s.tapsAllowed = false;
         s.blinkPeriod = 0;
         setLight (slot, false);
+        reviewTicks();
         return;
     }
 
@@ -156,6 +158,8 @@ void TapTempo::updateTapIndicator (int slot)
     {
         s.blinkPeriod = period;
     }
+
+    reviewTicks();
 }
 
 void TapTempo::tapTempo (int slot)
@@ -263,8 +267,11 @@ bool TapTempo::handleMessage (const ChangeEntry& entry)
 
 void TapTempo::addTapButton (int slot, juce::Button& button)
 {
-    if (slot >= 0 && slot < slotCount)
-        buttons[(size_t) slot].push_back (&button);
+    if (slot < 0 || slot >= slotCount)
+        return;
+
+    buttons[(size_t) slot].push_back ({ &button, std::make_unique<ButtonWatch> (*this, button) });
+    reviewTicks();
 }
 
 void TapTempo::removeTapButton (int slot, juce::Button& button)
@@ -274,13 +281,57 @@ void TapTempo::removeTapButton (int slot, juce::Button& button)
 
     auto& list = buttons[(size_t) slot];
     list.erase (std::remove_if (list.begin(), list.end(),
-                                [&] (const juce::Component::SafePointer<juce::Button>& b) { return b == nullptr || b == &button; }),
+                                [&] (const TapButton& b) { return b.button == nullptr || b.button == &button; }),
                 list.end());
+    reviewTicks();
 }
 
 void TapTempo::setLight (int slot, bool on)
 {
     for (auto& b : buttons[(size_t) slot])
-        if (b != nullptr)
-            b->setToggleState (on, juce::dontSendNotification);
+        if (b.button != nullptr)
+            b.button->setToggleState (on, juce::dontSendNotification);
+}
+
+//==============================================================================
+TapTempo::ButtonWatch::ButtonWatch (TapTempo& o, juce::Button& button)
+    : juce::ComponentMovementWatcher (&button),
+      owner (o)
+{
+}
+
+void TapTempo::reportTicksWanted (std::function<void (bool)> report)
+{
+    ticksWantedReport = std::move (report);
+
+    if (ticksWantedReport)
+        ticksWantedReport (ticksWanted);
+}
+
+void TapTempo::reviewTicks()
+{
+    bool wanted = false;
+
+    for (int slot = 0; slot < slotCount && ! wanted; ++slot)
+        if (states[(size_t) slot].blinkPeriod != 0)
+            for (const auto& b : buttons[(size_t) slot])
+                wanted = wanted || (b.button != nullptr && b.button->isShowing());
+
+    if (wanted == ticksWanted)
+        return;
+
+    ticksWanted = wanted;
+
+    // Without ticks a lit light would stay lit: it goes dark, and blinks again with the ticks.
+    if (! wanted)
+    {
+        for (int slot = 0; slot < slotCount; ++slot)
+        {
+            states[(size_t) slot].blinkCountdown = 0;
+            setLight (slot, false);
+        }
+    }
+
+    if (ticksWantedReport)
+        ticksWantedReport (wanted);
 }

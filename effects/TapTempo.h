@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class Cparam;
@@ -82,12 +84,43 @@ public:
 
     const TapTempoState& getState (int slot) const { return states[(size_t) (slot & 3)]; }
 
+    /** Whether the lights need the link's ticks: a slot blinks and one of its Tap buttons is on
+        the screen. Off, the lights are dark until the ticks come again. */
+    bool wantsTicks() const noexcept { return ticksWanted; }
+
+    /** The function is told the answer now and on every change (null: nobody is told). */
+    void reportTicksWanted (std::function<void (bool)> report);
+
 private:
+    /** Tells the tap tempo when its button comes onto the screen or leaves it, by its own or
+        any of its parents' visibility, its place in the hierarchy or its window. */
+    class ButtonWatch : public juce::ComponentMovementWatcher
+    {
+    public:
+        ButtonWatch (TapTempo& owner, juce::Button& button);
+
+        void componentMovedOrResized (bool, bool) override {}
+        void componentPeerChanged() override           { owner.reviewTicks(); }
+        void componentVisibilityChanged() override     { owner.reviewTicks(); }
+
+    private:
+        TapTempo& owner;
+    };
+
+    struct TapButton
+    {
+        juce::Component::SafePointer<juce::Button> button;
+        std::unique_ptr<ButtonWatch> watch;
+    };
+
     void setLight (int slot, bool on);
+    void reviewTicks();
 
     ControlClock& clock;
     std::array<TapTempoState, slotCount> states {};
-    std::array<std::vector<juce::Component::SafePointer<juce::Button>>, slotCount> buttons;
+    std::array<std::vector<TapButton>, slotCount> buttons;
+    bool ticksWanted = false;
+    std::function<void (bool)> ticksWantedReport;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TapTempo)
 };

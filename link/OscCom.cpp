@@ -445,6 +445,11 @@ namespace osc
 
         connected = true;
         pendingRequest.resendCount = 0;
+
+        // The subscription thread may be sleeping between keep-alives; its beats start now.
+        if (oscSub != nullptr)
+            oscSub->notify();
+
         network.status->setIndex (connectionConnected);
 
         // A snapshot named on the command line is loaded by the mixer before anything is read.

@@ -180,7 +180,8 @@ void OscSub::run()
         const auto now = clock();
 
         // A beat once more than 50 ms have passed since the last; in between the thread sleeps
-        // until the next one is due (a stop request ends the sleep at once).
+        // until the next one is due (a stop request, a connect or a wanted tick ends the sleep at
+        // once).
         if (now - lastTick > beatMs)
         {
             runBeat();
@@ -188,8 +189,31 @@ void OscSub::run()
             continue;
         }
 
-        wait ((int) (lastTick + beatMs + 1 - now));
+        wait ((int) (nextBeatTime() - now));
     }
+}
+
+uint64_t OscSub::nextBeatTime() const
+{
+    const auto next = lastTick + beatMs + 1;
+
+    // Not connected, a beat without its tick only sends the keep-alive and refreshes the status
+    // when they are due: renewals and polls send nothing then, and no link can be lost.
+    if (ticksWanted.load() || isConnected())
+        return next;
+
+    auto due = lastKeepAlive.load() + keepAliveMs + 1;
+
+    if (const auto stamp = statusRefreshStamp.load(); stamp != 0)
+        due = std::min (due, stamp + statusRefreshMs + 1);
+
+    return std::max (next, due);
+}
+
+void OscSub::setTicksWanted (bool wanted)
+{
+    if (ticksWanted.exchange (wanted) != wanted && wanted)
+        notify();
 }
 
 void OscSub::beginBeats()
@@ -201,7 +225,7 @@ void OscSub::runBeat()
 {
     const auto now = clock();
 
-    if (messageQueue != nullptr)
+    if (messageQueue != nullptr && ticksWanted.load())
         messageQueue->post (ChangeEntry::fromHead ((uint32_t) changeTick | (3u << 8), nullptr), false);
 
     renewSubscriptions (now);

@@ -39,6 +39,16 @@ public:
         background poll. run() calls it every 50 ms; tests call it straight with a stepped clock. */
     void runBeat();
 
+    /** Whether the beat posts the 'T' tick (wanted from the start). The views turn it off while
+        nothing on the screen moves with it; not connected and without ticks, the thread then
+        sleeps from one keep-alive or status refresh to the next instead of beating. Any thread. */
+    void setTicksWanted (bool wanted);
+    bool areTicksWanted() const noexcept { return ticksWanted.load(); }
+
+    /** When the next beat is due: 50 ms after the last, or, while a beat would find nothing to
+        do, when the next keep-alive or status refresh is. */
+    uint64_t nextBeatTime() const;
+
     void subscribeMeterBank (int bank);
     void unsubscribeMeterBank (int bank);
     void renewMeterBank (int bank);
@@ -89,6 +99,7 @@ private:
     std::atomic<uint64_t> lastKeepAlive { 0 };
     std::atomic<uint64_t> statusRefreshStamp { 0 };
     uint64_t lastTick = 0;
+    std::atomic<bool> ticksWanted { true };
 
     MeterSubscription subscriptions[10];
     int pollIndex = -1;     // the first poll asks for entry 0

@@ -320,6 +320,85 @@ TEST_F (OscSubTest, EveryBeatPostsItsOwnTick)
     EXPECT_EQ (ticks, 2);   // the second is not merged into the first
 }
 
+TEST_F (OscSubTest, NoTickWhileNoneIsWanted)
+{
+    const auto ticksIn = [this] (uint64_t ms)
+    {
+        beatFor (ms);
+        int ticks = 0;
+
+        for (const auto& e : takeQueue())
+            ticks += e.kind == changeTick ? 1 : 0;
+
+        return ticks;
+    };
+
+    sub.setTicksWanted (false);
+    EXPECT_EQ (ticksIn (10 * beat), 0);
+    sub.setTicksWanted (true);
+    EXPECT_EQ (ticksIn (10 * beat), 10);
+}
+
+// Offline and without ticks the thread sleeps from one due keep-alive or status refresh to the
+// next: beating only then, it sends and shows what beating every 50 ms did, each when due.
+TEST_F (OscSubTest, OfflineWithoutTicksTheBeatsComeOnlyWhenSomethingIsDue)
+{
+    struct Case { ConnectionStatus status; std::vector<uint64_t> keepAlives, shownAt; };
+    const Case cases[] = {
+        { connectionSearching,    { 2001, 4002 }, { 2001, 4002 } },
+        { connectionDisconnected, { 2001, 4002 }, { 3002, 5003 } },   // a keep-alive restarts the second
+    };
+
+    sub.setTicksWanted (false);
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.status);
+        oscSubNetwork().status->setIndex (c.status);
+        sub.resetStatusRefreshStamp();
+        mixer.clearReceived();
+        flushes = 0;
+        sub.beginBeats();
+        discardQueue();
+        const auto from = now.load();
+        std::vector<uint64_t> shownAt;
+        int beats = 0;
+
+        for (auto next = sub.nextBeatTime(); next - from < 6000; next = sub.nextBeatTime())
+        {
+            ASSERT_GT (next, now.load());
+            now = next;
+            mark();
+            sub.runBeat();
+            ++beats;
+
+            for (const auto& e : takeQueue())
+            {
+                EXPECT_NE (e.kind, changeTick);
+
+                if (e.kind == changeLocal && e.data == oscSubNetwork().status)
+                    shownAt.push_back (now - from);
+            }
+        }
+
+        std::vector<uint64_t> keepAlives;
+
+        for (const auto& s : sentTo ("/xinfo"))
+            keepAlives.push_back (s.time - (from - start));
+
+        EXPECT_EQ (keepAlives, c.keepAlives);
+        EXPECT_EQ (shownAt, c.shownAt);
+        EXPECT_LE (beats, 5);
+    }
+
+    // Connected, or with ticks wanted, the next beat is never more than one beat away.
+    osc::LinkState::connected = true;
+    EXPECT_LE (sub.nextBeatTime(), now + beat);
+    osc::LinkState::connected = false;
+    sub.setTicksWanted (true);
+    EXPECT_LE (sub.nextBeatTime(), now + beat);
+}
+
 TEST_F (OscSubTest, KeepAliveEveryTwoSecondsAddressOnly)
 {
     struct Case { bool connected; const char* address; };

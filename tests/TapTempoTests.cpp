@@ -271,3 +271,51 @@ TEST (TapTempo, ATapButtonNeverTogglesOnItsClickAndAnAcceptedTapFlashesAtTheNext
     t.tick();
     EXPECT_TRUE (light.getToggleState());
 }
+
+// The link's tick steps nothing but the tap lights, so it is wanted only while a blinking slot's
+// Tap button is on the screen: by its own visibility, its parents' and its window's. When the
+// ticks stop the light goes dark rather than stay lit.
+TEST (TapTempoWindowTest, TicksAreWantedOnlyWhileABlinkingTapButtonIsOnTheScreen)
+{
+    TapBench t (20);
+    auto& tapTempo = t.context.tapTempo;
+    auto& light = *t.meterPanel.getTapButton();
+    std::vector<bool> reports;
+    tapTempo.reportTicksWanted ([&] (bool wanted) { reports.push_back (wanted); });
+
+    const auto setTempo = [&] (float ms)
+    {
+        t.tempo()->setDisplayValue (ms);
+        tapTempo.handleMessage (t.bench.takePosted().at (0));   // the change comes back
+    };
+
+    setTempo (400.0f);
+    EXPECT_FALSE (tapTempo.wantsTicks());   // blinking, but in no window
+
+    t.bench.host.addToDesktop (0);
+    EXPECT_TRUE (tapTempo.wantsTicks());
+    t.clock.advance (1000);
+    t.tick();
+    ASSERT_TRUE (light.getToggleState());
+
+    t.bench.host.setVisible (false);
+    EXPECT_FALSE (tapTempo.wantsTicks());
+    EXPECT_FALSE (light.getToggleState());
+    t.bench.host.setVisible (true);
+    EXPECT_TRUE (tapTempo.wantsTicks());
+
+    t.meterPanel.setVisible (false);
+    EXPECT_FALSE (tapTempo.wantsTicks());
+    t.meterPanel.setVisible (true);
+    EXPECT_TRUE (tapTempo.wantsTicks());
+
+    setTempo (50.0f);   // too fast to blink
+    EXPECT_FALSE (tapTempo.wantsTicks());
+    setTempo (400.0f);
+    EXPECT_TRUE (tapTempo.wantsTicks());
+
+    t.bench.host.removeChildComponent (&t.meterPanel);
+    EXPECT_FALSE (tapTempo.wantsTicks());
+    t.bench.host.removeFromDesktop();
+    EXPECT_EQ (reports, (std::vector<bool> { false, true, false, true, false, true, false, true, false }));
+}
