@@ -53,6 +53,13 @@ namespace
         onMessageThread ([&]
         {
             window = std::make_unique<NorvoApplication::MainWindow> (juce::StringArray());
+        });
+
+        // Connected as a user connects: after the window's first turn of the message loop, whose
+        // start-up messages would otherwise arrive after the connection and hide it from the views
+        // (which then subscribe none of their banks).
+        onMessageThread ([&]
+        {
             pointProgramAt (mixer);
             oscCom->connect();
         });
