@@ -20,6 +20,7 @@
 #include "model/queue/MessageQueue.h"
 #include "model/queue/MyMessage.h"
 #include "model/settings/Settings.h"
+#include "setup/MixerDiscovery.h"
 #include "views/FaderSection.h"
 #include "views/MainSection.h"
 
@@ -224,7 +225,9 @@ void MainContentComponent::stopThreads()
     // lost-link question opens meanwhile; then a running transfer, whose closing steps still use
     // the queue, the subscriptions and the connection; the queue last. The connection's receive
     // thread only posts to the link controller on this thread, which handles nothing more before
-    // the controller goes, so it stops with the connection.
+    // the controller goes, so it stops with the connection. A start-up discovery still probing
+    // ends first.
+    finishBackgroundDiscovery();
     subscriptions->stopThread (subscriptionStopMs);
     link->stopThread (transferStopMs);
     queue->stopThread (queueStopMs);

@@ -567,7 +567,7 @@ void reopenToolWindows (juce::Component& owner)
             prefs().windows[key]->actpage->setIndex (0);
     }
 
-    discoverMixers();
+    discoverMixersInBackground();
 }
 
 void toggleRtaCompact()

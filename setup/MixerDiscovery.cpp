@@ -3,11 +3,26 @@
 #include "link/OscCom.h"
 #include "link/UdpConnection.h"
 
+#include <future>
+#include <mutex>
+
 namespace
 {
     constexpr const char* mixerDefaultAddress = "192.168.1.1";
     constexpr const char* limitedBroadcast = "255.255.255.255";
     constexpr int probeGapMs = 20;
+
+    struct BackgroundDiscovery
+    {
+        std::mutex lock;
+        std::future<void> running;
+    };
+
+    BackgroundDiscovery& backgroundDiscovery()
+    {
+        static BackgroundDiscovery discovery;
+        return discovery;
+    }
 }
 
 juce::StringArray discoveryTargets (const std::optional<InterfaceTable>& table)
@@ -41,4 +56,24 @@ void discoverMixers()
         connection->sendProbeTo (targets[targets.size() - 1]);
 
     juce::Thread::sleep (probeGapMs);
+}
+
+void discoverMixersInBackground()
+{
+    auto& discovery = backgroundDiscovery();
+    const std::lock_guard<std::mutex> guard (discovery.lock);
+
+    if (discovery.running.valid())
+        discovery.running.get();
+
+    discovery.running = std::async (std::launch::async, [] { discoverMixers(); });
+}
+
+void finishBackgroundDiscovery()
+{
+    auto& discovery = backgroundDiscovery();
+    const std::lock_guard<std::mutex> guard (discovery.lock);
+
+    if (discovery.running.valid())
+        discovery.running.get();
 }

@@ -97,6 +97,28 @@ TEST_F (ConnectPageLinkTest, ProbesReachEveryInterfaceOfTheTableAndTheRepliesFil
     other.stop();
 }
 
+// The start-up's discovery probes from a thread of its own, so the message thread never waits
+// out the gaps between the probes: every probe has gone when the run is finished, though the
+// message loop has not turned meanwhile, and the replies reach the page as ever.
+TEST_F (ConnectPageLinkTest, TheStartUpDiscoveryProbesFromAThreadOfItsOwn)
+{
+    FakeMixer other ({ "Other", "Wren", "1.12" });
+    ASSERT_TRUE (rig.mixer.startOnFreeAddress());
+    ASSERT_TRUE (other.startOnFreeAddress());
+
+    InstalledInterfaces interfaces (juce::StringArray (rig.mixer.getAddress(), other.getAddress()));
+    discoverMixersInBackground();
+    finishBackgroundDiscovery();
+
+    ASSERT_TRUE (rig.mixer.waitForCount ("/xinfo", 1, 5000));
+    ASSERT_TRUE (other.waitForCount ("/xinfo", 1, 5000));
+    EXPECT_EQ (rig.mixer.countReceived ("/xinfo"), 1);
+    EXPECT_EQ (other.countReceived ("/xinfo"), 1);
+
+    EXPECT_TRUE (pumpUntil ([&] { return page.getNumRows() == 2; }));
+    other.stop();
+}
+
 TEST_F (ConnectPageLinkTest, TheRememberedMixerWithAutomaticConnectionIsAskedForStatusAndConnected)
 {
     ASSERT_TRUE (rig.startMixer());
