@@ -5,7 +5,10 @@
 #include "StepRange.h"
 #include "controls/DisplayText.h"
 
+// Built without a text box: every bound slider shows its value elsewhere, and the framework's
+// default (a text box on the left) would be made, formatted and thrown away again for each.
 BoundSlider::BoundSlider()
+    : juce::Slider (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox)
 {
     addListener (this);
 }

@@ -37,8 +37,9 @@ mFader::mFader (int type)
     grBar->setEnabled (false);
     addAndMakeVisible (*grBar);
 
-    autoSlider = std::make_unique<juce::Slider> ("auto");
-    autoSlider->setSliderStyle (juce::Slider::ThreeValueVertical);
+    // Both sliders are built without the framework's default text box, which they never show.
+    autoSlider = std::make_unique<juce::Slider> (juce::Slider::ThreeValueVertical, juce::Slider::NoTextBox);
+    autoSlider->setName ("auto");
     autoSlider->setRange (0.0, 4096.0, 1.0);
     autoSlider->setMinAndMaxValues (0.0, 4096.0, juce::dontSendNotification);
     autoSlider->setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
@@ -46,7 +47,8 @@ mFader::mFader (int type)
     autoSlider->addListener (this);
     addAndMakeVisible (*autoSlider);
 
-    mainSlider = std::make_unique<juce::Slider> (type == 0 ? "main" : "knob");
+    mainSlider = std::make_unique<juce::Slider> (juce::Slider::LinearVertical, juce::Slider::NoTextBox);
+    mainSlider->setName (type == 0 ? "main" : "knob");
     mainSlider->setRange (0.0, 4096.0, 1.0);
     mainSlider->setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
     mainSlider->setSliderStyle (juce::Slider::LinearVertical);
