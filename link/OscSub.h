@@ -43,7 +43,6 @@ public:
         nothing on the screen moves with it; not connected and without ticks, the thread then
         sleeps from one keep-alive or status refresh to the next instead of beating. Any thread. */
     void setTicksWanted (bool wanted);
-    bool areTicksWanted() const noexcept { return ticksWanted.load(); }
 
     /** When the next beat is due: 50 ms after the last, or, while a beat would find nothing to
         do, when the next keep-alive or status refresh is. */

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
     /** Host-order form of a dotted loopback address. */
@@ -60,6 +62,36 @@ namespace
             network().xname->parseText ("");
         }
 
+        /** Two mixers on the interfaces of the table, found by one discovery: each gets the
+            6-byte probe once, and both replies fill the page's list. */
+        void discoverTwoMixers (const std::function<void()>& discover)
+        {
+            FakeMixer other ({ "Other", "Wren", "1.12" });
+            ASSERT_TRUE (rig.mixer.startOnFreeAddress());
+            ASSERT_TRUE (other.startOnFreeAddress());
+
+            InstalledInterfaces interfaces (juce::StringArray (rig.mixer.getAddress(), other.getAddress()));
+            discover();
+
+            ASSERT_TRUE (rig.mixer.waitForCount ("/xinfo", 1, 5000));
+            ASSERT_TRUE (other.waitForCount ("/xinfo", 1, 5000));
+            EXPECT_EQ (rig.mixer.countReceived ("/xinfo"), 1);
+            EXPECT_EQ (other.countReceived ("/xinfo"), 1);
+            EXPECT_EQ (rig.mixer.getReceived()[0].bytes.size(), 6u);
+
+            ASSERT_TRUE (pumpUntil ([&] { return page.getNumRows() == 2; }));
+            const auto& devices = page.getDevices();
+            const int mine = devices.rowOf (rig.mixer.getAddress());
+            const int theirs = devices.rowOf (other.getAddress());
+            ASSERT_GE (mine, 0);
+            ASSERT_GE (theirs, 0);
+            EXPECT_EQ (devices.getName (mine), "FakeMixer");
+            EXPECT_EQ (devices.getModel (theirs), "Wren");
+            EXPECT_EQ (devices.getFirmware (theirs), "1.12");
+            EXPECT_EQ (network().status->getIndex(), 1);
+            other.stop();
+        }
+
         Csetnetwork& network() { return *localTree->setup->network; }
         Clocalprefs& prefs() { return *mixerTree->localPrefs; }
 
@@ -70,31 +102,7 @@ namespace
 
 TEST_F (ConnectPageLinkTest, ProbesReachEveryInterfaceOfTheTableAndTheRepliesFillTheList)
 {
-    FakeMixer other ({ "Other", "Wren", "1.12" });
-    ASSERT_TRUE (rig.mixer.startOnFreeAddress());
-    ASSERT_TRUE (other.startOnFreeAddress());
-
-    InstalledInterfaces interfaces (juce::StringArray (rig.mixer.getAddress(), other.getAddress()));
-    discoverMixers();
-
-    // The 6-byte probe, once each.
-    ASSERT_TRUE (rig.mixer.waitForCount ("/xinfo", 1, 5000));
-    ASSERT_TRUE (other.waitForCount ("/xinfo", 1, 5000));
-    EXPECT_EQ (rig.mixer.countReceived ("/xinfo"), 1);
-    EXPECT_EQ (other.countReceived ("/xinfo"), 1);
-    EXPECT_EQ (rig.mixer.getReceived()[0].bytes.size(), 6u);
-
-    ASSERT_TRUE (pumpUntil ([&] { return page.getNumRows() == 2; }));
-    const auto& devices = page.getDevices();
-    const int mine = devices.rowOf (rig.mixer.getAddress());
-    const int theirs = devices.rowOf (other.getAddress());
-    ASSERT_GE (mine, 0);
-    ASSERT_GE (theirs, 0);
-    EXPECT_EQ (devices.getName (mine), "FakeMixer");
-    EXPECT_EQ (devices.getModel (theirs), "Wren");
-    EXPECT_EQ (devices.getFirmware (theirs), "1.12");
-    EXPECT_EQ (network().status->getIndex(), 1);
-    other.stop();
+    discoverTwoMixers ([] { discoverMixers(); });
 }
 
 // The start-up's discovery probes from a thread of its own, so the message thread never waits
@@ -102,21 +110,11 @@ TEST_F (ConnectPageLinkTest, ProbesReachEveryInterfaceOfTheTableAndTheRepliesFil
 // message loop has not turned meanwhile, and the replies reach the page as ever.
 TEST_F (ConnectPageLinkTest, TheStartUpDiscoveryProbesFromAThreadOfItsOwn)
 {
-    FakeMixer other ({ "Other", "Wren", "1.12" });
-    ASSERT_TRUE (rig.mixer.startOnFreeAddress());
-    ASSERT_TRUE (other.startOnFreeAddress());
-
-    InstalledInterfaces interfaces (juce::StringArray (rig.mixer.getAddress(), other.getAddress()));
-    discoverMixersInBackground();
-    finishBackgroundDiscovery();
-
-    ASSERT_TRUE (rig.mixer.waitForCount ("/xinfo", 1, 5000));
-    ASSERT_TRUE (other.waitForCount ("/xinfo", 1, 5000));
-    EXPECT_EQ (rig.mixer.countReceived ("/xinfo"), 1);
-    EXPECT_EQ (other.countReceived ("/xinfo"), 1);
-
-    EXPECT_TRUE (pumpUntil ([&] { return page.getNumRows() == 2; }));
-    other.stop();
+    discoverTwoMixers ([]
+    {
+        discoverMixersInBackground();
+        finishBackgroundDiscovery();
+    });
 }
 
 TEST_F (ConnectPageLinkTest, TheRememberedMixerWithAutomaticConnectionIsAskedForStatusAndConnected)
