@@ -68,6 +68,18 @@ namespace osc
 
         enum class Request { query, nodeValues };
 
+        /** Query replies come back to back: the receive thread looks for each before it sleeps.
+            Node values go out 5 ms apart, so it sleeps between their echoes. */
+        class ExpectingReplies
+        {
+        public:
+            ExpectingReplies (OscCom& link, Request kind) : com (link) { com.setExpectingReplies (kind == Request::query); }
+            ~ExpectingReplies() { com.setExpectingReplies (false); }
+
+        private:
+            OscCom& com;
+        };
+
         /** One run of the transfer. */
         class TransferRun
         {
@@ -157,6 +169,8 @@ namespace osc
                 stop request was seen, so it always makes its first step. */
             void walk (const std::vector<std::string>& paths, size_t count, Request kind, bool countsProgress = false)
             {
+                const ExpectingReplies expecting (com, kind);
+
                 for (size_t i = 0; i < count; ++i)
                 {
                     com.replyArrived.reset();

@@ -409,6 +409,12 @@ namespace osc
             connection->send (pendingRequest.bytes.data(), (int32_t) pendingRequest.bytes.size());
     }
 
+    void OscCom::setExpectingReplies (bool expecting)
+    {
+        if (connection != nullptr)
+            connection->setExpectingReplies (expecting);
+    }
+
     //==============================================================================
     void OscCom::setMixerAddress (const char* address)
     {

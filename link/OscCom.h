@@ -58,6 +58,10 @@ namespace osc
         /** Sends the pending request again; callers hold pendingRequestLock. */
         void resendPending();
 
+        /** Tells the receive thread that replies come back to back (the transfer's queries), so
+            it looks for each a moment before it sleeps. Any thread. */
+        void setExpectingReplies (bool expecting);
+
         void setMixerAddress (const char* address);
         void connect();
         void disconnect();

@@ -3,8 +3,10 @@
 #include "model/queue/MyMessage.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <poll.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -28,6 +30,7 @@ namespace
     constexpr int stopTimeoutMs = 2000;
     const char probe[] = "/xinfo";
     constexpr int probeLength = 6;
+    constexpr auto lookBeforeSleeping = std::chrono::microseconds (1000);
 }
 
 UdpConnection::UdpConnection (juce::MessageListener* targetListener, ReceiveThreadTaker receiveThreadTaker)
@@ -152,6 +155,25 @@ int UdpConnection::getLocalPort() const
     return socket != nullptr ? socket->getBoundPort() : -1;
 }
 
+int UdpConnection::waitForDatagram (pollfd* waits, int count)
+{
+    if (expectingReplies)
+    {
+        const auto start = std::chrono::steady_clock::now();
+
+        do
+        {
+            if (const int ready = ::poll (waits, (nfds_t) count, 0); ready != 0)
+                return ready;
+
+            std::this_thread::yield();
+        }
+        while (expectingReplies && std::chrono::steady_clock::now() - start < lookBeforeSleeping);
+    }
+
+    return ::poll (waits, (nfds_t) count, -1);
+}
+
 void UdpConnection::run()
 {
     // One byte more than the largest datagram taken, so that a longer one shows up as too long
@@ -169,9 +191,10 @@ void UdpConnection::run()
             return;
         }
 
-        // Sleeps until a datagram or a stop request comes: nothing wakes an idle link.
+        // Sleeps until a datagram or a stop request comes (while replies are expected, after a
+        // moment of looking): nothing wakes an idle link.
         pollfd waits[2] = { { s->getRawSocketHandle(), POLLIN, 0 }, { wakePipe[0], POLLIN, 0 } };
-        const int ready = ::poll (waits, wakePipe[0] >= 0 ? 2 : 1, -1);
+        const int ready = waitForDatagram (waits, wakePipe[0] >= 0 ? 2 : 1);
 
         if (ready < 0)
         {

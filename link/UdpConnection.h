@@ -5,9 +5,12 @@
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+struct pollfd;
 
 /** The one UDP socket to the mixer and its receive thread "UDP connection".
 
@@ -57,6 +60,11 @@ public:
     /** The local port the socket is bound to, or -1 while closed. */
     int getLocalPort() const;
 
+    /** While replies follow each other closely (a transfer's request-reply steps), the receive
+        thread looks for the next datagram for a moment before it sleeps: waking a sleeping
+        thread takes longer than a nearby mixer's answer. Any thread. */
+    void setExpectingReplies (bool expecting) noexcept { expectingReplies = expecting; }
+
     static juce::CriticalSection& socketWriteLock();
 
 private:
@@ -64,6 +72,7 @@ private:
     void releaseSocket();
     void stopReceiving();
     void wakeReceiver();
+    int waitForDatagram (pollfd* waits, int count);
 
     juce::MessageListener* target;
     const ReceiveThreadTaker taker;
@@ -72,6 +81,7 @@ private:
     int remotePort = mixerPort;
     juce::String remoteHost;
     int wakePipe[2] = { -1, -1 };     // a byte written here ends the receive thread's wait
+    std::atomic<bool> expectingReplies { false };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UdpConnection)
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace
@@ -117,6 +118,30 @@ TEST_F (UdpConnectionTest, ReopenAimsAtTheNewAddress)
     EXPECT_TRUE (collector.waitFor ("/status", 1));
     EXPECT_EQ (collector.received.back().senderAddress, second.getAddress());
     EXPECT_EQ (mixer.countReceived ("/status"), 0);
+}
+
+// While replies are expected the receive thread looks for them before it sleeps: replies back
+// to back and one after it has fallen asleep all arrive, and it still stops and starts again.
+TEST_F (UdpConnectionTest, WhileRepliesAreExpectedEveryDatagramArrivesAndTheThreadStillStops)
+{
+    connection.setExpectingReplies (true);
+
+    for (int i = 0; i < 20; ++i)
+        mixer.sendMessage ("/burst", {});
+
+    ASSERT_TRUE (collector.waitFor ("/burst", 20));
+    std::this_thread::sleep_for (std::chrono::milliseconds (20));   // past the look, asleep again
+    mixer.sendMessage ("/late", {});
+    ASSERT_TRUE (collector.waitFor ("/late", 1));
+
+    connection.close();
+    EXPECT_FALSE (connection.isOpen());
+    connection.open (mixer.getAddress());
+    ASSERT_TRUE (send ("/xremotenfb"));
+    ASSERT_TRUE (mixer.waitForCount ("/xremotenfb", 2, 5000));
+    mixer.sendMessage ("/after", {});
+    EXPECT_TRUE (collector.waitFor ("/after", 1));
+    connection.setExpectingReplies (false);
 }
 
 TEST_F (UdpConnectionTest, ConcurrentSendCloseAndReopen)
