@@ -438,7 +438,16 @@ void ChannelStrip::updateMuteLook()
     const int dcaMask = binding.dca != nullptr ? (int) binding.dca->getIndex() : 0;
     muteShownIndicated = muteIndicated (*mixerTree, channel, lampMask(), dcaMask);
 
-    const auto look = muteButtonLook (channelStripIsOn (channelStripPrefs().invertmutes), muteShownIndicated);
+    // Every mute, group and DCA change of a transfer comes here; a colour set anew costs a
+    // lookup of its name, so a look the button has already is not set again.
+    const bool inverted = channelStripIsOn (channelStripPrefs().invertmutes);
+    const int lookKey = (inverted ? 2 : 0) + (muteShownIndicated ? 1 : 0);
+
+    if (lookKey == shownMuteLook)
+        return;
+
+    shownMuteLook = lookKey;
+    const auto look = muteButtonLook (inverted, muteShownIndicated);
     setColours (mute, look.button.getARGB(), look.buttonOn.getARGB(), look.textOn.getARGB(), look.textOff.getARGB());
     setTextIfChanged (mute, look.text);
 }

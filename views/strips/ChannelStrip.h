@@ -81,6 +81,7 @@ private:
     int layer = mainMixLayer;
     bool selected = false;
     bool muteShownIndicated = false;
+    int shownMuteLook = -1;         // the look the mute button has: inverted * 2 + indicated
     StripBinding binding;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelStrip)
