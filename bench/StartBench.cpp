@@ -1,7 +1,7 @@
 // Start and idle cost against the framework's own floor, each side in a process of its own started
 // the same way: this program starts itself again as a child that opens either an empty framework
-// window (a document window with a native title bar whose content only fills itself) or the
-// program as its application object builds it. The parent times each start from the spawn to the
+// window (a document window with a native title bar whose content only fills itself), the same
+// window writing one word, or the program as its application object builds it. The parent times each start from the spawn to the
 // content's first paint, then lets one child of each kind idle, window open and not connected,
 // and reads its CPU and the display server's from /proc over the same span. The program sends
 // discovery probes: run it in a loopback-only namespace under a display, e.g.
@@ -75,11 +75,24 @@ namespace
         bool reported = false;
     };
 
-    /** The empty window's content: it fills itself, as every content does. */
+    /** The empty window's content: it fills itself, as every content does; with text, it also
+        writes one word in the framework's default face. */
     struct EmptyContent : juce::Component
     {
-        EmptyContent() { setOpaque (true); }
-        void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
+        explicit EmptyContent (bool writesText) : withText (writesText) { setOpaque (true); }
+
+        void paint (juce::Graphics& g) override
+        {
+            g.fillAll (juce::Colours::black);
+
+            if (withText)
+            {
+                g.setColour (juce::Colours::white);
+                g.drawText ("Sonder", 10, 10, 100, 20, juce::Justification::centredLeft);
+            }
+        }
+
+        const bool withText;
     };
 
     void watchFirstPaint (juce::Component& content)
@@ -104,13 +117,13 @@ namespace
             juce::MessageManager::callAsync ([] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
         });
 
-        if (kind == "empty")
+        if (kind == "empty" || kind == "text")
         {
             // Built in the program's order: the native window is made and mapped once, with
             // the content in place.
             juce::DocumentWindow window ("Sonder Edit ", juce::Colour (0xff111111), juce::DocumentWindow::allButtons, false);
             window.setUsingNativeTitleBar (true);
-            EmptyContent content;
+            EmptyContent content (kind == "text");
             content.setSize (1154, 712);
             window.setContentNonOwned (&content, true);
             window.centreWithSize (window.getWidth(), window.getHeight());
@@ -422,21 +435,27 @@ namespace
         // The first start writes the default settings; the starts timed below read them.
         timeStart ("program", folder);
 
-        std::vector<double> empty, program;
+        std::vector<double> empty, text, program;
 
-        // Alternating, so a change of the machine's load meets both sides alike.
+        // Alternating, so a change of the machine's load meets every side alike.
         for (int round = 0; round < startRounds; ++round)
         {
             empty.push_back (timeStart ("empty", folder));
+            text.push_back (timeStart ("text", folder));
             program.push_back (timeStart ("program", folder));
         }
 
+        // The window with one word shows what any text costs the framework before its first
+        // glyph: it reads every installed font file once, which the empty window never does.
         const auto e = spreadOf (empty);
+        const auto t = spreadOf (text);
         const auto p = spreadOf (program);
         std::printf ("start to first painted content over %d starts each (min / median / max):\n", startRounds);
         std::printf ("  empty framework window  %7.1f / %7.1f / %7.1f ms\n", e.min, e.median, e.max);
+        std::printf ("  the same with one word  %7.1f / %7.1f / %7.1f ms\n", t.min, t.median, t.max);
         std::printf ("  program                 %7.1f / %7.1f / %7.1f ms\n", p.min, p.median, p.max);
         std::printf ("  ratio of the medians    %.2f (goal: <= 2)\n", e.median > 0.0 ? p.median / e.median : -1.0);
+        std::printf ("  ratio to the window with one word  %.2f\n", t.median > 0.0 ? p.median / t.median : -1.0);
         std::fflush (stdout);
 
         const auto displayServer = findDisplayServer();
