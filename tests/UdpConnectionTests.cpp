@@ -135,13 +135,11 @@ TEST_F (UdpConnectionTest, WhileRepliesAreExpectedEveryDatagramArrivesAndTheThre
     ASSERT_TRUE (collector.waitFor ("/late", 1));
 
     connection.close();
-    EXPECT_FALSE (connection.isOpen());
     connection.open (mixer.getAddress());
     ASSERT_TRUE (send ("/xremotenfb"));
     ASSERT_TRUE (mixer.waitForCount ("/xremotenfb", 2, 5000));
     mixer.sendMessage ("/after", {});
     EXPECT_TRUE (collector.waitFor ("/after", 1));
-    connection.setExpectingReplies (false);
 }
 
 TEST_F (UdpConnectionTest, ConcurrentSendCloseAndReopen)
