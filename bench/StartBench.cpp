@@ -4,7 +4,8 @@
 // window writing one word, or the program as its application object builds it. The parent times
 // each start from the spawn to the content's first paint, then lets one child of the empty and
 // the program kind idle, window open and not connected, and reads its CPU and the display
-// server's from /proc over the same span. The program sends discovery probes: run it in a loopback-only namespace under a display, e.g.
+// server's from /proc over the same span. The program sends discovery probes: run it in a
+// loopback-only namespace under a display, e.g.
 //   unshare -rn sh -c 'ip link set lo up && xvfb-run -a -s "-screen 0 1280x1024x24" build/release/bench/sonder-bench start'
 
 #include "Bench.h"
