@@ -7,6 +7,8 @@
 #include "tests/support/FakeMixer.h"
 #include "tests/support/MixerStates.h"
 
+#include <sched.h>
+
 #include <cstdio>
 #include <functional>
 
@@ -34,9 +36,58 @@ inline void pointProgramAt (const FakeMixer& mixer)
     mixerTree->localPrefs->syncdir->setIndex (0);
 }
 
+/** A mixer is a device of its own, so nothing the program does slows its answers; here it is a
+    thread of the benchmark's process. Its thread gets the last processor this process may use and
+    the program's threads the others: a thread starts on its creator's processors, so the mixer is
+    started while the creating thread sits on the last one, and that thread moves to the rest before
+    the program starts any thread of its own. With one processor, everything shares it. */
+class MixerProcessor
+{
+public:
+    MixerProcessor()
+    {
+        CPU_ZERO (&all);
+        shared = ::sched_getaffinity (0, sizeof (all), &all) != 0 || CPU_COUNT (&all) < 2;
+
+        for (size_t cpu = 0; ! shared && cpu < (size_t) CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET (cpu, &all))
+                last = cpu;
+    }
+
+    ~MixerProcessor() { ::sched_setaffinity (0, sizeof (all), &all); }
+
+    /** The calling thread, and what it starts from now on, runs on the mixer's processor. */
+    void forMixer() const
+    {
+        if (shared)
+            return;
+
+        cpu_set_t mixer;
+        CPU_ZERO (&mixer);
+        CPU_SET (last, &mixer);
+        ::sched_setaffinity (0, sizeof (mixer), &mixer);
+    }
+
+    /** The calling thread, and what it starts from now on, runs on every processor but the mixer's. */
+    void forProgram() const
+    {
+        if (shared)
+            return;
+
+        auto program = all;
+        CPU_CLR (last, &program);
+        ::sched_setaffinity (0, sizeof (program), &program);
+    }
+
+private:
+    cpu_set_t all;
+    bool shared = true;
+    size_t last = 0;
+};
+
 /** The frame of a connected benchmark: a settings folder of the run's own and the fake mixer
-    started, then measure beside the message loop as the program runs it; the mixer stops after.
-    Says why when it cannot start. */
+    started on a processor of its own, then measure beside the message loop as the program runs
+    it; the mixer stops after. Says why when it cannot start. */
 inline void runAgainstBenchMixer (const std::function<void (FakeMixer&)>& measure)
 {
     const BenchSettingsFolder settings;
@@ -47,9 +98,13 @@ inline void runAgainstBenchMixer (const std::function<void (FakeMixer&)>& measur
         return;
     }
 
+    const MixerProcessor processors;
     FakeMixer mixer;
+    processors.forMixer();
+    const auto started = startBenchMixer (mixer);
+    processors.forProgram();
 
-    if (! startBenchMixer (mixer))
+    if (! started)
         return;
 
     measureBesideMessageLoop ([&] { measure (mixer); });
