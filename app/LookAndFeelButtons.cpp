@@ -1,5 +1,7 @@
 #include "DefaultLookAndFeel.h"
 
+#include "controls/PixelFrame.h"
+
 // Text buttons, toggle buttons and their tick marks.
 
 using namespace juce;
@@ -46,7 +48,7 @@ namespace
     void drawOutline (Graphics& g, Colour colour, int w, int h)
     {
         g.setColour (colour);
-        g.drawRect (0, 0, w, h);
+        drawPixelFrame (g, { 0, 0, w, h });
     }
 }
 
@@ -109,7 +111,7 @@ void DefaultLookAndFeel::drawButtonBackground (Graphics& g, Button& button, cons
             // Small buttons (the strips' tiny switches) are only framed, one pixel short of the bottom.
             if (h <= 12)
             {
-                g.drawRect (0, 0, w, h - 1);
+                drawPixelFrame (g, { 0, 0, w, h - 1 });
                 break;
             }
 

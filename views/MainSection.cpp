@@ -4,6 +4,7 @@
 
 #include "controls/Cutilityselect.h"
 #include "controls/DisplayText.h"
+#include "controls/PixelFrame.h"
 #include "controls/PresetFunctions.h"
 #include "controls/StripPalette.h"
 #include "controls/TapeTransport.h"
@@ -1242,7 +1243,7 @@ void MainSection::paint (juce::Graphics& g)
         g.setColour (juce::Colour (0xff3e3e3e));
         g.fillRect (w - 46, 251, 45, 93);
         g.setColour (juce::Colour (mainAccent));
-        g.drawRect (w - 47, 250, 47, 94, 1);
+        drawPixelFrame (g, { w - 47, 250, 47, 94 });
     }
     else if (layer <= mainLayer)
     {
@@ -1263,7 +1264,7 @@ void MainSection::paint (juce::Graphics& g)
     g.setColour (juce::Colour (0xff000000));
     g.fillRect (9, 250, 102, 62);
     g.setColour (juce::Colour (0xff464646));
-    g.drawRect (8, 249, 104, 64, 1);
+    drawPixelFrame (g, { 8, 249, 104, 64 });
     g.setColour (juce::Colour (caption));
     g.drawText ("AUTO MIX", 4, 252, 112, 18, juce::Justification::centred, false);
 

@@ -2,6 +2,7 @@
 
 #include "StripLooks.h"
 
+#include "controls/PixelFrame.h"
 #include "controls/Placement.h"
 #include "controls/StripPalette.h"
 #include "model/mixer/MixerTree.h"
@@ -483,7 +484,7 @@ void ChannelStrip::paint (juce::Graphics& g)
         // The frame says the fader moves a send, in the colour of the bus or effect send it feeds.
         const auto* target = mixerTree->channels[ChannelIndex::firstBus + layer]->config->color;
         g.setColour (stripPaletteColour (target != nullptr ? (int) target->getIndex() : 0));
-        g.drawRect (1, 66, 45, 248, 1);
+        drawPixelFrame (g, { 1, 66, 45, 248 });
     }
     else if (layer == mainMixLayer || channel >= ChannelIndex::firstDca)
     {
@@ -498,7 +499,7 @@ void ChannelStrip::paint (juce::Graphics& g)
     if (selected)
     {
         g.setColour (juce::Colour (channelStripAccent));
-        g.drawRect (0, -1, w, h + 1, 1);
+        drawPixelFrame (g, { 0, -1, w, h + 1 });
     }
 }
 

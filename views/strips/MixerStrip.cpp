@@ -4,6 +4,7 @@
 #include "HeadControls.h"
 #include "MixerGainSource.h"
 
+#include "controls/PixelFrame.h"
 #include "controls/Placement.h"
 #include "controls/StripPalette.h"
 #include "link/MeterBank.h"
@@ -569,7 +570,7 @@ void MixerStrip::paint (juce::Graphics& g)
     if (selected)
     {
         g.setColour (juce::Colour (accent));
-        g.drawRect (0, 0, w, h + 1, 1);
+        drawPixelFrame (g, { 0, 0, w, h + 1 });
     }
 }
 
