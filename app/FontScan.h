@@ -5,15 +5,21 @@
 /** The names of the installed font families, read once.
 
     The framework reads them by opening every font file in the font folders: a tenth of a
-    second here with some 150 fonts, longer on a desktop with thousands. The program starts the
-    reading on a thread of its own as it starts, so it runs while the window is being set up;
-    the look and feel waits for it where it first needs a face. The framework builds its font
-    list once and unguarded, so nothing else may ask it for a face while a reading runs on that
-    thread: the look and feel is made before any text is measured or drawn, and its wait comes
-    first. */
+    second here with some 150 fonts, longer on a desktop with thousands. Every text of the
+    program is drawn in "Arial" or in the face standing in for it, so before the framework reads
+    anything the program asks fontconfig, from its cache, which folders hold those two families,
+    and has the framework read only those (through the framework's own font-path variable;
+    a path the user set is kept, and where fontconfig finds neither family, every folder is
+    read as before). The reading then runs on a thread of its own as the program starts, while
+    the window is being set up; the look and feel waits for it where it first needs a face. The
+    framework builds its font list once and unguarded, so nothing else may ask it for a face
+    while a reading runs on that thread: the look and feel is made before any text is measured
+    or drawn, and its wait comes first. */
 namespace fontScan
 {
-    /** Starts the reading on a thread of its own, unless one has started or ended already. */
+    /** Narrows the font folders, then starts the reading on a thread of its own, unless one has
+        started or ended already. Called before the program starts threads of its own: it sets a
+        variable of the process environment. */
     void startInBackground();
 
     /** The family names: the result of the reading started, waited for, or read now. */
@@ -22,4 +28,8 @@ namespace fontScan
     /** Waits for a reading that runs; reads nothing itself. Before the framework shuts down: a
         reading still running would build the font list after the shut-down deleted it. */
     void finishBackground();
+
+    /** The folders holding the files of these families, as fontconfig lists them; empty where
+        it lists none. */
+    juce::StringArray foldersOfFamilies (const juce::StringArray& families);
 }

@@ -83,8 +83,9 @@ TEST (LookAndFeel, ArialIsDrawnInItsMetricTwin)
     EXPECT_GT (countNear (drawnAsTwin, juce::Colours::white, {}, 30), 50);
 }
 
-// The program reads the font families on a thread of its own as it starts; the look and feel
-// gets the same families from it as from the framework, and waits for them.
+// The program reads the font families on a thread of its own as it starts, from the folders that
+// hold its faces; the look and feel gets the same families from it as from the framework, the
+// face it draws in among them, and waits for them.
 TEST (LookAndFeel, FamiliesReadInTheBackgroundAreTheFrameworksFamilies)
 {
     fontScan::startInBackground();
@@ -93,6 +94,21 @@ TEST (LookAndFeel, FamiliesReadInTheBackgroundAreTheFrameworksFamilies)
     EXPECT_TRUE (families.contains ("Liberation Sans"));
     EXPECT_EQ (families, juce::Font::findAllTypefaceNames());
     EXPECT_EQ (DefaultLookAndFeel::substituteFaceName ("Arial"), families.contains ("Arial") ? "Arial" : "Liberation Sans");
+    EXPECT_TRUE (juce::Font (DefaultLookAndFeel::substituteFaceName ("Arial"), 14.0f, juce::Font::bold)
+                     .getTypefacePtr()->getName() == DefaultLookAndFeel::substituteFaceName ("Arial"));
+}
+
+// The folders come from fontconfig: each holds a file of the family asked for; a family nobody
+// installed has none, and the framework then reads every folder.
+TEST (LookAndFeel, FontFoldersAreThoseHoldingTheFamily)
+{
+    const auto folders = fontScan::foldersOfFamilies ({ "Liberation Sans" });
+    ASSERT_FALSE (folders.isEmpty());
+
+    for (const auto& folder : folders)
+        EXPECT_FALSE (juce::File (folder).findChildFiles (juce::File::findFiles, false, "LiberationSans*").isEmpty()) << folder;
+
+    EXPECT_TRUE (fontScan::foldersOfFamilies ({ "No Family By This Name" }).isEmpty());
 }
 
 // The background style is chosen by the button's text colours. Probes: the left edge (outline),

@@ -1,6 +1,7 @@
 #include "views/strips/MixerGainSource.h"
 #include "views/strips/MixerStrip.h"
 
+#include "controls/StripPalette.h"
 #include "link/OscCom.h"
 #include "views/FaderSection.h"
 
@@ -340,4 +341,22 @@ TEST_F (MixerStripTest, SubgroupTapAndBusLinkReplaceSendBars)
     EXPECT_TRUE (s.pairPans[0]->isVisible());
     EXPECT_EQ (s.pairPans[0]->getParam(), strip (7).mix->sends[0]->pan);
     EXPECT_TRUE (s.sendBars[0]->isVisible());
+}
+
+// A bus's colour recolours the sends to it, the bar or the subgroup switch that stands for it.
+TEST_F (MixerStripTest, BusColourRecoloursItsSends)
+{
+    auto& s = makeStrip (7);
+    strip (7).mix->sends[2]->tap->setIndex (5);
+    deliverPosted();
+
+    for (const int bus : { 0, 2 })
+    {
+        strip (ChannelIndex::firstBus + bus).config->color->setIndex (3);
+        deliverPosted();
+    }
+
+    EXPECT_EQ (s.sendBars[0]->findColour (juce::Slider::rotarySliderFillColourId), stripPaletteColour (3));
+    EXPECT_EQ (s.subgroupSwitches[2]->findColour (juce::TextButton::buttonOnColourId), stripPaletteColour (3));
+    EXPECT_NE (s.sendBars[1]->findColour (juce::Slider::rotarySliderFillColourId), stripPaletteColour (3));
 }

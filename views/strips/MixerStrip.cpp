@@ -445,13 +445,21 @@ bool MixerStrip::handleMessage (const ChangeEntry& entry)
         for (int k = 0; k < busSends; ++k)
             rebind = rebind || d == strip.mix->sends[k]->tap;
 
-        for (int k = 0; k < 10; ++k)
-            rebind = rebind || d == stripChannel (ChannelIndex::firstBus + k).config->color;
-
         if (rebind)
         {
             refresh();
             return false;
+        }
+
+        // A bus's colour changes only the colour its sends are drawn in; the program's start
+        // posts each bus's colour once more, to every strip.
+        for (int k = 0; k < 10; ++k)
+        {
+            if (d == stripChannel (ChannelIndex::firstBus + k).config->color)
+            {
+                refreshSends();
+                return false;
+            }
         }
     }
 
