@@ -59,12 +59,17 @@ void DefaultLookAndFeel::applyColourScheme()
 
 String DefaultLookAndFeel::substituteFaceName (const String& faceName)
 {
-    const auto& installed = fontScan::installedFamilies();
+    if (faceName != "Arial")
+        return faceName;
 
-    if (faceName == "Arial" && ! installed.contains ("Arial") && installed.contains ("Liberation Sans"))
-        return "Liberation Sans";
+    // Asked for by every text drawn, so it is worked out once: the families do not change.
+    static const String arialFace = []
+    {
+        const auto& installed = fontScan::installedFamilies();
+        return ! installed.contains ("Arial") && installed.contains ("Liberation Sans") ? String ("Liberation Sans") : String ("Arial");
+    }();
 
-    return faceName;
+    return arialFace;
 }
 
 Font DefaultLookAndFeel::arial (float height, int styleFlags)

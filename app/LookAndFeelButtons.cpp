@@ -1,5 +1,6 @@
 #include "DefaultLookAndFeel.h"
 
+#include "controls/ColourOf.h"
 #include "controls/PixelFrame.h"
 
 // Text buttons, toggle buttons and their tick marks.
@@ -23,8 +24,8 @@ namespace
     /** The background style a button asks for through its text colours. */
     ButtonStyle styleOf (Button& button)
     {
-        const auto on = button.findColour (TextButton::textColourOnId).getARGB();
-        const auto off = button.findColour (TextButton::textColourOffId).getARGB();
+        const auto on = colourOf (button, TextButton::textColourOnId).getARGB();
+        const auto off = colourOf (button, TextButton::textColourOffId).getARGB();
 
         if (on == DefaultLookAndFeel::plainMarker)
             return ButtonStyle::plain;
@@ -104,7 +105,7 @@ void DefaultLookAndFeel::drawButtonBackground (Graphics& g, Button& button, cons
             if (on)
                 fillTriangle (g, { 0.0f, fh - half }, { 0.0f, fh }, { half, fh });
 
-            drawOutline (g, on ? button.findColour (TextButton::buttonOnColourId) : outlineGrey, w, h);
+            drawOutline (g, on ? colourOf (button, TextButton::buttonOnColourId) : outlineGrey, w, h);
             break;
 
         case ButtonStyle::standard:
@@ -121,8 +122,8 @@ void DefaultLookAndFeel::drawButtonBackground (Graphics& g, Button& button, cons
             g.fillRect (1, 1, w - 2, h / 2 - 1);
 
             if (on)
-                drawOutline (g, button.findColour (TextButton::textColourOnId), w, h);
-            else if (button.findColour (TextButton::textColourOffId).getARGB() == 0)
+                drawOutline (g, colourOf (button, TextButton::textColourOnId), w, h);
+            else if (colourOf (button, TextButton::textColourOffId).getARGB() == 0)
                 drawOutline (g, darkOutline, w, h);
             else
                 drawOutline (g, outlineGrey, w, h);
@@ -137,8 +138,12 @@ Font DefaultLookAndFeel::getTextButtonFont (TextButton&, int buttonHeight)
 
 void DefaultLookAndFeel::drawButtonText (Graphics& g, TextButton& button, bool, bool)
 {
+    // The click areas over the strips' meters have no text and are painted with every meter frame.
+    if (button.getButtonText().isEmpty())
+        return;
+
     g.setFont (getTextButtonFont (button, button.getHeight()));
-    g.setColour (button.findColour (button.getToggleState() ? TextButton::textColourOnId : TextButton::textColourOffId)
+    g.setColour (colourOf (button, button.getToggleState() ? TextButton::textColourOnId : TextButton::textColourOffId)
                        .withMultipliedAlpha (button.isEnabled() ? 1.0f : 0.5f));
 
     const auto yIndent = jmin (3, button.proportionOfHeight (0.3f));

@@ -1,5 +1,7 @@
 #include "xButton.h"
 
+#include "controls/ColourOf.h"
+
 xButton::xButton (const juce::String& name, juce::Colour onColour)
     : juce::TextButton (name)
 {
@@ -49,8 +51,8 @@ void xButton::buttonClicked (juce::Button*)
 void xButton::paintButton (juce::Graphics& g, bool highlighted, bool down)
 {
     auto& lf = getLookAndFeel();
-    const auto background = findColour (getToggleState() ? juce::TextButton::buttonOnColourId
-                                                         : juce::TextButton::buttonColourId);
+    const auto background = colourOf (*this, getToggleState() ? juce::TextButton::buttonOnColourId
+                                                               : juce::TextButton::buttonColourId);
     lf.drawButtonBackground (g, *this, background, highlighted, down);
     lf.drawButtonText (g, *this, highlighted, down);
 }

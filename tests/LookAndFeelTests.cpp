@@ -1,5 +1,6 @@
 #include "app/DefaultLookAndFeel.h"
 #include "app/FontScan.h"
+#include "controls/ColourOf.h"
 #include "tests/support/PixelProbe.h"
 #include "tests/support/ProgramLookAndFeel.h"
 
@@ -109,6 +110,28 @@ TEST (LookAndFeel, FontFoldersAreThoseHoldingTheFamily)
         EXPECT_FALSE (juce::File (folder).findChildFiles (juce::File::findFiles, false, "LiberationSans*").isEmpty()) << folder;
 
     EXPECT_TRUE (fontScan::foldersOfFamilies ({ "No Family By This Name" }).isEmpty());
+}
+
+// The buttons' colours are read past the framework's own lookup: each read gives what the
+// framework gives, for a colour the button holds, one only its look and feel holds, one it held
+// and gave up, and a transparent one.
+TEST (LookAndFeel, ColourReadsGiveTheFrameworksColours)
+{
+    DefaultLookAndFeel lookAndFeel;
+    lookAndFeel.applyColourScheme();
+    juce::TextButton button;
+    button.setLookAndFeel (&lookAndFeel);
+    button.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff123456));
+    button.setColour (juce::TextButton::textColourOffId, juce::Colours::transparentBlack);
+    button.setColour (juce::TextButton::textColourOnId, juce::Colours::red);
+    button.removeColour (juce::TextButton::textColourOnId);
+
+    for (const int id : { (int) juce::TextButton::buttonColourId, (int) juce::TextButton::buttonOnColourId,
+                          (int) juce::TextButton::textColourOffId, (int) juce::TextButton::textColourOnId,
+                          (int) juce::Slider::thumbColourId })
+        EXPECT_EQ (colourOf (button, id), button.findColour (id)) << std::hex << id;
+
+    button.setLookAndFeel (nullptr);
 }
 
 // The background style is chosen by the button's text colours. Probes: the left edge (outline),

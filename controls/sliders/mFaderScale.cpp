@@ -26,15 +26,19 @@ namespace
         return juce::Font ("Arial", 10.0f, juce::Font::bold);
     }
 
+    // A meter frame repaints a few rows of the level bars drawn over the strip scale, so most
+    // of its ticks and labels lie outside the area being painted: they are passed by before
+    // the renderer is asked for anything.
     void tick (juce::Graphics& g, int y, int x0, int x1)
     {
-        if (x1 > x0)
+        if (x1 > x0 && g.clipRegionIntersects ({ x0, y, x1 - x0, 1 }))
             g.fillRect (x0, y, x1 - x0, 1);
     }
 
     void label (juce::Graphics& g, const char* text, juce::Rectangle<int> box)
     {
-        g.drawText (text, box, juce::Justification::centredRight, true);
+        if (g.clipRegionIntersects (box))
+            g.drawText (text, box, juce::Justification::centredRight, true);
     }
 }
 
