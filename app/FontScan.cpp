@@ -23,7 +23,7 @@ namespace
         return state;
     }
 
-    // The variable the framework reads its font folders from; ';' separates them.
+    // The variable the framework reads its font folders from.
     constexpr const char* fontPathVariable = "JUCE_FONT_PATH";
 
     // The program's face, and the face with its metrics that stands in for it where it is missing.
@@ -37,10 +37,10 @@ namespace
         if (set != nullptr && *set != 0)
             return;
 
-        const auto folders = fontScan::foldersOfFamilies (programFamilies);
+        const auto path = fontScan::fontPathFor (fontScan::foldersOfFamilies (programFamilies));
 
-        if (! folders.isEmpty())
-            ::setenv (fontPathVariable, folders.joinIntoString (";").toRawUTF8(), 1);
+        if (path.isNotEmpty())
+            ::setenv (fontPathVariable, path.toRawUTF8(), 1);
     }
 
     template <typename Object, void (*destroy) (Object*)>
@@ -95,6 +95,16 @@ juce::StringArray fontScan::foldersOfFamilies (const juce::StringArray& families
     }
 
     return folders;
+}
+
+juce::String fontScan::fontPathFor (const juce::StringArray& folders)
+{
+    // The framework splits its font path at both ';' and ','.
+    for (const auto& folder : folders)
+        if (folder.isEmpty() || folder.containsAnyOf (";,"))
+            return {};
+
+    return folders.joinIntoString (";");
 }
 
 void fontScan::startInBackground()

@@ -32,4 +32,8 @@ namespace fontScan
     /** The folders holding the files of these families, as fontconfig lists them; empty where
         it lists none. */
     juce::StringArray foldersOfFamilies (const juce::StringArray& families);
+
+    /** The framework's font path naming these folders, or an empty text where there are none or
+        one cannot be named in it (a folder whose name holds a separator): every folder is read. */
+    juce::String fontPathFor (const juce::StringArray& folders);
 }

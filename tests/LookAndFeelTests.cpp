@@ -112,6 +112,23 @@ TEST (LookAndFeel, FontFoldersAreThoseHoldingTheFamily)
     EXPECT_TRUE (fontScan::foldersOfFamilies ({ "No Family By This Name" }).isEmpty());
 }
 
+// The framework splits its font path at ';' and ','; a folder named with either would be read as
+// two wrong ones, and its face then missed, so such folders leave every folder read.
+TEST (LookAndFeel, FontPathNamesOnlyFoldersItCanSpell)
+{
+    const struct { juce::StringArray folders; juce::String path; } cases[] {
+        { { "/usr/share/fonts/a", "/home/u/.fonts" }, "/usr/share/fonts/a;/home/u/.fonts" },
+        { { "/usr/share/fonts/a b" }, "/usr/share/fonts/a b" },
+        { { "/usr/share/fonts/a", "/home/u/My,Fonts" }, {} },
+        { { "/home/u/x;y" }, {} },
+        { { "" }, {} },
+        { {}, {} },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (fontScan::fontPathFor (c.folders), c.path) << c.folders.joinIntoString ("|");
+}
+
 // The buttons' colours are read past the framework's own lookup: each read gives what the
 // framework gives, for a colour the button holds, one only its look and feel holds, one it held
 // and gave up, and a transparent one.
