@@ -5,10 +5,10 @@
 xButton::xButton (const juce::String& name, juce::Colour onColour)
     : juce::TextButton (name)
 {
-    setColour (juce::TextButton::buttonColourId, juce::Colour (0xff8a8a8a));
-    setColour (juce::TextButton::buttonOnColourId, onColour);
-    setColour (juce::TextButton::textColourOnId, onColour);
-    setColour (juce::TextButton::textColourOffId, juce::Colour (0xffededed));
+    setColourOf (*this, juce::TextButton::buttonColourId, juce::Colour (0xff8a8a8a));
+    setColourOf (*this, juce::TextButton::buttonOnColourId, onColour);
+    setColourOf (*this, juce::TextButton::textColourOnId, onColour);
+    setColourOf (*this, juce::TextButton::textColourOffId, juce::Colour (0xffededed));
     setTriggeredOnMouseDown (true);
 }
 

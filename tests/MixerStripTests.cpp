@@ -360,3 +360,62 @@ TEST_F (MixerStripTest, BusColourRecoloursItsSends)
     EXPECT_EQ (s.subgroupSwitches[2]->findColour (juce::TextButton::buttonOnColourId), stripPaletteColour (3));
     EXPECT_NE (s.sendBars[1]->findColour (juce::Slider::rotarySliderFillColourId), stripPaletteColour (3));
 }
+
+// Taps, bus links and bus colours show anew only the sends they touch: whatever order they come
+// in, the strip shows each send as a strip built afterwards does (bar or subgroup switch, pan,
+// parameter, value, and the colour of what is shown).
+TEST_F (MixerStripTest, SendsShownByEntriesMatchAStripBuiltAfterwards)
+{
+    auto& s = makeStrip (7);
+
+    struct Step { Cparam* param; int value; };
+    const Step steps[] = {
+        { strip (21).link, 1 },                                     // buses 1-2 linked
+        { strip (7).mix->sends[1]->tap, 5 },                        // the hidden half as a subgroup
+        { strip (7).mix->sends[0]->tap, 5 },
+        { strip (ChannelIndex::firstBus + 1).config->color, 4 },
+        { strip (21).link, 0 },                                     // both halves shown again
+        { strip (7).mix->sends[0]->tap, 2 },
+        { strip (7).mix->sends[3]->level, 100 },
+        { strip (23).link, 1 },
+        { strip (7).mix->sends[2]->pan, 10 },
+        { strip (ChannelIndex::firstBus + 7).config->color, 6 },    // an effect send
+    };
+
+    for (const auto& step : steps)
+    {
+        step.param->setIndex (step.value);
+        deliverPosted();
+
+        const MixerStrip fresh (&bench.host, 7);
+        bench.takePosted();
+        const auto at = juce::String (step.param->path) + " = " + juce::String (step.value);
+
+        // Shown alike: visible or not, the same parameter, and the colour of what is shown.
+        const auto expectAlike = [&at] (const auto& shown, const auto& afresh, int colourId, const juce::String& what)
+        {
+            EXPECT_EQ (shown.isVisible(), afresh.isVisible()) << at << ", " << what;
+            EXPECT_EQ (shown.getParam(), afresh.getParam()) << at << ", " << what;
+
+            if (shown.isVisible())
+            {
+                EXPECT_EQ (shown.findColour (colourId), afresh.findColour (colourId)) << at << ", " << what;
+            }
+        };
+
+        for (size_t k = 0; k < s.sendBars.size(); ++k)
+        {
+            expectAlike (*s.sendBars[k], *fresh.sendBars[k], juce::Slider::rotarySliderFillColourId, "send " + juce::String (k));
+            EXPECT_EQ (s.sendBars[k]->getValue(), fresh.sendBars[k]->getValue()) << at << ", send " << k;
+        }
+
+        for (size_t k = 0; k < s.subgroupSwitches.size(); ++k)
+            expectAlike (*s.subgroupSwitches[k], *fresh.subgroupSwitches[k], juce::TextButton::buttonOnColourId, "switch " + juce::String (k));
+
+        for (size_t q = 0; q < s.pairPans.size(); ++q)
+        {
+            expectAlike (*s.pairPans[q], *fresh.pairPans[q], juce::Slider::rotarySliderFillColourId, "pan " + juce::String (q));
+            EXPECT_EQ (s.pairPans[q]->getValue(), fresh.pairPans[q]->getValue()) << at << ", pan " << q;
+        }
+    }
+}

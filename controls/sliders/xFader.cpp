@@ -1,5 +1,7 @@
 #include "xFader.h"
 
+#include "controls/ColourOf.h"
+
 xFader::xFader (int faderStyle, ControlClock& clockToUse)
     : style (faderStyle), clock (clockToUse)
 {
@@ -8,10 +10,10 @@ xFader::xFader (int faderStyle, ControlClock& clockToUse)
     setRange (0.0, 4096.0, 1.0);
     setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
 
-    setColour (juce::Slider::thumbColourId, juce::Colour (style == 2 ? 0x00000000u : 0xff212121u));
-    setColour (juce::Slider::trackColourId, juce::Colour (0xff212121));
-    setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colour (0xff464646));
-    setColour (juce::Slider::backgroundColourId, juce::Colour (0xff303234));
+    setColourOf (*this, juce::Slider::thumbColourId, juce::Colour (style == 2 ? 0x00000000u : 0xff212121u));
+    setColourOf (*this, juce::Slider::trackColourId, juce::Colour (0xff212121));
+    setColourOf (*this, juce::Slider::rotarySliderOutlineColourId, juce::Colour (0xff464646));
+    setColourOf (*this, juce::Slider::backgroundColourId, juce::Colour (0xff303234));
 
     setSliderSnapsToMousePosition (false);
     setVelocityBasedMode (false);

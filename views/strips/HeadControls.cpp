@@ -1,5 +1,7 @@
 #include "HeadControls.h"
 
+#include "controls/ColourOf.h"
+
 #include "model/node/Node.h"
 
 namespace headControls
@@ -7,25 +9,25 @@ namespace headControls
     void makeTransparentArea (xButton& b)
     {
         b.setButtonText ({});
-        b.setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
-        b.setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
-        b.setColour (juce::TextButton::textColourOffId, juce::Colours::transparentBlack);
-        b.setColour (juce::TextButton::textColourOnId, juce::Colour (accent));
+        setColourOf (b, juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
+        setColourOf (b, juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
+        setColourOf (b, juce::TextButton::textColourOffId, juce::Colours::transparentBlack);
+        setColourOf (b, juce::TextButton::textColourOnId, juce::Colour (accent));
     }
 
     std::unique_ptr<xFader> makeBar (juce::Colour fill)
     {
         auto bar = std::make_unique<xFader> (1);
         bar->setSliderStyle (juce::Slider::LinearBar);
-        bar->setColour (juce::Slider::rotarySliderFillColourId, fill);
+        setColourOf (*bar, juce::Slider::rotarySliderFillColourId, fill);
         return bar;
     }
 
     std::unique_ptr<xFader> makePanBar()
     {
         auto bar = makeBar (juce::Colour (accent));
-        bar->setColour (juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
-        bar->setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff464646));
+        setColourOf (*bar, juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
+        setColourOf (*bar, juce::Slider::textBoxOutlineColourId, juce::Colour (0xff464646));
         return bar;
     }
 

@@ -4,6 +4,7 @@
 #include "HeadControls.h"
 #include "MixerGainSource.h"
 
+#include "controls/ColourOf.h"
 #include "controls/PixelFrame.h"
 #include "controls/Placement.h"
 #include "controls/StripPalette.h"
@@ -68,8 +69,8 @@ MixerStrip::MixerStrip (juce::Component* ownerComponent, int channelIndex)
         gainBox = std::make_unique<xTextbox>();
         gainBox->setShowUnit (false);
         gainBox->setJustification (juce::Justification::centred);
-        gainBox->setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
-        gainBox->setColour (juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
+        setColourOf (*gainBox, juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
+        setColourOf (*gainBox, juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
         addAndMakeVisible (*gainBox);
     }
 
@@ -117,9 +118,9 @@ MixerStrip::MixerStrip (juce::Component* ownerComponent, int channelIndex)
             auto& button = subgroupSwitches[(size_t) k];
             button = std::make_unique<xButton>();
             button->setButtonText ("On");
-            button->setColour (juce::TextButton::buttonOnColourId, sendColour (k));
-            button->setColour (juce::TextButton::textColourOnId, sendColour (k));
-            button->setColour (juce::TextButton::textColourOffId, juce::Colour (0xffaaaaaa));
+            setColourOf (*button, juce::TextButton::buttonOnColourId, sendColour (k));
+            setColourOf (*button, juce::TextButton::textColourOnId, sendColour (k));
+            setColourOf (*button, juce::TextButton::textColourOffId, juce::Colour (0xffaaaaaa));
             addChildComponent (*button);
         }
 
@@ -222,7 +223,7 @@ void MixerStrip::bindGainSource()
     }
     else
     {
-        gainBar->setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (source.returnTrim ? accent : gainFill));
+        setColourOf (*gainBar, juce::Slider::rotarySliderFillColourId, juce::Colour (source.returnTrim ? accent : gainFill));
         gainBar->setParam (source.gain);
         gainBox->setParam (source.gain);
         gainBox->setVisible (true);
@@ -244,53 +245,86 @@ void MixerStrip::refreshSends()
     if (! hasSends (channel))
         return;
 
-    auto& mix = *stripChannel (channel).mix;
-
-    for (int k = 0; k < (int) sendBars.size() && k < mix.sendCount; ++k)
-    {
-        auto* send = mix.sends[k];
-        auto& bar = *sendBars[(size_t) k];
-        const auto colour = sendColour (k);
-
-        if (k < busSends && send->tap != nullptr && send->tap->getIndex() == mixerStripSubGroupTap)
-        {
-            // A send tapped as a subgroup has no level of its own, only its switch.
-            auto& button = *subgroupSwitches[(size_t) k];
-            bar.setParam (nullptr);
-            bar.setVisible (false);
-            button.setColour (juce::TextButton::buttonOnColourId, colour);
-            button.setColour (juce::TextButton::textColourOnId, colour);
-            button.setParam (send->grpon);
-            button.setVisible (true);
-            continue;
-        }
-
-        bar.setColour (juce::Slider::rotarySliderFillColourId, colour);
-        bar.setParam (send->level);
-
-        if (k < busSends)
-        {
-            subgroupSwitches[(size_t) k]->setParam (nullptr);
-            subgroupSwitches[(size_t) k]->setVisible (false);
-        }
-    }
+    for (int k = 0; k < (int) sendBars.size(); ++k)
+        showSend (k);
 
     for (int q = 0; q < (int) pairPans.size(); ++q)
-    {
-        auto& pan = *pairPans[(size_t) q];
+        showPair (q);
+}
 
-        if (mixerIsOn (stripChannel (ChannelIndex::firstBus + 2 * q).link))
-        {
-            // A linked bus pair is fed by one send and a pan between its two buses.
-            sendBars[(size_t) (2 * q + 1)]->setVisible (false);
-            subgroupSwitches[(size_t) (2 * q + 1)]->setVisible (false);
-            bindPan (pan, mix.sends[2 * q]->pan);
-        }
-        else
-        {
-            pan.setParam (nullptr);
-            pan.setVisible (false);
-        }
+void MixerStrip::refreshSendsTo (int firstSend, int lastSend)
+{
+    if (! hasSends (channel))
+        return;
+
+    for (int k = firstSend; k <= lastSend; ++k)
+    {
+        showSend (k);
+
+        if (k < (int) sendBars.size())
+            sendBars[(size_t) k]->refresh();
+
+        if (k < (int) subgroupSwitches.size())
+            subgroupSwitches[(size_t) k]->refresh();
+    }
+
+    // A bus of a pair may hide the other's bar; the pair is shown after both its sends.
+    for (int q = firstSend / 2; q <= lastSend / 2 && q < (int) pairPans.size(); ++q)
+    {
+        showPair (q);
+        pairPans[(size_t) q]->refresh();
+    }
+}
+
+void MixerStrip::showSend (int k)
+{
+    auto& mix = *stripChannel (channel).mix;
+
+    if (k < 0 || k >= (int) sendBars.size() || k >= mix.sendCount)
+        return;
+
+    auto* send = mix.sends[k];
+    auto& bar = *sendBars[(size_t) k];
+    const auto colour = sendColour (k);
+
+    if (k < busSends && send->tap != nullptr && send->tap->getIndex() == mixerStripSubGroupTap)
+    {
+        // A send tapped as a subgroup has no level of its own, only its switch.
+        auto& button = *subgroupSwitches[(size_t) k];
+        bar.setParam (nullptr);
+        bar.setVisible (false);
+        setColourOf (button, juce::TextButton::buttonOnColourId, colour);
+        setColourOf (button, juce::TextButton::textColourOnId, colour);
+        button.setParam (send->grpon);
+        button.setVisible (true);
+        return;
+    }
+
+    setColourOf (bar, juce::Slider::rotarySliderFillColourId, colour);
+    bar.setParam (send->level);
+
+    if (k < busSends)
+    {
+        subgroupSwitches[(size_t) k]->setParam (nullptr);
+        subgroupSwitches[(size_t) k]->setVisible (false);
+    }
+}
+
+void MixerStrip::showPair (int q)
+{
+    auto& pan = *pairPans[(size_t) q];
+
+    if (mixerIsOn (stripChannel (ChannelIndex::firstBus + 2 * q).link))
+    {
+        // A linked bus pair is fed by one send and a pan between its two buses.
+        sendBars[(size_t) (2 * q + 1)]->setVisible (false);
+        subgroupSwitches[(size_t) (2 * q + 1)]->setVisible (false);
+        bindPan (pan, stripChannel (channel).mix->sends[2 * q]->pan);
+    }
+    else
+    {
+        pan.setParam (nullptr);
+        pan.setVisible (false);
     }
 }
 
@@ -437,27 +471,34 @@ bool MixerStrip::handleMessage (const ChangeEntry& entry)
 
     if (hasSends (channel))
     {
-        bool rebind = false;
-
+        // A bus pair's link, a send's tap and a bus's colour change only how the sends to those
+        // buses are shown. The program's start posts every tap and each bus's colour once more,
+        // to every strip: only those sends are shown anew.
         for (int q = 0; q < 3; ++q)
-            rebind = rebind || d == stripChannel (ChannelIndex::firstBus + 2 * q).link;
-
-        for (int k = 0; k < busSends; ++k)
-            rebind = rebind || d == strip.mix->sends[k]->tap;
-
-        if (rebind)
         {
-            refresh();
-            return false;
+            if (d == stripChannel (ChannelIndex::firstBus + 2 * q).link)
+            {
+                refreshSendsTo (2 * q, 2 * q + 1);
+                repaint();
+                return false;
+            }
         }
 
-        // A bus's colour changes only the colour its sends are drawn in; the program's start
-        // posts each bus's colour once more, to every strip.
+        for (int k = 0; k < busSends; ++k)
+        {
+            if (d == strip.mix->sends[k]->tap)
+            {
+                refreshSendsTo (k, k);
+                repaint();
+                return false;
+            }
+        }
+
         for (int k = 0; k < 10; ++k)
         {
             if (d == stripChannel (ChannelIndex::firstBus + k).config->color)
             {
-                refreshSends();
+                refreshSendsTo (k, k);
                 return false;
             }
         }

@@ -68,6 +68,10 @@ public:
 private:
     void bindGainSource();
     void refreshSends();
+    /** Shows the sends firstSend to lastSend anew, with the bus pairs they feed. */
+    void refreshSendsTo (int firstSend, int lastSend);
+    void showSend (int k);
+    void showPair (int q);
     void showDynamicsLook (Cdyngraph& graph, const Cparam* on);
     void showGeqColour();
     void showEqMode();
