@@ -63,11 +63,7 @@ String DefaultLookAndFeel::substituteFaceName (const String& faceName)
         return faceName;
 
     // Asked for by every text drawn, so it is worked out once: the families do not change.
-    static const String arialFace = []
-    {
-        const auto& installed = fontScan::installedFamilies();
-        return ! installed.contains ("Arial") && installed.contains ("Liberation Sans") ? String ("Liberation Sans") : String ("Arial");
-    }();
+    static const String arialFace = fontScan::faceStandingInFor ("Arial", fontScan::installedFamilies());
 
     return arialFace;
 }
@@ -79,14 +75,17 @@ Font DefaultLookAndFeel::arial (float height, int styleFlags)
 
 Typeface::Ptr DefaultLookAndFeel::getTypefaceForFont (const Font& font)
 {
-    const auto substitute = substituteFaceName (font.getTypefaceName());
+    // The face loaded while the program started serves the program's face in its two weights,
+    // named or as the default face.
+    Font drawn (font);
+    drawn.setTypefaceName (font.getTypefaceName() == Font::getDefaultSansSerifFontName() ? substituteFaceName ("Arial")
+                                                                                         : substituteFaceName (font.getTypefaceName()));
 
-    if (substitute != font.getTypefaceName())
-    {
-        Font replaced (font);
-        replaced.setTypefaceName (substitute);
-        return Typeface::createSystemTypefaceFor (replaced);
-    }
+    if (auto loaded = fontScan::loadedFace (drawn))
+        return loaded;
+
+    if (drawn.getTypefaceName() != font.getTypefaceName() && font.getTypefaceName() != Font::getDefaultSansSerifFontName())
+        return Typeface::createSystemTypefaceFor (drawn);
 
     return LookAndFeel_V3::getTypefaceForFont (font);
 }

@@ -7,14 +7,23 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace
 {
+    /** What the reading gives: the families, and the faces the program draws in with their
+        printable ASCII glyphs loaded. */
+    struct ScanResult
+    {
+        juce::StringArray families;
+        std::vector<juce::Typeface::Ptr> loadedFaces;
+    };
+
     struct FontScanState
     {
         std::mutex lock;
-        std::future<juce::StringArray> running;
-        std::optional<juce::StringArray> families;
+        std::future<ScanResult> running;
+        std::optional<ScanResult> result;
     };
 
     FontScanState& fontScanState()
@@ -41,6 +50,36 @@ namespace
 
         if (path.isNotEmpty())
             ::setenv (fontPathVariable, path.toRawUTF8(), 1);
+    }
+
+    /** The families, then the program's face in its two weights with the glyphs of every
+        printable ASCII character loaded: the framework loads a glyph (and its kerning against
+        every other character) the first time a text uses it, a few milliseconds of the first
+        paint, done here while the window is being set up. */
+    ScanResult readFonts (bool loadFaces)
+    {
+        ScanResult result { juce::Font::findAllTypefaceNames(), {} };
+
+        if (loadFaces)
+        {
+            juce::String printable;
+
+            for (juce::juce_wchar c = 32; c < 127; ++c)
+                printable << juce::String::charToString (c);
+
+            const auto face = fontScan::faceStandingInFor ("Arial", result.families);
+
+            for (int style : { juce::Font::plain, juce::Font::bold })
+            {
+                if (auto typeface = juce::Typeface::createSystemTypefaceFor (juce::Font (face, 12.0f, style)))
+                {
+                    typeface->getStringWidth (printable);
+                    result.loadedFaces.push_back (typeface);
+                }
+            }
+        }
+
+        return result;
     }
 
     template <typename Object, void (*destroy) (Object*)>
@@ -112,22 +151,47 @@ void fontScan::startInBackground()
     auto& state = fontScanState();
     const std::lock_guard<std::mutex> guard (state.lock);
 
-    if (state.families.has_value() || state.running.valid())
+    if (state.result.has_value() || state.running.valid())
         return;
 
     narrowFontFolders();
-    state.running = std::async (std::launch::async, [] { return juce::Font::findAllTypefaceNames(); });
+    state.running = std::async (std::launch::async, [] { return readFonts (true); });
+}
+
+namespace
+{
+    const ScanResult& scanResult()
+    {
+        auto& state = fontScanState();
+        const std::lock_guard<std::mutex> guard (state.lock);
+
+        if (! state.result.has_value())
+            state.result = state.running.valid() ? state.running.get() : readFonts (false);
+
+        return *state.result;
+    }
 }
 
 const juce::StringArray& fontScan::installedFamilies()
 {
-    auto& state = fontScanState();
-    const std::lock_guard<std::mutex> guard (state.lock);
+    return scanResult().families;
+}
 
-    if (! state.families.has_value())
-        state.families = state.running.valid() ? state.running.get() : juce::Font::findAllTypefaceNames();
+juce::String fontScan::faceStandingInFor (const juce::String& faceName, const juce::StringArray& families)
+{
+    if (faceName == "Arial" && ! families.contains ("Arial") && families.contains ("Liberation Sans"))
+        return "Liberation Sans";
 
-    return *state.families;
+    return faceName;
+}
+
+juce::Typeface::Ptr fontScan::loadedFace (const juce::Font& font)
+{
+    for (const auto& face : scanResult().loadedFaces)
+        if (face->getName() == font.getTypefaceName() && face->getStyle() == font.getTypefaceStyle())
+            return face;
+
+    return {};
 }
 
 void fontScan::finishBackground()
@@ -135,6 +199,10 @@ void fontScan::finishBackground()
     auto& state = fontScanState();
     const std::lock_guard<std::mutex> guard (state.lock);
 
-    if (! state.families.has_value() && state.running.valid())
-        state.families = state.running.get();
+    if (! state.result.has_value() && state.running.valid())
+        state.result = state.running.get();
+
+    // The faces hold the framework's font library, which its shut-down deletes.
+    if (state.result.has_value())
+        state.result->loadedFaces.clear();
 }

@@ -2,7 +2,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-/** The names of the installed font families, read once.
+/** The names of the installed font families, read once, and the program's face loaded.
 
     The framework reads them by opening every font file in the font folders: a tenth of a
     second here with some 150 fonts, longer on a desktop with thousands. Every text of the
@@ -14,7 +14,9 @@
     the window is being set up; the look and feel waits for it where it first needs a face. The
     framework builds its font list once and unguarded, so nothing else may ask it for a face
     while a reading runs on that thread: the look and feel is made before any text is measured
-    or drawn, and its wait comes first. */
+    or drawn, and its wait comes first. The same thread then makes the program's face in its two
+    weights with the glyphs of the printable ASCII characters loaded, which the look and feel
+    hands out: the framework would otherwise load each glyph as the first paint draws it. */
 namespace fontScan
 {
     /** Narrows the font folders, then starts the reading on a thread of its own, unless one has
@@ -25,8 +27,18 @@ namespace fontScan
     /** The family names: the result of the reading started, waited for, or read now. */
     const juce::StringArray& installedFamilies();
 
-    /** Waits for a reading that runs; reads nothing itself. Before the framework shuts down: a
-        reading still running would build the font list after the shut-down deleted it. */
+    /** The face drawn for faceName among these families: "Liberation Sans", which has Arial's
+        metrics, where "Arial" is asked for and missing; else faceName itself. */
+    juce::String faceStandingInFor (const juce::String& faceName, const juce::StringArray& families);
+
+    /** The program's face in this font's weight as the background reading made it, its
+        printable ASCII glyphs loaded; null for any other face or style, or where no reading ran
+        in the background. Waits for the reading, as installedFamilies does. */
+    juce::Typeface::Ptr loadedFace (const juce::Font& font);
+
+    /** Waits for a reading that runs, reading nothing itself, and lets go of the faces it
+        loaded. Before the framework shuts down: a reading still running would build the font
+        list after the shut-down deleted it, and the faces hold the framework's font library. */
     void finishBackground();
 
     /** The folders holding the files of these families, as fontconfig lists them; empty where

@@ -99,6 +99,37 @@ TEST (LookAndFeel, FamiliesReadInTheBackgroundAreTheFrameworksFamilies)
                      .getTypefacePtr()->getName() == DefaultLookAndFeel::substituteFaceName ("Arial"));
 }
 
+// The reading started in the background also makes the program's face in its two weights with
+// the printable ASCII glyphs loaded; the look and feel draws those very faces, for the face named
+// or as the default face, and makes any other style as before. A suite of its own, so its process
+// reads the fonts first in the background, as the program does.
+TEST (FontFacesLoadedAtStart, AreTheFacesDrawn)
+{
+    fontScan::startInBackground();
+    const auto face = DefaultLookAndFeel::substituteFaceName ("Arial");
+    DefaultLookAndFeel lookAndFeel;
+
+    for (int style : { juce::Font::plain, juce::Font::bold })
+    {
+        const juce::Font font (face, 14.0f, style);
+        const auto loaded = fontScan::loadedFace (font);
+        ASSERT_NE (loaded, nullptr) << style;
+        EXPECT_EQ (loaded->getName(), face);
+        EXPECT_EQ (loaded->getStyle(), font.getTypefaceStyle());
+        EXPECT_EQ (lookAndFeel.getTypefaceForFont (juce::Font ("Arial", 14.0f, style)), loaded);
+        EXPECT_EQ (lookAndFeel.getTypefaceForFont (juce::Font (14.0f, style)), loaded);
+        EXPECT_GT (loaded->getStringWidth ("Sonder"), 0.0f);
+    }
+
+    const juce::Font italic (face, 14.0f, juce::Font::italic);
+    EXPECT_EQ (fontScan::loadedFace (italic), nullptr);
+    EXPECT_EQ (lookAndFeel.getTypefaceForFont (juce::Font ("Arial", 14.0f, juce::Font::italic))->getName(), face);
+
+    // As the program does before the framework shuts down.
+    fontScan::finishBackground();
+    EXPECT_EQ (fontScan::loadedFace (juce::Font (face, 14.0f, juce::Font::plain)), nullptr);
+}
+
 // The folders come from fontconfig: each holds a file of the family asked for; a family nobody
 // installed has none, and the framework then reads every folder.
 TEST (LookAndFeel, FontFoldersAreThoseHoldingTheFamily)
