@@ -8,6 +8,10 @@
 #include "ToolWindows.h"
 
 #include "controls/WindowFunctions.h"
+#include "model/mixer/MixerTree.h"
+#include "resources/Images.h"
+#include "views/FaderSection.h"
+#include "views/MainSection.h"
 
 #include <iostream>
 
@@ -39,6 +43,13 @@ void NorvoApplication::initialise (const juce::String& commandLine)
     // The font families are read while the window is set up; the look and feel waits for them.
     fontScan::startInBackground();
 
+    // So are the large pictures of the main view's first paint, and the two trees, which the
+    // content takes in its turn.
+    auto pictures = FaderSection::picturesOfFirstPaint();
+    pictures.addArray (MainSection::picturesOfFirstPaint());
+    Images::decodeInBackground (pictures);
+    buildTreesInBackground();
+
     // The views open the shell's tool windows through the window functions.
     installToolWindowFunctions (true);
 
@@ -50,6 +61,7 @@ void NorvoApplication::initialise (const juce::String& commandLine)
 void NorvoApplication::shutdown()
 {
     fontScan::finishBackground();
+    Images::finishBackground();
     shutDownProgram (mainWindow);
     installToolWindowFunctions (false);
 }

@@ -24,6 +24,13 @@ namespace
         twice; reading the PNG headers costs microseconds, decoding all of them hundreds of
         milliseconds, so the decoding waits until a picture is drawn. The table goes with the
         framework's shut-down, which the decoded pixels must not outlive. */
+    /** The decodes started on threads of their own; message thread only. */
+    std::vector<std::future<void>>& backgroundDecodes()
+    {
+        static std::vector<std::future<void>> decodes;
+        return decodes;
+    }
+
     class PictureTable : private juce::DeletedAtShutdown
     {
     public:
@@ -53,14 +60,11 @@ namespace
         ~PictureTable() override
         {
             // A decode on a thread of its own writes into a picture of this table.
-            for (auto& decode : backgroundDecodes)
-                decode.wait();
-
+            Images::finishBackground();
             clearSingletonInstance();
         }
 
         std::unordered_map<std::string, EmbeddedPicture> byRole;
-        std::vector<std::future<void>> backgroundDecodes;     // message thread only
 
         JUCE_DECLARE_SINGLETON (PictureTable, false)
     };
@@ -113,22 +117,23 @@ namespace Images
         return whole.getClippedImage (getFrameBounds (entry.width, entry.height, entry.frames, entry.layout, frame));
     }
 
-    void decodeInBackground (const juce::String& role)
+    void decodeInBackground (const juce::StringArray& roles)
     {
-        const auto* picture = findPicture (role);
-
-        if (picture == nullptr || ! picture->image.isValid())
-            return;
-
-        if (const auto* pixels = dynamic_cast<const PngPixels*> (picture->image.getPixelData()); pixels == nullptr || pixels->isDecoded())
-            return;
-
-        // Reading the pixels decodes them; the picture guards its decoding, so a paint that
-        // needs it meanwhile waits for this decode instead of making another.
-        PictureTable::getInstance()->backgroundDecodes.push_back (std::async (std::launch::async, [image = picture->image]
+        // The table itself is made on that thread when it is the first to ask: it reads every
+        // picture's header. Reading the pixels decodes them; each picture guards its decoding,
+        // so a paint that needs one meanwhile waits for this decode instead of making another.
+        backgroundDecodes().push_back (std::async (std::launch::async, [roles]
         {
-            const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+            for (const auto& role : roles)
+                if (const auto* picture = findPicture (role); picture != nullptr && picture->image.isValid())
+                    const juce::Image::BitmapData pixels (picture->image, juce::Image::BitmapData::readOnly);
         }));
+    }
+
+    void finishBackground()
+    {
+        for (auto& decode : backgroundDecodes())
+            decode.wait();
     }
 
     int getFrameCount (const juce::String& role)

@@ -17,9 +17,14 @@ namespace Images
         sharing the pixels of the whole picture. Invalid for an unknown role or a frame out of range. */
     juce::Image getFrame (const juce::String& role, int frame);
 
-    /** Decodes the picture of a role on a thread of its own, now: for a large picture that the
-        first paint is sure to need, so that the paint finds it decoded. Message thread. */
-    void decodeInBackground (const juce::String& role);
+    /** Decodes the pictures of these roles, in this order, on a thread of their own, now: for
+        the pictures the first paint is sure to need, so that the paint finds them decoded.
+        Message thread. */
+    void decodeInBackground (const juce::StringArray& roles);
+
+    /** Waits for the decodes started by decodeInBackground. Before the framework shuts down,
+        which deletes the pictures. Message thread. */
+    void finishBackground();
 
     /** The frame count of a role; 0 for an unknown role. */
     int getFrameCount (const juce::String& role);

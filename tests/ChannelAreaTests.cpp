@@ -165,6 +165,39 @@ TEST_F (ChannelAreaTest, MeterBanksGoToTheirViewsAndTheShownPage)
     EXPECT_EQ (route (4, 0, nullptr, 'T'), "");
 }
 
+// The mixer and effects pages are built with the area; another page the first time it is shown,
+// from the trees as they are by then, bound to the selected channel and filling its tab. Until
+// then the entries meant for it reach nothing.
+TEST_F (ChannelAreaTest, APageIsBuiltWhenFirstShownFromTheTreesAsTheyAreThen)
+{
+    for (int tab = 0; tab < FaderSection::tabCount; ++tab)
+        EXPECT_EQ (area->isPageBuilt (tab), tab == 0 || tab == 8) << tab;
+
+    local().chan->selidx->setIndex (5);
+    mixer().channels[5]->preamp->invert->setIndex (1);
+    deliverPosted();
+    EXPECT_FALSE (area->isPageBuilt (2));
+
+    // The tab bar shows the page at once, before its change message arrives.
+    area->setCurrentTab (2);
+    ASSERT_TRUE (area->isPageBuilt (2));
+    auto& input = area->getInput();
+    EXPECT_EQ (input.getChannel(), 5);
+    EXPECT_TRUE (input.polaritySwitch.getToggleState());
+    EXPECT_TRUE (input.isVisible());
+    ASSERT_NE (area->getTabs().getCurrentContentComponent(), nullptr);
+    EXPECT_EQ (input.getBounds(), area->getTabs().getCurrentContentComponent()->getLocalBounds());
+
+    // Hidden with its tab; the other pages are still not built.
+    area->setCurrentTab (0);
+    EXPECT_FALSE (input.isVisible());
+    EXPECT_FALSE (area->isPageBuilt (4));
+
+    // Asked for, a page is built hidden.
+    EXPECT_FALSE (area->getEq().isVisible());
+    EXPECT_TRUE (area->isPageBuilt (4));
+}
+
 TEST_F (ChannelAreaTest, SelectionBindsOnlyTheShownChannelPage)
 {
     area->setCurrentTab (2);

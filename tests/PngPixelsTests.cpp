@@ -128,6 +128,22 @@ TEST (PngPixels, LookupsOfARoleShareOnePicture)
     EXPECT_TRUE (samePixels (frame, again));
 }
 
+// Pictures the first paint needs are decoded on a thread of their own as the program starts;
+// once the decodes are waited for, each is decoded, and a lookup gives those very pixels.
+TEST (PngPixels, PicturesDecodeInTheBackground)
+{
+    const juce::StringArray roles { "channelTab.gate.normal", "channelTab.gate.pressed", "main.linkMark" };
+
+    for (const auto& role : roles)
+        ASSERT_FALSE (isDecoded (Images::get (role))) << role;
+
+    Images::decodeInBackground (roles);
+    Images::finishBackground();
+
+    for (const auto& role : roles)
+        EXPECT_TRUE (isDecoded (Images::get (role))) << role;
+}
+
 // The format is read from the header as the decoder will make it: alpha from the colour type or
 // from a transparency chunk; bytes that are no PNG give no picture.
 TEST (PngPixels, TheHeaderGivesTheDecodersFormat)

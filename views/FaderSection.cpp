@@ -1,6 +1,7 @@
 #include "FaderSection.h"
 
 #include "EffectsTabView.h"
+#include "LazyPage.h"
 
 #include "controls/iButton.h"
 #include "link/OscCom.h"
@@ -52,6 +53,17 @@ namespace
     }
 }
 
+juce::StringArray FaderSection::picturesOfFirstPaint()
+{
+    juce::StringArray roles;
+
+    for (const auto& info : tabInfos)
+        for (const char* state : { ".normal", ".pressed" })
+            roles.add (juce::String ("channelTab.") + info.icon + state);
+
+    return roles;
+}
+
 FaderSection::FaderSection (juce::Component* ownerComponent)
     : openNameEditor (&NameColourSelector::open),
       owner (ownerComponent)
@@ -62,27 +74,30 @@ FaderSection::FaderSection (juce::Component* ownerComponent)
     if (localTree != nullptr)
         layer = (int) localTree->busmaster->getIndex();
 
+    // The mixer page is shown first; the effects page also serves the effect windows and their
+    // panels, which open without it. The others wait in their places until first shown.
     mixer = std::make_unique<ChannelMixer> (owner);
-    details = std::make_unique<ChannelDetails> (owner);
-    input = std::make_unique<ChannelInput> (owner);
-    gate = std::make_unique<ChannelGate> (owner);
-    eq = std::make_unique<ChannelEq> (owner);
-    compressor = std::make_unique<ChannelCompressor> (owner);
-    sends = std::make_unique<ChannelSends> (owner);
-    output = std::make_unique<ChannelOutput> (owner);
     effects = EffectsTabView::make (owner);
-    meterIO = std::make_unique<MeterIO> (owner);
 
     tabs = std::make_unique<juce::TabbedComponent> (juce::TabbedButtonBar::TabsAtTop);
     tabs->setTabBarDepth (tabBarDepth);
     tabs->setOutline (0);
     tabs->setIndent (0);
 
-    juce::Component* pages[tabCount] = { mixer.get(), details.get(), input.get(), gate.get(), eq.get(),
-                                         compressor.get(), sends.get(), output.get(), effects.get(), meterIO.get() };
-
     for (int t = 0; t < tabCount; ++t)
-        tabs->addTab (tabInfos[t].text, juce::Colour (0xff3e3e3e), pages[t], false);
+    {
+        juce::Component* page = t == mixerTab ? static_cast<juce::Component*> (mixer.get())
+                              : t == effectTab ? static_cast<juce::Component*> (effects.get())
+                              : nullptr;
+
+        if (page == nullptr)
+        {
+            lazyPages[(size_t) t] = std::make_unique<LazyPage> ([this, t]() -> juce::Component& { return makePage (t); });
+            page = lazyPages[(size_t) t].get();
+        }
+
+        tabs->addTab (tabInfos[t].text, juce::Colour (0xff3e3e3e), page, false);
+    }
 
     tabs->getTabbedButtonBar().addChangeListener (this);
     tabs->setCurrentTabIndex (mixerTab);
@@ -167,7 +182,7 @@ void FaderSection::changeListenerCallback (juce::ChangeBroadcaster*)
     if (tab == mixerTab)
         mixer->refresh();
     else if (tab == meterTab)
-        meterIO->reset();
+        getMeterIO().reset();
 
     if (oscSub != nullptr)
     {
@@ -190,15 +205,51 @@ void FaderSection::bindShownPage (int tab)
 
     switch (tab)
     {
-        case 1: details->setChannel (c); break;
-        case 2: input->setChannel (c); break;
-        case 3: gate->setChannel (c); break;
-        case 4: eq->setChannel (c); break;
-        case 5: compressor->setChannel (c); break;
-        case 6: sends->setChannel (c); break;
-        case 7: output->setChannel (c); break;
+        case 1: getDetails().setChannel (c); break;
+        case 2: getInput().setChannel (c); break;
+        case 3: getGate().setChannel (c); break;
+        case 4: getEq().setChannel (c); break;
+        case 5: getCompressor().setChannel (c); break;
+        case 6: getSends().setChannel (c); break;
+        case 7: getOutput().setChannel (c); break;
         default: break;    // the mixer, effects and meter tabs show no one channel
     }
+}
+
+juce::Component& FaderSection::makePage (int tab)
+{
+    // Built from the trees as they are now, and bound at once to the selected channel, so the
+    // page's first paint shows that channel.
+    const int c = selectedChannel();
+
+    switch (tab)
+    {
+        case 1: details = std::make_unique<ChannelDetails> (owner); details->setChannel (c); return *details;
+        case 2: input = std::make_unique<ChannelInput> (owner); input->setChannel (c); return *input;
+        case 3: gate = std::make_unique<ChannelGate> (owner); gate->setChannel (c); return *gate;
+        case 4: eq = std::make_unique<ChannelEq> (owner); eq->setChannel (c); return *eq;
+        case 5: compressor = std::make_unique<ChannelCompressor> (owner); compressor->setChannel (c); return *compressor;
+        case 6: sends = std::make_unique<ChannelSends> (owner); sends->setChannel (c); return *sends;
+        case 7: output = std::make_unique<ChannelOutput> (owner); output->setChannel (c); return *output;
+        default: meterIO = std::make_unique<MeterIO> (owner); return *meterIO;
+    }
+}
+
+ChannelDetails& FaderSection::getDetails()          { lazyPages[1]->page(); return *details; }
+ChannelInput& FaderSection::getInput()              { lazyPages[2]->page(); return *input; }
+ChannelGate& FaderSection::getGate()                { lazyPages[3]->page(); return *gate; }
+ChannelEq& FaderSection::getEq()                    { lazyPages[4]->page(); return *eq; }
+ChannelCompressor& FaderSection::getCompressor()    { lazyPages[5]->page(); return *compressor; }
+ChannelSends& FaderSection::getSends()              { lazyPages[6]->page(); return *sends; }
+ChannelOutput& FaderSection::getOutput()            { lazyPages[7]->page(); return *output; }
+MeterIO& FaderSection::getMeterIO()                 { lazyPages[9]->page(); return *meterIO; }
+
+bool FaderSection::isPageBuilt (int tab) const
+{
+    if (tab < 0 || tab >= tabCount)
+        return false;
+
+    return lazyPages[(size_t) tab] == nullptr || lazyPages[(size_t) tab]->isBuilt();
 }
 
 void FaderSection::takeLayer()
@@ -225,17 +276,18 @@ void FaderSection::toPage (Receiver r, const ChangeEntry& e)
     if (onRoute != nullptr)
         onRoute (r, -1);
 
+    // A page not built yet reads the trees when it is: it needs no entry before.
     switch (r)
     {
-        case Receiver::details: details->handleMessage (e); break;
-        case Receiver::input: input->handleMessage (e); break;
-        case Receiver::gate: gate->handleMessage (e); break;
-        case Receiver::eq: eq->handleMessage (e); break;
-        case Receiver::compressor: compressor->handleMessage (e); break;
-        case Receiver::sends: sends->handleMessage (e); break;
-        case Receiver::output: output->handleMessage (e); break;
+        case Receiver::details: if (details != nullptr) details->handleMessage (e); break;
+        case Receiver::input: if (input != nullptr) input->handleMessage (e); break;
+        case Receiver::gate: if (gate != nullptr) gate->handleMessage (e); break;
+        case Receiver::eq: if (eq != nullptr) eq->handleMessage (e); break;
+        case Receiver::compressor: if (compressor != nullptr) compressor->handleMessage (e); break;
+        case Receiver::sends: if (sends != nullptr) sends->handleMessage (e); break;
+        case Receiver::output: if (output != nullptr) output->handleMessage (e); break;
         case Receiver::effect: effects->handleMessage (e); break;
-        case Receiver::meters: meterIO->handleMessage (e); break;
+        case Receiver::meters: if (meterIO != nullptr) meterIO->handleMessage (e); break;
         case Receiver::mixer: mixer->handleMessage (e); break;
         case Receiver::strip: break;
     }

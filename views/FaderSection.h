@@ -20,13 +20,16 @@ class ChannelStrip;
 class Cchconfig;
 class EffectsTabView;
 class iButton;
+class LazyPage;
 class MeterIO;
 
 /** The channel area of the main window: a bar of ten channel pages ("Mixer" to "Meter") above
     the 21 strips of the inputs and returns. It takes every change entry before any other view
     and routes it on to the strips and pages that show the changed parameter, binds the shown page
     to the selected channel, keeps the meter subscriptions of the shown page and writes the main
-    window's title. The pages live for the whole run, also while not shown. Message thread only. */
+    window's title. The mixer and effects pages are built with the area, the others the first
+    time they are shown or asked for; each then lives for the whole run, also while not shown.
+    Message thread only. */
 class FaderSection : public juce::Component,
                      public juce::ChangeListener,
                      public juce::Button::Listener
@@ -38,6 +41,9 @@ public:
 
     explicit FaderSection (juce::Component* owner);
     ~FaderSection() override;
+
+    /** The roles of the tab icons, the pictures of this area's first paint to decode early. */
+    static juce::StringArray picturesOfFirstPaint();
 
     /** The dispatcher; always false. */
     bool handleMessage (const ChangeEntry& entry);
@@ -70,15 +76,19 @@ public:
 
     juce::TabbedComponent& getTabs() noexcept { return *tabs; }
     ChannelMixer& getMixer() noexcept { return *mixer; }
-    ChannelDetails& getDetails() noexcept { return *details; }
-    ChannelInput& getInput() noexcept { return *input; }
-    ChannelGate& getGate() noexcept { return *gate; }
-    ChannelEq& getEq() noexcept { return *eq; }
-    ChannelCompressor& getCompressor() noexcept { return *compressor; }
-    ChannelSends& getSends() noexcept { return *sends; }
-    ChannelOutput& getOutput() noexcept { return *output; }
+    // The pages built on first use are built by their getters.
+    ChannelDetails& getDetails();
+    ChannelInput& getInput();
+    ChannelGate& getGate();
+    ChannelEq& getEq();
+    ChannelCompressor& getCompressor();
+    ChannelSends& getSends();
+    ChannelOutput& getOutput();
     EffectsTabView& getEffects() noexcept { return *effects; }
-    MeterIO& getMeterIO() noexcept { return *meterIO; }
+    MeterIO& getMeterIO();
+
+    /** Whether a channel page (0-9) has been built. */
+    bool isPageBuilt (int tab) const;
     ChannelStrip& getStrip (int i) noexcept { return *strips[(size_t) i]; }
     iButton& getTabIcon (int i) noexcept { return *tabIcons[(size_t) i]; }
 
@@ -97,6 +107,7 @@ private:
     void toAllStrips (const ChangeEntry& e);
     void toShownPage (const ChangeEntry& e);
     void bindShownPage (int tab);
+    juce::Component& makePage (int tab);
     void takeLayer();
     void writeTitle();
     void openNameEditorForSelection();
@@ -106,6 +117,7 @@ private:
     juce::Component* owner;
     std::array<iButton*, tabCount> tabIcons {};
 
+    std::array<std::unique_ptr<LazyPage>, tabCount> lazyPages;    // null for the pages built at once
     std::unique_ptr<juce::TabbedComponent> tabs;
     std::unique_ptr<ChannelMixer> mixer;
     std::unique_ptr<ChannelDetails> details;

@@ -155,6 +155,13 @@ namespace
 }
 
 //==============================================================================
+juce::StringArray MainSection::picturesOfFirstPaint()
+{
+    // The tiles are one tall picture, the longest decode of the first paint by far: last, so
+    // the small ones are ready first.
+    return { "main.logo", "main.linkMark", "main.effectTiles" };
+}
+
 MainSection::MainSection (juce::Component* ownerComponent)
     : eqThumbnail (0, this),
       masterStrip (ownerComponent, ChannelIndex::mainStrip),
@@ -168,9 +175,6 @@ MainSection::MainSection (juce::Component* ownerComponent)
 
     // 2.
     effectTiles = Images::get ("main.effectTiles");
-
-    // The tiles are one tall picture, the longest decode of the first paint by far.
-    Images::decodeInBackground ("main.effectTiles");
     logo = Images::get ("main.logo");
     linkMark = Images::get ("main.linkMark");
 

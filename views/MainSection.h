@@ -86,6 +86,9 @@ public:
         extension. */
     static juce::String recorderFileText (const juce::String& file);
 
+    /** The roles of the large pictures this section's first paint draws, to decode early. */
+    static juce::StringArray picturesOfFirstPaint();
+
     void paint (juce::Graphics& g) override;
     void resized() override;
     void buttonClicked (juce::Button* button) override;
