@@ -8,7 +8,6 @@
 #include "ToolWindows.h"
 
 #include "controls/WindowFunctions.h"
-#include "model/mixer/MixerTree.h"
 #include "resources/Images.h"
 #include "views/FaderSection.h"
 #include "views/MainSection.h"
@@ -43,12 +42,10 @@ void NorvoApplication::initialise (const juce::String& commandLine)
     // The font families are read while the window is set up; the look and feel waits for them.
     fontScan::startInBackground();
 
-    // So are the large pictures of the main view's first paint, and the two trees, which the
-    // content takes in its turn.
+    // So are the large pictures of the main view's first paint.
     auto pictures = FaderSection::picturesOfFirstPaint();
     pictures.addArray (MainSection::picturesOfFirstPaint());
     Images::decodeInBackground (pictures);
-    buildTreesInBackground();
 
     // The views open the shell's tool windows through the window functions.
     installToolWindowFunctions (true);

@@ -7,10 +7,10 @@
 
 namespace
 {
-    /** The program builds its trees once, on a thread of their own; so do the tests. */
+    /** The program builds its trees once; so do the tests. */
     Croot& mixerTreeTree()
     {
-        static const bool built = [] { buildTreesInBackground(); createTrees(); return true; }();
+        static const bool built = [] { createTrees(); return true; }();
         (void) built;
         return *mixerTree;
     }
@@ -29,18 +29,6 @@ namespace
 
         return count;
     }
-}
-
-// Built on a thread of their own, the trees reach the program only through createTrees, which
-// publishes both and points the stereo-link copy at the new tree's switches.
-TEST (MixerTree, TreesBuiltInTheBackgroundArePublishedWhole)
-{
-    auto& tree = mixerTreeTree();
-    ASSERT_NE (localTree, nullptr);
-    EXPECT_EQ (linkConfigSwitches.preamp, tree.config->linkPreamp);
-    EXPECT_EQ (linkConfigSwitches.dyn, tree.config->linkDyn);
-    EXPECT_EQ (linkConfigSwitches.eq, tree.config->linkEq);
-    EXPECT_EQ (linkConfigSwitches.fdrmute, tree.config->linkFdrmute);
 }
 
 TEST (MixerTree, RootChildrenInRingOrder)

@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <cstring>
-#include <future>
 
 Croot* mixerTree = nullptr;
 std::atomic<int> currentModelClass { 1 };
@@ -99,52 +98,17 @@ Croot::Croot() : Cnode ("/", kindRoot, 0)
     localPrefs = add<Clocalprefs>();
 }
 
-namespace
-{
-    struct BuiltTrees
-    {
-        std::unique_ptr<Croot> mixer;
-        std::unique_ptr<Clocal> local;
-    };
-
-    /** Builds both trees without publishing them: they reach nothing outside themselves. */
-    BuiltTrees buildTrees()
-    {
-        BuiltTrees trees;
-        trees.mixer = std::make_unique<Croot>();
-        trees.mixer->buildPaths();
-        trees.local = createLocalTree (trees.mixer->prefs->midiconfig, std::make_unique<Cprefs>());
-        return trees;
-    }
-
-    std::future<BuiltTrees>& treesBuilding()
-    {
-        static std::future<BuiltTrees> building;
-        return building;
-    }
-}
-
-void buildTreesInBackground()
-{
-    auto& building = treesBuilding();
-
-    if (! building.valid())
-        building = std::async (std::launch::async, buildTrees);
-}
-
 void createTrees()
 {
     // Both trees live for the whole run, like the process-wide pointers that reach them.
     static std::unique_ptr<Croot> mixer;
     static std::unique_ptr<Clocal> local;
 
-    auto& building = treesBuilding();
-    auto trees = building.valid() ? building.get() : buildTrees();
-
-    mixer = std::move (trees.mixer);
+    mixer = std::make_unique<Croot>();
+    mixer->buildPaths();
     mixerTree = mixer.get();
     wireLinkConfigSwitches (*mixerTree->config);
 
-    local = std::move (trees.local);
+    local = createLocalTree (mixerTree->prefs->midiconfig, std::make_unique<Cprefs>());
     localTree = local.get();
 }

@@ -61,8 +61,3 @@ extern Croot* mixerTree;
 /** Builds the mixer tree and the local tree with their paths, sets mixerTree and localTree,
     and points the stereo-link copy at "/config/linkcfg". The trees live until the process ends. */
 void createTrees();
-
-/** Starts building the two trees on a thread of their own, for the next createTrees to take
-    instead of building them: a few milliseconds of the start, done while the window is being
-    set up. Nothing is published until createTrees. Call it once, before createTrees. */
-void buildTreesInBackground();
