@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <future>
 #include <memory>
@@ -32,32 +33,42 @@ namespace
         return state;
     }
 
-    // The variable the framework reads its font folders from.
+    // The variable the framework reads its font folders from, and a value naming no folder: the
+    // framework reads no file at first, and the reading gives it the folders it should read.
     constexpr const char* fontPathVariable = "JUCE_FONT_PATH";
+    constexpr const char* noFolder = "/dev/null";
 
     // The program's face, and the face with its metrics that stands in for it where it is missing.
     const juce::StringArray programFamilies { "Arial", "Liberation Sans" };
 
-    /** Has the framework read only the folders of the program's faces, unless a path is set. */
-    void narrowFontFolders()
+    // Where fontconfig gives no configuration at all: the folders it is usually set to read.
+    const juce::StringArray usualFontFolders { "/usr/share/fonts", "/usr/local/share/fonts",
+                                               "~/.local/share/fonts", "~/.fonts" };
+
+    /** True when the framework is to be given its folders by the reading: no path was set. Then
+        the path names no folder until the reading adds the folders; a path the user set is kept,
+        and the framework reads it as ever. */
+    bool leaveFoldersToTheReading()
     {
         const auto* set = std::getenv (fontPathVariable);
 
         if (set != nullptr && *set != 0)
-            return;
+            return false;
 
-        const auto path = fontScan::fontPathFor (fontScan::foldersOfFamilies (programFamilies));
-
-        if (path.isNotEmpty())
-            ::setenv (fontPathVariable, path.toRawUTF8(), 1);
+        ::setenv (fontPathVariable, noFolder, 1);
+        return true;
     }
 
     /** The families, then the program's face in its two weights with the glyphs of every
         printable ASCII character loaded: the framework loads a glyph (and its kerning against
         every other character) the first time a text uses it, a few milliseconds of the first
         paint, done here while the window is being set up. */
-    ScanResult readFonts (bool loadFaces)
+    ScanResult readFonts (bool loadFaces, bool addFolders)
     {
+        if (addFolders)
+            for (const auto& folder : fontScan::foldersToRead (programFamilies))
+                juce::Typeface::scanFolderForFonts (juce::File (folder));
+
         ScanResult result { juce::Font::findAllTypefaceNames(), {} };
 
         if (loadFaces)
@@ -136,14 +147,44 @@ juce::StringArray fontScan::foldersOfFamilies (const juce::StringArray& families
     return folders;
 }
 
-juce::String fontScan::fontPathFor (const juce::StringArray& folders)
+juce::StringArray fontScan::foldersToRead (const juce::StringArray& families)
 {
-    // The framework splits its font path at both ';' and ','.
-    for (const auto& folder : folders)
-        if (folder.isEmpty() || folder.containsAnyOf (";,"))
-            return {};
+    if (auto folders = foldersOfFamilies (families); ! folders.isEmpty())
+        return folders;
 
-    return folders.joinIntoString (";");
+    // Every folder fontconfig reads, each once: it lists the folders inside them as well.
+    juce::StringArray all;
+
+    if (const FcConfigOwner config (FcInitLoadConfigAndFonts()); config != nullptr)
+    {
+        if (auto* list = FcConfigGetFontDirs (config.get()))
+        {
+            while (auto* folder = FcStrListNext (list))
+                all.add (juce::CharPointer_UTF8 (reinterpret_cast<const char*> (folder)));
+
+            FcStrListDone (list);
+        }
+    }
+
+    if (all.isEmpty())
+        all = usualFontFolders;
+
+    // Sorted, a folder comes after every folder that holds it.
+    all.sort (false);
+    juce::StringArray outermost;
+
+    for (const auto& folder : all)
+    {
+        const auto inside = std::any_of (outermost.begin(), outermost.end(), [&folder] (const juce::String& outer)
+        {
+            return folder == outer || folder.startsWith (outer.trimCharactersAtEnd ("/") + "/");
+        });
+
+        if (! inside)
+            outermost.add (folder);
+    }
+
+    return outermost;
 }
 
 void fontScan::startInBackground()
@@ -154,8 +195,8 @@ void fontScan::startInBackground()
     if (state.result.has_value() || state.running.valid())
         return;
 
-    narrowFontFolders();
-    state.running = std::async (std::launch::async, [] { return readFonts (true); });
+    const bool addFolders = leaveFoldersToTheReading();
+    state.running = std::async (std::launch::async, [addFolders] { return readFonts (true, addFolders); });
 }
 
 namespace
@@ -166,7 +207,7 @@ namespace
         const std::lock_guard<std::mutex> guard (state.lock);
 
         if (! state.result.has_value())
-            state.result = state.running.valid() ? state.running.get() : readFonts (false);
+            state.result = state.running.valid() ? state.running.get() : readFonts (false, false);
 
         return *state.result;
     }

@@ -6,22 +6,24 @@
 
     The framework reads them by opening every font file in the font folders: a tenth of a
     second here with some 150 fonts, longer on a desktop with thousands. Every text of the
-    program is drawn in "Arial" or in the face standing in for it, so before the framework reads
-    anything the program asks fontconfig, from its cache, which folders hold those two families,
-    and has the framework read only those (through the framework's own font-path variable;
-    a path the user set is kept, and where fontconfig finds neither family, every folder is
-    read as before). The reading then runs on a thread of its own as the program starts, while
-    the window is being set up; the look and feel waits for it where it first needs a face. The
-    framework builds its font list once and unguarded, so nothing else may ask it for a face
-    while a reading runs on that thread: the look and feel is made before any text is measured
-    or drawn, and its wait comes first. The same thread then makes the program's face in its two
-    weights with the glyphs of the printable ASCII characters loaded, which the look and feel
-    hands out: the framework would otherwise load each glyph as the first paint draws it. */
+    program is drawn in "Arial" or in the face standing in for it, so the framework reads only the
+    folders fontconfig lists, from its cache, as holding those two families (where it lists
+    neither, every folder it reads). All of this runs on a thread of its own as the program starts,
+    while the window is being set up; the look and feel waits for it where it first needs a face.
+    The framework takes its folders from a variable of the environment when it builds its font
+    list, and the program may set that variable only before its threads start: so, unless the user
+    set a path, which is kept and read as ever, the variable names no folder, and the thread hands
+    the framework each folder to read. The framework builds its font list once and unguarded, so
+    nothing else may ask it for a face while a reading runs on that thread: the look and feel is
+    made before any text is measured or drawn, and its wait comes first. The same thread then
+    makes the program's face in its two weights with the glyphs of the printable ASCII characters
+    loaded, which the look and feel hands out: the framework would otherwise load each glyph as
+    the first paint draws it. */
 namespace fontScan
 {
-    /** Narrows the font folders, then starts the reading on a thread of its own, unless one has
-        started or ended already. Called before the program starts threads of its own: it sets a
-        variable of the process environment. */
+    /** Starts the reading on a thread of its own, unless one has started or ended already.
+        Called before the program starts threads of its own: it sets a variable of the process
+        environment. */
     void startInBackground();
 
     /** The family names: the result of the reading started, waited for, or read now. */
@@ -45,7 +47,7 @@ namespace fontScan
         it lists none. */
     juce::StringArray foldersOfFamilies (const juce::StringArray& families);
 
-    /** The framework's font path naming these folders, or an empty text where there are none or
-        one cannot be named in it (a folder whose name holds a separator): every folder is read. */
-    juce::String fontPathFor (const juce::StringArray& folders);
+    /** The folders the framework is to read for these families: those holding their files, as
+        fontconfig lists them; where it lists none, every folder it reads (else the usual ones). */
+    juce::StringArray foldersToRead (const juce::StringArray& families);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace PixelProbe;
@@ -130,34 +131,31 @@ TEST (FontFacesLoadedAtStart, AreTheFacesDrawn)
     EXPECT_EQ (fontScan::loadedFace (juce::Font (face, 14.0f, juce::Font::plain)), nullptr);
 }
 
-// The folders come from fontconfig: each holds a file of the family asked for; a family nobody
-// installed has none, and the framework then reads every folder.
+// The folders come from fontconfig: each holds a file of the family asked for. For a family
+// nobody installed, the framework reads every folder fontconfig reads, each once: none inside
+// another, the folder of the program's face among or inside them.
 TEST (LookAndFeel, FontFoldersAreThoseHoldingTheFamily)
 {
-    const auto folders = fontScan::foldersOfFamilies ({ "Liberation Sans" });
+    const auto folders = fontScan::foldersToRead ({ "Liberation Sans" });
     ASSERT_FALSE (folders.isEmpty());
+    EXPECT_EQ (folders, fontScan::foldersOfFamilies ({ "Liberation Sans" }));
 
     for (const auto& folder : folders)
         EXPECT_FALSE (juce::File (folder).findChildFiles (juce::File::findFiles, false, "LiberationSans*").isEmpty()) << folder;
 
     EXPECT_TRUE (fontScan::foldersOfFamilies ({ "No Family By This Name" }).isEmpty());
-}
+    const auto all = fontScan::foldersToRead ({ "No Family By This Name" });
+    ASSERT_FALSE (all.isEmpty());
 
-// The framework splits its font path at ';' and ','; a folder named with either would be read as
-// two wrong ones, and its face then missed, so such folders leave every folder read.
-TEST (LookAndFeel, FontPathNamesOnlyFoldersItCanSpell)
-{
-    const struct { juce::StringArray folders; juce::String path; } cases[] {
-        { { "/usr/share/fonts/a", "/home/u/.fonts" }, "/usr/share/fonts/a;/home/u/.fonts" },
-        { { "/usr/share/fonts/a b" }, "/usr/share/fonts/a b" },
-        { { "/usr/share/fonts/a", "/home/u/My,Fonts" }, {} },
-        { { "/home/u/x;y" }, {} },
-        { { "" }, {} },
-        { {}, {} },
-    };
+    for (const auto& outer : all)
+        for (const auto& folder : all)
+            EXPECT_FALSE (folder != outer && juce::File (folder).isAChildOf (juce::File (outer))) << folder << " in " << outer;
 
-    for (const auto& c : cases)
-        EXPECT_EQ (fontScan::fontPathFor (c.folders), c.path) << c.folders.joinIntoString ("|");
+    const juce::File faceFolder (folders[0]);
+    EXPECT_TRUE (std::any_of (all.begin(), all.end(), [&faceFolder] (const juce::String& folder)
+    {
+        return faceFolder == juce::File (folder) || faceFolder.isAChildOf (juce::File (folder));
+    }));
 }
 
 // The buttons' colours are read past the framework's own lookup: each read gives what the
