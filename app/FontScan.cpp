@@ -105,86 +105,105 @@ namespace
     using FcFontSetOwner = std::unique_ptr<FcFontSet, FcDeleter<FcFontSet, FcFontSetDestroy>>;
 }
 
-juce::StringArray fontScan::foldersOfFamilies (const juce::StringArray& families)
+namespace
 {
-    juce::StringArray folders;
-
-    // A configuration of its own, read from fontconfig's cache and dropped after: the framework
-    // does not use fontconfig, so nothing is left loaded.
-    const FcConfigOwner config (FcInitLoadConfigAndFonts());
-    const FcObjectSetOwner fileOnly (FcObjectSetBuild (FC_FILE, nullptr));
-
-    if (config == nullptr || fileOnly == nullptr)
-        return folders;
-
-    for (const auto& family : families)
+    /** A configuration of its own, read from fontconfig's cache and dropped after: the framework
+        does not use fontconfig, so nothing is left loaded. */
+    FcConfigOwner loadFontconfig()
     {
-        const FcPatternOwner pattern (FcPatternCreate());
-
-        if (pattern == nullptr
-            || ! FcPatternAddString (pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*> (family.toRawUTF8())))
-            continue;
-
-        const FcFontSetOwner found (FcFontList (config.get(), pattern.get(), fileOnly.get()));
-
-        if (found == nullptr)
-            continue;
-
-        for (int i = 0; i < found->nfont; ++i)
-        {
-            FcChar8* path = nullptr;
-
-            if (FcPatternGetString (found->fonts[i], FC_FILE, 0, &path) == FcResultMatch && path != nullptr)
-            {
-                const juce::File file (juce::CharPointer_UTF8 (reinterpret_cast<const char*> (path)));
-
-                if (file.existsAsFile())
-                    folders.addIfNotAlreadyThere (file.getParentDirectory().getFullPathName());
-            }
-        }
+        return FcConfigOwner (FcInitLoadConfigAndFonts());
     }
 
-    return folders;
+    juce::StringArray foldersHolding (FcConfig* config, const juce::StringArray& families)
+    {
+        juce::StringArray folders;
+        const FcObjectSetOwner fileOnly (FcObjectSetBuild (FC_FILE, nullptr));
+
+        if (config == nullptr || fileOnly == nullptr)
+            return folders;
+
+        for (const auto& family : families)
+        {
+            const FcPatternOwner pattern (FcPatternCreate());
+
+            if (pattern == nullptr
+                || ! FcPatternAddString (pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*> (family.toRawUTF8())))
+                continue;
+
+            const FcFontSetOwner found (FcFontList (config, pattern.get(), fileOnly.get()));
+
+            if (found == nullptr)
+                continue;
+
+            for (int i = 0; i < found->nfont; ++i)
+            {
+                FcChar8* path = nullptr;
+
+                if (FcPatternGetString (found->fonts[i], FC_FILE, 0, &path) == FcResultMatch && path != nullptr)
+                {
+                    const juce::File file (juce::CharPointer_UTF8 (reinterpret_cast<const char*> (path)));
+
+                    if (file.existsAsFile())
+                        folders.addIfNotAlreadyThere (file.getParentDirectory().getFullPathName());
+                }
+            }
+        }
+
+        return folders;
+    }
+
+    /** Every folder fontconfig reads, each once (it lists the folders inside them as well), or
+        the usual ones where it gives no configuration. */
+    juce::StringArray everyFontFolder (FcConfig* config)
+    {
+        juce::StringArray all;
+
+        if (config != nullptr)
+        {
+            if (auto* list = FcConfigGetFontDirs (config))
+            {
+                while (auto* folder = FcStrListNext (list))
+                    all.add (juce::CharPointer_UTF8 (reinterpret_cast<const char*> (folder)));
+
+                FcStrListDone (list);
+            }
+        }
+
+        if (all.isEmpty())
+            all = usualFontFolders;
+
+        // Sorted, a folder comes after every folder that holds it.
+        all.sort (false);
+        juce::StringArray outermost;
+
+        for (const auto& folder : all)
+        {
+            const auto inside = std::any_of (outermost.begin(), outermost.end(), [&folder] (const juce::String& outer)
+            {
+                return folder == outer || folder.startsWith (outer.trimCharactersAtEnd ("/") + "/");
+            });
+
+            if (! inside)
+                outermost.add (folder);
+        }
+
+        return outermost;
+    }
+}
+
+juce::StringArray fontScan::foldersOfFamilies (const juce::StringArray& families)
+{
+    return foldersHolding (loadFontconfig().get(), families);
 }
 
 juce::StringArray fontScan::foldersToRead (const juce::StringArray& families)
 {
-    if (auto folders = foldersOfFamilies (families); ! folders.isEmpty())
+    const auto config = loadFontconfig();
+
+    if (auto folders = foldersHolding (config.get(), families); ! folders.isEmpty())
         return folders;
 
-    // Every folder fontconfig reads, each once: it lists the folders inside them as well.
-    juce::StringArray all;
-
-    if (const FcConfigOwner config (FcInitLoadConfigAndFonts()); config != nullptr)
-    {
-        if (auto* list = FcConfigGetFontDirs (config.get()))
-        {
-            while (auto* folder = FcStrListNext (list))
-                all.add (juce::CharPointer_UTF8 (reinterpret_cast<const char*> (folder)));
-
-            FcStrListDone (list);
-        }
-    }
-
-    if (all.isEmpty())
-        all = usualFontFolders;
-
-    // Sorted, a folder comes after every folder that holds it.
-    all.sort (false);
-    juce::StringArray outermost;
-
-    for (const auto& folder : all)
-    {
-        const auto inside = std::any_of (outermost.begin(), outermost.end(), [&folder] (const juce::String& outer)
-        {
-            return folder == outer || folder.startsWith (outer.trimCharactersAtEnd ("/") + "/");
-        });
-
-        if (! inside)
-            outermost.add (folder);
-    }
-
-    return outermost;
+    return everyFontFolder (config.get());
 }
 
 void fontScan::startInBackground()
