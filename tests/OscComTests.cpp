@@ -623,13 +623,18 @@ TEST_F (OscComWindowTest, NodeValuesBecomeThePendingRequest)
     com.sendNodeValues ("/ch/99/mix");
     EXPECT_EQ (oscComBytesOf (pendingBytes()), queryBytes ("/-prefs/name"));
 
+    // The mixer keeps its echo back until the request has been looked at: on a busy machine
+    // the echo would answer it first.
+    mixer.setSilent (true);
     com.sendNodeValues ("/ch/01/mix");
     EXPECT_TRUE (isPending());
     EXPECT_EQ (pendingBytes(), expected);
     ASSERT_TRUE (mixer.waitForCount ("/ch/01/mix", 1, 5000));
     EXPECT_EQ (mixer.getReceived().back().bytes, expected);
+    EXPECT_TRUE (isPending());
 
     // The mixer answers a node's values with the same address.
+    mixer.setSilent (false);
     mixer.sendMessage ("/ch/01/mix", { 1 });
     syncWithMixer (mixer);
     EXPECT_FALSE (isPending());
