@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -82,6 +83,29 @@ namespace
             const auto taken = std::min (size, bytesLeftOnDisk.load());
             bytesLeftOnDisk -= taken;
             return ::write (fd, data, taken);
+        }
+
+        // What a file gains while it is read: handed out once the reading reaches its first end.
+        std::string grownBytes;
+        size_t grownBytesRead = 0;
+
+        void growWhileRead (std::string bytes)
+        {
+            grownBytes = std::move (bytes);
+            grownBytesRead = 0;
+        }
+
+        ssize_t readAGrowingFile (int fd, void* buffer, size_t size)
+        {
+            const auto got = ::read (fd, buffer, size);
+
+            if (got != 0 || grownBytesRead == grownBytes.size())
+                return got;
+
+            const auto taken = std::min (size, grownBytes.size() - grownBytesRead);
+            std::memcpy (buffer, grownBytes.data() + grownBytesRead, taken);
+            grownBytesRead += taken;
+            return (ssize_t) taken;
         }
 
         ssize_t failRead (int, void*, size_t)              { errno = EIO; return -1; }
@@ -267,6 +291,12 @@ TEST_F (SettingsFileSafety, AFileThatCannotBeReadIsKeptAsideAndTheUserToldOnce)
     {
         { "a read error", [this] { saveMarked ("Precious"); fileAccess::systemCalls().read = faults::failRead; }, true },
         { "a file over the size limit", [&] { ASSERT_TRUE (settingsFile.replaceWithText (oversized())); }, true },
+        { "a file that grew over the size limit while it was read", [&]
+          {
+              saveMarked ("Precious");
+              faults::growWhileRead (oversized());
+              fileAccess::systemCalls().read = faults::readAGrowingFile;
+          }, true },
         { "a named pipe", [this] { ASSERT_EQ (::mkfifo (settingsFile.getFullPathName().toRawUTF8(), 0600), 0); }, false },
     };
 
@@ -329,6 +359,27 @@ TEST_F (SettingsFileSafety, AFileOfExactlyTheSizeLimitIsRead)
     EXPECT_EQ (valueAt ("ch/01/mix/fader"), "-10.0");
     EXPECT_FALSE (aside.exists());
     EXPECT_TRUE (dialogs.getShown().empty());
+}
+
+TEST_F (SettingsFileSafety, AFileThatGrowsWhileItIsReadIsReadToItsEnd)
+{
+    setValue ("ch/01/mix/fader", "0");
+    saveMarked ("Precious");
+
+    // Far more than the file held when it was opened, within the size limit.
+    std::string lines;
+
+    while (lines.size() < settingsFileSizeLimit / 2)
+        lines += "ch/01/mix ON -10.0\n";
+
+    faults::growWhileRead (lines);
+    fileAccess::systemCalls().read = faults::readAGrowingFile;
+
+    EXPECT_TRUE (load());
+    EXPECT_EQ (faults::grownBytesRead, lines.size());
+    EXPECT_EQ (valueAt ("ch/01/config/name"), "Precious");
+    EXPECT_EQ (valueAt ("ch/01/mix/fader"), "-10.0");
+    EXPECT_FALSE (aside.exists());
 }
 
 TEST_F (SettingsFileSafety, AnUnreadableFileThatCannotBeSetAsideIsNeverOverwritten)

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace fileAccess
@@ -167,13 +168,19 @@ namespace fileAccess
             return { opened.outcome, {} };
 
         // Read to the end rather than to the size seen: the file may have grown meanwhile, and
-        // what is past the limit still counts.
+        // what is past the limit still counts. The buffer starts at the size seen (one byte more
+        // shows the end) and grows only for a file that grew; a buffer of the whole limit would
+        // be filled for every small file.
         ReadResult result { ReadOutcome::read, {} };
-        result.bytes.resize (maxBytes + 1);
+        const size_t capacity = maxBytes + 1;
+        result.bytes.resize ((size_t) std::min<uint64_t> (opened.size + 1, capacity));
         size_t total = 0;
 
-        while (total < result.bytes.size())
+        while (total < capacity)
         {
+            if (total == result.bytes.size())
+                result.bytes.resize (std::min (capacity, std::max<size_t> (2 * total, 4096)));
+
             const auto got = opened.read (result.bytes.data() + total, result.bytes.size() - total);
 
             if (got < 0)
