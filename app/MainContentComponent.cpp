@@ -278,10 +278,8 @@ void MainContentComponent::deletePagesAndLink()
 //==============================================================================
 void MainContentComponent::handleMessage (const juce::Message& message)
 {
-    const auto* received = dynamic_cast<const MyMessage*> (&message);
-
-    if (received != nullptr && received->kind == myMessageChange)
-        fanOut.dispatch (received->entry);
+    if (const auto* received = dynamic_cast<const MyMessage*> (&message))
+        received->forEachChange ([this] (const ChangeEntry& entry) { fanOut.dispatch (entry); });
 }
 
 void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster*)

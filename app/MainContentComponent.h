@@ -48,7 +48,8 @@ public:
     explicit MainContentComponent (juce::DocumentWindow* window = nullptr);
     ~MainContentComponent() override;
 
-    /** A MyMessage with one change entry, from the queue thread or the link. */
+    /** A MyMessage with one change entry (the subscriptions' meters) or with the changes the
+        queue thread delivered. */
     void handleMessage (const juce::Message& message) override;
 
     /** The queue's change broadcaster. */

@@ -59,12 +59,15 @@ namespace
     {
         void handleMessage (const juce::Message& message) override
         {
-            if (auto* m = dynamic_cast<const MyMessage*> (&message); m != nullptr && m->kind == myMessageChange)
-                if (m->entry.data == watched.load())
+            if (auto* m = dynamic_cast<const MyMessage*> (&message))
+                m->forEachChange ([this] (const ChangeEntry& entry)
                 {
-                    arrivedMs = nowMs();
-                    arrived.signal();
-                }
+                    if (entry.data == watched.load())
+                    {
+                        arrivedMs = nowMs();
+                        arrived.signal();
+                    }
+                });
         }
 
         std::atomic<void*> watched { nullptr };

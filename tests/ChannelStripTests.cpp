@@ -522,12 +522,15 @@ namespace
     public:
         void handleMessage (const juce::Message& message) override
         {
-            if (auto* m = dynamic_cast<const MyMessage*> (&message); m != nullptr && m->kind == myMessageChange)
+            if (auto* m = dynamic_cast<const MyMessage*> (&message))
             {
-                for (auto* s : strips)
-                    s->handleMessage (m->entry);
+                m->forEachChange ([this] (const ChangeEntry& entry)
+                {
+                    for (auto* s : strips)
+                        s->handleMessage (entry);
 
-                ++handled;
+                    ++handled;
+                });
             }
         }
 

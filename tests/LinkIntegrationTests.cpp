@@ -46,8 +46,8 @@ namespace
     public:
         void handleMessage (const juce::Message& message) override
         {
-            if (auto* m = dynamic_cast<const MyMessage*> (&message); m != nullptr && m->kind == myMessageChange)
-                entries.push_back (m->entry);
+            if (auto* m = dynamic_cast<const MyMessage*> (&message))
+                m->forEachChange ([this] (const ChangeEntry& entry) { entries.push_back (entry); });
         }
 
         bool has (const std::function<bool (const ChangeEntry&)>& matches) const

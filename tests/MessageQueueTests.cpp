@@ -1,6 +1,8 @@
+#include "tests/support/Pump.h"
 #include "tests/support/TestTrees.h"
 
 #include "model/queue/LinkState.h"
+#include "model/queue/MyMessage.h"
 #include "model/queue/TreeText.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +159,87 @@ TEST_F (MessageQueueTest, EntriesAreDeliveredInPostingOrder)
 
     EXPECT_EQ (delivered, expected);
     EXPECT_FALSE (queue().hasEntries());
+}
+
+namespace
+{
+    /** Stands where the main content stands: notes each message and the entries it brings. An
+        entry may run a nested message loop first, as a handler that opens a modal box does. */
+    struct ChangeListener : juce::MessageListener
+    {
+        void handleMessage (const juce::Message& message) override
+        {
+            if (auto* m = dynamic_cast<const MyMessage*> (&message))
+            {
+                ++messages;
+                m->forEachChange ([this] (const ChangeEntry& e)
+                {
+                    indices.push_back (e.index);
+
+                    if (onEntry != nullptr)
+                        onEntry (e);
+                });
+            }
+        }
+
+        int messages = 0;
+        std::vector<int> indices;
+        std::function<void (const ChangeEntry&)> onEntry;
+    };
+}
+
+TEST (MessageQueueDelivery, ABurstOfChangesReachesTheListenerInOneMessageAndInOrder)
+{
+    ChangeListener listener;
+    CmessageQueue queue (&listener);
+    std::vector<int> expected;
+
+    for (int i = 0; i < 500; ++i)
+    {
+        queue.post (makeEntry (changeMeter, 1, i), false);
+        expected.push_back (i);
+    }
+
+    queue.drain();
+    ASSERT_TRUE (pumpUntil ([&] { return listener.indices.size() == expected.size(); }));
+    EXPECT_EQ (listener.indices, expected);
+    EXPECT_EQ (listener.messages, 1);
+
+    // Changes delivered after the listener took the last one come in a message of their own.
+    queue.post (makeEntry (changeMeter, 1, 500), false);
+    queue.drain();
+    expected.push_back (500);
+    ASSERT_TRUE (pumpUntil ([&] { return listener.indices.size() == expected.size(); }));
+    EXPECT_EQ (listener.indices, expected);
+    EXPECT_EQ (listener.messages, 2);
+}
+
+TEST (MessageQueueDelivery, ChangesKeepTheirOrderWhenAHandlerRunsAMessageLoop)
+{
+    ChangeListener listener;
+    CmessageQueue queue (&listener);
+
+    for (int i = 0; i < 3; ++i)
+        queue.post (makeEntry (changeMeter, 1, i), false);
+
+    queue.drain();
+
+    // At the second entry, more changes arrive and a nested loop runs (a modal box), while the
+    // third waits: nothing the nested loop hands on may pass it.
+    listener.onEntry = [&] (const ChangeEntry& e)
+    {
+        if (e.index != 1)
+            return;
+
+        for (int i = 3; i < 8; ++i)
+            queue.post (makeEntry (changeMeter, 1, i), false);
+
+        queue.drain();
+        pumpUntil ([&] { return listener.indices.size() == 8; }, 200);
+    };
+
+    ASSERT_TRUE (pumpUntil ([&] { return listener.indices.size() == 8; }));
+    EXPECT_EQ (listener.indices, (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7 }));
 }
 
 TEST_F (MessageQueueTest, ChangesAreSentWhileConnectedAndEmulatedWhileNot)

@@ -79,11 +79,14 @@ namespace
 
         void handleMessage (const juce::Message& message) override
         {
-            if (auto* m = dynamic_cast<const MyMessage*> (&message); m != nullptr && m->kind == myMessageChange)
+            if (auto* m = dynamic_cast<const MyMessage*> (&message))
             {
-                meterIO.handleMessage (m->entry);
-                mainSolo.handleMessage (m->entry);
-                ++delivered;
+                m->forEachChange ([this] (const ChangeEntry& entry)
+                {
+                    meterIO.handleMessage (entry);
+                    mainSolo.handleMessage (entry);
+                    ++delivered;
+                });
             }
         }
 

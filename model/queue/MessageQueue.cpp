@@ -420,8 +420,8 @@ void CmessageQueue::sendParameter (const ChangeEntry& entry)
 
 void CmessageQueue::deliver (const ChangeEntry& entry)
 {
-    if (target != nullptr)
-        target->postMessage (new MyMessage (entry));
+    if (target != nullptr && mailbox->add (entry))
+        target->postMessage (new MyMessage (mailbox));
 
     if (hooks.delivered != nullptr)
         hooks.delivered (entry);

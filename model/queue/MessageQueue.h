@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChangeEntry.h"
+#include "ChangeMailbox.h"
 #include "DatagramSize.h"
 
 #include <juce_events/juce_events.h>
@@ -20,7 +21,7 @@ struct TextJob;
     Every local change, every datagram from the mixer and every text job passes through here in
     order: local changes are sent to the mixer while connected, datagrams are applied to the
     mixer tree, text jobs are applied one line per idle turn, and every change is handed to the
-    GUI listener as a MyMessage. While offline each change also runs the offline emulation.
+    GUI listener through a MyMessage. While offline each change also runs the offline emulation.
 */
 class CmessageQueue : public juce::Thread,
                       public juce::ChangeBroadcaster,
@@ -37,7 +38,8 @@ public:
         std::function<void (const ChangeEntry&)> delivered;       // observes what reaches the GUI
     };
 
-    /** target receives every change as a MyMessage; may be null (nothing is posted then). */
+    /** target receives every change through a MyMessage (one message fetches every change
+        waiting by then); may be null (nothing is posted then). */
     explicit CmessageQueue (juce::MessageListener* target);
     ~CmessageQueue() override;
 
@@ -89,6 +91,7 @@ private:
     static void releasePayload (const ChangeEntry& entry);
 
     juce::MessageListener* target;
+    std::shared_ptr<ChangeMailbox> mailbox = std::make_shared<ChangeMailbox>();
     Hooks hooks;
     Cnode* mixerRoot = nullptr;
 

@@ -1,26 +1,36 @@
 #pragma once
 
 #include "ChangeEntry.h"
+#include "ChangeMailbox.h"
 
 #include <juce_events/juce_events.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 /** What a MyMessage carries. */
 enum MyMessageKind
 {
     myMessageChange = 0,    // one ChangeEntry
+    myMessageChanges = 1,   // the entries waiting in a mailbox
     myMessageDatagram = 3   // one received datagram
 };
 
-/** A framework message that carries a change entry or a datagram to the message thread.
-    It holds its own copy of the bytes, so the sender's buffer may be reused at once. */
+/** A framework message that carries a change entry, the entries of a mailbox or a datagram to
+    the message thread. It holds its own copy of the bytes, so the sender's buffer may be reused
+    at once. */
 class MyMessage : public juce::Message
 {
 public:
     explicit MyMessage (const ChangeEntry& changeEntry)
         : kind (myMessageChange), entry (changeEntry)
+    {
+    }
+
+    /** Fetches what waits in mailbox when it is handled. */
+    explicit MyMessage (std::shared_ptr<ChangeMailbox> changes)
+        : kind (myMessageChanges), mailbox (std::move (changes))
     {
     }
 
@@ -33,8 +43,23 @@ public:
     {
     }
 
+    /** Hands fn every change entry the message brings, oldest first: its own entry, or those
+        waiting in its mailbox. These are taken one at a time, so a message loop that fn runs (a
+        modal box) hands the later ones to the next message in their turn, never ahead of the
+        rest of this one. */
+    template <typename Fn>
+    void forEachChange (Fn&& fn) const
+    {
+        if (kind == myMessageChange)
+            fn (entry);
+        else if (kind == myMessageChanges && mailbox != nullptr)
+            for (ChangeEntry next; mailbox->take (next);)
+                fn (next);
+    }
+
     MyMessageKind kind;
     ChangeEntry entry;
+    std::shared_ptr<ChangeMailbox> mailbox;
     std::vector<char> data;
     juce::String senderAddress;
     int senderPort = 0;
