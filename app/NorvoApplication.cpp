@@ -8,6 +8,7 @@
 #include "ToolWindows.h"
 
 #include "controls/WindowFunctions.h"
+#include "model/mixer/MixerTree.h"
 #include "resources/Images.h"
 #include "views/FaderSection.h"
 #include "views/MainSection.h"
@@ -46,6 +47,10 @@ void NorvoApplication::initialise (const juce::String& commandLine)
     auto pictures = FaderSection::picturesOfFirstPaint();
     pictures.addArray (MainSection::picturesOfFirstPaint());
     Images::decodeInBackground (pictures);
+
+    // And the parameter trees, which the content takes once it has made its look and feel and
+    // the link.
+    startBuildingTrees();
 
     // The views open the shell's tool windows through the window functions.
     installToolWindowFunctions (true);

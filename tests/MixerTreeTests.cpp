@@ -173,3 +173,15 @@ TEST (MixerTree, MatchesGoldenDump)
     const auto actual = dumpTree (mixerTreeTree());
     expectMatchesGolden (actual, "mixer.golden");
 }
+
+TEST (MixerTree, TreesBuiltAheadOnAThreadOfTheirOwnAreTheSame)
+{
+    startBuildingTrees();
+    createTrees();
+
+    expectMatchesGolden (dumpTree (*mixerTree), "mixer.golden");
+    EXPECT_EQ (linkConfigSwitches.fdrmute, at ("/config/linkcfg/fdrmute"));
+    ASSERT_NE (localTree, nullptr);
+    EXPECT_NE (localTree->setup, nullptr);
+    EXPECT_FALSE (juce::String (localTree->setup->path).isEmpty());
+}

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstring>
+#include <future>
 
 Croot* mixerTree = nullptr;
 std::atomic<int> currentModelClass { 1 };
@@ -98,17 +99,53 @@ Croot::Croot() : Cnode ("/", kindRoot, 0)
     localPrefs = add<Clocalprefs>();
 }
 
+namespace
+{
+    struct Trees
+    {
+        std::unique_ptr<Croot> mixer;
+        std::unique_ptr<Clocal> local;
+    };
+
+    /** Builds both trees with their paths. It reads and writes nothing outside them, so it may
+        run on any thread. */
+    Trees buildTrees()
+    {
+        Trees trees;
+        trees.mixer = std::make_unique<Croot>();
+        trees.mixer->buildPaths();
+        trees.local = createLocalTree (trees.mixer->prefs->midiconfig, std::make_unique<Cprefs>());
+        return trees;
+    }
+
+    std::future<Trees>& treesBeingBuilt()
+    {
+        static std::future<Trees> building;
+        return building;
+    }
+}
+
+void startBuildingTrees()
+{
+    auto& building = treesBeingBuilt();
+
+    if (! building.valid())
+        building = std::async (std::launch::async, buildTrees);
+}
+
 void createTrees()
 {
     // Both trees live for the whole run, like the process-wide pointers that reach them.
     static std::unique_ptr<Croot> mixer;
     static std::unique_ptr<Clocal> local;
 
-    mixer = std::make_unique<Croot>();
-    mixer->buildPaths();
+    auto& building = treesBeingBuilt();
+    auto trees = building.valid() ? building.get() : buildTrees();
+
+    mixer = std::move (trees.mixer);
     mixerTree = mixer.get();
     wireLinkConfigSwitches (*mixerTree->config);
 
-    local = createLocalTree (mixerTree->prefs->midiconfig, std::make_unique<Cprefs>());
+    local = std::move (trees.local);
     localTree = local.get();
 }

@@ -61,3 +61,8 @@ extern Croot* mixerTree;
 /** Builds the mixer tree and the local tree with their paths, sets mixerTree and localTree,
     and points the stereo-link copy at "/config/linkcfg". The trees live until the process ends. */
 void createTrees();
+
+/** Starts building the two trees on a thread of their own, for the next createTrees to take
+    instead of building them then. The program starts it before its window, while the display
+    opens (tens of milliseconds in which the message thread mostly waits). */
+void startBuildingTrees();
