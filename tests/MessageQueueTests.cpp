@@ -225,7 +225,9 @@ TEST (MessageQueueDelivery, ChangesKeepTheirOrderWhenAHandlerRunsAMessageLoop)
     queue.drain();
 
     // At the second entry, more changes arrive and a nested loop runs (a modal box), while the
-    // third waits: nothing the nested loop hands on may pass it.
+    // third waits: the nested loop gets them all, and none passes the third.
+    bool allInTheNestedLoop = false;
+
     listener.onEntry = [&] (const ChangeEntry& e)
     {
         if (e.index != 1)
@@ -235,10 +237,11 @@ TEST (MessageQueueDelivery, ChangesKeepTheirOrderWhenAHandlerRunsAMessageLoop)
             queue.post (makeEntry (changeMeter, 1, i), false);
 
         queue.drain();
-        pumpUntil ([&] { return listener.indices.size() == 8; }, 200);
+        allInTheNestedLoop = pumpUntil ([&] { return listener.indices.size() == 8; });
     };
 
     ASSERT_TRUE (pumpUntil ([&] { return listener.indices.size() == 8; }));
+    EXPECT_TRUE (allInTheNestedLoop);
     EXPECT_EQ (listener.indices, (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7 }));
 }
 

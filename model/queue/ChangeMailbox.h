@@ -4,22 +4,33 @@
 
 #include <deque>
 #include <mutex>
+#include <utility>
 
 /** Change entries on their way from the queue thread to the message thread.
 
-    The queue thread adds every entry it delivers; only the entry that finds the mailbox empty
-    asks for a message to be posted, and that message takes the entries one by one until none
+    The queue thread adds every entry it delivers; an entry asks for a message to be posted only
+    when none is waiting to be handled, and that message takes the entries one by one until none
     is left. A burst of changes (a settings load, a transfer) so costs one message, not one per
-    entry, and no entry waits longer than it would have: the message is posted with the first. */
+    entry, and no entry waits longer than it would have: the message is posted with the first.
+    Once a message is being handled, the next entry posts another, so a message loop run from a
+    handler (a modal box) still gets the changes that follow, in their order. */
 class ChangeMailbox
 {
 public:
-    /** Adds entry; true when the mailbox was empty, so a message must go to fetch it. */
+    /** Adds entry; true when no message waits to fetch it, so one must be posted. */
     bool add (const ChangeEntry& entry)
     {
         const std::lock_guard<std::mutex> guard (lock);
         waiting.push_back (entry);
-        return waiting.size() == 1;
+        return ! std::exchange (fetchPosted, true);
+    }
+
+    /** Called as a message starts fetching: entries added from now on post a message of their
+        own. */
+    void startFetching()
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        fetchPosted = false;
     }
 
     /** Takes the oldest entry; false when none waits. */
@@ -38,4 +49,5 @@ public:
 private:
     std::mutex lock;
     std::deque<ChangeEntry> waiting;
+    bool fetchPosted = false;
 };

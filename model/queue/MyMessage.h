@@ -45,16 +45,20 @@ public:
 
     /** Hands fn every change entry the message brings, oldest first: its own entry, or those
         waiting in its mailbox. These are taken one at a time, so a message loop that fn runs (a
-        modal box) hands the later ones to the next message in their turn, never ahead of the
-        rest of this one. */
+        modal box) hands the later ones on through the next message in their turn, never ahead
+        of the rest of this one. */
     template <typename Fn>
     void forEachChange (Fn&& fn) const
     {
         if (kind == myMessageChange)
             fn (entry);
         else if (kind == myMessageChanges && mailbox != nullptr)
+        {
+            mailbox->startFetching();
+
             for (ChangeEntry next; mailbox->take (next);)
                 fn (next);
+        }
     }
 
     MyMessageKind kind;
