@@ -12,6 +12,7 @@
 #include "ToolWindows.h"
 #include "setup/files/PresetStore.h"
 
+#include "controls/meters/FrameRepaint.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/UdpConnection.h"
@@ -280,6 +281,30 @@ void MainContentComponent::handleMessage (const juce::Message& message)
 {
     if (const auto* received = dynamic_cast<const MyMessage*> (&message))
         received->forEachChange ([this] (const ChangeEntry& entry) { fanOut.dispatch (entry); });
+}
+
+void MainContentComponent::parentHierarchyChanged()
+{
+    // On the screen, the window's display frames take the meter values; off it, the link hands
+    // them on in messages of their own.
+    if (link != nullptr)
+        link->setMetersTakenAtFrames (getPeer() != nullptr);
+}
+
+void MainContentComponent::takeMetersAtFrame()
+{
+    if (link == nullptr)
+        return;
+
+    const bool came = link->takeMeters ([this] (int bank, const MeterValue* values, int count)
+    {
+        if (OscSub::storeMeterBank (bank, values, count))
+            fanOut.dispatch (meterBankEntry (bank));
+    });
+
+    // The rows the values moved are asked for now, so this frame paints them.
+    if (came)
+        FrameRepaint::flushAll();
 }
 
 void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster*)

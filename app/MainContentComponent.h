@@ -57,6 +57,7 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+    void parentHierarchyChanged() override;
 
     // The application commands of the command table; the main window registers them.
     juce::ApplicationCommandTarget* getNextCommandTarget() override;
@@ -85,6 +86,7 @@ private:
     };
 
     void buildViewArea();
+    void takeMetersAtFrame();
     void stopThreads();
     void deletePagesAndLink();
 
@@ -101,6 +103,10 @@ private:
     std::unique_ptr<EffectsContext> effects;   // outlives every view below that uses it
 
     ChangeFanOut fanOut { *this };
+
+    // The meter values that came are taken at each display frame of the window that shows
+    // this content, and the meters they move painted in that frame.
+    juce::VBlankAttachment meterFrames { this, [this] { takeMetersAtFrame(); } };
 
     // Destroyed last declared first, after the destructor has deleted the pages and the link.
     std::unique_ptr<KeymapComponent> keymapComponent;

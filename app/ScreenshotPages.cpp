@@ -602,7 +602,7 @@ namespace
             {
                 auto* values = meterBankValues (bank);
                 any = any || std::any_of (values, values + MeterBankSizes[bank], [] (MeterValue v) { return v != 0; });
-                deliver (ChangeEntry::fromHead ((uint32_t) changeMeter | (1u << 8) | ((uint32_t) bank << 16), values));
+                deliver (meterBankEntry (bank));
             }
 
             if (any && osc::LinkState::isConnected())
@@ -816,7 +816,7 @@ namespace
             for (const auto& [n, value] : values)
                 meterBankValues (3)[n] = value;
 
-            const auto entry = ChangeEntry::fromHead ((uint32_t) changeMeter | (1u << 8) | (3u << 16), meterBankValues (3));
+            const auto entry = meterBankEntry (3);
 
             for (int i = 0; i < 8; ++i)
                 editor->handleMessage (entry);

@@ -166,7 +166,22 @@ namespace osc
     {
         const auto* received = dynamic_cast<const MyMessage*> (&incoming);
 
-        if (received == nullptr || received->kind != myMessageDatagram)
+        if (received == nullptr)
+            return;
+
+        // No frame takes the meters: they go to the views as messages of their own.
+        if (received->kind == myMessageMeters)
+        {
+            takeMeters ([] (int bank, const MeterValue* values, int count)
+            {
+                if (oscSub != nullptr)
+                    oscSub->postMeterBank (bank, values, count);
+            });
+
+            return;
+        }
+
+        if (received->kind != myMessageDatagram)
             return;
 
         const char* datagram = received->data.data();
@@ -194,11 +209,12 @@ namespace osc
         // pending request answered, straight from the receive thread: through the message
         // thread each reply would wait behind whatever that thread is doing (the views' work on
         // the replies before it among it), and the transfer waits for every reply. The queue
-        // gets them in the order they came. Meters (the message thread owns their banks) and
-        // everything that comes while not connected still go the message thread's way. The
-        // acquire pairs with connect's store: the trees and the queue were set up before it.
+        // gets them in the order they came. Meter packets wait in the meter inbox for the
+        // message thread, which owns their banks. Everything that comes while not connected
+        // still goes the message thread's way. The acquire pairs with connect's store: the trees
+        // and the queue were set up before it.
         if (! connected.load (std::memory_order_acquire)
-            || (datagram[0] != '/' && std::strncmp (datagram, "node", 4) != 0))
+            || (datagram[0] != '/' && std::strncmp (datagram, "node", 4) != 0 && std::strncmp (datagram, "meters/", 7) != 0))
             return false;
 
         if (isWellFormedOscMessage (datagram, length) && isFromMixer (sender, senderPort))
@@ -233,7 +249,7 @@ namespace osc
         }
         else if (std::strncmp (datagram, "meters/", 7) == 0)
         {
-            handleMeterDatagram (datagram, length);
+            receiveMeters (datagram, length);
         }
         else if (std::strncmp (datagram, "node", 4) == 0)
         {
@@ -241,17 +257,36 @@ namespace osc
         }
     }
 
-    void OscCom::handleMeterDatagram (const char* datagram, int32_t length)
+    void OscCom::receiveMeters (const char* datagram, int32_t length)
     {
-        const auto meters = readMeterDatagram (datagram, length);
+        // postMessage takes over the message: the framework deletes it after delivery.
+        if (meterInbox.put (readMeterDatagram (datagram, length)))
+            postMessage (new MyMessage (myMessageMeters));
+    }
 
-        if (! meters.hasOneBlob || oscSub == nullptr)
-            return;
+    bool OscCom::takeMeters (const MeterDelivery& deliver)
+    {
+        MeterInbox::Taken taken;
 
-        oscSub->touchReceiveTime();
+        // Values read before the link went down stay out of the banks it cleared.
+        if (! meterInbox.take (taken) || ! isConnected() || oscSub == nullptr)
+            return false;
 
-        if (meters.accepted)
-            oscSub->postMeterBank (meters.bank, meters.values, meters.count);
+        if (taken.packetArrived)
+            oscSub->touchReceiveTime();
+
+        for (int bank = 0; bank < meterBankCount; ++bank)
+            if ((taken.banks & (1u << bank)) != 0)
+                deliver (bank, taken.values + 100 * bank, MeterBankSizes[bank]);
+
+        return taken.banks != 0;
+    }
+
+    void OscCom::setMetersTakenAtFrames (bool taken)
+    {
+        // Values left waiting for a frame that no longer comes go as a message.
+        if (meterInbox.setTakenAtFrames (taken))
+            postMessage (new MyMessage (myMessageMeters));
     }
 
     void OscCom::handleNodeReply (const char* datagram, int32_t length)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MeterInbox.h"
 #include "model/queue/LinkState.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -7,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,10 +36,10 @@ namespace osc
     };
 
     /** The link controller between the node tree and the mixer: owns the UDP connection,
-        dispatches every received datagram (the connected mixer's parameter messages and node lines on
-        the receive thread, everything else on the message thread), holds the connected flag and
-        the pending request, connects and disconnects, and runs the full state transfer on its
-        own thread behind the progress window "Transferring parameters...". */
+        dispatches every received datagram (the connected mixer's parameter messages, node lines
+        and meter packets on the receive thread, everything else on the message thread), holds
+        the connected flag and the pending request, connects and disconnects, and runs the full
+        state transfer on its own thread behind the progress window "Transferring parameters...". */
     class OscCom : public juce::ThreadWithProgressWindow,
                    public juce::MessageListener,
                    public LinkState
@@ -57,6 +59,19 @@ namespace osc
 
         /** Sends the pending request again; callers hold pendingRequestLock. */
         void resendPending();
+
+        /** Takes a bank's values that came: the bank, its values and their count. */
+        using MeterDelivery = std::function<void (int bank, const MeterValue* values, int count)>;
+
+        /** Hands deliver each bank whose values came since the last call, the latest of them,
+            noting the packets for the lost-link watch; nothing while not connected. False when no
+            bank came. Message thread only. */
+        bool takeMeters (const MeterDelivery& deliver);
+
+        /** Whether the main window's display frames call takeMeters from now on. While they do
+            not, a packet asks for a message that has the subscriptions post the banks to their
+            target. Message thread only. */
+        void setMetersTakenAtFrames (bool taken);
 
         /** Tells the receive thread that replies come back to back (the transfer's queries), so
             it looks for each a moment before it sleeps. Any thread. */
@@ -98,12 +113,13 @@ namespace osc
         void dispatchFromMixer (const char* datagram, int32_t length);
         bool isFromMixer (const juce::String& senderAddress, int senderPort) const;
         void dispatchWhileDisconnected (const char* datagram, int32_t length, const MyMessage& received);
-        void handleMeterDatagram (const char* datagram, int32_t length);
+        void receiveMeters (const char* datagram, int32_t length);
         void handleNodeReply (const char* datagram, int32_t length);
         void decideSynchronisation();
         void answerPendingRequest (const char* path, size_t length);
 
         ConnectionHandler* page;
+        MeterInbox meterInbox;      // before the connection, whose receive thread fills it
         std::unique_ptr<UdpConnection> connection;
         juce::String mixerAddress;             // written on the message thread under addressLock
         juce::CriticalSection addressLock;     // the receive thread reads the address too

@@ -144,9 +144,7 @@ namespace
     void postMeterEntry (int bank)
     {
         if (messageQueue != nullptr)
-            messageQueue->post (ChangeEntry::fromHead ((uint32_t) changeMeter | (1u << 8) | ((uint32_t) bank << 16),
-                                                       meterBankValues (bank)),
-                                false);
+            messageQueue->post (meterBankEntry (bank), false);
     }
 }
 
@@ -473,17 +471,25 @@ void OscSub::touchReceiveTime()       { lastMeterPacket = clock(); }
 void OscSub::resetReceiveTime()       { lastMeterPacket = 0; }
 void OscSub::resetStatusRefreshStamp() { statusRefreshStamp = 0; }
 
-void OscSub::postMeterBank (int bank, const MeterValue* values, int count)
+bool OscSub::storeMeterBank (int bank, const MeterValue* values, int count)
 {
     if (! isBank (bank) || values == nullptr || count != MeterBankSizes[bank])
-        return;
+        return false;
 
     std::memcpy (meterBankValues (bank), values, sizeof (MeterValue) * (size_t) count);
+    return true;
+}
 
+void OscSub::postMeterBank (int bank, const MeterValue* values, int count)
+{
     // postMessage takes over the message: the framework deletes it after delivery.
-    if (target != nullptr)
-        target->postMessage (new MyMessage (ChangeEntry::fromHead ((uint32_t) changeMeter | (1u << 8) | ((uint32_t) bank << 16),
-                                                                   meterBankValues (bank))));
+    if (storeMeterBank (bank, values, count) && target != nullptr)
+        target->postMessage (new MyMessage (meterBankEntry (bank)));
+}
+
+ChangeEntry meterBankEntry (int bank)
+{
+    return ChangeEntry::fromHead ((uint32_t) changeMeter | (1u << 8) | ((uint32_t) bank << 16), meterBankValues (bank));
 }
 
 //==============================================================================

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MeterBank.h"
+#include "model/queue/ChangeEntry.h"
 
 #include <juce_events/juce_events.h>
 
@@ -66,7 +67,11 @@ public:
     /** Set to 0 when a mixer answered "/xinfo". */
     void resetStatusRefreshStamp();
 
-    /** Copies count values into bank and posts ('M', 1, bank) to the target when bank and count fit. */
+    /** Copies count values into bank when bank and count fit; false when they do not.
+        Message thread only. */
+    static bool storeMeterBank (int bank, const MeterValue* values, int count);
+
+    /** Stores the values as storeMeterBank does and posts meterBankEntry (bank) to the target. */
     void postMeterBank (int bank, const MeterValue* values, int count);
 
     /** Serialises the subscription work of this thread against the link (taken before
@@ -105,6 +110,9 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OscSub)
 };
+
+/** The entry that tells the views bank's values changed: ('M', 1, bank), the bank's values. */
+ChangeEntry meterBankEntry (int bank);
 
 /** The one subscription thread; null until the main component has created it. */
 extern OscSub* oscSub;

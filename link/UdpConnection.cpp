@@ -5,7 +5,10 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -226,18 +229,38 @@ void UdpConnection::run()
         if ((waits[0].revents & POLLIN) == 0)
             continue;
 
-        juce::String senderAddress;
-        int senderPort = 0;
-        const int length = s->read (buffer.data(), (int) buffer.size(), false, senderAddress, senderPort);
+        // Every datagram that waits is taken before the next wait: the mixer's meter banks come
+        // in bursts. A failed read (nothing more waiting, or an error the next wait reports)
+        // ends the round.
+        while (! threadShouldExit())
+        {
+            sockaddr_in sender {};
+            socklen_t senderLength = sizeof (sender);
+            const auto length = ::recvfrom (s->getRawSocketHandle(), buffer.data(), buffer.size(), MSG_DONTWAIT,
+                                            reinterpret_cast<sockaddr*> (&sender), &senderLength);
 
-        if (length < 1 || length > maxDatagramSize || length % 4 != 0)
-            continue;
+            if (length < 0)
+            {
+                if (errno == EINTR)
+                    continue;
 
-        if (taker != nullptr && taker (buffer.data(), length, senderAddress, senderPort))
-            continue;
+                break;
+            }
 
-        // postMessage takes over the message: the framework deletes it after delivery.
-        if (posting && target != nullptr)
-            target->postMessage (new MyMessage (buffer.data(), length, senderAddress, senderPort));
+            if (length < 1 || length > maxDatagramSize || length % 4 != 0)
+                continue;
+
+            char senderText[INET_ADDRSTRLEN] = {};
+            ::inet_ntop (AF_INET, &sender.sin_addr, senderText, sizeof (senderText));
+            const auto senderAddress = juce::String::fromUTF8 (senderText);
+            const int senderPort = ntohs (sender.sin_port);
+
+            if (taker != nullptr && taker (buffer.data(), (int32_t) length, senderAddress, senderPort))
+                continue;
+
+            // postMessage takes over the message: the framework deletes it after delivery.
+            if (posting && target != nullptr)
+                target->postMessage (new MyMessage (buffer.data(), (int) length, senderAddress, senderPort));
+        }
     }
 }

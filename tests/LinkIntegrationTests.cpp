@@ -301,6 +301,53 @@ TEST_F (LinkIntegrationWindowTest, SubscribedMeterBlobsReachTheMeterBankAndTheGu
 }
 
 //==============================================================================
+TEST_F (LinkIntegrationWindowTest, ConcurrentWhileFramesTakeTheMetersNoMessageIsPostedAndAFallenLinksStayOut)
+{
+    goOnline (0);
+    const auto streamed = levels (100, -3000);
+    mixer.setMeterValues (4, streamed);
+
+    std::vector<MeterValue> taken;
+    const auto frame = [&]
+    {
+        return com.takeMeters ([&] (int bank, const MeterValue* values, int count)
+        {
+            if (bank == 4)
+                taken.assign (values, values + count);
+        });
+    };
+
+    // Display frames take the stream's latest values; the views hear of none otherwise.
+    com.setMetersTakenAtFrames (true);
+    sub.subscribeMeterBank (4);
+    ASSERT_TRUE (pumpUntil ([&] { frame(); return ! taken.empty(); }));
+    EXPECT_EQ (taken, streamed);
+    syncWithMixer();
+    ASSERT_TRUE (gui.catchUp());
+    EXPECT_FALSE (gui.has ([] (const auto& e) { return e.kind == changeMeter; }));
+
+    // Once the frames stop, what waits and what follows reach the views as messages.
+    com.setMetersTakenAtFrames (false);
+    ASSERT_TRUE (pumpUntil ([&] { return gui.has ([] (const auto& e) { return isMeterPost (e, 4); }); }));
+    EXPECT_EQ (bankValues (4), streamed);
+
+    // Packets that came before the link went down reach neither a frame nor the views.
+    com.setMetersTakenAtFrames (true);
+    juce::Thread::sleep (100);     // two of the stream's intervals: values wait for a frame
+    syncWithMixer();
+    com.disconnect();
+    taken.clear();
+    gui.entries.clear();
+
+    EXPECT_FALSE (frame());
+    com.setMetersTakenAtFrames (false);
+    ASSERT_TRUE (gui.catchUp());
+    EXPECT_TRUE (taken.empty());
+    EXPECT_FALSE (gui.has ([] (const auto& e) { return isMeterPost (e, 4); }));
+    EXPECT_EQ (bankValues (4), std::vector<MeterValue> ((size_t) MeterBankSizes[4], 0));
+}
+
+//==============================================================================
 TEST_F (LinkIntegrationWindowTest, ConcurrentLostLinkDisconnectsAndAsks)
 {
     // "Try reconnect" starts a new search and leaves a running transfer alone (with the link

@@ -9,6 +9,7 @@
 #include "tests/support/Pump.h"
 #include "tests/support/RecordingWindowFunctions.h"
 #include "tests/support/RepaintRecorder.h"
+#include "tests/support/Scopes.h"
 
 #include "app/DefaultLookAndFeel.h"
 #include "app/MainContentComponent.h"
@@ -586,6 +587,41 @@ TEST_F (MainContentWindowTest, AStatusEntryThatChangesNothingShownRepaintsNothin
         EXPECT_EQ (region.intersects (sectionBounds), step.redrawn);
         EXPECT_EQ (content.getMainSection().snapshotName.isVisible(), step.connected);
         EXPECT_EQ (window.getName().endsWith ("[Device: (Not Connected)]"), ! step.connected);
+    }
+
+    window.removeFromDesktop();
+    window.removeChildComponent (&content);
+}
+
+// On the desktop, the meter packets the mixer streams are taken at the window's display frames
+// and reach the views and the banks from there.
+TEST_F (MainContentWindowTest, MeterPacketsFromTheMixerReachTheViewsAtTheWindowsFrames)
+{
+    FakeMixer mixer;
+    ASSERT_TRUE (mixer.startOnFreeAddress());
+    const std::vector<int16_t> streamed ((size_t) MeterBankSizes[1], -2000);
+    mixer.setMeterValues (1, streamed);
+
+    MainContentComponent content;
+    Deliveries deliveries (content);
+    ASSERT_TRUE (deliveries.waitForTheStart());
+
+    juce::Component window;
+    window.setBounds (0, 0, 1154, 712);
+    window.addAndMakeVisible (content);
+    window.addToDesktop (0);
+    window.setVisible (true);
+
+    oscCom->setMixerAddress (mixer.getAddress().toRawUTF8());
+    mixer.setClient ("127.0.0.1", udpConnection->getLocalPort());
+
+    {
+        ConnectedScope link;
+        oscSub->subscribeMeterBank (1);
+
+        ASSERT_TRUE (pumpUntil ([&] { return deliveries.reached ("MainSection", meterBank (1)); }));
+        EXPECT_EQ (std::vector<MeterValue> (meterBankValues (1), meterBankValues (1) + MeterBankSizes[1]), streamed);
+        oscSub->unsubscribeMeterBank (1);
     }
 
     window.removeFromDesktop();

@@ -530,10 +530,10 @@ TEST_F (OscComWindowTest, OnlyTheMixersOwnPortIsHeard)
     for (const auto& datagram : datagrams)
         ASSERT_TRUE (neighbour.send (datagram));
 
-    // The meter message goes the message thread's way; the others are judged on the receive
-    // thread, which reads them before the mixer's marker that follows them.
-    ASSERT_TRUE (pumpUntil ([&] { return com.countHeardFrom (neighbour.getPort()) == 1; }));
+    // Each is judged on the receive thread, which reads them before the mixer's marker that
+    // follows them; none goes on to the message thread.
     syncWithMixer (mixer);
+    EXPECT_EQ (com.countHeardFrom (neighbour.getPort()), 0);
 
     EXPECT_EQ (queuedAddresses(), (std::vector<std::string> { "/marker" }));
     EXPECT_EQ (countQueued ((char) changeTextJob), 0);

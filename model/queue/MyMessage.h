@@ -14,7 +14,8 @@ enum MyMessageKind
 {
     myMessageChange = 0,    // one ChangeEntry
     myMessageChanges = 1,   // the entries waiting in a mailbox
-    myMessageDatagram = 3   // one received datagram
+    myMessageDatagram = 3,  // one received datagram
+    myMessageMeters = 4     // meter values wait in the link's inbox
 };
 
 /** A framework message that carries a change entry, the entries of a mailbox or a datagram to
@@ -31,6 +32,12 @@ public:
     /** Fetches what waits in mailbox when it is handled. */
     explicit MyMessage (std::shared_ptr<ChangeMailbox> changes)
         : kind (myMessageChanges), mailbox (std::move (changes))
+    {
+    }
+
+    /** A message that carries nothing but what it says. */
+    explicit MyMessage (MyMessageKind bare)
+        : kind (bare)
     {
     }
 
