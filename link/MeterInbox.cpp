@@ -9,7 +9,6 @@ bool MeterInbox::put (const MeterDatagram& meters)
         return false;
 
     const std::lock_guard<std::mutex> guard (lock);
-    anything = true;
     packetArrived = true;
 
     if (meters.accepted)
@@ -33,10 +32,9 @@ bool MeterInbox::take (Taken& taken)
     // taken, and the next packet may ask again.
     messageAsked = false;
 
-    if (! std::exchange (anything, false))
+    if (! std::exchange (packetArrived, false))
         return false;
 
-    taken.packetArrived = std::exchange (packetArrived, false);
     taken.banks = std::exchange (banks, 0u);
 
     for (int bank = 0; bank < meterBankCount; ++bank)
@@ -51,7 +49,7 @@ bool MeterInbox::setTakenAtFrames (bool taken)
     const std::lock_guard<std::mutex> guard (lock);
     takenAtFrames = taken;
 
-    if (taken || ! anything || messageAsked)
+    if (taken || ! packetArrived || messageAsked)
         return false;
 
     messageAsked = true;
@@ -61,7 +59,6 @@ bool MeterInbox::setTakenAtFrames (bool taken)
 void MeterInbox::discard()
 {
     const std::lock_guard<std::mutex> guard (lock);
-    anything = false;
     packetArrived = false;
     banks = 0;
 }

@@ -17,11 +17,9 @@
 class MeterInbox
 {
 public:
-    /** What waited: whether a packet with one blob came (accepted or not), and the banks
-        whose values came, with those values at the banks' places. */
+    /** The banks whose values came, with those values at the banks' places. */
     struct Taken
     {
-        bool packetArrived = false;
         uint32_t banks = 0;     // bit n: bank n
         MeterValue values[1000];
     };
@@ -30,7 +28,8 @@ public:
         the message thread to take it. */
     bool put (const MeterDatagram& meters);
 
-    /** Message thread: moves everything waiting into taken; false when nothing waited. */
+    /** Message thread: moves everything waiting into taken; false when no packet with one blob
+        (accepted or not) came since the last take. */
     bool take (Taken& taken);
 
     /** Whether display frames take the values from now on (no packet asks for a message);
@@ -45,8 +44,7 @@ private:
     std::mutex lock;
     bool takenAtFrames = false;
     bool messageAsked = false;
-    bool anything = false;      // a packet came since the last take
-    bool packetArrived = false;
+    bool packetArrived = false;     // a packet came since the last take
     uint32_t banks = 0;
     MeterValue values[1000] = {};
 };

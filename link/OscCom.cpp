@@ -272,8 +272,7 @@ namespace osc
         if (! meterInbox.take (taken) || ! isConnected() || oscSub == nullptr)
             return false;
 
-        if (taken.packetArrived)
-            oscSub->touchReceiveTime();
+        oscSub->touchReceiveTime();
 
         for (int bank = 0; bank < meterBankCount; ++bank)
             if ((taken.banks & (1u << bank)) != 0)

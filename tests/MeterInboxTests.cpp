@@ -65,7 +65,6 @@ TEST (MeterInbox, EachBankKeepsItsLatestValuesAndAPacketWithoutValuesIsStillASig
     inbox.put (packet (1, 200));
 
     ASSERT_TRUE (inbox.take (taken));
-    EXPECT_TRUE (taken.packetArrived);
     EXPECT_EQ (taken.banks, (1u << 1) | (1u << 3));
     const auto bank1 = valuesOf (taken, 1);
     EXPECT_EQ (bank1.front(), 200);
@@ -78,7 +77,6 @@ TEST (MeterInbox, EachBankKeepsItsLatestValuesAndAPacketWithoutValuesIsStillASig
     refused.accepted = false;
     inbox.put (refused);
     ASSERT_TRUE (inbox.take (taken));
-    EXPECT_TRUE (taken.packetArrived);
     EXPECT_EQ (taken.banks, 0u);
 
     // Not a meter packet at all, and packets forgotten: nothing waits, and once the message
