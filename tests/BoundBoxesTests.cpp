@@ -337,3 +337,54 @@ TEST (DisplayText, BytesOfAnyKindBecomeShowableText)
         EXPECT_EQ (displayTextFromBytes (c.bytes, c.length), juce::String (c.shown));
     }
 }
+
+TEST (BoundTextBox, TheFrameworksEditorExistsOnlyWhileTheFieldIsEdited)
+{
+    // The framework's editor polls the pointer for as long as it exists: a field makes one for
+    // an edit and lets it go when the edit ends, keeping what was typed.
+    ControlHarness bench;
+    juce::Component top;
+    top.setBounds (0, 0, 200, 60);
+    auto& box = bench.add<xTextbox> ({ 0, 0, 120, 20 });
+    juce::TextButton elsewhere;
+    top.addAndMakeVisible (box);
+    top.addAndMakeVisible (elsewhere);
+    elsewhere.setBounds (0, 30, 120, 20);
+    elsewhere.setWantsKeyboardFocus (true);
+    auto* name = bench.param ("/ch/01/config/name");
+    box.setParam (name);
+    bench.takePosted();
+
+    const auto editors = [&box]
+    {
+        int count = 0;
+
+        for (auto* child : box.getChildren())
+            count += dynamic_cast<juce::TextEditor*> (child) != nullptr ? 1 : 0;
+
+        return count;
+    };
+
+    EXPECT_FALSE (box.isBeingEdited());
+    EXPECT_EQ (editors(), 0);
+
+    top.addToDesktop (0);
+    top.setVisible (true);
+    box.grabKeyboardFocus();
+    gestures::settle();
+    ASSERT_TRUE (box.isBeingEdited());
+    EXPECT_EQ (editors(), 1);
+    EXPECT_FALSE (box.hasKeyboardFocus (false)) << "the focus went on into the editor";
+    EXPECT_TRUE (box.hasKeyboardFocus (true));
+
+    gestures::type (*box.getChildren().getFirst(), "Snare");
+    elsewhere.grabKeyboardFocus();
+    gestures::settle();
+
+    EXPECT_FALSE (box.isBeingEdited());
+    EXPECT_EQ (editors(), 0);
+    EXPECT_EQ (box.getText(), "Snare");
+    EXPECT_EQ (utf8 (name->getString()), "Snare");
+    EXPECT_EQ (bench.takePosted().size(), 1u);
+    top.removeFromDesktop();
+}

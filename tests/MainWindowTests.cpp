@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -371,4 +372,21 @@ TEST_F (MainWindowWindowTest, TheWindowIsMappedOnceAtItsFinalPlaceAndSize)
         window.reset();
         commandManager.reset();
     }
+}
+
+TEST_F (MainWindowWindowTest, TheOpenWindowHoldsNoFrameworkTextEditor)
+{
+    // Each one would poll the pointer ten times a second for as long as the window is open.
+    open();
+    std::function<int (juce::Component&)> editorsIn = [&editorsIn] (juce::Component& c)
+    {
+        int count = dynamic_cast<juce::TextEditor*> (&c) != nullptr ? 1 : 0;
+
+        for (auto* child : c.getChildren())
+            count += editorsIn (*child);
+
+        return count;
+    };
+
+    EXPECT_EQ (editorsIn (*window), 0);
 }
