@@ -555,6 +555,9 @@ void xTextbox::textEditorReturnKeyPressed (juce::TextEditor&)
 {
     commit();
     setHighlightedRegion ({ 0, getTotalNumChars() });
+
+    if (onReturnKey)
+        onReturnKey();
 }
 
 void xTextbox::textEditorEscapeKeyPressed (juce::TextEditor&)

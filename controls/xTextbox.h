@@ -4,6 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 
 /** A one-line field that shows its parameter's value text with its unit (" dB", " Hz", ...) and
@@ -97,6 +98,9 @@ public:
     void setHighlightedRegion (const juce::Range<int>& newSelection);
     juce::Range<int> getHighlightedRegion() const;
     void selectAll();
+
+    /** Called after a Return in the field has been handled (the value committed, all selected). */
+    std::function<void()> onReturnKey;
 
     /** Whether the framework's editor exists now (an edit is under way). */
     bool isBeingEdited() const noexcept { return editor != nullptr; }

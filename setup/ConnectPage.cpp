@@ -119,6 +119,11 @@ void ConnectPage::buildTable()
 
 void ConnectPage::buildControls()
 {
+    // The look of a plain framework editor: indents of 4, nothing selected as it takes the focus.
+    manualAddress.setName ("text editor");
+    manualAddress.setIndents (4, 4);
+    manualAddress.setSelectAllWhenFocused (false);
+    manualAddress.onReturnKey = [this] { manualAddressEntered(); };
     manualAddress.setTooltip ("\"xxx.xxx.xxx.xxx\"");
     manualAddress.setInputRestrictions (15, "0123456789.");
     manualAddress.setFont (juce::Font ("Arial", 16.0f, juce::Font::plain));
@@ -128,7 +133,6 @@ void ConnectPage::buildControls()
     manualAddress.setColour (juce::TextEditor::highlightColourId, juce::Colour (outline));
     manualAddress.setColour (juce::TextEditor::highlightedTextColourId, juce::Colour (accent));
     manualAddress.setColour (juce::CaretComponent::caretColourId, juce::Colour (accent));
-    manualAddress.addListener (this);
     addAndMakeVisible (manualAddress);
 
     struct Named { xButton* button; const char* text; };

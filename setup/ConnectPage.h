@@ -30,8 +30,7 @@ class ConnectPage : public juce::Component,
                     public osc::ConnectionHandler,
                     public juce::TableListBoxModel,
                     public juce::Button::Listener,
-                    public juce::ComboBox::Listener,
-                    public juce::TextEditor::Listener
+                    public juce::ComboBox::Listener
 {
 public:
     static constexpr int pageWidth = 596;
@@ -109,12 +108,12 @@ public:
 
     void buttonClicked (juce::Button* button) override;
     void comboBoxChanged (juce::ComboBox* box) override;
-    void textEditorReturnKeyPressed (juce::TextEditor& editor) override;
-    void textEditorFocusLost (juce::TextEditor& editor) override;
+    /** A Return in the address field points the link at the address typed, when it is one. */
+    void manualAddressEntered();
 
     //==============================================================================
     // The controls, by role, for tests and pictures.
-    juce::TextEditor manualAddress { "text editor" };
+    xTextbox manualAddress;
     xButton manualIpButton, rescanButton;
     juce::TableListBox table { "device list table", this };
     juce::Label computerHeading { "computer", "This Computer" };

@@ -257,11 +257,8 @@ void ConnectPage::comboBoxChanged (juce::ComboBox* box)
         prefs().xmodel->setIndex (offlineModel->getSelectedItemIndex() + 1);
 }
 
-void ConnectPage::textEditorReturnKeyPressed (juce::TextEditor& editor)
+void ConnectPage::manualAddressEntered()
 {
-    if (&editor != &manualAddress)
-        return;
-
     const auto text = manualAddress.getText();
 
     if (connectrules::isDottedQuad (text))
@@ -269,12 +266,6 @@ void ConnectPage::textEditorReturnKeyPressed (juce::TextEditor& editor)
             link->setMixerAddress (text.toRawUTF8());
 
     manualAddress.selectAll();
-}
-
-void ConnectPage::textEditorFocusLost (juce::TextEditor& editor)
-{
-    if (&editor == &manualAddress)
-        manualAddress.setCaretPosition (0);
 }
 
 //==============================================================================

@@ -7,9 +7,11 @@
 #include "setup/InterfaceTable.h"
 #include "setup/MixerDiscovery.h"
 
+#include "link/UdpConnection.h"
 #include "model/local/LocalSetup.h"
 #include "model/mixer/LocalPrefs.h"
 #include "tests/support/LinkRig.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/Pump.h"
 
 #include <gtest/gtest.h>
@@ -179,4 +181,26 @@ TEST_F (ConnectPageLinkTest, AnOldFirmwareIsRefusedAfterItsStatusReply)
     EXPECT_FALSE (osc::LinkState::isConnected());
     EXPECT_EQ (network().connect->getIndex(), 1);
     old.stop();
+}
+
+TEST_F (ConnectPageLinkTest, AnAddressTypedIntoTheFieldAndEnteredPointsTheLinkAtIt)
+{
+    ASSERT_TRUE (rig.mixer.startOnFreeAddress());
+    auto& field = page.manualAddress;
+
+    gestures::focus (field);
+    gestures::type (field, rig.mixer.getAddress());
+    gestures::pressReturn (field);
+    gestures::settle();
+    EXPECT_EQ (field.getHighlightedRegion(), juce::Range<int> (0, field.getTotalNumChars())) << "all selected, to type anew";
+
+    // What the link sends from now on goes there.
+    const auto marker = FakeMixer::buildMessage ("/marker", {});
+    ASSERT_TRUE (udpConnection->send (marker.data(), (int32_t) marker.size()));
+    EXPECT_TRUE (rig.mixer.waitForCount ("/marker", 1, 5000));
+
+    gestures::blur (field);
+    gestures::settle();
+    EXPECT_EQ (field.getText(), rig.mixer.getAddress());
+    EXPECT_FALSE (field.isBeingEdited());
 }
