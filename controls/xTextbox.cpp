@@ -423,8 +423,7 @@ bool xTextbox::keyPressed (const juce::KeyPress& key)
 
 void xTextbox::mouseDown (const juce::MouseEvent& e)
 {
-    // The click that gave the focus has made the editor; it goes on to the editor as the
-    // editor's own click would (which, selecting all when focused, keeps the selection).
+    // The click goes on to the editor as the editor's own click would.
     if (editor != nullptr && ! clickOpenedEditor)
         editor->mouseDown (e.getEventRelativeTo (editor.get()));
 }
@@ -511,7 +510,9 @@ juce::TextEditor& xTextbox::openEditor()
 
     // The editor takes the focus and the Tab order's place of the field meanwhile.
     setWantsKeyboardFocus (false);
-    clickOpenedEditor = juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown();
+    // A field that selects all as it takes the focus keeps that selection through the click
+    // that opened it; any other takes the click, which puts the caret where it was clicked.
+    clickOpenedEditor = selectAllWhenFocused && juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown();
     repaint();
     return *editor;
 }

@@ -154,7 +154,7 @@ private:
     bool selectAllWhenFocused = false;
     bool multiLine = false;
     bool popupMenuEnabled = true;
-    bool clickOpenedEditor = false;     // the click under way made the editor
+    bool clickOpenedEditor = false;     // the click under way made a select-all editor
     int maxTextLength = 0;
     juce::String allowedCharacters;
     juce::juce_wchar passwordCharacter = 0;
