@@ -182,6 +182,8 @@ void UdpConnection::run()
     // One byte more than the largest datagram taken, so that a longer one shows up as too long
     // instead of arriving cut to maxDatagramSize bytes.
     std::vector<char> buffer ((size_t) maxDatagramSize + 1);
+    in_addr lastSender {};
+    juce::String senderAddress;
 
     while (! threadShouldExit())
     {
@@ -250,9 +252,15 @@ void UdpConnection::run()
             if (length < 1 || length > maxDatagramSize || length % 4 != 0)
                 continue;
 
-            char senderText[INET_ADDRSTRLEN] = {};
-            ::inet_ntop (AF_INET, &sender.sin_addr, senderText, sizeof (senderText));
-            const auto senderAddress = juce::String::fromUTF8 (senderText);
+            // Nearly every datagram comes from the one mixer: its address is written out once.
+            if (senderAddress.isEmpty() || sender.sin_addr.s_addr != lastSender.s_addr)
+            {
+                char senderText[INET_ADDRSTRLEN] = {};
+                ::inet_ntop (AF_INET, &sender.sin_addr, senderText, sizeof (senderText));
+                senderAddress = juce::String::fromUTF8 (senderText);
+                lastSender = sender.sin_addr;
+            }
+
             const int senderPort = ntohs (sender.sin_port);
 
             if (taker != nullptr && taker (buffer.data(), (int32_t) length, senderAddress, senderPort))

@@ -67,10 +67,14 @@ TEST_F (UdpConnectionTest, DatagramsCarryTheirSender)
     ASSERT_TRUE (stranger.startOnFreeAddress());
     stranger.setClient ("127.0.0.1", connection.getLocalPort());
 
+    // The mixer's datagrams on either side of the stranger's: the sender is read from each one.
+    mixer.sendMessage ("/from/mixer", {});
+    ASSERT_TRUE (collector.waitFor ("/from/mixer", 1));
     stranger.sendMessage ("/from/stranger", {});
+    ASSERT_TRUE (collector.waitFor ("/from/stranger", 1));
     mixer.sendMessage ("/from/mixer", {});
 
-    ASSERT_TRUE (pumpUntil ([&] { return collector.received.size() >= 2; }));
+    ASSERT_TRUE (pumpUntil ([&] { return collector.received.size() >= 3; }));
 
     for (const auto& r : collector.received)
     {
