@@ -3,7 +3,8 @@
 // framework window of the same size measured in the same run. CPU of every thread of the process
 // but the fake mixer's, over 10 s windows, with the message loop blocking between messages as in
 // the program; once with the mixer's meters at rest and once with every value moving in every
-// packet. It opens windows and sockets: run it in a loopback-only namespace under a display, e.g.
+// packet. Three rounds, each its own floor and then the program; the figure is the median round.
+// It opens windows and sockets: run it in a loopback-only namespace under a display, e.g.
 //   unshare -rn sh -c 'ip link set lo up && xvfb-run -a build/release/bench/sonder-bench connected'
 
 #include "Bench.h"
@@ -17,12 +18,17 @@
 #include "model/mixer/MixerTree.h"
 #include "tests/support/FakeMixer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace
 {
+    constexpr int roundCount = 3;
+
 
     /** The reference: a framework window as large as the program's, native title bar, nothing in it. */
     double measureEmptyWindow (long mixerThread)
@@ -43,10 +49,18 @@ namespace
         return floor;
     }
 
-    void measure (FakeMixer& mixer, const std::atomic<long>& mixerThread)
+    /** What one round measures, in percent of one core. */
+    struct Round
     {
-        printLoadAverage();
-        const auto floor = measureEmptyWindow (mixerThread.load());
+        double floor = 0.0, resting = 0.0, moving = 0.0;
+    };
+
+    /** The floor, then the program connected with its meters at rest and moving; the program's
+        window and link go again at the end, so the next round's floor is the empty window alone. */
+    Round measureRound (FakeMixer& mixer, long mixerThread)
+    {
+        Round round;
+        round.floor = measureEmptyWindow (mixerThread);
 
         std::unique_ptr<NorvoApplication::MainWindow> window;
 
@@ -73,22 +87,66 @@ namespace
         if (! streaming)
             std::printf ("the main view's meter banks are NOT all subscribed\n");
 
-        const auto resting = measureSettledLoad ("connected, main view, meters at rest", "floor + 2", mixerThread.load());
+        round.resting = measureSettledLoad ("connected, main view, meters at rest", "floor + 2", mixerThread);
         mixer.setMovingMeters (true);
-        const auto moving = measureSettledLoad ("connected, main view, every meter moving", "floor + 2", mixerThread.load());
+        round.moving = measureSettledLoad ("connected, main view, every meter moving", "floor + 2", mixerThread);
         mixer.setMovingMeters (false);
-
-        std::printf ("GOAL connected, meters at rest: %.2f %% against the floor's %.2f %%: %+.2f points (goal: <= +2)\n",
-                     resting, floor, resting - floor);
-        std::printf ("GOAL connected, meters moving:  %.2f %% against the floor's %.2f %%: %+.2f points (goal: <= +2)\n",
-                     moving, floor, moving - floor);
-        printLoadAverage();
 
         onMessageThread ([&]
         {
             oscCom->disconnect();
             shutDownProgram (window);
         });
+
+        return round;
+    }
+
+    double medianOf (std::vector<double> values)
+    {
+        std::sort (values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    }
+
+    /** Each goal's figure: the median over the rounds of the program's load above the floor of
+        its own round, with every round's figure after it. */
+    void printGoal (const char* title, const std::vector<Round>& rounds, double Round::* state)
+    {
+        std::vector<double> above;
+        std::string each;
+
+        for (const auto& r : rounds)
+        {
+            above.push_back (r.*state - r.floor);
+            each += (each.empty() ? "" : " / ") + juce::String (r.*state - r.floor, 2).toStdString();
+        }
+
+        std::printf ("GOAL %s: %+.2f points above the floor, the median of %zu rounds (%s) (goal: <= +2)\n",
+                     title, medianOf (above), rounds.size(), each.c_str());
+    }
+
+    void measure (FakeMixer& mixer, const std::atomic<long>& mixerThread)
+    {
+        printLoadAverage();
+
+        // The floor and the program take turns, so that a change in the machine's load during
+        // the run meets both sides alike; each round's program is compared with its own floor.
+        std::vector<Round> rounds;
+
+        for (int k = 0; k < roundCount; ++k)
+        {
+            std::printf ("-- round %d of %d\n", k + 1, roundCount);
+            rounds.push_back (measureRound (mixer, mixerThread.load()));
+        }
+
+        std::printf ("rounds (percent of one core): floor / meters at rest / meters moving\n");
+
+        for (const auto& r : rounds)
+            std::printf ("  %5.2f / %5.2f (%+.2f) / %5.2f (%+.2f)\n", r.floor, r.resting, r.resting - r.floor,
+                         r.moving, r.moving - r.floor);
+
+        printGoal ("connected, meters at rest", rounds, &Round::resting);
+        printGoal ("connected, meters moving ", rounds, &Round::moving);
+        printLoadAverage();
     }
 
     void connectedBenchmark()

@@ -2,9 +2,9 @@
 // the same way: this program starts itself again as a child that opens either an empty framework
 // window (a document window with a native title bar whose content only fills itself), the same
 // window writing one word, or the program as its application object builds it. The parent times
-// each start from the spawn to the content's first paint, then lets one child of the empty and
-// the program kind idle, window open and not connected, and reads its CPU and the display
-// server's from /proc over the same span. The program sends discovery probes: run it in a
+// each start from the spawn to the content's first paint, then, in three rounds, lets one child of
+// the empty and one of the program kind idle in turn, window open and not connected, and reads its
+// CPU and the display server's from /proc over the same span. The program sends discovery probes: run it in a
 // loopback-only namespace under a display, e.g.
 //   unshare -rn sh -c 'ip link set lo up && xvfb-run -a -s "-screen 0 1280x1024x24" build/release/bench/sonder-bench start'
 
@@ -40,6 +40,7 @@ namespace
     constexpr int startRounds = 5;
     constexpr int settleMs = 4000;      // past the subscription thread's first second and the first paints
     constexpr int idleMs = 10000;
+    constexpr int idleRounds = 3;
 
     constexpr const char* childKindVariable = "SONDER_BENCH_CHILD";
     constexpr const char* childFolderVariable = "SONDER_BENCH_FOLDER";
@@ -464,16 +465,29 @@ namespace
         if (displayServer == 0)
             std::printf ("(no display server found for this display: its load is not shown)\n");
 
-        const auto floor = measureIdle ("empty", "idle, empty framework window", folder, displayServer);
-        const auto idle = measureIdle ("program", "idle, program window open, not connected", folder, displayServer);
+        // Alternating as the starts are, each round's program against that round's floor; the
+        // figure is the median round.
+        std::vector<double> above, displayAbove;
 
-        std::printf ("idle, window open, not connected:\n");
-        std::printf ("  empty framework window  %.2f %% of one core (display server %.2f %%)\n", floor.child, floor.display);
-        std::printf ("  program                 %.2f %% of one core (display server %.2f %%)\n", idle.child, idle.display);
-        std::printf ("  program above the window's floor: %+.2f points (goal: <= 0.3)\n", idle.child - floor.child);
+        for (int round = 0; round < idleRounds; ++round)
+        {
+            std::printf ("-- idle round %d of %d\n", round + 1, idleRounds);
+            const auto floor = measureIdle ("empty", "idle, empty framework window", folder, displayServer);
+            const auto idle = measureIdle ("program", "idle, program window open, not connected", folder, displayServer);
+            above.push_back (idle.child - floor.child);
+            displayAbove.push_back (idle.display - floor.display);
+        }
+
+        const auto a = spreadOf (above);
+        std::printf ("idle, window open, not connected, program above the empty window's floor over %d rounds:\n", idleRounds);
+        std::printf ("  program          %+.2f / %+.2f / %+.2f points (min / median / max; goal: median <= 0.3)\n",
+                     a.min, a.median, a.max);
 
         if (displayServer > 0)
-            std::printf ("  display server above its floor:   %+.2f points\n", idle.display - floor.display);
+        {
+            const auto d = spreadOf (displayAbove);
+            std::printf ("  display server   %+.2f / %+.2f / %+.2f points\n", d.min, d.median, d.max);
+        }
 
         std::printf ("load average at the end: %.2f\n", loadAverage());
         folder.deleteRecursively();
