@@ -14,6 +14,10 @@ ChannelMixer::ChannelMixer (juce::Component* ownerComponent)
 {
     setName ("Mixer");
 
+    // It fills all of itself: a repaint of a meter in a strip then stops here instead of
+    // searching the tab, the section and all their children for what covers it.
+    setOpaque (true);
+
     for (int i = 0; i < stripCount; ++i)
     {
         auto& strip = strips[(size_t) i];
