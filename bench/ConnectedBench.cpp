@@ -3,7 +3,7 @@
 // framework window of the same size measured in the same run. CPU of every thread of the process
 // but the fake mixer's, over 10 s windows, with the message loop blocking between messages as in
 // the program; once with the mixer's meters at rest and once with every value moving in every
-// packet. Three rounds, each its own floor and then the program; the figure is the median round.
+// packet. Five rounds, each its own floor and then the program; the figure is the median round.
 // It opens windows and sockets: run it in a loopback-only namespace under a display, e.g.
 //   unshare -rn sh -c 'ip link set lo up && xvfb-run -a build/release/bench/sonder-bench connected'
 
@@ -27,7 +27,7 @@
 
 namespace
 {
-    constexpr int roundCount = 3;
+    constexpr int roundCount = 5;
 
 
     /** The reference: a framework window as large as the program's, native title bar, nothing in it. */

@@ -2,7 +2,7 @@
 // the same way: this program starts itself again as a child that opens either an empty framework
 // window (a document window with a native title bar whose content only fills itself), the same
 // window writing one word, or the program as its application object builds it. The parent times
-// each start from the spawn to the content's first paint, then, in three rounds, lets one child of
+// each start from the spawn to the content's first paint, then, in five rounds, lets one child of
 // the empty and one of the program kind idle in turn, window open and not connected, and reads its
 // CPU and the display server's from /proc over the same span. The program sends discovery probes: run it in a
 // loopback-only namespace under a display, e.g.
@@ -40,7 +40,7 @@ namespace
     constexpr int startRounds = 5;
     constexpr int settleMs = 4000;      // past the subscription thread's first second and the first paints
     constexpr int idleMs = 10000;
-    constexpr int idleRounds = 3;
+    constexpr int idleRounds = 5;
 
     constexpr const char* childKindVariable = "SONDER_BENCH_CHILD";
     constexpr const char* childFolderVariable = "SONDER_BENCH_FOLDER";
