@@ -285,6 +285,32 @@ TEST_F (ChannelAreaTest, LayoutPlacesTheTabsAndTheStrips)
 }
 
 //==============================================================================
+TEST_F (ChannelAreaTest, TheMixerPageCoversEveryPixelItClaimsAsOpaque)
+{
+    // Nothing under an opaque component is painted when it repaints: a pixel it left
+    // transparent would keep whatever the screen showed there before.
+    auto* page = dynamic_cast<ChannelMixer*> (area->getTabs().getTabContentComponent (0));
+    ASSERT_NE (page, nullptr);
+    ASSERT_TRUE (page->isOpaque());
+
+    juce::Image image (juce::Image::ARGB, page->getWidth(), page->getHeight(), true);
+
+    {
+        juce::Graphics g (image);
+        page->paintEntireComponent (g, true);
+    }
+
+    const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+    int transparent = 0;
+
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            transparent += pixels.getPixelColour (x, y).getAlpha() < 255 ? 1 : 0;
+
+    EXPECT_EQ (transparent, 0);
+}
+
+//==============================================================================
 TEST_F (ChannelAreaTest, EqSubTabsFollowTheStripKind)
 {
     auto& eq = area->getEq();
