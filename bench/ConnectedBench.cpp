@@ -18,7 +18,6 @@
 #include "model/mixer/MixerTree.h"
 #include "tests/support/FakeMixer.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -101,12 +100,6 @@ namespace
         return round;
     }
 
-    double medianOf (std::vector<double> values)
-    {
-        std::sort (values.begin(), values.end());
-        return values.empty() ? 0.0 : values[values.size() / 2];
-    }
-
     /** Each goal's figure: the median over the rounds of the program's load above the floor of
         its own round, with every round's figure after it. */
     void printGoal (const char* title, const std::vector<Round>& rounds, double Round::* state)
@@ -121,7 +114,7 @@ namespace
         }
 
         std::printf ("GOAL %s: %+.2f points above the floor, the median of %zu rounds (%s) (goal: <= +2)\n",
-                     title, medianOf (above), rounds.size(), each.c_str());
+                     title, percentile (above, 50.0), rounds.size(), each.c_str());
     }
 
     void measure (FakeMixer& mixer, const std::atomic<long>& mixerThread)

@@ -19,7 +19,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <cstdio>
@@ -42,15 +41,6 @@ namespace
     void waitForTransfer (osc::OscCom& com)
     {
         com.waitForThreadToExit (120000);
-    }
-
-    double percentile (std::vector<double> values, double p)
-    {
-        if (values.empty())
-            return 0.0;
-
-        std::sort (values.begin(), values.end());
-        return values[(size_t) std::min ((double) values.size() - 1, p / 100.0 * (double) values.size())];
     }
 
     /** Stands where the main component stands: notes when a change entry for a watched

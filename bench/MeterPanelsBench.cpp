@@ -17,7 +17,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <time.h>
@@ -33,15 +32,6 @@ namespace
         timespec t {};
         clock_gettime (CLOCK_THREAD_CPUTIME_ID, &t);
         return (double) t.tv_sec * 1000.0 + (double) t.tv_nsec / 1.0e6;
-    }
-
-    double percentile (std::vector<double> values, double p)
-    {
-        if (values.empty())
-            return 0.0;
-
-        std::sort (values.begin(), values.end());
-        return values[(size_t) std::min ((double) values.size() - 1, p / 100.0 * (double) values.size())];
     }
 
     /** Both panels side by side, as the main window and the meter window show them. */
