@@ -72,13 +72,15 @@ void BoundSlider::mouseEnter (const juce::MouseEvent& e)
     if (bubble == nullptr)
         return;
 
+    // Placed before it is shown: a window that appears under the pointer takes the pointer.
+    placeBubble();
+
     if (! bubble->isOnDesktop())
         bubble->addToDesktop (juce::ComponentPeer::windowIsTemporary
                               | juce::ComponentPeer::windowIgnoresKeyPresses
                               | juce::ComponentPeer::windowIgnoresMouseClicks);
 
     bubble->setVisible (true);
-    placeBubble();
 }
 
 void BoundSlider::mouseMove (const juce::MouseEvent& e)
@@ -87,21 +89,24 @@ void BoundSlider::mouseMove (const juce::MouseEvent& e)
     notePointer (e);
 }
 
+bool BoundSlider::isBubbleExit (const juce::MouseEvent& e)
+{
+    const auto at = e.eventComponent->localPointToGlobal (e.position);
+
+    if (! bubbleplace::pointerIsOver (*this, at))
+        return false;
+
+    // The pointer never left: a bubble took it. Both move off it and stay open, and the pointer
+    // comes back to the slider without a new bubble.
+    pointer = at.roundToInt();
+    keepBubblesOffPointer();
+    return true;
+}
+
 void BoundSlider::mouseExit (const juce::MouseEvent& e)
 {
-    if (bubble == nullptr)
+    if (bubble == nullptr || isBubbleExit (e))
         return;
-
-    // The pointer still over the slider and under the own bubble: the bubble took it, and
-    // closing the bubble would hand it back, open it again and so on. It moves off instead.
-    const auto at = e.getScreenPosition();
-
-    if (isBubbleShowing() && bubbleplace::covers (*bubble, at) && getScreenBounds().contains (at))
-    {
-        pointer = at;
-        placeBubble();
-        return;
-    }
 
     bubble->setVisible (false);
 

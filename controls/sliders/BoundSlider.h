@@ -16,8 +16,8 @@
     the bubble text of a value comes from the parameter's law without touching the parameter.
     The wheel does nothing at all while "mousewheeloff" is on (the event is not passed on, so a
     surrounding view does not scroll either). Neither bubble (the own one, nor the framework's
-    popup an owner enables) ever sits under the pointer, and an exit that only the own bubble
-    caused does not close it (BubblePlacement.h). Message thread only. */
+    popup an owner enables) ever sits under the pointer, and an exit that a bubble caused closes
+    neither (BubblePlacement.h). Message thread only. */
 class BoundSlider : public juce::Slider,
                     public juce::Slider::Listener,
                     public BoundControl
@@ -64,6 +64,10 @@ protected:
 
     /** Moves the own bubble and the framework's popup off the last known pointer. */
     void keepBubblesOffPointer();
+
+    /** Whether an exit came with the pointer still over the slider, i.e. a bubble took it; the
+        bubbles then move off the pointer and stay open. */
+    bool isBubbleExit (const juce::MouseEvent& e);
 
 private:
     /** Gives the own bubble the text of the current value and places it. */

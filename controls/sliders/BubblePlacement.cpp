@@ -18,6 +18,20 @@ namespace
 
         return screen.toFloat().transformedBy (bubble.getTransform().inverted()).roundToInt();
     }
+
+    /** The owner's area in the bubble's coordinates, as the framework takes it. */
+    juce::Rectangle<int> ownerArea (const juce::BubbleComponent& bubble, juce::Component& owner)
+    {
+        if (auto* parent = bubble.getParentComponent())
+            return parent->getLocalArea (&owner, owner.getLocalBounds());
+
+        return owner.getScreenBounds().transformedBy (bubble.getTransform().inverted());
+    }
+
+    juce::Rectangle<int> squareAround (juce::Point<int> point)
+    {
+        return juce::Rectangle<int> (point, point).expanded (pointerClearance);
+    }
 }
 
 bool bubbleplace::covers (const juce::BubbleComponent& bubble, juce::Point<int> pointer)
@@ -27,7 +41,13 @@ bool bubbleplace::covers (const juce::BubbleComponent& bubble, juce::Point<int> 
 
 void bubbleplace::besideOwner (juce::BubbleComponent& bubble, juce::Component& owner, juce::Point<int> pointer)
 {
-    bubble.setPosition (&owner, distanceFromTarget, arrowLength);
+    auto target = ownerArea (bubble, owner);
+    const auto at = inBubbleSpace (bubble, pointer);
+
+    if (target.contains (at))
+        target = target.getUnion (squareAround (at));
+
+    bubble.setPosition (target, distanceFromTarget, arrowLength);
     keepOffPointer (bubble, pointer);
 }
 
@@ -38,7 +58,29 @@ void bubbleplace::keepOffPointer (juce::BubbleComponent& bubble, juce::Point<int
 
     // A bubble never overlaps what it points at by more than its margin, so pointing it at a
     // square around the pointer puts it beside the pointer on whichever side has room.
-    const auto around = juce::Rectangle<int> (inBubbleSpace (bubble, pointer), inBubbleSpace (bubble, pointer))
-                            .expanded (pointerClearance);
-    bubble.setPosition (around, distanceFromTarget, arrowLength);
+    bubble.setPosition (squareAround (inBubbleSpace (bubble, pointer)), distanceFromTarget, arrowLength);
+}
+
+bool bubbleplace::pointerIsOver (const juce::Component& component, juce::Point<float> screen)
+{
+    // The desktop's windows, frontmost last; bubbles are passed over, whoever owns them.
+    auto& desktop = juce::Desktop::getInstance();
+
+    for (int i = desktop.getNumComponents(); --i >= 0;)
+    {
+        auto* window = desktop.getComponent (i);
+
+        if (window == nullptr || ! window->isShowing() || dynamic_cast<juce::BubbleComponent*> (window) != nullptr)
+            continue;
+
+        const auto local = window->getLocalPoint (nullptr, screen);
+
+        if (! window->contains (local))
+            continue;
+
+        auto* under = window->getComponentAt (local);
+        return under == &component || component.isParentOf (under);
+    }
+
+    return false;
 }

@@ -3,21 +3,28 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /*  Where a slider's value bubble goes. A bubble is a window of its own on the desktop, and one
-    that opens under the pointer takes the pointer from the window below: the slider sees the
-    mouse leave, closes the bubble, sees the mouse come back and opens it again, for as long as
-    the pointer rests there. The framework places a bubble beside its slider but lets its margin
-    overlap the slider's edge, and on a window larger than the display it may put it anywhere
-    the display has room; so after every placement a bubble over the pointer moves beside the
-    pointer instead. Positions are screen positions. Message thread only.
+    that appears or moves under the pointer takes the pointer from the window below: the slider
+    sees the mouse leave and, were it to close the bubble then, come back and open it again, for
+    as long as the pointer rests there. The framework places a bubble beside what it points at but
+    lets its margin overlap that by a few pixels; so a bubble for a slider under the pointer points
+    at the slider and the square around the pointer together, which puts it beside both in one
+    move, and a bubble that still ends up over the pointer moves beside the pointer. Positions are
+    screen positions in the desktop's logical pixels. Message thread only.
 */
 namespace bubbleplace
 {
     /** Whether the bubble's area on the screen holds the pointer. */
     bool covers (const juce::BubbleComponent& bubble, juce::Point<int> pointer);
 
-    /** Points the bubble at its owner as the framework does, then keeps it off the pointer. */
+    /** Points the bubble at its owner (and the square around the pointer, when that lies on the
+        owner) as the framework does, then keeps it off the pointer. */
     void besideOwner (juce::BubbleComponent& bubble, juce::Component& owner, juce::Point<int> pointer);
 
     /** A bubble over the pointer moves beside it, pointing at it; any other stays. */
     void keepOffPointer (juce::BubbleComponent& bubble, juce::Point<int> pointer);
+
+    /** Whether the pointer, at a screen position, is over the component itself (or one of its
+        children) in the frontmost window there, bubbles left out: an exit with the pointer
+        still there was caused by a bubble taking it, not by the pointer leaving. */
+    bool pointerIsOver (const juce::Component& component, juce::Point<float> screen);
 }

@@ -51,6 +51,10 @@ void xFader::mouseMove (const juce::MouseEvent& e)
 
 void xFader::mouseExit (const juce::MouseEvent& e)
 {
+    // The framework's exit would close its popup, and the pointer's return open a new one.
+    if (isBubbleExit (e))
+        return;
+
     clock.stopTimer (hoverTimeout);
     juce::Slider::mouseExit (e);
     BoundSlider::mouseExit (e);
