@@ -259,8 +259,13 @@ namespace osc
 
     void OscCom::receiveMeters (const char* datagram, int32_t length)
     {
+        const auto meters = readMeterDatagram (datagram, length);
+
+        if (meters.hasOneBlob)
+            meterPacketArrived = true;
+
         // postMessage takes over the message: the framework deletes it after delivery.
-        if (meterInbox.put (readMeterDatagram (datagram, length)))
+        if (meterInbox.put (meters))
             postMessage (new MyMessage (myMessageMeters));
     }
 
@@ -269,10 +274,8 @@ namespace osc
         MeterInbox::Taken taken;
 
         // Values read before the link went down stay out of the banks it cleared.
-        if (! meterInbox.take (taken) || ! isConnected() || oscSub == nullptr)
+        if (! meterInbox.take (taken) || ! isConnected())
             return false;
-
-        oscSub->touchReceiveTime();
 
         for (int bank = 0; bank < meterBankCount; ++bank)
             if ((taken.banks & (1u << bank)) != 0)
@@ -616,6 +619,7 @@ namespace osc
             oscSub->stopAllMeterBanks();
 
         connected = false;
+        meterPacketArrived = false;
 
         if (oscSub != nullptr)
             oscSub->resetReceiveTime();

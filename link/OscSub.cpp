@@ -285,6 +285,10 @@ void OscSub::sendKeepAlive (uint64_t now)
 
 void OscSub::checkForLostLink (uint64_t now)
 {
+    // Meter packets are noted as the receive thread takes them, not as the views show them.
+    if (oscCom != nullptr && oscCom->takeMeterPacketArrival() && isConnected())
+        lastMeterPacket = now;
+
     if (! isOverdue (now, lastMeterPacket.load(), lossAfterMs))
         return;
 

@@ -294,6 +294,8 @@ TEST_F (LinkIntegrationWindowTest, SubscribedMeterBlobsReachTheMeterBankAndTheGu
     EXPECT_EQ (bankValues (4), streamed);
     EXPECT_FALSE (gui.has ([] (const auto& e) { return e.kind == changeMeter; }));
 
+    // The next beat notes it; ten seconds of silence after that lose the link.
+    beatFor (beat);
     beatFor (10000);
     EXPECT_TRUE (osc::LinkState::isConnected());
     beatFor (beat);
@@ -348,6 +350,29 @@ TEST_F (LinkIntegrationWindowTest, ConcurrentWhileFramesTakeTheMetersNoMessageIs
 }
 
 //==============================================================================
+TEST_F (LinkIntegrationWindowTest, ConcurrentMeterPacketsKeepTheLinkWhileNoFrameTakesThem)
+{
+    // The message thread is busy: no display frame takes the meters for twelve seconds of the
+    // subscription thread's clock. The mixer's packets keep arriving, so the link stays; once
+    // they stop, ten seconds of silence lose it.
+    goOnline (0);
+    com.setMetersTakenAtFrames (true);
+    sub.touchReceiveTime();     // the last packet a frame took
+
+    for (int second = 0; second < 12; ++second)
+    {
+        ASSERT_TRUE (mixer.sendShortMeterBlob (4));
+        syncWithMixer();
+        beatFor (1000);
+        ASSERT_TRUE (osc::LinkState::isConnected()) << "after " << second + 1 << " s";
+    }
+
+    EXPECT_TRUE (dialogs.getAsked().empty());
+    beatFor (10000 + beat);
+    EXPECT_FALSE (osc::LinkState::isConnected());
+}
+
+//==============================================================================
 TEST_F (LinkIntegrationWindowTest, ConcurrentLostLinkDisconnectsAndAsks)
 {
     // "Try reconnect" starts a new search and leaves a running transfer alone (with the link
@@ -384,6 +409,7 @@ TEST_F (LinkIntegrationWindowTest, ConcurrentLostLinkDisconnectsAndAsks)
         ASSERT_TRUE (pumpUntil ([&] { return gui.has ([] (const auto& e) { return isMeterPost (e, 9); }); }));
         sub.unsubscribeMeterBank (9);
         ASSERT_EQ (bankValues (9), levels9);
+        beatFor (beat);     // the beat that notes it
 
         com.startThread();
         takeQueued();

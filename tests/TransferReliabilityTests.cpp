@@ -305,8 +305,9 @@ TEST (TransferReliabilityWindowTest, ConcurrentLostLinkClearsTheMetersOnTheMessa
     rig.mixer.setSilent (true);
     rig.queue.drain();
 
-    // Ten seconds after the last blob, on a thread standing for the subscription thread.
-    rig.sub.touchReceiveTime();
+    // Ten seconds after the beat that noted the last blob, on a thread standing for the
+    // subscription thread.
+    rig.sub.runBeat();
     rig.now += 10000 + LinkRig::beat;
     std::thread subscriptionThread ([&] { rig.sub.runBeat(); });
     subscriptionThread.join();
