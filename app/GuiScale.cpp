@@ -28,7 +28,7 @@ namespace guiScale
         }
 
         /** The desktop factor under which the content's logical size covers the physical size of
-            the scale: the scale itself when it does, else one from the range of factors that
+            the scale: the given factor when it does, else one from the range of factors that
             rounds both sides right (1.5 gives 1154 x 723, and 723 x 1.5 falls on 1084.5). When no
             factor serves both, the width decides. */
         float factorShowing (juce::Point<int> logical, juce::Point<int> physical, float scale)
@@ -46,7 +46,7 @@ namespace guiScale
             if (low < high && showsAt (logical, middle, physical))
                 return middle;
 
-            return (float) logical.x * scale / (float) standardWidth;
+            return (float) physical.x / (float) logical.x;
         }
 
         /** The transfer's progress window keeps its own size at every scale. */
@@ -86,12 +86,16 @@ namespace guiScale
         const auto size = contentSize (x);
         content.setSize (size.x, size.y);
 
-        // 4. In logical pixels the content is the standard size again (give or take rounding);
-        // the factor is corrected to the size it really has, so the physical size holds whenever
+        // 4. In logical pixels the content is the standard width at every scale, so the main
+        // view fits it without a scroll bar: the factor is the physical width over it (rounding
+        // the width to the scale's logical size instead left 1153 at many scales). It is then
+        // corrected so that the height shows right too, and the physical size holds whenever
         // the window is placed again.
-        desktop.setGlobalScaleFactor (x);
-        content.setSize (juce::roundToInt ((float) size.x / x), juce::roundToInt ((float) size.y / x));
-        desktop.setGlobalScaleFactor (factorShowing ({ content.getWidth(), content.getHeight() }, size, x));
+        const float widthFactor = (float) size.x / (float) standardWidth;
+        const juce::Point<int> logical (standardWidth, juce::roundToInt ((float) size.y / widthFactor));
+        desktop.setGlobalScaleFactor (widthFactor);
+        content.setSize (logical.x, logical.y);
+        desktop.setGlobalScaleFactor (factorShowing (logical, size, widthFactor));
 
         // 5.
         content.resized();

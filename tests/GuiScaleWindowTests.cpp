@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -77,6 +78,32 @@ TEST_F (GuiScaleWindowTest, ThePhysicalContentSizeFollowsTheScale)
     }
 }
 
+// At every scale the content is the standard width in logical pixels, so the main view needs no
+// scroll bar, and shows at the physical width the scale gives: a sweep of the range in steps of
+// 0.005 and the scales that once came out a pixel narrow ("Fit current: Window Width" on a
+// 1300-pixel window gives 1.1265). Where no factor shows both sides exactly (1.72: 1984 x 1249),
+// the height may be a pixel off.
+TEST_F (GuiScaleWindowTest, AtEveryScaleTheContentIsTheStandardWidthAndShowsAtTheScalesSize)
+{
+    juce::Component target;
+    std::vector<float> scales { 0.51f, 0.75f, 0.9f, 1.05f, 1.1265f, 1.22f, 1.35f, 1.37f, 1.351063847541809f, 1.7021276950836182f };
+
+    for (int step = 0; step <= 500; ++step)
+        scales.push_back (0.5f + 0.005f * (float) step);
+
+    for (float scale : scales)
+    {
+        SCOPED_TRACE (scale);
+        guiScale::applyGuiScale (target, scale);
+
+        const auto expected = guiScale::contentSize (scale);
+        const auto factor = juce::Desktop::getInstance().getGlobalScaleFactor();
+        ASSERT_EQ (target.getWidth(), guiScale::standardWidth);
+        ASSERT_EQ (juce::roundToInt ((float) target.getWidth() * factor), expected.x);
+        ASSERT_NEAR (juce::roundToInt ((float) target.getHeight() * factor), expected.y, 1);
+    }
+}
+
 // The main window has the system's title bar, so its peer is the content's size: at every scale
 // the window on screen is exactly the content size the scale gives, odd heights included, also
 // once the window has been placed again (the program restores and centres it).
@@ -90,10 +117,11 @@ TEST (GuiScaleNativeWindowTest, TheWindowOnScreenIsTheScalesContentSize)
     window.setTopLeftPosition (20, 20);
     window.setVisible (true);
 
-    for (float scale : { 1.5f, 1.0f, 0.75f, 1.25f, 2.0f, 0.5f })
+    for (float scale : { 1.5f, 1.0f, 0.75f, 1.25f, 2.0f, 0.5f, 1.1265f, 0.9f })
     {
         SCOPED_TRACE (scale);
         guiScale::applyGuiScale (content, scale);
+        EXPECT_EQ (content.getWidth(), guiScale::standardWidth);
 
         const auto expected = guiScale::contentSize (scale);
         auto* peer = window.getPeer();
