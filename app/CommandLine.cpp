@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "GuiScale.h"
+
 #include "controls/WindowFunctions.h"
 #include "link/OscCom.h"
 #include "model/local/LocalTree.h"
@@ -124,6 +126,22 @@ namespace
         mixerTree->localPrefs->guiscale->setDisplayValue (displayValue);
     }
 
+    /** A scale option's effect: the scale preference takes its factor; a size out of range is
+        passed over (the check has refused it already). */
+    void applyScaleOption (Option option, const juce::String& value)
+    {
+        if (option == Option::standard)
+            setGuiScale (1.0f);
+        else if (option == Option::medium)
+            setGuiScale (1.351063847541809f);
+        else if (option == Option::high)
+            setGuiScale (1.7021276950836182f);
+        else if (option == Option::ultra)
+            setGuiScale (2.0f);
+        else if (option == Option::size && isSizeInRange (readSize (value)))
+            setGuiScale (readSize (value));
+    }
+
     /** One option's effect; value is its argument (empty for the options without one). */
     void applyOption (Option option, const juce::String& value, juce::DocumentWindow& window)
     {
@@ -180,29 +198,25 @@ namespace
                 break;
 
             case Option::defaultSize:
+            {
+                // The standard size of the scale in effect: 1154 x 712 at 1.0.
+                const auto size = guiScale::scaledContent (mixerTree->localPrefs->guiscale->getDisplayValue()).logical;
                 window.setFullScreen (false);
-                window.centreWithSize (1154, 712);
+                window.centreWithSize (size.x, size.y);
                 break;
+            }
 
             case Option::fullScreen:
                 window.setFullScreen (true);
                 break;
 
-            case Option::standard:  setGuiScale (1.0f); break;
-            case Option::medium:    setGuiScale (1.351063847541809f); break;
-            case Option::high:      setGuiScale (1.7021276950836182f); break;
-            case Option::ultra:     setGuiScale (2.0f); break;
-
+            case Option::standard:
+            case Option::medium:
+            case Option::high:
+            case Option::ultra:
             case Option::size:
-            {
-                const auto factor = readSize (value);
-
-                if (! isSizeInRange (factor))
-                    break;
-
-                setGuiScale (factor);
+                applyScaleOption (option, value);
                 break;
-            }
 
             case Option::help:
                 break;
@@ -272,10 +286,10 @@ void printUsage (std::ostream& out)
 
 namespace
 {
-    /** The options that place or size the window: full screen, the default size, the scale. */
+    /** The options that place or size the window: full screen and the default size. */
     bool isWindowPlaceOption (Option option)
     {
-        return option == Option::defaultSize || option == Option::fullScreen || isScaleOption (option);
+        return option == Option::defaultSize || option == Option::fullScreen;
     }
 
     /** Walks the arguments in order: each known option with its value goes to apply, each
@@ -311,25 +325,41 @@ namespace
     }
 }
 
-void applyWindowPlaceOptions (const juce::StringArray& arguments, juce::DocumentWindow& window)
+bool applyScaleOptions (const juce::StringArray& arguments)
 {
-    bool scaleChosen = false;
+    bool chosen = false;
 
     walkOptions (arguments,
                  [&] (Option option, const juce::String& value)
                  {
-                     if (! isWindowPlaceOption (option))
+                     if (! isScaleOption (option))
                          return;
 
-                     applyOption (option, value, window);
-                     scaleChosen = scaleChosen || isScaleOption (option);
+                     applyScaleOption (option, value);
+                     chosen = true;
                  },
                  [] (const juce::String&) {});
 
-    // The window takes a chosen scale at once, through the same steps as every other change of
-    // the scale; an unchanged step posts nothing, and the size may differ from the saved one.
-    if (scaleChosen)
-        windowFunctions().applyGuiScale (window.getContentComponent(), mixerTree->localPrefs->guiscale->getDisplayValue());
+    return chosen;
+}
+
+bool hasWindowPlaceOption (const juce::StringArray& arguments)
+{
+    bool found = false;
+    walkOptions (arguments, [&] (Option option, const juce::String&) { found = found || isWindowPlaceOption (option); },
+                 [] (const juce::String&) {});
+    return found;
+}
+
+void applyWindowPlaceOptions (const juce::StringArray& arguments, juce::DocumentWindow& window)
+{
+    walkOptions (arguments,
+                 [&] (Option option, const juce::String& value)
+                 {
+                     if (isWindowPlaceOption (option))
+                         applyOption (option, value, window);
+                 },
+                 [] (const juce::String&) {});
 }
 
 void applyOtherOptions (const juce::StringArray& arguments, juce::DocumentWindow& window)
@@ -337,7 +367,7 @@ void applyOtherOptions (const juce::StringArray& arguments, juce::DocumentWindow
     walkOptions (arguments,
                  [&] (Option option, const juce::String& value)
                  {
-                     if (! isWindowPlaceOption (option))
+                     if (! isWindowPlaceOption (option) && ! isScaleOption (option))
                          applyOption (option, value, window);
                  },
                  [] (const juce::String& argument) { warn ("Unknown Command:", argument); });
@@ -347,6 +377,11 @@ void applyOtherOptions (const juce::StringArray& arguments, juce::DocumentWindow
 
 void applyCommandLine (const juce::StringArray& arguments, juce::DocumentWindow& window)
 {
+    // The window takes a chosen scale at once, through the same steps as every other change of
+    // the scale.
+    if (applyScaleOptions (arguments))
+        windowFunctions().applyGuiScale (window.getContentComponent(), mixerTree->localPrefs->guiscale->getDisplayValue());
+
     applyWindowPlaceOptions (arguments, window);
     applyOtherOptions (arguments, window);
 }

@@ -32,13 +32,23 @@ void printUsage (std::ostream& out);
     mixer and local trees; the link and the queue may be missing (the address is then only
     stored, a scene file not loaded). Message thread only.
 
-    The same as applyWindowPlaceOptions followed by applyOtherOptions. */
+    The same as applyScaleOptions (the scale then applied), applyWindowPlaceOptions and
+    applyOtherOptions in turn. */
 void applyCommandLine (const juce::StringArray& arguments, juce::DocumentWindow& window);
 
-/** The options that place or size the window (the default size, full screen, the scale), in
-    argument order and nothing else: the main window takes them before it is first shown, so it
-    is shown once, at the place and size they give. Tells nothing. */
+/** The scale options, in argument order: the scale preference takes their factor, and nothing
+    else happens; true when there was one. The main window applies the scale before it places
+    itself, so that it is placed at the size it shows. */
+bool applyScaleOptions (const juce::StringArray& arguments);
+
+/** The options that place or size the window (the default size, centred at the standard size of
+    the scale in effect, and full screen), in argument order and nothing else: the main window
+    takes them before it is first shown, so it is shown once, at the place and size they give.
+    Tells nothing. */
 void applyWindowPlaceOptions (const juce::StringArray& arguments, juce::DocumentWindow& window);
+
+/** Whether the arguments hold an option that places or sizes the window. */
+bool hasWindowPlaceOption (const juce::StringArray& arguments);
 
 /** Every other option (minimising among them, which needs a window on screen), the warnings
     for unknown arguments and the closing bus-name notification. */

@@ -67,43 +67,49 @@ namespace guiScale
         return { (int) (x * standardWidth), (int) (x * standardHeight + extra) };
     }
 
+    ScaledContent scaledContent (float scale)
+    {
+        // The content is the standard width in logical pixels at every scale, so the main view
+        // fits it without a scroll bar: the factor is the physical width over it, corrected so
+        // that the height shows right too where a factor can.
+        const auto size = contentSize (scale);
+        const float widthFactor = (float) size.x / (float) standardWidth;
+        const juce::Point<int> logical (standardWidth, juce::roundToInt ((float) size.y / widthFactor));
+        return { logical, factorShowing (logical, size, widthFactor) };
+    }
+
     void applyGuiScale (juce::Component& content, float scale)
     {
         auto& desktop = juce::Desktop::getInstance();
-        const float x = juce::jlimit (lowest, highest, scale);
+        const auto target = scaledContent (scale);
+        const auto before = desktop.getGlobalScaleFactor();
+        const bool factorChanges = before < target.factor || before > target.factor;
 
-        // 1-2. Sizes are set in physical pixels, at the desktop scale 1.0 and out of full screen.
-        if (desktop.getGlobalScaleFactor() < 1.0f || desktop.getGlobalScaleFactor() > 1.0f)
-            desktop.setGlobalScaleFactor (1.0f);
+        if (factorChanges || content.getWidth() != target.logical.x || content.getHeight() != target.logical.y)
+        {
+            auto* window = windowOf (content);
+            const bool wasFullScreen = window != nullptr && window->isFullScreen();
 
-        auto* window = windowOf (content);
-        const bool wasFullScreen = window != nullptr && window->isFullScreen();
+            if (wasFullScreen)
+                window->setFullScreen (false);
 
-        if (wasFullScreen)
-            window->setFullScreen (false);
+            // The framework keeps a window's place in logical pixels, which a new factor would
+            // move on the screen: the window keeps its place in the display's pixels instead.
+            const auto place = window != nullptr ? window->getPosition().toFloat() * before : juce::Point<float>();
 
-        // 3.
-        const auto size = contentSize (x);
-        content.setSize (size.x, size.y);
+            if (factorChanges)
+                desktop.setGlobalScaleFactor (target.factor);
 
-        // 4. In logical pixels the content is the standard width at every scale, so the main
-        // view fits it without a scroll bar: the factor is the physical width over it (rounding
-        // the width to the scale's logical size instead left 1153 at many scales). It is then
-        // corrected so that the height shows right too, and the physical size holds whenever
-        // the window is placed again.
-        const float widthFactor = (float) size.x / (float) standardWidth;
-        const juce::Point<int> logical (standardWidth, juce::roundToInt ((float) size.y / widthFactor));
-        desktop.setGlobalScaleFactor (widthFactor);
-        content.setSize (logical.x, logical.y);
-        desktop.setGlobalScaleFactor (factorShowing (logical, size, widthFactor));
+            content.setSize (target.logical.x, target.logical.y);
 
-        // 5.
+            if (window != nullptr)
+                window->setTopLeftPosition ((place / target.factor).roundToInt());
+
+            if (wasFullScreen)
+                window->setFullScreen (true);
+        }
+
         content.resized();
-
-        if (wasFullScreen)
-            window->setFullScreen (true);
-
-        // 6.
         refitToolWindows();
         refitProgressWindow();
     }

@@ -14,10 +14,21 @@ namespace guiScale
         height gains (scale - 1) x 34 pixels, so the taller strips of a large scale fit. */
     juce::Point<int> contentSize (float scale);
 
-    /** Applies a scale to the main content (and its window, when it has one): the content keeps
-        its position and takes contentSize(scale) at the desktop scale 1.0, then the desktop
-        scale becomes scale, corrected to the width the content really got; full screen is left
-        and taken again; the tool windows and the progress window are refitted. */
+    /** How the content shows at a scale: its size in logical pixels (the standard width, so the
+        main view needs no scroll bar) and the desktop factor that shows that size at
+        contentSize(scale), the height a pixel off where no factor shows both sides exactly. */
+    struct ScaledContent
+    {
+        juce::Point<int> logical;
+        float factor;
+    };
+
+    ScaledContent scaledContent (float scale);
+
+    /** Applies a scale to the main content (and its window, when it has one): the desktop factor
+        and the content's logical size become scaledContent(scale); a window keeps its place on
+        the screen, and full screen is left and taken again; then the content is laid out and
+        the tool windows and the progress window are refitted. */
     void applyGuiScale (juce::Component& content, float scale);
 
     /** Leaves full screen and gives the content a size, as the close-all-windows request does. */

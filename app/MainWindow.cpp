@@ -3,6 +3,7 @@
 #include "CommandKeyListener.h"
 #include "CommandLine.h"
 #include "CommandManager.h"
+#include "GuiScale.h"
 #include "KeyMapFile.h"
 #include "MainContentComponent.h"
 #include "ToolWindows.h"
@@ -59,19 +60,21 @@ NorvoApplication::MainWindow::MainWindow (const juce::StringArray& arguments)
     mainContent = std::make_unique<MainContentComponent> (this);
     setContentNonOwned (mainContent.get(), true);
 
-    restoreWindowState();
-
-    // The options override what the settings and the saved place gave. Those that place or size
-    // the window act before it is shown, so it is shown once, where they put it.
-    applyWindowPlaceOptions (arguments, *this);
+    placeWindow (arguments);
 
     // The native window takes the restored bounds; a full screen chosen off the desktop is
     // passed on to it. It is mapped once, below.
     const bool fullScreen = isFullScreen();
+    const auto placed = getBounds();
     addToDesktop();
 
+    // Moving onto the desktop converts the place through the display's pixels, truncating at
+    // each step: at a desktop factor other than 1 the window would land a pixel or two up and to
+    // the left of where it was put, and move further with every restart.
     if (fullScreen)
         setFullScreen (true);
+    else
+        setBounds (placed);
 
     setVisible (true);
     toFront (true);
@@ -105,16 +108,80 @@ bool NorvoApplication::MainWindow::fitsDisplays (juce::Rectangle<int> area)
     return area.getWidth() >= windowBaseWidth && area.getHeight() >= windowBaseHeight;
 }
 
-void NorvoApplication::MainWindow::restoreWindowState()
+void NorvoApplication::MainWindow::placeWindow (const juce::StringArray& arguments)
+{
+    auto& scale = *mixerTree->localPrefs->guiscale;
+    const float savedScale = scale.getDisplayValue();
+
+    // A saved place is in the logical pixels of the scale it was saved at, which the settings
+    // hold as well: the window takes that scale first, so the place means the same pixels on
+    // the screen as when it was saved.
+    guiScale::applyGuiScale (*mainContent, savedScale);
+    const bool restored = restoreWindowState();
+    bool keepOn = ! restored;
+
+    // A scale chosen on the command line overrides the saved one. A saved place stays where it
+    // is on the screen; a window that had none is placed by the display rule again at its size.
+    if (applyScaleOptions (arguments) && (scale.getDisplayValue() < savedScale || scale.getDisplayValue() > savedScale))
+    {
+        guiScale::applyGuiScale (*mainContent, scale.getDisplayValue());
+        keepOn = true;
+
+        if (! restored && ! isFullScreen())
+            placeByDisplayRule();
+    }
+
+    applyWindowPlaceOptions (arguments, *this);
+
+    if (keepOn || hasWindowPlaceOption (arguments))
+        keepOnDisplay();
+}
+
+bool NorvoApplication::MainWindow::restoreWindowState()
 {
     const juce::String state (mainWindowState().getString());
 
     if (state.length() >= shortestState)
+    {
         restoreWindowStateFromString (state);
-    else if (! fitsDisplays (combinedUserArea()))
+        return true;
+    }
+
+    placeByDisplayRule();
+    return false;
+}
+
+void NorvoApplication::MainWindow::placeByDisplayRule()
+{
+    // The displays are measured in their own pixels: the rule asks whether they hold the
+    // standard window, whatever the scale.
+    const auto factor = juce::Desktop::getInstance().getGlobalScaleFactor();
+    const auto area = combinedUserArea().toFloat() * factor;
+
+    if (! fitsDisplays (area.toNearestInt()))
         setFullScreen (true);
     else
         centreWithSize (getWidth(), getHeight());
+}
+
+void NorvoApplication::MainWindow::keepOnDisplay()
+{
+    if (isFullScreen())
+        return;
+
+    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (getBounds());
+
+    if (display == nullptr)
+        return;
+
+    const auto area = display->userArea;
+    const auto within = [] (int position, int size, int start, int length)
+    {
+        return size > length ? start : juce::jlimit (start, start + length - size, position);
+    };
+
+    setTopLeftPosition (within (getX(), getWidth(), area.getX(), area.getWidth()),
+                        within (getY(), getHeight(), area.getY(), area.getHeight()));
 }
 
 void NorvoApplication::MainWindow::storeWindowState()

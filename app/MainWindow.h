@@ -34,12 +34,25 @@ public:
     /** The key map read at start or written at the close, or null. */
     const juce::XmlElement* getKeyMapXml() const noexcept { return keyMapXml.get(); }
 
-    /** Whether a window of this size fits the displays: no full screen needed. */
+    /** Whether displays of this size in their own pixels hold the standard window: no full
+        screen needed. */
     static bool fitsDisplays (juce::Rectangle<int> combinedUserArea);
 
 private:
     void handleAsyncUpdate() override;
-    void restoreWindowState();
+
+    /** The saved scale, the saved place (or the display rule), a scale chosen on the command
+        line and the options that place the window, in that order; before the window is shown. */
+    void placeWindow (const juce::StringArray& arguments);
+
+    /** The saved place; false when none was saved and the display rule placed the window. */
+    bool restoreWindowState();
+
+    /** Full screen on displays smaller than the standard window, else centred at its size. */
+    void placeByDisplayRule();
+
+    /** A window that fits its display moves wholly onto it; a larger one shows its top left. */
+    void keepOnDisplay();
 
     std::unique_ptr<MainContentComponent> mainContent;
     std::unique_ptr<juce::XmlElement> keyMapXml;
