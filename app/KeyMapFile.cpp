@@ -5,6 +5,7 @@
 #include "model/settings/UnreadableFile.h"
 
 #include <cstring>
+#include <map>
 
 namespace
 {
@@ -154,6 +155,46 @@ namespace
 
         return true;
     }
+
+    void copyAttributes (const juce::XmlElement& from, juce::XmlElement& to)
+    {
+        for (int i = 0; i < from.getNumAttributes(); ++i)
+            to.setAttribute (from.getAttributeName (i), from.getAttributeValue (i));
+    }
+
+    /** The key map with only what the mappings can hold: the first maxKeysPerCommand different
+        valid keys that its MAPPING entries give each command, and every UNMAPPING entry. */
+    std::unique_ptr<juce::XmlElement> keepHeldKeys (const juce::XmlElement& keyMap)
+    {
+        auto kept = std::make_unique<juce::XmlElement> (keyMap.getTagName());
+        copyAttributes (keyMap, *kept);
+
+        // The keys taken so far, by command, as the framework reads the command and the key.
+        std::map<juce::CommandID, juce::Array<juce::KeyPress>> added;
+
+        for (auto* entry : keyMap.getChildIterator())
+        {
+            if (entry->hasTagName ("MAPPING"))
+            {
+                const auto command = (juce::CommandID) entry->getStringAttribute ("commandId").getHexValue32();
+                const auto key = juce::KeyPress::createFromDescription (entry->getStringAttribute ("key"));
+                auto& keys = added[command];
+
+                if (command == 0 || ! key.isValid() || keys.contains (key) || keys.size() >= maxKeysPerCommand)
+                    continue;
+
+                keys.add (key);
+            }
+            else if (! entry->hasTagName ("UNMAPPING"))
+            {
+                continue;
+            }
+
+            copyAttributes (*entry, *kept->createNewChildElement (entry->getTagName()));
+        }
+
+        return kept;
+    }
 }
 
 juce::File getKeyMapFile()
@@ -190,10 +231,12 @@ std::unique_ptr<juce::XmlElement> loadKeyMap (juce::KeyPressMappingSet& mappings
     auto xml = juce::parseXML (text);
 
     // A file that is not XML leaves the mappings as they are, so the defaults stay in force.
-    if (xml != nullptr)
-        mappings.restoreFromXml (*xml);
+    if (xml == nullptr)
+        return xml;
 
-    return xml;
+    auto kept = keepHeldKeys (*xml);
+    mappings.restoreFromXml (*kept);
+    return kept;
 }
 
 std::unique_ptr<juce::XmlElement> saveKeyMap (const juce::KeyPressMappingSet& mappings)

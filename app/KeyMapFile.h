@@ -12,11 +12,19 @@
 /** The file name inside the program's application-data folder. */
 constexpr const char* keyMapFileName = "SonderEdit.keys";
 
+/** The most keys a key map gives one command: as many as the key editor lets the user give it.
+    It bounds what the program holds, so the key map it writes back is far below the limit it
+    reads (a larger map, read and written again, would grow past that limit with the
+    descriptions the framework writes and be refused at the next start). */
+constexpr int maxKeysPerCommand = 3;
+
 /** The key-map file, or a default File when there is no application-data folder (nothing is
     read or written then). */
 juce::File getKeyMapFile();
 
-/** Applies the key-map file to the mappings, on top of what they hold. Returns the element read,
+/** Applies the key-map file to the mappings, on top of what they hold: of the keys it gives a
+    command, the first maxKeysPerCommand different ones (told apart as the framework reads them,
+    however they are spelled), and every key it takes away. Returns the element applied,
     or null when there is no file (or a folder in its place) or it does not parse: the mappings
     are left as they were then. A file that cannot be used (not a regular file, over 1 MB, a read
     error, or not of the plain form the program writes, such as one nested deeper than any key

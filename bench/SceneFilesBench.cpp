@@ -19,7 +19,7 @@ namespace
         std::vector<char> scene ((size_t) scratchTextCapacity);
         const auto length = mixerTree->writeText (scene.data(), 0, 0, scratchTextCapacity);
 
-        auto time = [&] (const char* what, const std::function<bool (const char*, int32_t)>& keep)
+        auto time = [&] (const char* what, const std::function<bool (const char*, int32_t, const TextLineTarget&)>& keep)
         {
             const int rounds = 200;
             int32_t kept = 0;
@@ -37,7 +37,8 @@ namespace
 
         // No section ticked: every line is looked at and none is taken, so nothing is changed.
         IoPresetSections none;
-        time ("routing filter", [&] (const char* line, int32_t n) { return acceptIoPresetLine (*mixerTree, none, line, n); });
+        time ("routing filter", [&] (const char* line, int32_t n, const TextLineTarget& reached)
+                                { return acceptIoPresetLine (none, line, n, reached); });
     }
 
     const RegisterBenchmark registration ("sceneLines", sceneLinesBenchmark);

@@ -3,13 +3,14 @@
 // strip or effect unit, with the offline emulation reacting to every change (or, connected,
 // without it). Writing the tree back as text must stay inside its buffer whatever the values
 // became. A text that comes as a file's does (through the loaders' line check, and for a routing
-// scene its filter as well) must leave every branch whose name begins with '-' as it was.
+// scene its filter as well) must leave every branch whose name begins with '-' as it was, and a
+// routing scene everything outside the sections it is loaded with.
 
 #include "FuzzInputs.h"
 
 #include "tests/support/DashBranches.h"
+#include "tests/support/RoutingSections.h"
 
-#include "model/local/LocalTree.h"
 #include "model/queue/FileLines.h"
 #include "model/queue/LinkState.h"
 #include "model/queue/TreeText.h"
@@ -44,24 +45,33 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     auto* base = fuzzinputs::textBaseOf (data[0]);
     osc::LinkState::connected = (data[0] & fuzzinputs::textWhileConnected) != 0;
 
-    // An owned copy of exactly the text's length, so reading past it is caught.
-    auto length = (int32_t) (size - 1);
-    auto text = std::make_unique<char[]> ((size_t) length);
-    std::memcpy (text.get(), data + 1, (size_t) length);
-
     const bool fromFile = (data[0] & fuzzinputs::textFromFile) != 0;
-    std::string dashBefore;
+    const bool routing = fromFile && (data[0] & fuzzinputs::textAsRoutingScene) != 0;
+    const size_t textStart = routing ? 2 : 1;
+
+    if (size < textStart)
+        return 0;
+
+    const auto sections = routing ? fuzzinputs::routingSectionsOf (data[1]) : IoPresetSections();
+
+    // An owned copy of exactly the text's length, so reading past it is caught.
+    auto length = (int32_t) (size - textStart);
+    auto text = std::make_unique<char[]> ((size_t) length);
+    std::memcpy (text.get(), data + textStart, (size_t) length);
+
+    std::string dashBefore, outsideBefore;
 
     if (fromFile)
     {
-        const bool routing = (data[0] & fuzzinputs::textAsRoutingScene) != 0;
         dashBefore = dashbranches::valuesOf (*mixerTree);
 
-        for (auto* scope : localTree->routing->recalscope)
-            scope->setIndex (routing ? 1 : 0);
+        if (routing)
+            outsideBefore = routingsections::valuesOutside (*mixerTree, sections);
 
+        // The routing filter copies the sources of whole config lines as it reads them.
         auto kept = routing ? safeLines (*base, text.get(), length,
-                                         [] (const char* line, int32_t n) { return acceptIoPresetLine (line, n); })
+                                         [&sections] (const char* line, int32_t n, const TextLineTarget& reached)
+                                         { return acceptIoPresetLine (sections, line, n, reached); })
                             : safeLines (*base, text.get(), length);
         text = std::move (kept.text);
         length = kept.length;
@@ -71,6 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     m.queue.drain();
 
     if (fromFile && dashbranches::valuesOf (*mixerTree) != dashBefore)
+        __builtin_trap();
+
+    // A routing scene changes the sources and outputs of its sections and nothing else.
+    if (routing && routingsections::valuesOutside (*mixerTree, sections) != outsideBefore)
         __builtin_trap();
 
     base->writeText (m.written, 0, base->pathLength, (int32_t) sizeof (m.written));

@@ -8,6 +8,7 @@
 #include "model/emulation/Emulation.h"
 #include "model/queue/MessageQueue.h"
 #include "model/mixer/MixerTree.h"
+#include "model/settings/IoPresetLines.h"
 #include "model/settings/Settings.h"
 
 #include <cstddef>
@@ -86,7 +87,8 @@ namespace fuzzinputs
     }
 
     //==============================================================================
-    // Text jobs (FuzzApplyText): [base, link and loader][TreeText...]
+    // Text jobs (FuzzApplyText): [base, link and loader][TreeText...], and for a routing scene
+    // [base, link and loader][sections][TreeText...]
 
     /** The nodes a text job is applied from, as the program's loaders use them: the mixer root
         (settings, scenes, routing presets, node replies), strips (channel and dynamics presets,
@@ -99,7 +101,7 @@ namespace fuzzinputs
 
     constexpr uint8_t textWhileConnected = 0x80;   // the queue sends instead of emulating
     constexpr uint8_t textFromFile = 0x40;         // the text passes the file loaders' line check
-    constexpr uint8_t textAsRoutingScene = 0x20;   // ... and the routing scene's filter (all sections)
+    constexpr uint8_t textAsRoutingScene = 0x20;   // ... and the routing scene's filter (a sections byte follows)
     constexpr uint8_t textBaseBits = 0x1f;
 
     inline Cnode* textBaseOf (uint8_t selector)
@@ -111,5 +113,21 @@ namespace fuzzinputs
     inline std::string textInput (uint8_t selector, const std::string& text)
     {
         return std::string (1, (char) selector) + text;
+    }
+
+    /** The sections a routing scene is loaded with: bit k takes section k. */
+    inline IoPresetSections routingSectionsOf (uint8_t bits)
+    {
+        IoPresetSections sections;
+
+        for (int k = 0; k < IoPresetSections::count; ++k)
+            sections.taken[k] = (bits & (1 << k)) != 0;
+
+        return sections;
+    }
+
+    inline std::string routingSceneInput (uint8_t selector, uint8_t sectionBits, const std::string& text)
+    {
+        return std::string { (char) (selector | textFromFile | textAsRoutingScene), (char) sectionBits } + text;
     }
 }

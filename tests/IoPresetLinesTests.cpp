@@ -138,6 +138,23 @@ TEST_F (IoPresetLinesTest, LinesPassOnlyForTheirSectionAndAnExistingNode)
         { "IUSBAM", "headamp/01 1",                  false },
         { "IUSBAM", "-prefs/name \"x\"",             false },
         { "IUSBAM", "",                              false },
+
+        // The node reached decides, however the path is spelled.
+        { "S",      "/routing/usb/01 1",             true },    // a leading slash starts at the root too
+        { "S",      "  routing/usb/01 1",            true },
+        { "S",      "routing/usb/02/.01 1",          true },    // a dot steps up to the group
+        { "M",      "routing/usb/.main/01 1",        true },    // ... and to another group
+        { "S",      "routing/usb/.main/01 1",        false },
+        { "I",      "routing/usb/..ch/03/config/insrc 4", true },
+        { "SBAM",   "routing/usb/..ch/03/config/insrc 4", false },
+        { "IUSBAM", "routing/usb/..ch/05/mix/on ON", false },
+        { "IUSBAM", "routing/main/01/...ch/06/mix/fader -10", false },
+        { "IUSBAM", "routing/vesta/..ch/07/config/name \"ROUTED\"", false },
+        { "IUSBAM", "routing/aux/..dca/1/config/name \"RDCA\"", false },
+        { "IUSBAM", "ch/03/config/insrc/.name \"x\"", false },
+        { "IUSBAM", "ch/03/config/.mix/on ON",      false },
+        { "IUSBAM", "routing/usb 1 2 3",             false },   // a group's values reach no single output
+        { "IUSBAM", "routing 1 2 3",                 false },
     };
 
     for (const auto& c : cases)
@@ -189,8 +206,6 @@ TEST_F (IoPresetLinesTest, MalformedAndCutLinesFromAFileAreRejected)
         { "routing/usb", -1 },
         { "routing/main/01 1 2", 7 },
         { "routing/vesta/17 1", -1 },           // no such output
-        { "/routing/usb/01 1", -1 },            // the loader strips the slash; one left is not a path
-        { " routing/usb/01 1", -1 },
         { "\x01\x02", -1 },
     };
 

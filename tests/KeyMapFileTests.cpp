@@ -1,8 +1,12 @@
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TemporaryFolder.h"
 #include "app/KeyMapFile.h"
 #include "model/settings/AppDataFolder.h"
+#include "model/settings/FileAccess.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 
 namespace
@@ -162,4 +166,64 @@ TEST_F (KeyMapFileTest, AFolderInTheFilesPlaceIsLeftAlone)
     saveKeyMap (manager.mappings());
 
     EXPECT_TRUE (getKeyMapFile().isDirectory());
+}
+
+TEST_F (KeyMapFileTest, AKeyMapJustUnderTheReadLimitIsHeldAsTheEditorHoldsItAndWrittenBackReadable)
+{
+    // Mappings spelled as tightly as the reader takes them, each command given distinct keys in
+    // turn, up to just under the limit; the first command's first key spelled three ways first.
+    const juce::CommandID commands[] = { Commands::first, Commands::second, Commands::third };
+    std::string text = "<KEYMAPPINGS basedOnDefaults=\"1\">\n"
+                       "<MAPPING commandId=\"3000\" key=\"ctrl + J\"/>\n"
+                       "<MAPPING commandId=\"3000\" key=\"CTRL+j\"/>\n"
+                       "<MAPPING commandId=\"03000\" key=\"Ctrl + J\"/>\n";
+    const std::string end = "</KEYMAPPINGS>\n";
+    std::map<juce::CommandID, juce::Array<juce::KeyPress>> given { { Commands::first, { ctrlJ } } };
+    int mappings = 3;
+
+    for (int i = 0;; ++i)
+    {
+        const auto command = commands[i % 3];
+        const auto entry = "<MAPPING commandId=\"" + juce::String::toHexString (command).toStdString()
+                         + "\" key=\"#" + juce::String::toHexString (0x10000 + i).toStdString() + "\"/>\n";
+
+        if (text.size() + entry.size() + end.size() > fileAccess::textFileSizeLimit)
+            break;
+
+        text += entry;
+        given[command].add (juce::KeyPress (0x10000 + i));
+        ++mappings;
+    }
+
+    text += end;
+    ASSERT_GT (mappings, 25000);
+    ASSERT_TRUE (getKeyMapFile().getParentDirectory().createDirectory());
+    ASSERT_TRUE (getKeyMapFile().replaceWithData (text.data(), text.size()));
+
+    ScriptedDialogs dialogs;
+    Manager first;
+    ASSERT_NE (loadKeyMap (first.mappings()), nullptr);
+
+    // Each command keeps its default key and the first keys the file gave it, as many as the key
+    // editor lets a command have; the same key spelled again counts once.
+    for (const auto command : commands)
+    {
+        const auto held = first.mappings().getKeyPressesAssignedToCommand (command);
+        EXPECT_EQ (held.size(), 1 + maxKeysPerCommand) << command;
+
+        for (int k = 0; k < maxKeysPerCommand; ++k)
+            EXPECT_TRUE (held.contains (given[command][k])) << command << " " << given[command][k].getTextDescription();
+    }
+
+    // What is written back is read at the next start, without a word, to the same keys.
+    saveKeyMap (first.mappings());
+    EXPECT_LE (getKeyMapFile().getSize(), (juce::int64) fileAccess::textFileSizeLimit);
+
+    Manager second;
+    ASSERT_NE (loadKeyMap (second.mappings()), nullptr);
+    EXPECT_TRUE (dialogs.getShown().empty());
+    EXPECT_FALSE (getKeyMapFile().getSiblingFile ("SonderEdit.keys.unreadable").exists());
+
+    for (const auto command : commands)
+        EXPECT_EQ (second.mappings().getKeyPressesAssignedToCommand (command), first.mappings().getKeyPressesAssignedToCommand (command));
 }

@@ -1,12 +1,15 @@
 // Files may come from anywhere: whatever their lines spell, no loader lets them change a branch
-// whose name begins with '-' (preferences and network keys, actions, snapshots, status), and the
-// lawful lines around such lines still apply. What a line reaches is the node its path resolves
-// to, dots and all, so every spelling below is tried through every loader, against the whole
-// '-' branches before and after, and connected, against what reaches the mixer.
+// whose name begins with '-' (preferences and network keys, actions, snapshots, status), a
+// routing scene changes nothing outside the sections it is loaded with, and the lawful lines
+// around such lines still apply. What a line reaches is the node its path resolves to, dots and
+// all, so every spelling below is tried through every loader, against the whole '-' branches
+// (and for a routing scene everything outside its sections) before and after, and connected,
+// against what reaches the mixer.
 
 #include "tests/support/DashBranches.h"
 #include "tests/support/LinkRig.h"
 #include "tests/support/Pump.h"
+#include "tests/support/RoutingSections.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -20,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +42,7 @@ namespace
         std::vector<std::string> lines;
         std::function<void()> reset;                    // puts the lawful lines' values back
         std::function<bool()> applied;                  // the lawful lines took effect
+        const char* routingSections = nullptr;          // a routing scene's sections: letters of "IUSBAM"
     };
 
     Cchannel& strip (int c) { return *mixerTree->channels[c]; }
@@ -99,33 +105,141 @@ namespace
         };
     }
 
+    /** A value that a lawful line of a routing scene sets, the section it is in (a letter of
+        "IUSBAM") and the line, written from the tree; the lines reset() leaves at index 0. */
+    struct RoutedValue
+    {
+        char section;
+        Cparam* param;
+        std::string line;
+    };
+
+    constexpr int32_t routedIndex = 3;
+
+    /** The line of node with param at the routed index (and whatever else set sets), the tree
+        left as it was. */
+    std::string routedLineOf (Cnode& node, Cparam& param, const std::function<void()>& set = {})
+    {
+        char kept[maxTextLineLength * 2];
+        const auto keptLength = node.writeText (kept, 0, 0, (int32_t) sizeof (kept));
+        param.setIndex (routedIndex);
+
+        if (set != nullptr)
+            set();
+
+        const auto line = lineOf (node);
+        EXPECT_TRUE (Cnode::applyText (mixerTree, kept, keptLength)) << std::string (kept, (size_t) keptLength);
+        return line;
+    }
+
+    std::vector<RoutedValue> routedValues()
+    {
+        auto& input = *strip (2).config;                        // /ch/03/config
+        auto& whole = *strip (3).config;                        // /ch/04/config, as a scene holds it
+        auto& auxReturn = *strip (ChannelIndex::auxReturn).config;
+        auto& usb = *mixerTree->outputs[25];                    // /routing/usb/02
+        auto& vesta = *mixerTree->outputs[10];                  // /routing/vesta/03
+        auto& aux = *mixerTree->outputs[2];                     // /routing/aux/01
+        auto& main = *mixerTree->outputs[1];                    // /routing/main/02
+
+        // A whole config line of which only the sources may be taken: the name and colour in it
+        // would show as a change outside the sections.
+        const auto wholeLine = routedLineOf (whole, *whole.insrc, [&whole]
+        {
+            whole.rtnsrc->setIndex (routedIndex);
+            whole.name->parseText ("ROUTED");
+            whole.color->setIndex (5);
+        });
+
+        // The main output spelled through the aux group: it reaches /routing/main/02.
+        auto mainLine = routedLineOf (main, *main.src);
+        mainLine.replace (0, std::strlen ("/routing/main"), "/routing/aux/.main");
+
+        return {
+            { 'I', input.insrc,      routedLineOf (*input.insrc, *input.insrc) },
+            { 'I', whole.insrc,      wholeLine },
+            { 'U', whole.rtnsrc,     {} },
+            { 'U', auxReturn.rtnsrc, routedLineOf (*auxReturn.rtnsrc, *auxReturn.rtnsrc) },
+            { 'S', usb.src,          routedLineOf (usb, *usb.src) },
+            { 'B', vesta.src,        routedLineOf (vesta, *vesta.src) },
+            { 'A', aux.src,          routedLineOf (aux, *aux.src) },
+            { 'M', main.src,         mainLine },
+        };
+    }
+
+    /** The lines of a routing scene: every way out of the routing the reader allows, to the '-'
+        branches and to the rest of the mixer, among the lawful lines of every section. */
+    std::vector<std::string> routingSceneLines()
+    {
+        std::vector<std::string> lines {
+            "/routing/usb/..-prefs/name \"Taken\"",
+            "routing/usb/..-prefs/name \"Taken\"",
+            "/routing/main/01/...-action/initall GO",
+            "/routing/usb/01/...-prefs/is/key \"secret99\"",
+            "/routing/vesta/02/../../..-snap/name \"Taken\"",
+            "/-prefs/name \"Taken\"",
+            "routing/usb/01",
+            "...-prefs/name \"Taken\"",
+            "...ch/05/mix/on ON",                              // relative to /routing/usb/01
+            "/routing/usb/..ch/05/mix/on ON",                  // a dot steps up without a '/'
+            "routing/main/01/...ch/06/mix/fader -10",
+            "/routing/vesta/..ch/07/config/name \"ROUTED\"",
+            "/routing/aux/..dca/1/config/name \"RDCA\"",
+            "/routing/usb/..ch/05/config/.mix ON -10",
+            "/ch/05/config/.mix/on ON",                        // below a strip's config, out of it
+            "/ch/05/config/insrc/.name \"ROUTED\"",
+            "/routing 1 2 3",                                  // values from above the outputs
+            "/routing/usb 1 2 3",
+        };
+
+        for (const auto& v : routedValues())
+            if (! v.line.empty())
+                lines.push_back (v.line);
+
+        return lines;
+    }
+
+    /** Whether a datagram sets values, rather than asking with its address alone (the scene
+        loader's queries of the effect units are asked again until answered). */
+    bool carriesValues (const FakeMixer::Datagram& d)
+    {
+        const auto tagsAt = (d.address.size() / 4 + 1) * 4;
+        return d.bytes.size() > tagsAt + 1 && d.bytes[tagsAt] == ',' && d.bytes[tagsAt + 1] != 0;
+    }
+
+    std::string traceOf (const Loader& loader)
+    {
+        return std::string (loader.name) + (loader.routingSections != nullptr ? std::string (", sections ") + loader.routingSections : "");
+    }
+
+    /** Whether two texts are equal, told by their first line that differs. */
+    ::testing::AssertionResult sameLines (const std::string& actual, const std::string& expected)
+    {
+        if (actual == expected)
+            return ::testing::AssertionSuccess();
+
+        juce::StringArray a, e;
+        a.addLines (actual);
+        e.addLines (expected);
+
+        for (int i = 0; i < std::max (a.size(), e.size()); ++i)
+            if (a[i] != e[i])
+                return ::testing::AssertionFailure() << "now \"" << a[i] << "\", before \"" << e[i] << "\"";
+
+        return ::testing::AssertionFailure() << "the texts differ";
+    }
+
     std::vector<Loader> loaders()
     {
         const auto sceneReset = [] { resetMix (0); strip (ChannelIndex::mainStrip).mix->on->setIndex (0); };
         const auto sceneApplied = [] { return mixApplied (0) && strip (ChannelIndex::mainStrip).mix->on->getIndex() == 1; };
 
-        auto* aux = mixerTree->outputs[2];      // /routing/aux/01
-        auto* auxSource = aux->getFirstChild()->asParam();
-
-        return {
+        std::vector<Loader> all {
             { "scene", "scn", 0, [] (const juce::File&) { loadScene(); }, sceneLines(), sceneReset, sceneApplied },
 
             { "scene file of the command line", "scn", 0,
               [] (const juce::File& file) { EXPECT_TRUE (loadSceneFileIfExists (file.getFullPathName())); },
               sceneLines(), sceneReset, sceneApplied },
-
-            { "routing scene", "scn", 0, [] (const juce::File&) { loadRoutingScene(); },
-              { "/routing/usb/..-prefs/name \"Taken\"",
-                "routing/usb/..-prefs/name \"Taken\"",
-                "/routing/main/01/...-action/initall GO",
-                "/routing/usb/01/...-prefs/is/key \"secret99\"",
-                "/routing/vesta/02/../../..-snap/name \"Taken\"",
-                "/-prefs/name \"Taken\"",
-                "routing/usb/01",
-                "...-prefs/name \"Taken\"",
-                "[aux line]" },
-              [auxSource] { auxSource->setIndex (0); },
-              [auxSource] { return auxSource->getIndex() == 5; } },
 
             { "channel preset", "chn", 0, [] (const juce::File&) { loadChannelPreset(); },
               { "/mix/on ON",
@@ -163,27 +277,32 @@ namespace
               [] { mixerTree->fxUnits[0]->insert->setIndex (0); },
               [] { return mixerTree->fxUnits[0]->insert->getIndex() == 1; } },
         };
+
+        // A routing scene through the In/Out window's preset load, each section alone and all.
+        for (const char* sections : { "I", "U", "S", "B", "A", "M", "IUSBAM" })
+        {
+            const auto values = routedValues();
+            const auto taken = [sections] (const RoutedValue& v) { return std::strchr (sections, v.section) != nullptr; };
+            all.push_back ({ "routing scene", "scn", 0, [] (const juce::File&) { loadRoutingScene(); }, routingSceneLines(),
+                             [values] { for (auto& v : values) v.param->setIndex (0); },
+                             [values, taken]
+                             {
+                                 return std::all_of (values.begin(), values.end(), [&] (const RoutedValue& v)
+                                                     { return ! taken (v) || v.param->getIndex() == routedIndex; });
+                             },
+                             sections });
+        }
+
+        return all;
     }
 
-    /** The text of a loader's file; the routing scene's lawful line is written from the tree. */
+    /** The text of a loader's file. */
     std::string textOf (const Loader& loader)
     {
         std::string text;
 
         for (const auto& line : loader.lines)
-        {
-            if (line == "[aux line]")
-            {
-                auto* source = mixerTree->outputs[2]->getFirstChild()->asParam();
-                const auto kept = source->getIndex();
-                source->setIndex (5);
-                text += lineOf (*mixerTree->outputs[2]) + "\n";
-                source->setIndex (kept);
-                continue;
-            }
-
             text += line + "\n";
-        }
 
         return text;
     }
@@ -196,11 +315,19 @@ namespace
         return true;
     }
 
-    /** Every routing section ticked, so the routing filter offers every line it knows. */
-    void tickEveryRoutingSection()
+    /** Ticks the routing sections of a loader (letters of "IUSBAM"), or every one. */
+    IoPresetSections tickRoutingSections (const char* letters = "IUSBAM")
     {
-        for (auto* scope : localTree->routing->recalscope)
-            scope->setIndex (1);
+        const std::string all = "IUSBAM";
+        IoPresetSections sections;
+
+        for (size_t k = 0; k < all.size(); ++k)
+        {
+            sections.taken[k] = std::strchr (letters, all[k]) != nullptr;
+            localTree->routing->recalscope[k]->setIndex (sections.taken[k] ? 1 : 0);
+        }
+
+        return sections;
     }
 }
 
@@ -261,7 +388,7 @@ protected:
     LoadedFileDashBranchTest()
     {
         queue.setMixerRoot (mixerTree);
-        tickEveryRoutingSection();
+        tickRoutingSections();
         queue.drain();
     }
 
@@ -286,7 +413,8 @@ TEST_F (LoadedFileDashBranchTest, NoSpellingThroughAnyLoaderChangesADashBranchAn
 
     for (const auto& loader : loaders())
     {
-        SCOPED_TRACE (loader.name);
+        SCOPED_TRACE (traceOf (loader));
+        const auto sections = tickRoutingSections (loader.routingSections != nullptr ? loader.routingSections : "IUSBAM");
         localTree->chan->selidx->setIndex (loader.strip);
         loader.reset();
         queue.drain();
@@ -296,6 +424,7 @@ TEST_F (LoadedFileDashBranchTest, NoSpellingThroughAnyLoaderChangesADashBranchAn
         ASSERT_TRUE (file.replaceWithData (text.data(), text.size()));
 
         const auto before = dashbranches::valuesOf (*mixerTree);
+        const auto outside = routingsections::valuesOutside (*mixerTree, sections);
         dialogs.scriptFiles ({ file });
         loader.load (file);
         queue.drain();
@@ -303,6 +432,11 @@ TEST_F (LoadedFileDashBranchTest, NoSpellingThroughAnyLoaderChangesADashBranchAn
         EXPECT_EQ (dashbranches::valuesOf (*mixerTree), before);
         EXPECT_TRUE (loader.applied());
         EXPECT_TRUE (dialogs.getShown().empty());
+
+        if (loader.routingSections != nullptr)
+        {
+            EXPECT_TRUE (sameLines (routingsections::valuesOutside (*mixerTree, sections), outside));
+        }
     }
 
     EXPECT_STREQ (mixerTree->prefs->mixerName->getTextBuffer(), "Kept");
@@ -313,7 +447,7 @@ TEST (LoadedFileDashBranchLinkWindowTest, NoDatagramForADashBranchReachesTheMixe
 {
     LinkRig rig;
     ASSERT_TRUE (rig.startMixer());
-    tickEveryRoutingSection();
+    tickRoutingSections();
     rig.queue.drain();
 
     // What the rig's own set-up posted went by unsent; from here on every change is sent.
@@ -324,9 +458,22 @@ TEST (LoadedFileDashBranchLinkWindowTest, NoDatagramForADashBranchReachesTheMixe
     TemporaryFolder folder ("dashbranchlink");
     int round = 0;
 
+    // A fader no crafted line names; set, it is sent after everything posted before it.
+    auto* marker = strip (ChannelIndex::firstBus).mix->fader;
+    const std::string markerAddress = marker->path;
+    int markerCount = 0;
+
+    const auto sendMarker = [&]
+    {
+        marker->setIndex (++markerCount * 10);
+        rig.queue.drain();
+        return pumpUntil ([&] { return rig.mixer.countReceived (markerAddress) >= markerCount; }, 10000);
+    };
+
     for (const auto& loader : loaders())
     {
-        SCOPED_TRACE (loader.name);
+        SCOPED_TRACE (traceOf (loader));
+        const auto sections = tickRoutingSections (loader.routingSections != nullptr ? loader.routingSections : "IUSBAM");
         localTree->chan->selidx->setIndex (loader.strip);
         loader.reset();
         rig.queue.drain();
@@ -335,17 +482,28 @@ TEST (LoadedFileDashBranchLinkWindowTest, NoDatagramForADashBranchReachesTheMixe
         const auto text = textOf (loader);
         ASSERT_TRUE (file.replaceWithData (text.data(), text.size()));
 
+        // What the reset sent has arrived, before the load sends anything.
+        ASSERT_TRUE (sendMarker());
+        const auto sentBefore = rig.mixer.getReceived().size();
+
         rig.dialogs.scriptFiles ({ file });
         loader.load (file);
         rig.queue.drain();
         EXPECT_TRUE (loader.applied());
+        ASSERT_TRUE (sendMarker());
 
-        // A change made after the load is sent after everything the load sent.
-        auto* marker = strip (5).mix->fader;
-        marker->setIndex (round * 10);
-        rig.queue.drain();
-        const auto markerCount = round;
-        ASSERT_TRUE (pumpUntil ([&] { return rig.mixer.countReceived ("/ch/06/mix/fader") >= markerCount; }, 10000));
+        if (loader.routingSections == nullptr)
+            continue;
+
+        const auto received = rig.mixer.getReceived();
+
+        for (auto d = received.begin() + (std::ptrdiff_t) sentBefore; d != received.end() && d->address != markerAddress; ++d)
+        {
+            if (carriesValues (*d))
+            {
+                EXPECT_TRUE (routingsections::inSections (d->address.c_str(), sections)) << d->address;
+            }
+        }
     }
 
     for (const auto& d : rig.mixer.getReceived())

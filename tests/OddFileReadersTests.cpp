@@ -53,6 +53,19 @@ namespace
         return titles;
     }
 
+    /** The bytes of a regular file (not through a link), or nothing for anything else. */
+    std::optional<std::string> regularFileBytes (const juce::File& path)
+    {
+        struct stat status {};
+
+        if (::lstat (path.getFullPathName().toRawUTF8(), &status) != 0 || ! S_ISREG (status.st_mode))
+            return std::nullopt;
+
+        juce::MemoryBlock bytes;
+        path.loadFileAsData (bytes);
+        return std::string (static_cast<const char*> (bytes.getData()), bytes.getSize());
+    }
+
     /** Whether something of the file's kind (not a link) is still at path. */
     bool stillThere (const juce::File& path)
     {
@@ -273,27 +286,94 @@ TEST (OddFileReadersTest, TheSettingsReaderGivesTheDefaultsAndSetsAsideWhatItCan
     PostedChanges posted;
     ScriptedDialogs dialogs;
     auto* fader = mixerTree->channels[0]->mix->fader;
+    auto* firstLine = mixerTree->find ("config/chlink")->getFirstChild()->asParam();   // the text's first line
+
+    // The fader value the files hold, and the one the tree has before each load.
+    ASSERT_TRUE (fader->parseText ("-12"));
+    const auto saved = fader->getIndex();
+    const auto before = saved / 2;
+
+    // The settings text the program writes, with bytes in front of it.
+    const auto savedText = [] (std::string front)
+    {
+        return [front] (const juce::File& f)
+        {
+            juce::MemoryBlock written;
+
+            if (! saveSettings() || ! f.loadFileAsData (written))
+                return false;
+
+            const auto bytes = front + std::string (static_cast<const char*> (written.getData()), written.getSize());
+            return f.replaceWithData (bytes.data(), bytes.size());
+        };
+    };
+
+    const auto text = [] (std::string t) { return [t] (const juce::File& f) { return f.replaceWithData (t.data(), t.size()); }; };
+
+    const auto randomBytes = []
+    {
+        juce::Random random (0x5e771265);
+        std::string bytes (500000, 0);
+
+        for (auto& b : bytes)
+            b = (char) random.nextInt (256);
+
+        return bytes;
+    };
+
+    struct Row { std::string name; std::function<bool (const juce::File&)> make; bool refused; bool applied; };
+    std::vector<Row> rows;
 
     for (const auto& row : oddfiles::rows())
+    {
+        const auto kind = row.kind;
+        rows.push_back ({ row.name, [kind] (const juce::File& f) { return oddfiles::make (kind, f, "ch/01/mix ON -5.0\n"); },
+                          kind != Kind::empty && kind != Kind::folder, false });
+    }
+
+    rows.push_back ({ "the settings behind a UTF-8 byte-order mark",  savedText ("\xEF\xBB\xBF"),      false, true });
+    rows.push_back ({ "the settings behind the bytes FE FF",          savedText ("\xFE\xFF"),          true,  false });
+    rows.push_back ({ "the settings behind a zero byte",              savedText (std::string (1, 0)), true,  false });
+    rows.push_back ({ "500 KB of random bytes",                       text (randomBytes()),          true,  false });
+    rows.push_back ({ "lines of which none applies",                  text ("nosuch/node 1\nch/01/mix MAYBE\n# a comment\n"), true, false });
+    rows.push_back ({ "one bad line among good ones",                 text ("config/chlink ON\nch/01/mix ON -12\nnosuch/node 1 2\nch/02/mix ON -12\n"), false, true });
+
+    for (const auto& row : rows)
     {
         SCOPED_TRACE (row.name);
         const auto file = getSettingsFile();
         file.getParentDirectory().deleteRecursively();
         ASSERT_TRUE (file.getParentDirectory().createDirectory());
         dialogs.script ({});
-        fader->parseText ("-12");
+        fader->setIndex (saved);
+        firstLine->setIndex (1);
+
+        ASSERT_TRUE (row.make (file));
+        const auto original = regularFileBytes (file);
+        fader->setIndex (before);
+        firstLine->setIndex (0);
 
         {
-            const auto failing = makeOdd (row, file, "ch/01/mix ON -5.0\n");
-            EXPECT_FALSE (loadSettings());
+            const auto failing = row.name == "a file that cannot be read" ? std::make_unique<oddfiles::FailingReads>() : nullptr;
+            EXPECT_EQ (loadSettings(), row.applied);
         }
 
-        // The default state: the input faders at minus infinity.
-        EXPECT_EQ (fader->getIndex(), 0);
+        // What the file holds, or else the default state: the input faders at minus infinity.
+        EXPECT_EQ (fader->getIndex(), row.applied ? saved : 0);
+        EXPECT_EQ (firstLine->getIndex(), row.applied ? 1 : 0);
 
-        const bool refused = row.kind != Kind::empty && row.kind != Kind::folder;
-        EXPECT_EQ (titlesOf (dialogs), refused ? std::vector<std::string> { "Settings not loaded" } : std::vector<std::string>());
-        EXPECT_EQ (stillThere (file.getSiblingFile ("SonderEdit.init.unreadable")), refused);
+        // A file that applies stays as it was until the program saves its state; one that is
+        // refused is kept whole under another name.
+        const auto aside = file.getSiblingFile ("SonderEdit.init.unreadable");
+        EXPECT_EQ (titlesOf (dialogs), row.refused ? std::vector<std::string> { "Settings not loaded" } : std::vector<std::string>());
+        EXPECT_EQ (stillThere (aside), row.refused);
+
+        if (original.has_value() && (row.refused || row.applied))
+        {
+            const auto now = regularFileBytes (row.refused ? aside : file);
+            EXPECT_TRUE (now == original) << (now.has_value() ? now->size() : 0) << " bytes where " << original->size() << " were";
+        }
+
         posted.take();
     }
 

@@ -192,9 +192,20 @@ namespace
         out.write (textInput ((uint8_t) (selectorOf ("") | textFromFile),
                               "/ch/01/mix/on ON\n/ch/01/..-prefs/name \"X\"\nch/01\n..-action/initall GO\n"
                               "/lr/.-snap/name \"X\"\n/ch/01/mix/...-prefs/is/key \"k\"\n/ch/01/mix/fader -12\n"));
-        out.write (textInput ((uint8_t) (selectorOf ("") | textFromFile | textAsRoutingScene),
-                              "/routing/usb/..-prefs/name \"X\"\nrouting/usb/01\n...-action/initall GO\n"
-                              "/ch/01/config \"A\" 1 In03 U03\n/routing/aux/01 Bus2 POST\n"));
+
+        // Routing scenes with lines that spell their way out of the routing among the lines of
+        // every section, each section alone and all of them.
+        std::string routingScene = "/routing/usb/..-prefs/name \"X\"\nrouting/usb/01\n...-action/initall GO\n"
+                                   "/routing/usb/..ch/05/mix/on ON\nrouting/main/01/...ch/06/mix/fader -10\n"
+                                   "/routing/vesta/..ch/07/config/name \"R\"\n/routing/aux/..dca/1/config/name \"R\"\n";
+
+        for (const char* path : { "ch/01/config", "ch/02/config/insrc", "rtn/aux/config/rtnsrc", "routing/aux/01",
+                                  "routing/usb/02", "routing/vesta/03", "routing/main/02" })
+            routingScene += nodeLine (*mixerTree->find (path)) + "\n";
+
+        for (const uint8_t sections : { 0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x3f })
+            out.write (routingSceneInput (selectorOf (""), sections, routingScene));
+
         out.write (textInput ((uint8_t) (selectorOf ("ch/01") | textFromFile),
                               "/mix/on ON\n..-prefs/name \"X\"\n/..-stat\nmix\n...-prefs/name \"X\"\nfader -10\n"));
         out.write (textInput ((uint8_t) (selectorOf ("lr") | textFromFile), ".-prefs/name \"X\"\n/mix/on ON\n"));

@@ -45,7 +45,7 @@ namespace
     bool isBlank (char c) noexcept { return c == ' ' || c == '\t'; }
 }
 
-bool mayApplyFileLine (Cnode& base, Cnode& current, const char* line, int32_t length, Cnode*& next)
+bool mayApplyFileLine (Cnode& base, Cnode& current, const char* line, int32_t length, Cnode*& next, TextLineTarget* reached)
 {
     next = &current;
 
@@ -59,6 +59,9 @@ bool mayApplyFileLine (Cnode& base, Cnode& current, const char* line, int32_t le
     copy[size] = 0;
 
     const auto target = findTextLineTarget (&base, copy, &current);
+
+    if (reached != nullptr)
+        *reached = target;
 
     switch (target.form)
     {
@@ -87,7 +90,8 @@ bool mayApplyFileLine (Cnode& base, Cnode& current, const char* line, int32_t le
     return false;
 }
 
-LoadedText safeLines (Cnode& base, const char* text, int32_t length, const std::function<bool (const char*, int32_t)>& keep)
+LoadedText safeLines (Cnode& base, const char* text, int32_t length,
+                      const std::function<bool (const char*, int32_t, const TextLineTarget&)>& keep)
 {
     std::vector<char> kept;
     kept.reserve ((size_t) (length > 0 ? length : 0) + 1);
@@ -107,17 +111,13 @@ LoadedText safeLines (Cnode& base, const char* text, int32_t length, const std::
         }
 
         Cnode* next = nullptr;
+        TextLineTarget reached;
 
-        if (lineLength == 0 || ! mayApplyFileLine (base, *current, line, lineLength, next))
+        if (lineLength == 0 || ! mayApplyFileLine (base, *current, line, lineLength, next, &reached))
             continue;
 
-        if (keep != nullptr)
-        {
-            const auto skip = line[0] == '/' ? 1 : 0;
-
-            if (! keep (line + skip, lineLength - skip))
-                continue;
-        }
+        if (keep != nullptr && ! keep (line, lineLength, reached))
+            continue;
 
         current = next;
         kept.insert (kept.end(), line, line + lineLength);

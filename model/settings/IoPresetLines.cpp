@@ -2,99 +2,52 @@
 
 #include "model/mixer/MixerTree.h"
 #include "model/queue/FileLines.h"
-#include "model/queue/TreeText.h"
 
 #include <cstring>
 
 namespace
 {
-    /** A line bounded by its length, copied and terminated so the tree's readers can take it. */
-    struct BoundedLine
-    {
-        BoundedLine (const char* line, int32_t length)
-        {
-            size = length < 0 ? 0 : (length > maxTextLineLength ? maxTextLineLength : length);
-            std::memcpy (text, line, (size_t) size);
-            text[size] = 0;
-
-            // The path is the line's first token; nothing may match past it.
-            while (pathLength < size && text[pathLength] != ' ' && text[pathLength] != '\t')
-                ++pathLength;
-        }
-
-        bool startsWith (const char* prefix) const
-        {
-            const auto n = (int32_t) std::strlen (prefix);
-            return n <= size && std::memcmp (text, prefix, (size_t) n) == 0;
-        }
-
-        bool pathEquals (int32_t at, const char* rest) const
-        {
-            const auto n = (int32_t) std::strlen (rest);
-            return at + n == pathLength && std::memcmp (text + at, rest, (size_t) n) == 0;
-        }
-
-        char text[maxTextLineLength + 1];
-        int32_t size = 0;
-        int32_t pathLength = 0;
+    /** The sections of the outputs, by the name of the group node they sit in. */
+    constexpr struct { const char* group; IoPresetSections::Section section; } outputGroupSections[] = {
+        { "usb",   IoPresetSections::usbSends },
+        { "vesta", IoPresetSections::braidlink },
+        { "aux",   IoPresetSections::auxOut },
+        { "main",  IoPresetSections::mainOut },
     };
 
-    /** The config node a whole config line or a line below one names; null for anything else. */
-    Cchconfig* configNode (Cnode& root, const BoundedLine& line, int32_t configPathLength)
+    IoPresetSections::Section sectionOfOutput (const Cnode& output)
     {
-        if (line.pathLength < configPathLength
-            || std::memcmp (line.text + configPathLength - 6, "config", 6) != 0)
-            return nullptr;
+        if (output.parent != nullptr && output.parent->name != nullptr)
+            for (const auto& row : outputGroupSections)
+                if (std::strcmp (output.parent->name, row.group) == 0)
+                    return row.section;
 
-        auto* node = root.findPath (line.text, configPathLength);
-        return dynamic_cast<Cchconfig*> (node);
+        return IoPresetSections::count;
     }
 
     /** Takes the sources of a whole config line onto the strip's config: the values are read
-        into a scratch config of the same shape first, so names and colours go nowhere. */
-    void copySources (Cchconfig& target, int32_t scratchStrip, const BoundedLine& line, bool takeInput, bool takeReturn)
+        into a scratch config of the same strip's shape first, so names and colours go nowhere. */
+    void copySources (Cchconfig& target, const char* line, int32_t length, int32_t valuesAt, bool takeInput, bool takeReturn)
     {
-        Cchconfig scratch (scratchStrip);
+        char text[maxTextLineLength + 1];
+        const auto size = length > maxTextLineLength ? maxTextLineLength : length;
+        std::memcpy (text, line, (size_t) size);
+        text[size] = 0;
+
+        if (valuesAt >= size)
+            return;
+
+        Cchconfig scratch (target.id);
         scratch.notifyCode = 1 << 8;    // a custom code without a letter: the scratch posts nothing
 
-        int32_t position = line.pathLength;
-        Cnode::parseValues (&scratch, line.text, position);
+        int32_t position = valuesAt;
+        Cnode::parseValues (&scratch, text, position);
 
         if (takeInput && target.insrc != nullptr && scratch.insrc != nullptr)
             target.insrc->setIndex (scratch.insrc->getIndex());
 
         if (takeReturn && target.rtnsrc != nullptr && scratch.rtnsrc != nullptr)
             target.rtnsrc->setIndex (scratch.rtnsrc->getIndex());
-    }
-
-    /** A config line of a strip: a whole line (path ends at "config") has its sources taken and
-        is rejected; a single-parameter line below it passes when it is a source being taken. */
-    bool acceptConfigLine (Cnode& root, const BoundedLine& line, int32_t configPathLength, int32_t scratchStrip,
-                           bool takeInput, bool takeReturn)
-    {
-        auto* config = configNode (root, line, configPathLength);
-
-        if (config == nullptr)
-            return false;
-
-        if (line.pathLength == configPathLength)
-        {
-            if (line.pathLength < line.size)
-                copySources (*config, scratchStrip, line, takeInput, takeReturn);
-
-            return false;
-        }
-
-        if (line.text[configPathLength] != '/')
-            return false;
-
-        return (takeInput && line.pathEquals (configPathLength + 1, "insrc"))
-            || (takeReturn && line.pathEquals (configPathLength + 1, "rtnsrc"));
-    }
-
-    bool isEffectReturn (const BoundedLine& line)
-    {
-        return line.size > 5 && line.text[4] >= '1' && line.text[4] <= '4' && line.text[5] == '/';
     }
 }
 
@@ -110,56 +63,57 @@ IoPresetSections IoPresetSections::fromLocalTree()
     return sections;
 }
 
+IoPresetSections::Section ioPresetSectionOf (const Cnode& node)
+{
+    // An output's values fill its own parameters only, so the whole output is its group's.
+    for (auto* n = &node; n != nullptr; n = n->parent)
+        if (n->kind == kindOutput)
+            return sectionOfOutput (*n);
+
+    if (auto* config = dynamic_cast<const Cchconfig*> (node.parent))
+    {
+        if (&node == config->insrc)
+            return IoPresetSections::input;
+
+        if (&node == config->rtnsrc)
+            return IoPresetSections::usbReturns;
+    }
+
+    return IoPresetSections::count;
+}
+
+bool acceptIoPresetLine (const IoPresetSections& sections, const char* line, int32_t length, const TextLineTarget& reached)
+{
+    if (line == nullptr || length <= 0 || reached.node == nullptr)
+        return false;
+
+    if (reached.form != TextLineTarget::Form::pathOnly && reached.form != TextLineTarget::Form::values)
+        return false;
+
+    if (auto* config = dynamic_cast<Cchconfig*> (reached.node))
+    {
+        // A whole config line: only its sources are taken, and only for the sections ticked.
+        if (reached.form == TextLineTarget::Form::values)
+            copySources (*config, line, length, reached.valuesAt,
+                         sections.taken[IoPresetSections::input], sections.taken[IoPresetSections::usbReturns]);
+
+        return false;
+    }
+
+    const auto section = ioPresetSectionOf (*reached.node);
+    return section != IoPresetSections::count && sections.taken[section];
+}
+
 bool acceptIoPresetLine (Cnode& root, const IoPresetSections& sections, const char* line, int32_t length)
 {
     if (line == nullptr || length <= 0)
         return false;
 
-    // What the line reaches from the root decides first, as for every line from a file.
     Cnode* next = nullptr;
+    TextLineTarget reached;
 
-    if (! mayApplyFileLine (root, root, line, length, next))
+    if (! mayApplyFileLine (root, root, line, length, next, &reached))
         return false;
 
-    const BoundedLine bounded (line, length);
-    const bool takeInput = sections.taken[IoPresetSections::input];
-    const bool takeReturn = sections.taken[IoPresetSections::usbReturns];
-
-    if (takeInput || takeReturn)
-    {
-        if (bounded.startsWith ("ch"))
-            return acceptConfigLine (root, bounded, 12, ChannelIndex::firstInput, takeInput, takeReturn);
-
-        if (takeReturn && bounded.startsWith ("rt"))
-        {
-            if (bounded.startsWith ("rtn/aux/"))
-                return acceptConfigLine (root, bounded, 14, ChannelIndex::auxReturn, false, true);
-
-            if (bounded.startsWith ("rtn/") && isEffectReturn (bounded))
-                return acceptConfigLine (root, bounded, 12, ChannelIndex::auxReturn, false, true);
-
-            return false;
-        }
-    }
-
-    static constexpr struct { const char* prefix; IoPresetSections::Section section; } outputSections[] = {
-        { "routing/usb/",   IoPresetSections::usbSends },
-        { "routing/vesta/", IoPresetSections::braidlink },
-        { "routing/aux/",   IoPresetSections::auxOut },
-        { "routing/main/",  IoPresetSections::mainOut },
-    };
-
-    for (const auto& s : outputSections)
-        if (sections.taken[s.section] && bounded.startsWith (s.prefix))
-            return root.findPath (bounded.text, bounded.pathLength) != nullptr;
-
-    return false;
-}
-
-bool acceptIoPresetLine (const char* line, int32_t length)
-{
-    if (mixerTree == nullptr)
-        return false;
-
-    return acceptIoPresetLine (*mixerTree, IoPresetSections::fromLocalTree(), line, length);
+    return acceptIoPresetLine (sections, line, length, reached);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/queue/TreeText.h"
+
 #include <cstdint>
 
 class Cnode;
@@ -17,13 +19,20 @@ struct IoPresetSections
     static IoPresetSections fromLocalTree();
 };
 
-/** The line filter of a routing-scene load. line is one TreeText line without its leading '/'
-    and ends after length characters (it need not be terminated). Returns true when the line may
-    be applied as it is. A whole strip config line is never passed: its input and return sources
-    are copied onto the strip here (as local changes) for the sections taken, and the rest of it
-    is ignored. A line whose node is not in root, or that mayApplyFileLine refuses from root,
-    is rejected. */
-bool acceptIoPresetLine (Cnode& root, const IoPresetSections& sections, const char* line, int32_t length);
+/** The section a node of a mixer tree belongs to, or count for none: an output of
+    "routing/<group>" and its parameters by their group, a strip's "insrc" (input) and "rtnsrc"
+    (USB returns). */
+IoPresetSections::Section ioPresetSectionOf (const Cnode& node);
 
-/** The same on the mixer tree with the sections ticked in the local tree. */
-bool acceptIoPresetLine (const char* line, int32_t length);
+/** The line filter of a routing-scene load. It decides by the node the reader reaches, never by
+    how the line spells its path: reached is what findTextLineTarget found for line (from the
+    load's base and the reader's current node), line the text it was found in (length
+    characters, need not be terminated; the values begin at reached.valuesAt). Returns true when
+    the line may be applied as it is: it reaches a node of a section taken. A strip's whole config
+    node with values is never passed: its input and return sources are copied onto the strip here
+    (as local changes) for the sections taken, and the rest of it is ignored. */
+bool acceptIoPresetLine (const IoPresetSections& sections, const char* line, int32_t length, const TextLineTarget& reached);
+
+/** The same for a line read from root as the first line of a file, refused as well when
+    mayApplyFileLine refuses it from root. */
+bool acceptIoPresetLine (Cnode& root, const IoPresetSections& sections, const char* line, int32_t length);

@@ -5,7 +5,9 @@
 #include "FileAccess.h"
 #include "UnreadableFile.h"
 #include "model/mixer/MixerTree.h"
+#include "model/queue/TreeText.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -17,20 +19,41 @@ namespace
         overwrite it, so nothing is saved until a later load reads a file. */
     bool savesRefused = false;
 
-    /** Applies every line from the mixer root with one running current node; true when all applied. */
-    bool applyLines (const juce::String& text)
+    struct AppliedLines
+    {
+        bool all = true;        // every line applied (or was blank or a comment)
+        bool any = false;       // at least one line with values applied
+    };
+
+    /** Applies every line from the mixer root with one running current node. */
+    AppliedLines applyLines (const juce::String& text)
     {
         juce::StringArray lines;
         lines.addLines (text);
 
         Cnode* current = mixerTree;
-        bool allApplied = true;
+        AppliedLines result;
 
         for (auto& line : lines)
-            allApplied = Cnode::applyTextLine (mixerTree, line.toRawUTF8(), current) && allApplied;
+        {
+            const auto* raw = line.toRawUTF8();
+            const bool withValues = findTextLineTarget (mixerTree, raw, current).form == TextLineTarget::Form::values;
+            const bool applied = Cnode::applyTextLine (mixerTree, raw, current);
 
-        return allApplied;
+            result.all = result.all && applied;
+            result.any = result.any || (applied && withValues);
+        }
+
+        return result;
     }
+
+    /** Whether a file holds nothing but white space: a first start, not a file of the user's. */
+    bool isBlank (const std::string& bytes)
+    {
+        return std::all_of (bytes.begin(), bytes.end(), [] (char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    }
+
+    const UnreadableFileTexts settingsFileTexts { "Settings not loaded", "settings file", "default settings" };
 }
 
 //==============================================================================
@@ -84,22 +107,29 @@ bool loadSettings()
     const auto content = fileAccess::readRegularFile (file, settingsFileSizeLimit);
 
     if (content.outcome == fileAccess::ReadOutcome::unreadable)
-        savesRefused = ! keepUnreadableFileAside (file, { "Settings not loaded", "settings file", "default settings" });
+        savesRefused = ! keepUnreadableFileAside (file, settingsFileTexts);
 
-    // Missing, a folder in its place, set aside, empty: start as on a first run. The text honours
-    // a UTF-8 or UTF-16 byte-order mark.
-    const auto text = content.outcome == fileAccess::ReadOutcome::read
-                          ? juce::String::createStringFromData (content.bytes.data(), (int) content.bytes.size())
-                          : juce::String();
-
-    if (text.trim().isEmpty())
+    // Missing, a folder in its place, set aside, empty: start as on a first run.
+    if (content.outcome != fileAccess::ReadOutcome::read || isBlank (content.bytes))
     {
         setDefaultState();
         saveSettings();
         return false;
     }
 
-    applyLines (text);
+    // The text honours a UTF-8 or UTF-16 byte-order mark. A file of which no line applies (not
+    // a settings text, or one behind bytes that make it read as another encoding) would be
+    // overwritten with the defaults at the next save: it is kept aside as an unreadable one.
+    const auto text = juce::String::createStringFromData (content.bytes.data(), (int) content.bytes.size());
+
+    if (! applyLines (text).any)
+    {
+        savesRefused = ! keepUnreadableFileAside (file, settingsFileTexts);
+        setDefaultState();
+        saveSettings();
+        return false;
+    }
+
     return true;
 }
 
@@ -148,5 +178,5 @@ bool applyTextFile (const juce::File& file)
     if (content.outcome != fileAccess::ReadOutcome::read)
         return false;
 
-    return applyLines (juce::String::createStringFromData (content.bytes.data(), (int) content.bytes.size()));
+    return applyLines (juce::String::createStringFromData (content.bytes.data(), (int) content.bytes.size())).all;
 }

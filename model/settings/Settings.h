@@ -34,8 +34,9 @@ bool startModel();
 /** Applies the settings file to the mixer tree, with the offline emulation paused: the file holds
     both strips of each stereo pair already. A missing or empty file (or a folder in its place)
     gives the default state and a new file; false then. A file that is there but cannot be read
-    (a read error, not a regular file, over 1 MB) is first renamed with the suffix ".unreadable"
-    and the user is told; if it cannot be renamed, nothing saves the settings in this run.
+    (a read error, not a regular file, over 1 MB), or of which no line with values applies, is
+    first renamed with the suffix ".unreadable" and the user is told; if it cannot be renamed,
+    nothing saves the settings in this run. A file of which some lines apply is kept as read.
     Temporary files that a killed save left behind are removed first. */
 bool loadSettings();
 

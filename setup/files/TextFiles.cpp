@@ -97,8 +97,10 @@ bool loadFilteredTextFile (const juce::File& file)
     if (mixerTree == nullptr || ! readTextFile (file, loaded))
         return false;
 
+    const auto sections = IoPresetSections::fromLocalTree();
     auto filtered = safeLines (*mixerTree, loaded.text.get(), loaded.length,
-                               [] (const char* line, int32_t length) { return acceptIoPresetLine (line, length); });
+                               [&sections] (const char* line, int32_t length, const TextLineTarget& reached)
+                               { return acceptIoPresetLine (sections, line, length, reached); });
 
     return postLoaded (std::move (filtered), *mixerTree, {});
 }
