@@ -232,7 +232,7 @@ namespace
     }
 }
 
-const juce::StringArray& fontScan::installedFamilies()
+juce::StringArray fontScan::installedFamilies()
 {
     return scanResult().families;
 }
@@ -259,10 +259,10 @@ void fontScan::finishBackground()
     auto& state = fontScanState();
     const std::lock_guard<std::mutex> guard (state.lock);
 
-    if (! state.result.has_value() && state.running.valid())
-        state.result = state.running.get();
+    // The faces hold the framework's font library, which its shut-down deletes: they go here,
+    // with the reading's result.
+    if (state.running.valid())
+        state.running.get();
 
-    // The faces hold the framework's font library, which its shut-down deletes.
-    if (state.result.has_value())
-        state.result->loadedFaces.clear();
+    state.result.reset();
 }

@@ -21,13 +21,13 @@
     the first paint draws it. */
 namespace fontScan
 {
-    /** Starts the reading on a thread of its own, unless one has started or ended already.
-        Called before the program starts threads of its own: it sets a variable of the process
-        environment. */
+    /** Starts the reading on a thread of its own, unless one runs or its result is held (until
+        finishBackground). Called before the program starts threads of its own: a first call may
+        set a variable of the process environment. */
     void startInBackground();
 
     /** The family names: the result of the reading started, waited for, or read now. */
-    const juce::StringArray& installedFamilies();
+    juce::StringArray installedFamilies();
 
     /** The face drawn for faceName among these families: "Liberation Sans", which has Arial's
         metrics, where "Arial" is asked for and missing; else faceName itself. */
@@ -38,9 +38,10 @@ namespace fontScan
         in the background. Waits for the reading, as installedFamilies does. */
     juce::Typeface::Ptr loadedFace (const juce::Font& font);
 
-    /** Waits for a reading that runs, reading nothing itself, and lets go of the faces it
-        loaded. Before the framework shuts down: a reading still running would build the font
-        list after the shut-down deleted it, and the faces hold the framework's font library. */
+    /** Waits for a reading that runs, reading nothing itself, and lets go of what it read: the
+        faces it loaded, and the families, which a later call reads anew. Before the framework
+        shuts down: a reading still running would build the font list after the shut-down
+        deleted it, and the faces hold the framework's font library. */
     void finishBackground();
 
     /** The folders holding the files of these families, as fontconfig lists them; empty where

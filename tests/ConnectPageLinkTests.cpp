@@ -10,6 +10,7 @@
 #include "link/UdpConnection.h"
 #include "model/local/LocalSetup.h"
 #include "model/mixer/LocalPrefs.h"
+#include "tests/support/InstalledInterfaces.h"
 #include "tests/support/LinkRig.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/Pump.h"
@@ -20,35 +21,6 @@
 
 namespace
 {
-    /** Host-order form of a dotted loopback address. */
-    uint32_t hostAddress (const juce::String& dotted)
-    {
-        const auto parts = juce::StringArray::fromTokens (dotted, ".", {});
-        uint32_t value = 0;
-
-        for (const auto& p : parts)
-            value = (value << 8) | (uint32_t) p.getIntValue();
-
-        return value;
-    }
-
-    /** The computer's interfaces as given: each address alone in its network, so its directed
-        broadcast address is the address itself and the probe reaches a fake mixer there. */
-    struct InstalledInterfaces
-    {
-        explicit InstalledInterfaces (const juce::StringArray& addresses)
-        {
-            InterfaceTable table { { loopbackAddress, 0xff000000 } };
-
-            for (const auto& a : addresses)
-                table.push_back ({ hostAddress (a), 0xffffffff });
-
-            setInterfaceTableReader ([table] { return std::optional<InterfaceTable> (table); });
-        }
-
-        ~InstalledInterfaces() { setInterfaceTableReader ({}); }
-    };
-
     /** The rig with the page as the link's connection handler, nothing remembered. */
     class ConnectPageLinkTest : public ::testing::Test
     {
@@ -105,18 +77,6 @@ namespace
 TEST_F (ConnectPageLinkTest, ProbesReachEveryInterfaceOfTheTableAndTheRepliesFillTheList)
 {
     discoverTwoMixers ([] { discoverMixers(); });
-}
-
-// The start-up's discovery probes from a thread of its own, so the message thread never waits
-// out the gaps between the probes: every probe has gone when the run is finished, though the
-// message loop has not turned meanwhile, and the replies reach the page as ever.
-TEST_F (ConnectPageLinkTest, TheStartUpDiscoveryProbesFromAThreadOfItsOwn)
-{
-    discoverTwoMixers ([]
-    {
-        discoverMixersInBackground();
-        finishBackgroundDiscovery();
-    });
 }
 
 TEST_F (ConnectPageLinkTest, TheRememberedMixerWithAutomaticConnectionIsAskedForStatusAndConnected)

@@ -333,9 +333,14 @@ TEST_F (LinkIntegrationWindowTest, ConcurrentWhileFramesTakeTheMetersNoMessageIs
     ASSERT_TRUE (pumpUntil ([&] { return gui.has ([] (const auto& e) { return isMeterPost (e, 4); }); }));
     EXPECT_EQ (bankValues (4), streamed);
 
-    // Packets that came before the link went down reach neither a frame nor the views.
+    // Packets that came before the link went down reach neither a frame nor the views. Once the
+    // frames take the meters, no packet asks for a message; one asked for before has been posted
+    // by the time the receive thread reads the marker, and is handled before the GUI catches up.
+    // The packet sent then waits in the inbox for a frame when the link goes down.
     com.setMetersTakenAtFrames (true);
-    juce::Thread::sleep (100);     // two of the stream's intervals: values wait for a frame
+    syncWithMixer();
+    ASSERT_TRUE (gui.catchUp());
+    ASSERT_TRUE (mixer.sendMeterBlob (4));
     syncWithMixer();
     com.disconnect();
     taken.clear();

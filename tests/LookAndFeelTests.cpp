@@ -1,6 +1,6 @@
 #include "app/DefaultLookAndFeel.h"
-#include "app/FontScan.h"
 #include "controls/ColourOf.h"
+#include "tests/support/BackgroundFontReading.h"
 #include "tests/support/PixelProbe.h"
 #include "tests/support/ProgramLookAndFeel.h"
 
@@ -85,50 +85,27 @@ TEST (LookAndFeel, ArialIsDrawnInItsMetricTwin)
     EXPECT_GT (countNear (drawnAsTwin, juce::Colours::white, {}, 30), 50);
 }
 
-// The program reads the font families on a thread of its own as it starts, from the folders that
-// hold its faces; the look and feel gets the same families from it as from the framework, the
-// face it draws in among them, and waits for them.
-TEST (LookAndFeel, FamiliesReadInTheBackgroundAreTheFrameworksFamilies)
-{
-    fontScan::startInBackground();
-    const auto& families = fontScan::installedFamilies();
-
-    EXPECT_TRUE (families.contains ("Liberation Sans"));
-    EXPECT_EQ (families, juce::Font::findAllTypefaceNames());
-    EXPECT_EQ (DefaultLookAndFeel::substituteFaceName ("Arial"), families.contains ("Arial") ? "Arial" : "Liberation Sans");
-    EXPECT_TRUE (juce::Font (DefaultLookAndFeel::substituteFaceName ("Arial"), 14.0f, juce::Font::bold)
-                     .getTypefacePtr()->getName() == DefaultLookAndFeel::substituteFaceName ("Arial"));
-}
-
-// The reading started in the background also makes the program's face in its two weights with
-// the printable ASCII glyphs loaded; the look and feel draws those very faces, for the face named
-// or as the default face, and makes any other style as before. A suite of its own, so its process
-// reads the fonts first in the background, as the program does.
+// The look and feel draws the faces that the reading started in the background loaded, for the
+// face named or as the default face, and makes any other style as before; its stand-in for
+// "Arial" is the reading's. A reading of its own, whatever was read before in the process.
 TEST (FontFacesLoadedAtStart, AreTheFacesDrawn)
 {
-    fontScan::startInBackground();
+    const BackgroundFontReading reading;
     const auto face = DefaultLookAndFeel::substituteFaceName ("Arial");
+    EXPECT_EQ (face, fontScan::faceStandingInFor ("Arial", fontScan::installedFamilies()));
     DefaultLookAndFeel lookAndFeel;
 
     for (int style : { juce::Font::plain, juce::Font::bold })
     {
-        const juce::Font font (face, 14.0f, style);
-        const auto loaded = fontScan::loadedFace (font);
+        const auto loaded = fontScan::loadedFace (juce::Font (face, 14.0f, style));
         ASSERT_NE (loaded, nullptr) << style;
-        EXPECT_EQ (loaded->getName(), face);
-        EXPECT_EQ (loaded->getStyle(), font.getTypefaceStyle());
         EXPECT_EQ (lookAndFeel.getTypefaceForFont (juce::Font ("Arial", 14.0f, style)), loaded);
         EXPECT_EQ (lookAndFeel.getTypefaceForFont (juce::Font (14.0f, style)), loaded);
-        EXPECT_GT (loaded->getStringWidth ("Sonder"), 0.0f);
     }
 
-    const juce::Font italic (face, 14.0f, juce::Font::italic);
-    EXPECT_EQ (fontScan::loadedFace (italic), nullptr);
-    EXPECT_EQ (lookAndFeel.getTypefaceForFont (juce::Font ("Arial", 14.0f, juce::Font::italic))->getName(), face);
-
-    // As the program does before the framework shuts down.
-    fontScan::finishBackground();
-    EXPECT_EQ (fontScan::loadedFace (juce::Font (face, 14.0f, juce::Font::plain)), nullptr);
+    const auto italic = lookAndFeel.getTypefaceForFont (juce::Font ("Arial", 14.0f, juce::Font::italic));
+    ASSERT_NE (italic, nullptr);
+    EXPECT_EQ (italic->getName(), face);
 }
 
 // The folders come from fontconfig: each holds a file of the family asked for. For a family

@@ -174,7 +174,7 @@ TEST (MixerTree, MatchesGoldenDump)
     expectMatchesGolden (actual, "mixer.golden");
 }
 
-TEST (MixerTree, TreesBuiltAheadOnAThreadOfTheirOwnAreTheSame)
+TEST (MixerTree, ConcurrentTreesBuiltAheadOnAThreadOfTheirOwnAreTheSame)
 {
     startBuildingTrees();
     createTrees();

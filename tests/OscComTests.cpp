@@ -124,8 +124,10 @@ namespace
 
     //==============================================================================
     /** The link controller that also notes the sender port of every datagram handed to it on the
-        message thread (meters, and everything while not connected), so a
-        test knows when a datagram it expects to be ignored has been dealt with. */
+        message thread (everything that comes while not connected), so a test knows when a
+        datagram it expects to be ignored has been dealt with. Meter packets are not among them:
+        they wait in the link's inbox, and what reaches the message thread is a message without
+        a sender asking it to take them. */
     class ListeningLink : public osc::OscCom
     {
     public:
@@ -133,7 +135,7 @@ namespace
 
         void handleMessage (const juce::Message& incoming) override
         {
-            if (const auto* received = dynamic_cast<const MyMessage*> (&incoming))
+            if (const auto* received = dynamic_cast<const MyMessage*> (&incoming); received != nullptr && received->kind == myMessageDatagram)
                 heardPorts.push_back (received->senderPort);
 
             osc::OscCom::handleMessage (incoming);
@@ -261,6 +263,22 @@ namespace
         {
             const auto& all = takeQueued();
             return (int) std::count_if (all.begin(), all.end(), [&] (const Queued& q) { return q.kind == kind; });
+        }
+
+        /** From now on the meter packets wait in the link's inbox for a display frame, which the
+            test stands for: nothing takes them behind its back while it pumps the message loop. */
+        void takeMetersAtFrames()
+        {
+            com.setMetersTakenAtFrames (true);
+        }
+
+        /** The banks whose values a display frame takes now, in order: after a marker, those of
+            every meter packet the mixer sent before it. */
+        std::vector<int> banksTakenAtFrame()
+        {
+            std::vector<int> banks;
+            com.takeMeters ([&] (int bank, const MeterValue*, int) { banks.push_back (bank); });
+            return banks;
         }
 
         bool isPending() const { return com.pendingRequest.pending; }
@@ -466,9 +484,13 @@ TEST_F (OscComWindowTest, PansAreDroppedWhileTheEditorSendsItsValues)
     EXPECT_EQ (queuedAddresses(), (std::vector<std::string> { "/ch/01/mix/pan", "/marker" }));
 }
 
+// Meter packets reach the banks on the message thread, when a display frame takes them: the test
+// takes them as a frame would, once the marker shows that the receive thread has read them all.
+// The one packet that fits shows that the packets before it were read, and taken.
 TEST_F (OscComWindowTest, MeterDatagramsThatDoNotFitAreDroppedWhileConnected)
 {
     goOnline();
+    takeMetersAtFrames();
 
     const std::vector<char> rejected[] = {
         meterMessage ("meters/4", 99, 100),
@@ -482,10 +504,12 @@ TEST_F (OscComWindowTest, MeterDatagramsThatDoNotFitAreDroppedWhileConnected)
     for (const auto& datagram : rejected)
         mixer.sendRaw (datagram.data(), (int) datagram.size());
 
+    const auto fitting = meterMessage ("meters/2", 36, 36);
+    mixer.sendRaw (fitting.data(), (int) fitting.size());
     syncWithMixer (mixer);
 
     EXPECT_EQ (queuedAddresses(), (std::vector<std::string> { "/marker" }));
-    EXPECT_TRUE (std::all_of (std::begin (MeterBank), std::end (MeterBank), [] (MeterValue v) { return v == 0; }));
+    EXPECT_EQ (banksTakenAtFrame(), std::vector<int> { 2 });
 }
 
 TEST_F (OscComWindowTest, OnlyTheConnectedMixerIsHeard)
@@ -517,6 +541,7 @@ TEST_F (OscComWindowTest, OnlyTheMixersOwnPortIsHeard)
     ASSERT_TRUE (neighbour.bound);
 
     goOnline();
+    takeMetersAtFrames();
     com.sendQuery ("/ch/01/mix/fader");
     ASSERT_TRUE (isPending());
 
@@ -530,14 +555,17 @@ TEST_F (OscComWindowTest, OnlyTheMixersOwnPortIsHeard)
     for (const auto& datagram : datagrams)
         ASSERT_TRUE (neighbour.send (datagram));
 
-    // Each is judged on the receive thread, which reads them before the mixer's marker that
-    // follows them; none goes on to the message thread.
+    // Each is judged on the receive thread, which reads them before the mixer's own meter packet
+    // and marker that follow them; none goes on to the message thread, and of the meters only
+    // the mixer's wait for a display frame.
+    const auto ownMeters = meterMessage ("meters/2", 36, 36);
+    mixer.sendRaw (ownMeters.data(), (int) ownMeters.size());
     syncWithMixer (mixer);
     EXPECT_EQ (com.countHeardFrom (neighbour.getPort()), 0);
 
     EXPECT_EQ (queuedAddresses(), (std::vector<std::string> { "/marker" }));
     EXPECT_EQ (countQueued ((char) changeTextJob), 0);
-    EXPECT_TRUE (std::all_of (std::begin (MeterBank), std::end (MeterBank), [] (MeterValue v) { return v == 0; }));
+    EXPECT_EQ (banksTakenAtFrame(), std::vector<int> { 2 });
     EXPECT_TRUE (isPending());
 }
 

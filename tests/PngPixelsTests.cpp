@@ -128,9 +128,11 @@ TEST (PngPixels, LookupsOfARoleShareOnePicture)
     EXPECT_TRUE (samePixels (frame, again));
 }
 
-// Pictures the first paint needs are decoded on a thread of their own as the program starts;
-// once the decodes are waited for, each is decoded, and a lookup gives those very pixels.
-TEST (PngPixels, PicturesDecodeInTheBackground)
+// Pictures the first paint needs are decoded on a thread of their own as the program starts,
+// while the window may already draw them: the picture drawn meanwhile is decoded by whichever
+// comes first, and drawn whole. Once the decodes are waited for, each is decoded, and a lookup
+// gives those very pixels.
+TEST (PngPixels, ConcurrentPicturesDecodeInTheBackground)
 {
     const juce::StringArray roles { "channelTab.gate.normal", "channelTab.gate.pressed", "main.linkMark" };
 
@@ -138,10 +140,20 @@ TEST (PngPixels, PicturesDecodeInTheBackground)
         ASSERT_FALSE (isDecoded (Images::get (role))) << role;
 
     Images::decodeInBackground (roles);
+
+    const auto drawnMeanwhile = Images::get (roles[roles.size() - 1]);
+    juce::Image canvas (juce::Image::ARGB, drawnMeanwhile.getWidth(), drawnMeanwhile.getHeight(), true);
+    {
+        juce::Graphics g (canvas);
+        g.drawImageAt (drawnMeanwhile, 0, 0);
+    }
+
     Images::finishBackground();
 
     for (const auto& role : roles)
         EXPECT_TRUE (isDecoded (Images::get (role))) << role;
+
+    EXPECT_TRUE (samePixels (canvas, drawnMeanwhile.convertedToFormat (juce::Image::ARGB)));
 }
 
 // The format is read from the header as the decoder will make it: alpha from the colour type or

@@ -51,7 +51,8 @@ fuzz_all() {
 stage fuzz-run fuzz_all
 
 # 2. Race checks of the threaded tests (their names contain "Concurrent"), in the program of the
-#    model and link suites that run threads: the sanitizer build compiles no view, page or editor.
+#    model and link suites that run threads and of the threads started at launch (fonts, pictures,
+#    trees, discovery): the sanitizer build compiles no control, view, page or editor.
 #    -O1 and line tables only: the checks need the race reports' lines, not full debug data.
 configure_tsan() {
     cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONDER_SANITIZE=thread \

@@ -455,16 +455,23 @@ bool FakeMixer::sendMessage (const std::string& oscAddress, const Arguments& arg
     return sendRaw (bytes.data(), (int) bytes.size());
 }
 
+bool FakeMixer::sendMeterBlob (int bank)
+{
+    return bank >= 0 && bank < meterBankCount && sendMeterBlobOf (bank, meterBankSizes[(size_t) bank]);
+}
+
 bool FakeMixer::sendShortMeterBlob (int bank)
 {
-    if (bank < 0 || bank >= meterBankCount)
-        return false;
+    return bank >= 0 && bank < meterBankCount && sendMeterBlobOf (bank, meterBankSizes[(size_t) bank] - 1);
+}
 
+bool FakeMixer::sendMeterBlobOf (int bank, int valueCount)
+{
     std::vector<char> bytes;
 
     {
         const std::lock_guard<std::mutex> lock (stateMutex);
-        bytes = buildMeterBlob (bank, meterBankSizes[(size_t) bank] - 1);
+        bytes = buildMeterBlob (bank, valueCount);
     }
 
     return sendRaw (bytes.data(), (int) bytes.size());

@@ -122,6 +122,9 @@ public:
     bool sendRaw (const void* bytes, int size);
     bool sendMessage (const std::string& oscAddress, const Arguments& values);
 
+    /** One meter blob of the bank's values now, as the stream sends them. */
+    bool sendMeterBlob (int bank);
+
     /** A meter blob whose count claims the bank's full size but which holds one value less. */
     bool sendShortMeterBlob (int bank);
 
@@ -191,6 +194,7 @@ private:
     void reply (const std::vector<char>& bytes, const juce::String& toAddress, int toPort, bool twice);
     std::vector<char> buildXinfo() const;
     std::vector<char> buildMeterBlob (int bank, int valueCount) const;
+    bool sendMeterBlobOf (int bank, int valueCount);
     void moveMeterValuesLocked (int bank);
     Arguments valuesLocked (const std::string& oscAddress) const;
     bool storeLocked (const std::string& oscAddress, const Arguments& values);
