@@ -268,7 +268,9 @@ namespace osc
     {
         MeterInbox::Taken taken;
 
-        // Values read before the link went down stay out of the banks it cleared.
+        // Values read before the link went down stay out of the banks it cleared: a packet the
+        // receive thread read while still connected may reach the inbox just after disconnect
+        // emptied it.
         if (! meterInbox.take (taken) || ! isConnected() || oscSub == nullptr)
             return false;
 
@@ -616,6 +618,11 @@ namespace osc
             oscSub->stopAllMeterBanks();
 
         connected = false;
+
+        // What waits came from the link that went down. A take while the link is down drops
+        // it, but a connect may come first (before the next display frame), and the take after
+        // it would show the old values on the new link.
+        meterInbox.discard();
 
         if (oscSub != nullptr)
             oscSub->resetReceiveTime();
