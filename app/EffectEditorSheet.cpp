@@ -8,20 +8,43 @@
 #include "model/local/LocalTree.h"
 #include "model/mixer/MixerTree.h"
 
-std::unique_ptr<EffectContent> makeShownEffectEditor (int internalType, int page)
+namespace
 {
-    constexpr int slot = 0;
-    auto& unit = *mixerTree->fxUnits[slot];
+    constexpr int shownSlot = 0;
+}
+
+void showEffectTypeDefaults (int internalType, int page)
+{
+    auto& unit = *mixerTree->fxUnits[shownSlot];
     unit.type->setIndex (effectMixerValue (internalType));
 
+    // Every value, not only those the mixer has not given: an editor shown before may have left
+    // its own (a band soloed, a meter mode).
     for (int k = 0; k < effectParamCount (internalType); ++k)
-        if (auto& p = *unit.params[(size_t) k]; ! p.isValid())
-            setEffectParamDefault (internalType, k, p);
+        setEffectParamDefault (internalType, k, *unit.params[(size_t) k]);
 
-    localTree->effects[slot]->fxlayer->setIndex (page);
+    // What the slot's editors keep for themselves (the band chosen, a needle where its meters
+    // left it) as a fresh tree has it.
+    auto& local = *localTree->effects[shownSlot];
+
+    for (auto* child = local.getFirstChild(); child != nullptr; child = child->getNextSibling())
+        if (auto* param = child->asParam())
+            param->setIndex (0);
+
+    local.fxlayer->setIndex (page);
+}
+
+std::unique_ptr<EffectContent> makeEffectEditorAsSet (int internalType, int page)
+{
     auto editor = EditorFactory::makeEditor (internalType);
-    editor->attach (slot, page, internalType);
+    editor->attach (shownSlot, page, internalType);
     return editor;
+}
+
+std::unique_ptr<EffectContent> makeShownEffectEditor (int internalType, int page)
+{
+    showEffectTypeDefaults (internalType, page);
+    return makeEffectEditorAsSet (internalType, page);
 }
 
 EffectEditorSheet::EffectEditorSheet()

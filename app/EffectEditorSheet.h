@@ -7,10 +7,17 @@
 #include <memory>
 #include <vector>
 
-/** An effect editor of slot 1 as its window shows a type and page: the unit set to the type,
-    every parameter the mixer has not given a value yet at the type's default (a re-typed unit
-    waits for the mixer's values while connected, and a stand-alone editor never hears them), and
-    the slot's "fxlayer" at the page, so a dual type's half B is really the one shown. */
+/** Sets slot 1 as its window shows a type and page when nothing has been set on it: the unit
+    set to the type, every parameter at the type's default (a re-typed unit waits for the mixer's
+    values while connected, and a stand-alone editor never hears them), every value the slot's
+    editors keep of their own (band choice, needles, switches) at its first index and "fxlayer"
+    at the page, so a dual type's half B is really the one shown. */
+void showEffectTypeDefaults (int internalType, int page);
+
+/** The editor of a type on a page, attached to slot 1 as its values stand. */
+std::unique_ptr<EffectContent> makeEffectEditorAsSet (int internalType, int page);
+
+/** showEffectTypeDefaults, then the editor: the same picture whatever was shown before. */
 std::unique_ptr<EffectContent> makeShownEffectEditor (int internalType, int page);
 
 /** Every effect type's editor on each of its pages (both halves of a dual type), side by side

@@ -224,10 +224,16 @@ void MainContentComponent::stopThreads()
 {
     // Threads stop before anything they use goes. The subscription thread first, so that no
     // lost-link question opens meanwhile; then a running transfer, whose closing steps still use
-    // the queue, the subscriptions and the connection; the queue last. The connection's receive
-    // thread only posts to the link controller on this thread, which handles nothing more before
-    // the controller goes, so it stops with the connection. A start-up discovery still probing
-    // ends first.
+    // the queue, the subscriptions and the connection; the queue last. A start-up discovery
+    // still probing ends first.
+    //
+    // The connection's receive thread runs on until the link goes (deletePagesAndLink): while
+    // connected it still posts the mixer's messages and node lines to the queue and fills the
+    // link's meter inbox, and it posts everything else to the link controller on this thread.
+    // That relies on the order there: the link goes before the queue, so every post finds the
+    // queue (a stopped queue takes entries without waiting and frees them when it goes); the
+    // inbox is the link's own and outlives the connection; and this thread handles nothing more
+    // before the controller goes.
     finishBackgroundDiscovery();
     subscriptions->stopThread (subscriptionStopMs);
     link->stopThread (transferStopMs);

@@ -768,8 +768,8 @@ namespace
         return [mode, page]
         {
             constexpr int dualCombinator = 60, halfOffset = 29;
+            showEffectTypeDefaults (dualCombinator, page);
             auto& unit = *mixerTree->fxUnits[0];
-            unit.type->setIndex (effectMixerValue (dualCombinator));
             auto par = [&unit, page] (int number) { return unit.params[(size_t) (number - 1 + halfOffset * page)]; };
 
             const float gains[] = { 4.0f, 0.0f, -3.0f, 6.0f, -7.0f };
@@ -780,7 +780,6 @@ namespace
             par (9)->setDisplayValue (20.0f);
             par (2)->setIndex (3);
             par (19)->setIndex (1);
-            localTree->effects[0]->fxlayer->setIndex (page);
 
             for (int k = 0; k < 5; ++k)
             {
@@ -788,7 +787,7 @@ namespace
                 meterBankValues (3)[2 + page + 2 * k] = readings[mode][k];
             }
 
-            auto editor = makeShownEffectEditor (dualCombinator, page);
+            auto editor = makeEffectEditorAsSet (dualCombinator, page);
             ChangeEntry meters;
             meters.kind = changeMeter;
             meters.index = 3;

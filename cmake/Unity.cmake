@@ -54,9 +54,12 @@ function(sonder_unity target)
                 set(batch ${CMAKE_CURRENT_BINARY_DIR}/unity/${target}_${kind}_${index}.cpp)
                 file(GENERATE OUTPUT ${batch} CONTENT "// Generated: one compiled unit of ${target}.\n${content}")
 
-                # The compiler takes the included files for headers, and a test fixture local to
-                # one of them for a type that other files could see.
-                set_source_files_properties(${batch} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+                # GCC takes the included files for headers, and a test fixture local to one of
+                # them for a type that other files could see. Other compilers have no such warning
+                # and would warn of the unknown option instead.
+                if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+                    set_source_files_properties(${batch} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+                endif()
 
                 if(kind STREQUAL "without_pch")
                     set_source_files_properties(${batch} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)

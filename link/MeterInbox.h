@@ -37,7 +37,7 @@ public:
         that one must be posted. */
     bool setTakenAtFrames (bool taken);
 
-    /** Forgets the packets waiting. */
+    /** Forgets the packets waiting (the link they came from went down). Any thread. */
     void discard();
 
 private:

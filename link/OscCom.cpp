@@ -273,7 +273,9 @@ namespace osc
     {
         MeterInbox::Taken taken;
 
-        // Values read before the link went down stay out of the banks it cleared.
+        // Values read before the link went down stay out of the banks it cleared: a packet the
+        // receive thread read while still connected may reach the inbox just after disconnect
+        // emptied it.
         if (! meterInbox.take (taken) || ! isConnected())
             return false;
 
@@ -620,6 +622,11 @@ namespace osc
 
         connected = false;
         meterPacketArrived = false;
+
+        // What waits came from the link that went down. A take while the link is down drops
+        // it, but a connect may come first (before the next display frame), and the take after
+        // it would show the old values on the new link.
+        meterInbox.discard();
 
         if (oscSub != nullptr)
             oscSub->resetReceiveTime();

@@ -18,12 +18,6 @@ namespace
         juce::Image image;      // decoded when first drawn or read
     };
 
-    /** Role -> index entry, embedded bytes and picture, built on first use. The binary data
-        knows its files by their original names, so the index's file names lead to the bytes.
-        Each picture is made once here, so every lookup shares its pixels and nothing is decoded
-        twice; reading the PNG headers costs microseconds, decoding all of them hundreds of
-        milliseconds, so the decoding waits until a picture is drawn. The table goes with the
-        framework's shut-down, which the decoded pixels must not outlive. */
     /** The decodes started on threads of their own; message thread only. */
     std::vector<std::future<void>>& backgroundDecodes()
     {
@@ -31,6 +25,12 @@ namespace
         return decodes;
     }
 
+    /** Role -> index entry, embedded bytes and picture, built on first use. The binary data
+        knows its files by their original names, so the index's file names lead to the bytes.
+        Each picture is made once here, so every lookup shares its pixels and nothing is decoded
+        twice; reading the PNG headers costs microseconds, decoding all of them hundreds of
+        milliseconds, so the decoding waits until a picture is drawn. The table goes with the
+        framework's shut-down, which the decoded pixels must not outlive. */
     class PictureTable : private juce::DeletedAtShutdown
     {
     public:

@@ -6,8 +6,10 @@
 
 /** The program's own pictures (lamps, fader tracks and caps, knob strips, icons), drawn by the
     image generator at build time and built into the program as PNGs. Each is found by its role,
-    e.g. "led.5.on" or "setupTab.lan.selected"; the PNG is decoded through the framework's image
-    cache, so repeated lookups cost a cache hit. An unknown role asserts and gives an invalid image. */
+    e.g. "led.5.on" or "setupTab.lan.selected". Each role has one picture for the program's life,
+    which every lookup shares; its size comes from the PNG's header, and its pixels are decoded
+    the first time anything draws or reads them. An unknown role asserts and gives an invalid
+    image. */
 namespace Images
 {
     /** The whole picture of a role, all its frames included. */

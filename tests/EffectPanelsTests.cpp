@@ -269,3 +269,58 @@ TEST (EffectPanels, TheSheetShowsEveryHalfWithTheTypesDefaultsWhileOnline)
     EXPECT_FALSE (sheet.getPicture (35, 1).isValid());
     EXPECT_TRUE (sheet.getPicture (1, 2).isValid()) << "the chamber reverb's third page";
 }
+
+// A screenshot row shows an editor as a slot just set to the type shows it, whatever the rows
+// before it left on the slot: a needle its meters drove, a band soloed or chosen, a meter mode.
+TEST (EffectPanels, AShownEditorStartsFromItsTypesDefaultsWhateverWasShownBefore)
+{
+    ControlHarness bench (800, 260);
+    ClearedEffectMeters meters;
+
+    struct Case
+    {
+        int type;
+        int page;
+        std::vector<std::pair<int, MeterValue>> fed;    // {n, value} of slot 1's meter block
+        std::vector<std::pair<int, int>> pars;           // {par, index} set on the unit
+        int band;                                        // the band chosen on the editor
+    };
+
+    const Case cases[] =
+    {
+        { 48, 0, { { 2, 600 } }, {}, 0 },
+        { 50, 1, { { 2, 100 }, { 3, 1000 } }, {}, 0 },
+        { 53, 0, { { 2, 700 } }, {}, 0 },
+        { 60, 0, { { 2, -600 }, { 4, 900 } }, { { 2, 3 }, { 29, 2 }, { 19, 1 } }, 3 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (EffectTypeNames[c.type]);
+        const auto alone = PixelProbe::render (*makeShownEffectEditor (c.type, c.page));
+
+        // The row before: the same editor, fed and changed, as the fed rows show it.
+        {
+            auto earlier = makeShownEffectEditor (c.type, c.page);
+            auto& unit = *bench.mixer().fxUnits[0];
+
+            for (const auto& [par, index] : c.pars)
+                parOf (unit, par)->setIndex (index);
+
+            bench.local().effects[0]->fxcombisel->setIndex (c.band);
+
+            for (const auto& [n, value] : c.fed)
+                ClearedEffectMeters::set (0, n, value);
+
+            for (int i = 0; i < 8; ++i)
+                earlier->handleMessage (effectMeters());
+
+            deliverAll (bench, *earlier);
+            EXPECT_GT (differing (alone, PixelProbe::render (*earlier), alone.getBounds()), 20) << "the earlier row looks changed";
+            ClearedEffectMeters::clear();
+        }
+
+        const auto after = PixelProbe::render (*makeShownEffectEditor (c.type, c.page));
+        EXPECT_EQ (differing (alone, after, alone.getBounds()), 0);
+    }
+}

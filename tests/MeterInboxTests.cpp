@@ -1,7 +1,14 @@
 #include "link/MeterInbox.h"
 
+#include "tests/support/LinkRig.h"
+#include "tests/support/Pump.h"
+
+#include <osc/OscOutboundPacketStream.h>
+
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -86,4 +93,86 @@ TEST (MeterInbox, EachBankKeepsItsLatestValuesAndAPacketWithoutValuesIsStillASig
     inbox.discard();
     EXPECT_FALSE (inbox.take (taken));
     EXPECT_TRUE (inbox.put (packet (2, 0)));
+}
+
+//==============================================================================
+namespace
+{
+    /** A meter packet of a bank with every value at level, as the mixer sends it. */
+    std::vector<char> meterPacket (int bank, MeterValue level)
+    {
+        const auto count = (uint32_t) MeterBankSizes[bank];
+        std::vector<char> blob;
+
+        for (int shift = 0; shift < 32; shift += 8)
+            blob.push_back ((char) (count >> shift));
+
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            blob.push_back ((char) ((uint16_t) level & 0xff));
+            blob.push_back ((char) ((uint16_t) level >> 8));
+        }
+
+        char buffer[512];
+        osc::OutboundPacketStream stream (buffer, sizeof (buffer));
+        const auto address = "meters/" + std::to_string (bank);
+        stream << osc::BeginMessage (address.c_str()) << osc::Blob (blob.data(), (osc::osc_bundle_element_size_t) blob.size())
+               << osc::EndMessage;
+        return { buffer, buffer + stream.Size() };
+    }
+}
+
+// These open sockets: run them in a loopback-only network namespace.
+TEST (MeterInboxWindowTest, APacketThatCameBeforeTheLinkWentDownIsNotShownOnTheNextLink)
+{
+    LinkRig rig;
+    ASSERT_TRUE (rig.startMixer());
+    rig.prepareConnect ("Kite", 0, 0);
+    rig.com->connect();
+    ASSERT_TRUE (rig.finishTransfer());
+
+    // Display frames take the meters, and none comes until the test takes one: a packet waits.
+    // The transfer streams banks 1 and 6; the packets here are of a bank nobody subscribed.
+    constexpr int bank = 5;
+    rig.com->setMetersTakenAtFrames (true);
+    std::vector<MeterValue> shown;
+
+    // A message that a packet of the stream asked for before may still wait to be handled, and
+    // would take what the inbox holds: once a message posted after it is handled, it has been.
+    const auto caughtUp = std::make_shared<bool> (false);
+    juce::MessageManager::callAsync ([caughtUp] { *caughtUp = true; });
+    ASSERT_TRUE (pumpUntil ([caughtUp] { return *caughtUp; }));
+
+    const auto frame = [&]
+    {
+        shown.clear();
+        return rig.com->takeMeters ([&] (int taken, const MeterValue* values, int count)
+        {
+            if (taken == bank)
+                shown.assign (values, values + count);
+        });
+    };
+
+    // The mixer answers the query after the packet, and the receive thread reads in order: once
+    // the request is answered, the packet waits in the inbox.
+    const auto packetWaits = [&] (MeterValue level)
+    {
+        const auto packet = meterPacket (bank, level);
+        ASSERT_TRUE (rig.mixer.sendRaw (packet.data(), (int) packet.size()));
+        rig.com->sendQuery ("/ch/01/mix/on");
+        ASSERT_TRUE (pumpUntil ([&] { return ! rig.com->pendingRequest.pending; }));
+    };
+
+    packetWaits (-1000);
+    ASSERT_TRUE (frame());
+    EXPECT_EQ (shown, std::vector<MeterValue> ((size_t) MeterBankSizes[bank], -1000));
+
+    // The link goes down and comes up again before the next frame.
+    packetWaits (-500);
+    rig.com->disconnect();
+    rig.com->connect();
+    ASSERT_TRUE (rig.finishTransfer());
+
+    frame();
+    EXPECT_TRUE (shown.empty());
 }

@@ -26,7 +26,8 @@ private:
     bool isOn = false;
     int tag;
 
-    // The picture role(s) of the type, looked up at each paint through the image cache.
+    // The picture role(s) of the type, looked up at each paint in the table of pictures, which
+    // hands out the one picture of a role.
     juce::String onRole, offRole;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (gui_meter_led)

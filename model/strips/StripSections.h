@@ -10,7 +10,16 @@ class Cchconfig : public Cnode
 public:
     explicit Cchconfig (int32_t channelIndex);
 
+    // The strip's "name" parameter hides the node's own name (always "config"), which the tree
+    // reads through Cnode. The two differ in type, so a use meaning the other does not compile.
+#if defined (__clang__)
+ #pragma clang diagnostic push
+ #pragma clang diagnostic ignored "-Wshadow-field"
+#endif
     Cparam* name = nullptr;
+#if defined (__clang__)
+ #pragma clang diagnostic pop
+#endif
     Cparam* color = nullptr;
     Cparam* insrc = nullptr;
     Cparam* rtnsrc = nullptr;
