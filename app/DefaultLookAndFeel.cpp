@@ -42,6 +42,21 @@ namespace
         { AlertWindow::outlineColourId, 0xff42f2e8 },
     } };
 
+    // The file chooser for scenes and presets in the scheme's colours: the framework draws its
+    // title, its "file:" label and its file names black, unreadable on the program's dark grounds.
+    const std::array<SchemeColour, 10> fileChooserColours { {
+        { FileChooserDialogBox::titleTextColourId, 0xff42f2e8 },
+        { FileChooserDialogBox::backgroundColourId, 0xff111111 },
+        { DirectoryContentsDisplayComponent::textColourId, 0xffaaaaaa },
+        { DirectoryContentsDisplayComponent::highlightColourId, 0xff42f2e8 },
+        { DirectoryContentsDisplayComponent::highlightedTextColourId, 0xff111111 },
+        { FileBrowserComponent::currentPathBoxBackgroundColourId, 0xff303234 },
+        { FileBrowserComponent::currentPathBoxTextColourId, 0xffaaaaaa },
+        { FileBrowserComponent::currentPathBoxArrowColourId, 0xffaaaaaa },
+        { FileBrowserComponent::filenameBoxBackgroundColourId, 0xff303234 },
+        { FileBrowserComponent::filenameBoxTextColourId, 0xffaaaaaa },
+    } };
+
     const Colour accent (0xff42f2e8);
     const Colour greyText (0xffaaaaaa);
 }
@@ -55,6 +70,22 @@ void DefaultLookAndFeel::applyColourScheme()
 {
     for (const auto& entry : colourScheme)
         setColour (entry.colourId, Colour (entry.argb));
+
+    for (const auto& entry : fileChooserColours)
+        setColour (entry.colourId, Colour (entry.argb));
+}
+
+void DefaultLookAndFeel::layoutFileBrowserComponent (FileBrowserComponent& browser, DirectoryContentsDisplayComponent* list,
+                                                     FilePreviewComponent* preview, ComboBox* currentPathBox,
+                                                     TextEditor* filenameBox, Button* goUpButton)
+{
+    LookAndFeel_V3::layoutFileBrowserComponent (browser, list, preview, currentPathBox, filenameBox, goUpButton);
+
+    // The browser's one label, "file:", in the scheme's text colour; the program's other labels
+    // keep the colours they set.
+    for (auto* child : browser.getChildren())
+        if (auto* label = dynamic_cast<Label*> (child))
+            label->setColour (Label::textColourId, greyText);
 }
 
 String DefaultLookAndFeel::substituteFaceName (const String& faceName)

@@ -20,8 +20,9 @@ class DefaultLookAndFeel : public juce::LookAndFeel_V3
 public:
     DefaultLookAndFeel();
 
-    /** Gives the look and feel the program's colour scheme (25 colours). The composition root
-        calls it once before making the look and feel the desktop's default. */
+    /** Gives the look and feel the program's colour scheme (25 colours), and the file chooser
+        colours of the same scheme. The composition root calls it once before making the look and
+        feel the desktop's default. */
     void applyColourScheme();
 
     // Text colours that select a button's background style (compared exactly).
@@ -86,6 +87,11 @@ public:
     void drawTabButton (juce::TabBarButton&, juce::Graphics&, bool isMouseOver, bool isMouseDown) override;
     void drawTabButtonText (juce::TabBarButton&, juce::Graphics&, bool isMouseOver, bool isMouseDown) override;
     void drawTableHeaderBackground (juce::Graphics&, juce::TableHeaderComponent&) override;
+
+    // The file chooser: the framework's layout, its "file:" label in the scheme's text colour
+    void layoutFileBrowserComponent (juce::FileBrowserComponent&, juce::DirectoryContentsDisplayComponent*,
+                                     juce::FilePreviewComponent*, juce::ComboBox* currentPathBox,
+                                     juce::TextEditor* filenameBox, juce::Button* goUpButton) override;
 
 private:
     void drawTickMark (juce::Graphics&, juce::Button&, float x, float y, float w, float h, bool ticked,

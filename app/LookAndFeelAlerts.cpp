@@ -20,13 +20,19 @@ void DefaultLookAndFeel::drawAlertBox (Graphics& g, AlertWindow& alert, const Re
 {
     g.fillAll (Colour (0xff212121));
 
+    // The text leaves the icon this much of its area's left side.
+    constexpr int iconTextSpace = 80;
+    constexpr int gapBeforeText = 4;
+
     auto iconSize = jmin (95, alert.getHeight());
 
     if (alert.containsAnyExtraComponents() || alert.getNumButtons() > 2)
         iconSize = jmin (iconSize, textArea.getHeight() + 50);
 
     // The icon lies wholly inside the box, in its top left corner: drawn across the edge, as
-    // the framework's own box draws it, its top and left would be cut off.
+    // the framework's own box draws it, its top and left would be cut off. It ends before the
+    // text begins, so its sign never covers the first letter.
+    iconSize = jmin (iconSize, textArea.getX() + iconTextSpace - gapBeforeText);
     const Rectangle<int> iconArea (0, 0, iconSize, iconSize);
     auto iconSpace = 0;
 
@@ -63,7 +69,7 @@ void DefaultLookAndFeel::drawAlertBox (Graphics& g, AlertWindow& alert, const Re
 
         g.setColour (colour.withAlpha (0.8f));
         g.fillPath (icon);
-        iconSpace = 80;
+        iconSpace = iconTextSpace;
     }
 
     g.setColour (Colour (0xffaaaaaa));

@@ -3,6 +3,7 @@
 #include "tests/support/BackgroundFontReading.h"
 #include "tests/support/PixelProbe.h"
 #include "tests/support/ProgramLookAndFeel.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -371,4 +372,46 @@ TEST (LookAndFeelScrollBars, ThumbIsIndentedByFifteenPercent)
         for (const auto& p : c.drawn)
             EXPECT_GT (image.getPixelAt (p.x, p.y).getAlpha(), 0) << p.toString();
     }
+}
+
+// The file chooser for scenes and presets: its title, its "file:" label and its file names are
+// the scheme's light grey or cyan on its dark grounds, not the framework's black.
+TEST (LookAndFeel, TheFileChooserDrawsItsTextsReadably)
+{
+    DefaultLookAndFeel lookAndFeel;
+    lookAndFeel.applyColourScheme();
+    TemporaryFolder folder { "chooser" };
+    ASSERT_TRUE (folder.get().getChildFile ("scene.scn").replaceWithText ("/ch/01/mix/on ON\n"));
+
+    juce::FileBrowserComponent browser (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                                        folder.get(), nullptr, nullptr);
+    juce::FileChooserDialogBox box ("Load scene", {}, browser, false, juce::Colours::black);
+    box.setLookAndFeel (&lookAndFeel);
+    box.setSize (600, 400);
+    browser.setSize (560, 300);
+
+    juce::Label* fileLabel = nullptr;
+
+    for (auto* child : browser.getChildren())
+        if (auto* label = dynamic_cast<juce::Label*> (child))
+            fileLabel = label;
+
+    ASSERT_NE (fileLabel, nullptr);
+
+    const auto readableOn = [] (juce::Colour text, juce::Colour ground)
+    {
+        return std::abs (text.getPerceivedBrightness() - ground.getPerceivedBrightness()) > 0.4f;
+    };
+
+    const auto dialogGround = lookAndFeel.findColour (juce::FileChooserDialogBox::backgroundColourId);
+    EXPECT_TRUE (readableOn (lookAndFeel.findColour (juce::FileChooserDialogBox::titleTextColourId), dialogGround));
+    EXPECT_TRUE (readableOn (fileLabel->findColour (juce::Label::textColourId), dialogGround));
+    EXPECT_TRUE (readableOn (lookAndFeel.findColour (juce::DirectoryContentsDisplayComponent::textColourId),
+                             lookAndFeel.findColour (juce::ListBox::backgroundColourId)));
+    EXPECT_TRUE (readableOn (lookAndFeel.findColour (juce::FileBrowserComponent::filenameBoxTextColourId),
+                             lookAndFeel.findColour (juce::FileBrowserComponent::filenameBoxBackgroundColourId)));
+    EXPECT_TRUE (readableOn (lookAndFeel.findColour (juce::FileBrowserComponent::currentPathBoxTextColourId),
+                             lookAndFeel.findColour (juce::FileBrowserComponent::currentPathBoxBackgroundColourId)));
+
+    box.setLookAndFeel (nullptr);
 }

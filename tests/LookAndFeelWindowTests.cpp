@@ -150,7 +150,8 @@ TEST (LookAndFeelWindowTest, AlertBoxHasTheProgramsFlagsColoursAndKeys)
     }
 }
 
-// A box's icon shows whole in its top left corner, at the size the box gives it.
+// A box's icon shows whole in its top left corner, at the size the box gives it, and ends before
+// the text begins (the framework's text area starts 10 pixels in, and the text 80 pixels into it).
 TEST (LookAndFeelWindowTest, AlertIconsLieWhollyInsideTheirBox)
 {
     ProgramLookAndFeel scope;
@@ -169,7 +170,8 @@ TEST (LookAndFeelWindowTest, AlertIconsLieWhollyInsideTheirBox)
         std::unique_ptr<juce::AlertWindow> box (lookAndFeel.createAlertWindow ("FILE I/O ERROR!", "", "Ok", {}, {},
                                                                                 c.icon, 1, nullptr));
         const auto image = render (*box);
-        const int size = juce::jmin (95, box->getHeight());
+        const int textStart = 10 + 80;
+        const int size = juce::jmin (95, box->getHeight(), textStart - 4);
         const auto iconColour = fill.overlaidWith (c.colour.withAlpha (0.8f));
 
         // The extent of the icon's fully drawn pixels; the box's outline covers row and column 0.
@@ -186,5 +188,10 @@ TEST (LookAndFeelWindowTest, AlertIconsLieWhollyInsideTheirBox)
         EXPECT_GE (drawn.getHeight(), size - 8);
         EXPECT_LE (drawn.getRight(), size);
         EXPECT_LE (drawn.getBottom(), size);
+
+        // Nothing of the icon's colour right of where the text begins.
+        for (int y = 1; y < size; ++y)
+            for (int x = textStart; x < textStart + 20; ++x)
+                ASSERT_FALSE (pixelNear (image, x, y, iconColour, 6)) << x << ", " << y;
     }
 }
