@@ -8,7 +8,9 @@
 // Built without a text box: every bound slider shows its value elsewhere, and the framework's
 // default (a text box on the left) would be made, formatted and thrown away again for each.
 BoundSlider::BoundSlider()
-    : juce::Slider (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox)
+    : juce::Slider (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox),
+      ownWatch (*this, [this] { return pointer; }, [this] { pointerLeftBubble(); }),
+      popupWatch (*this, [this] { return pointer; }, [this] { pointerLeftBubble(); })
 {
     addListener (this);
 }
@@ -21,6 +23,7 @@ BoundSlider::~BoundSlider()
 void BoundSlider::setBubble (std::unique_ptr<ValueBubble> newBubble)
 {
     bubble = std::move (newBubble);
+    ownWatch.watch (bubble.get());
 }
 
 bool BoundSlider::bindSteps (Cparam* p)
@@ -50,6 +53,10 @@ void BoundSlider::showValue (int value)
 
 juce::String BoundSlider::getTextFromValue (double v)
 {
+    // The framework asks for the text of a popup it has just made, before it places and shows
+    // it: from here on the popup is kept off the pointer whenever it moves.
+    watchPopup();
+
     if (boundParam == nullptr)
         return juce::Slider::getTextFromValue (v);
 
@@ -76,17 +83,25 @@ void BoundSlider::mouseEnter (const juce::MouseEvent& e)
     placeBubble();
 
     if (! bubble->isOnDesktop())
+    {
         bubble->addToDesktop (juce::ComponentPeer::windowIsTemporary
                               | juce::ComponentPeer::windowIgnoresKeyPresses
                               | juce::ComponentPeer::windowIgnoresMouseClicks);
+
+        // Moving onto the desktop converts the place through the display's pixels, which at a
+        // fractional factor puts it a pixel or two up and to the left: placed again.
+        placeBubble();
+    }
 
     bubble->setVisible (true);
 }
 
 void BoundSlider::mouseMove (const juce::MouseEvent& e)
 {
+    // Noted first: the framework's hover handling may open its popup here.
+    pointer = e.getScreenPosition();
     juce::Slider::mouseMove (e);
-    notePointer (e);
+    keepBubblesOffPointer();
 }
 
 bool BoundSlider::isBubbleExit (const juce::MouseEvent& e)
@@ -105,7 +120,13 @@ bool BoundSlider::isBubbleExit (const juce::MouseEvent& e)
 
 void BoundSlider::mouseExit (const juce::MouseEvent& e)
 {
-    if (bubble == nullptr || isBubbleExit (e))
+    if (! isBubbleExit (e))
+        pointerLeft();
+}
+
+void BoundSlider::pointerLeft()
+{
+    if (bubble == nullptr)
         return;
 
     bubble->setVisible (false);
@@ -114,11 +135,29 @@ void BoundSlider::mouseExit (const juce::MouseEvent& e)
         bubble->removeFromDesktop();
 }
 
+void BoundSlider::pointerLeftBubble()
+{
+    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<BoundSlider> (this)]
+    {
+        if (safe != nullptr && ! bubbleplace::pointerIsOver (*safe, juce::Desktop::getInstance().getMainMouseSource().getScreenPosition()))
+            safe->pointerLeft();
+    });
+}
+
+void BoundSlider::mouseDown (const juce::MouseEvent& e)
+{
+    // Noted first: the framework opens its popup on the press.
+    pointer = e.getScreenPosition();
+    juce::Slider::mouseDown (e);
+    keepBubblesOffPointer();
+}
+
 void BoundSlider::mouseDrag (const juce::MouseEvent& e)
 {
     // The framework's drag moves nothing on a disabled slider; the text is renewed anyway.
+    pointer = e.getScreenPosition();
     juce::Slider::mouseDrag (e);
-    notePointer (e);
+    keepBubblesOffPointer();
     placeBubble();
 }
 
@@ -127,8 +166,9 @@ void BoundSlider::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWh
     if (SliderPrefs::wheelSwitchedOff())
         return;
 
+    pointer = e.getScreenPosition();
     juce::Slider::mouseWheelMove (e, wheel);
-    notePointer (e);
+    keepBubblesOffPointer();
     placeBubble();
 }
 
@@ -157,9 +197,16 @@ void BoundSlider::notePointer (const juce::MouseEvent& e)
     keepBubblesOffPointer();
 }
 
+void BoundSlider::watchPopup()
+{
+    popupWatch.watch (dynamic_cast<juce::BubbleComponent*> (getCurrentPopupDisplay()));
+}
+
 void BoundSlider::keepBubblesOffPointer()
 {
-    if (auto* popup = dynamic_cast<juce::BubbleComponent*> (getCurrentPopupDisplay()))
+    watchPopup();
+
+    if (auto* popup = popupWatch.getWatched())
         bubbleplace::keepOffPointer (*popup, pointer);
 
     if (isBubbleShowing())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BubbleWatch.h"
 #include "ValueBubble.h"
 #include "controls/BoundControl.h"
 
@@ -16,8 +17,9 @@
     the bubble text of a value comes from the parameter's law without touching the parameter.
     The wheel does nothing at all while "mousewheeloff" is on (the event is not passed on, so a
     surrounding view does not scroll either). Neither bubble (the own one, nor the framework's
-    popup an owner enables) ever sits under the pointer, and an exit that a bubble caused closes
-    neither (BubblePlacement.h). Message thread only. */
+    popup an owner enables) ever sits under the pointer, an exit that a bubble caused closes
+    neither, and the pointer leaving a bubble that had taken it for somewhere off the slider
+    closes both (BubblePlacement.h, BubbleWatch.h). Message thread only. */
 class BoundSlider : public juce::Slider,
                     public juce::Slider::Listener,
                     public BoundControl
@@ -39,7 +41,8 @@ public:
 
     void mouseEnter (const juce::MouseEvent& e) override;
     void mouseMove (const juce::MouseEvent& e) override;
-    void mouseExit (const juce::MouseEvent& e) override;
+    void mouseExit (const juce::MouseEvent& e) final;
+    void mouseDown (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;
     void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
 
@@ -65,16 +68,28 @@ protected:
     /** Moves the own bubble and the framework's popup off the last known pointer. */
     void keepBubblesOffPointer();
 
+    /** The pointer has left the slider (no bubble took it): the own bubble closes. A subclass
+        closes what else it shows, then calls this. */
+    virtual void pointerLeft();
+
+private:
     /** Whether an exit came with the pointer still over the slider, i.e. a bubble took it; the
         bubbles then move off the pointer and stay open. */
     bool isBubbleExit (const juce::MouseEvent& e);
 
-private:
     /** Gives the own bubble the text of the current value and places it. */
     void placeBubble();
 
+    /** Starts watching the framework's popup, if one is open and not yet watched. */
+    void watchPopup();
+
+    /** The pointer left a bubble for somewhere off the slider: after this turn of the message
+        loop, unless it is back on the slider by then, both bubbles close. */
+    void pointerLeftBubble();
+
     std::unique_ptr<ValueBubble> bubble;
     juce::Point<int> pointer;   // on the screen, from the last mouse event
+    BubbleWatch ownWatch, popupWatch;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BoundSlider)
 };

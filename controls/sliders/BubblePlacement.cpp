@@ -1,14 +1,22 @@
 #include "BubblePlacement.h"
 
+#include <cmath>
+
 namespace
 {
     // The framework's own bubble geometry: its content stands this far from what it points at,
     // with an arrow this long, so its margin overlaps the target by the difference.
     constexpr int distanceFromTarget = 15;
     constexpr int arrowLength = 10;
+    constexpr int overlap = distanceFromTarget - arrowLength;
 
-    // The square around the pointer a moved bubble points at: wider than that overlap.
-    constexpr int pointerClearance = distanceFromTarget - arrowLength + 2;
+    /** The half side of the square around the pointer a moved bubble points at: past the
+        bubble's overlap by the rounding margin and a pixel more, so that the moved bubble does
+        not count as covering the pointer again. */
+    int pointerClearance()
+    {
+        return overlap + bubbleplace::roundingMargin() + 1;
+    }
 
     /** A screen point in the coordinates the bubble's bounds are given in. */
     juce::Point<int> inBubbleSpace (const juce::BubbleComponent& bubble, juce::Point<int> screen)
@@ -30,13 +38,21 @@ namespace
 
     juce::Rectangle<int> squareAround (juce::Point<int> point)
     {
-        return juce::Rectangle<int> (point, point).expanded (pointerClearance);
+        return juce::Rectangle<int> (point, point).expanded (pointerClearance());
     }
+}
+
+int bubbleplace::roundingMargin()
+{
+    // Moving onto the desktop and each later move convert the place to the display's pixels and
+    // back, each time up to a display pixel off; a logical pixel is 1 / factor display pixels.
+    const auto factor = juce::Desktop::getInstance().getGlobalScaleFactor();
+    return 1 + (int) std::ceil (2.0f / juce::jmax (factor, 0.1f));
 }
 
 bool bubbleplace::covers (const juce::BubbleComponent& bubble, juce::Point<int> pointer)
 {
-    return bubble.getBounds().contains (inBubbleSpace (bubble, pointer));
+    return bubble.getBounds().expanded (roundingMargin()).contains (inBubbleSpace (bubble, pointer));
 }
 
 void bubbleplace::besideOwner (juce::BubbleComponent& bubble, juce::Component& owner, juce::Point<int> pointer)
@@ -63,7 +79,9 @@ void bubbleplace::keepOffPointer (juce::BubbleComponent& bubble, juce::Point<int
 
 bool bubbleplace::pointerIsOver (const juce::Component& component, juce::Point<float> screen)
 {
-    // The desktop's windows, frontmost last; bubbles are passed over, whoever owns them.
+    // The desktop's windows, frontmost last; bubbles are passed over, whoever owns them. A
+    // window's own hit test would not do: it counts the windows in front of it, the bubbles
+    // among them, as hiding the point.
     auto& desktop = juce::Desktop::getInstance();
 
     for (int i = desktop.getNumComponents(); --i >= 0;)
@@ -75,7 +93,7 @@ bool bubbleplace::pointerIsOver (const juce::Component& component, juce::Point<f
 
         const auto local = window->getLocalPoint (nullptr, screen);
 
-        if (! window->contains (local))
+        if (! window->getLocalBounds().toFloat().contains (local))
             continue;
 
         auto* under = window->getComponentAt (local);

@@ -38,6 +38,8 @@ void xFader::setParam (Cparam* p)
 
 void xFader::mouseEnter (const juce::MouseEvent& e)
 {
+    // The pointer is noted before the framework's hover handling opens its popup beside it.
+    notePointer (e);
     juce::Slider::mouseEnter (e);
     BoundSlider::mouseEnter (e);
     restartHoverTimeout();
@@ -49,22 +51,18 @@ void xFader::mouseMove (const juce::MouseEvent& e)
     restartHoverTimeout();
 }
 
-void xFader::mouseExit (const juce::MouseEvent& e)
+void xFader::pointerLeft()
 {
-    // The framework's exit would close its popup, and the pointer's return open a new one.
-    if (isBubbleExit (e))
-        return;
-
     clock.stopTimer (hoverTimeout);
-    juce::Slider::mouseExit (e);
-    BoundSlider::mouseExit (e);
+    closeFrameworkPopup();
+    BoundSlider::pointerLeft();
 }
 
 void xFader::mouseDown (const juce::MouseEvent& e)
 {
     // While pressed the popup follows the drag and the framework closes it on release.
     clock.stopTimer (hoverTimeout);
-    juce::Slider::mouseDown (e);
+    BoundSlider::mouseDown (e);
 }
 
 void xFader::restartHoverTimeout()

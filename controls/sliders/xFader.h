@@ -30,8 +30,11 @@ public:
 
     void mouseEnter (const juce::MouseEvent& e) override;
     void mouseMove (const juce::MouseEvent& e) override;
-    void mouseExit (const juce::MouseEvent& e) override;
     void mouseDown (const juce::MouseEvent& e) override;
+
+protected:
+    /** Closes the framework's popup too. */
+    void pointerLeft() override;
 
 private:
     struct HoverTimeout : juce::Timer
