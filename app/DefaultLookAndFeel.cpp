@@ -88,6 +88,32 @@ void DefaultLookAndFeel::layoutFileBrowserComponent (FileBrowserComponent& brows
             label->setColour (Label::textColourId, greyText);
 }
 
+void DefaultLookAndFeel::drawFileBrowserRow (Graphics& g, int width, int height, const File& file, const String& filename,
+                                             Image* icon, const String& fileSizeDescription,
+                                             const String& fileTimeDescription, bool isDirectory, bool isItemSelected,
+                                             int itemIndex, DirectoryContentsDisplayComponent& list)
+{
+    // The framework draws a file's size and date in a fixed dark grey, unreadable on the list's
+    // dark ground: it draws the rest of the row, and they are drawn here where it puts them, in
+    // the colour of the row's name.
+    LookAndFeel_V3::drawFileBrowserRow (g, width, height, file, filename, icon, {}, {}, isDirectory, isItemSelected,
+                                        itemIndex, list);
+
+    if (width <= 450 || isDirectory)
+        return;
+
+    const auto id = isItemSelected ? DirectoryContentsDisplayComponent::highlightedTextColourId
+                                   : DirectoryContentsDisplayComponent::textColourId;
+    auto* listComponent = dynamic_cast<Component*> (&list);
+    g.setColour (listComponent != nullptr ? listComponent->findColour (id) : findColour (id));
+    g.setFont ((float) height * 0.5f);
+
+    const auto sizeX = roundToInt ((float) width * 0.7f);
+    const auto dateX = roundToInt ((float) width * 0.8f);
+    g.drawFittedText (fileSizeDescription, sizeX, 0, dateX - sizeX - 8, height, Justification::centredRight, 1);
+    g.drawFittedText (fileTimeDescription, dateX, 0, width - 8 - dateX, height, Justification::centredRight, 1);
+}
+
 String DefaultLookAndFeel::substituteFaceName (const String& faceName)
 {
     if (faceName != "Arial")

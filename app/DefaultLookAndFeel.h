@@ -88,10 +88,15 @@ public:
     void drawTabButtonText (juce::TabBarButton&, juce::Graphics&, bool isMouseOver, bool isMouseDown) override;
     void drawTableHeaderBackground (juce::Graphics&, juce::TableHeaderComponent&) override;
 
-    // The file chooser: the framework's layout, its "file:" label in the scheme's text colour
+    // The file chooser: the framework's layout, its "file:" label in the scheme's text colour;
+    // the framework's rows, a file's size and date in the row's text colour
     void layoutFileBrowserComponent (juce::FileBrowserComponent&, juce::DirectoryContentsDisplayComponent*,
                                      juce::FilePreviewComponent*, juce::ComboBox* currentPathBox,
                                      juce::TextEditor* filenameBox, juce::Button* goUpButton) override;
+    void drawFileBrowserRow (juce::Graphics&, int width, int height, const juce::File&, const juce::String& filename,
+                             juce::Image* icon, const juce::String& fileSizeDescription,
+                             const juce::String& fileTimeDescription, bool isDirectory, bool isItemSelected,
+                             int itemIndex, juce::DirectoryContentsDisplayComponent&) override;
 
 private:
     void drawTickMark (juce::Graphics&, juce::Button&, float x, float y, float w, float h, bool ticked,

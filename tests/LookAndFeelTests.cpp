@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace PixelProbe;
@@ -414,4 +415,67 @@ TEST (LookAndFeel, TheFileChooserDrawsItsTextsReadably)
                              lookAndFeel.findColour (juce::FileBrowserComponent::currentPathBoxBackgroundColourId)));
 
     box.setLookAndFeel (nullptr);
+}
+
+// A file's size and date stand in their own columns of a wide row: drawn in a colour the framework
+// fixes, they were dark grey on the list's dark ground (1.9 to 1).
+TEST (LookAndFeel, TheFileChooserDrawsAFilesSizeAndDateReadably)
+{
+    DefaultLookAndFeel lookAndFeel;
+    lookAndFeel.applyColourScheme();
+    juce::TimeSliceThread unstarted ("file list");
+    juce::DirectoryContentsList contents (nullptr, unstarted);
+    juce::FileListComponent list (contents);
+    list.setLookAndFeel (&lookAndFeel);
+
+    /** The contrast ratio of two colours, by their relative luminance. */
+    const auto contrast = [] (juce::Colour a, juce::Colour b)
+    {
+        const auto luminance = [] (juce::Colour c)
+        {
+            const auto linear = [] (juce::uint8 v)
+            {
+                const auto x = (double) v / 255.0;
+                return x <= 0.03928 ? x / 12.92 : std::pow ((x + 0.055) / 1.055, 2.4);
+            };
+
+            return 0.2126 * linear (c.getRed()) + 0.7152 * linear (c.getGreen()) + 0.0722 * linear (c.getBlue());
+        };
+
+        const auto la = luminance (a), lb = luminance (b);
+        return (std::max (la, lb) + 0.05) / (std::min (la, lb) + 0.05);
+    };
+
+    constexpr int width = 600, height = 22;
+
+    for (const bool selected : { false, true })
+    {
+        SCOPED_TRACE (selected ? "selected" : "not selected");
+        const auto ground = selected ? lookAndFeel.findColour (juce::DirectoryContentsDisplayComponent::highlightColourId)
+                                     : lookAndFeel.findColour (juce::ListBox::backgroundColourId);
+        juce::Image row (juce::Image::RGB, width, height, true);
+
+        {
+            juce::Graphics g (row);
+            g.fillAll (ground);
+            lookAndFeel.drawFileBrowserRow (g, width, height, {}, "scene.scn", nullptr, "21.3 KB", "15 Dec 2026 08:00",
+                                            false, selected, 0, list);
+        }
+
+        // The columns the framework gives them: the size from 70 % of the width, the date from 80 %.
+        const struct { const char* what; int from, to; } columns[] = { { "size", 420, 472 }, { "date", 480, 592 } };
+
+        for (const auto& column : columns)
+        {
+            double best = 1.0;
+
+            for (int x = column.from; x < column.to; ++x)
+                for (int y = 0; y < height; ++y)
+                    best = std::max (best, contrast (row.getPixelAt (x, y), ground));
+
+            EXPECT_GE (best, 4.5) << column.what;
+        }
+    }
+
+    list.setLookAndFeel (nullptr);
 }
