@@ -3,6 +3,7 @@
 #include "model/settings/AppDataFolder.h"
 #include "model/settings/FileAccess.h"
 #include "model/settings/UnreadableFile.h"
+#include "setup/files/TextFiles.h"
 
 #include <cstring>
 #include <map>
@@ -220,19 +221,24 @@ std::unique_ptr<juce::XmlElement> loadKeyMap (juce::KeyPressMappingSet& mappings
                           ? juce::String::createStringFromData (content.bytes.data(), (int) content.bytes.size())
                           : juce::String();
 
+    // An empty file holds no mappings of the user's: the defaults, and it is written anew.
+    if (content.outcome == fileAccess::ReadOutcome::read && text.trim().isEmpty())
+        return {};
+
     // A pipe, a device, a file over the limit or one nested deeper than any key map: the
     // framework's reader recurses once per level, so such a file is never handed to it.
-    if (content.outcome != fileAccess::ReadOutcome::read || ! isShallowKeyMapText (text.toRawUTF8()))
+    auto xml = content.outcome == fileAccess::ReadOutcome::read && isShallowKeyMapText (text.toRawUTF8())
+                   ? juce::parseXML (text)
+                   : nullptr;
+
+    // Nor is one kept that does not parse as a key map (cut short, plain text, bytes that make
+    // it read as another encoding): the next close would write the defaults over the user's
+    // mappings. The defaults stay in force meanwhile.
+    if (xml == nullptr || ! xml->hasTagName ("KEYMAPPINGS"))
     {
         savesRefused = ! keepUnreadableFileAside (file, { "Key map not loaded", "key map file", "default key mappings" });
         return {};
     }
-
-    auto xml = juce::parseXML (text);
-
-    // A file that is not XML leaves the mappings as they are, so the defaults stay in force.
-    if (xml == nullptr)
-        return xml;
 
     auto kept = keepHeldKeys (*xml);
     mappings.restoreFromXml (*kept);
@@ -249,21 +255,18 @@ std::unique_ptr<juce::XmlElement> saveKeyMap (const juce::KeyPressMappingSet& ma
     if (xml == nullptr || file == juce::File() || file.isDirectory() || savesRefused)
         return xml;
 
-    const auto folder = file.getParentDirectory();
-
-    if (! folder.isDirectory() && ! folder.createDirectory())
-        return xml;
-
     juce::XmlElement::TextFormat format;
     format.customEncoding = "UTF-8";
     format.lineWrapLength = 60;
     format.newLineChars = "\r\n";
 
-    // Written beside the file and moved over it, so that a failed write never leaves half a map.
-    juce::TemporaryFile temporary (file);
+    juce::MemoryOutputStream text;
+    xml->writeTo (text, format);
 
-    if (xml->writeTo (temporary.getFile(), format))
-        temporary.overwriteTargetFileWithTemporary();
+    // Through the one checked write: a full disk keeps the previous map whole, and the user
+    // learns that the mappings were not saved.
+    if (! file.getParentDirectory().createDirectory() || ! fileAccess::replaceFile (file, text.getData(), text.getDataSize()))
+        showFileIoError();
 
     return xml;
 }

@@ -1,5 +1,7 @@
 #include "Screenshots.h"
 
+#include "model/settings/FileAccess.h"
+
 namespace
 {
     constexpr int settleMs = 300;
@@ -26,10 +28,10 @@ namespace
 
     void savePicture (const juce::Image& image, const juce::File& file)
     {
-        file.deleteFile();
+        juce::MemoryOutputStream png;
 
-        if (juce::FileOutputStream out (file); out.openedOk())
-            juce::PNGImageFormat().writeImageToStream (image, out);
+        if (juce::PNGImageFormat().writeImageToStream (image, png))
+            fileAccess::replaceFile (file, png.getData(), png.getDataSize());
     }
 
     /** Opens, waits for and captures one page after the other on the message loop, then quits.

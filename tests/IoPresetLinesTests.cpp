@@ -230,3 +230,81 @@ TEST_F (IoPresetLinesTest, MalformedAndCutLinesFromAFileAreRejected)
     longLine.append ((size_t) maxTextLineLength * 2, 'x');
     EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf ("IUSBAM"), longLine.c_str(), (int32_t) longLine.size()));
 }
+
+TEST_F (IoPresetLinesTest, AConfigLineCutShortOrWithAnUnreadableSourceTakesOnlyTheSourcesItGivesReadably)
+{
+    auto& input = *tree.channels[8]->config;
+    auto& aux = *tree.channels[ChannelIndex::auxReturn]->config;
+
+    // "=" where the source stays as it was: In04 and U07 on the input, U1516 on the aux return.
+    struct Case
+    {
+        const char* sections;
+        const char* line;
+        const char* insrc;
+        const char* rtnsrc;
+    };
+
+    const Case cases[] =
+    {
+        { "I",  "/ch/09/config \"NAMEONLY\"",                 "=",    "=" },
+        { "IU", "/ch/09/config \"NAMEONLY\"",                 "=",    "=" },
+        { "IU", "ch/09/config \"X\" 3",                       "=",    "=" },
+        { "IU", "ch/09/config \"X\" 3   ",                    "=",    "=" },
+        { "IU", "ch/09/config \"X\" 3 In11",                  "In11", "=" },
+        { "IU", "/ch/09/config \"X\" 3 BOGUS U05",            "=",    "U05" },
+        { "U",  "ch/09/config \"X\" 3 BOGUS U05",             "=",    "U05" },
+        { "I",  "ch/09/config \"X\" 3 BOGUS U05",             "=",    "=" },
+        { "IU", "ch/09/config \"X\" 3 In11 BOGUS",            "In11", "=" },
+        { "IU", "ch/09/config \"X\" 3 In11 \"U05\"",          "In11", "U05" },
+        { "IU", "ch/09/config \"X\" WHITE In11 U05",          "In11", "U05" },   // a bad colour costs only itself
+        { "IU", "ch/09/config \"X\" 3 In11 U05 EXTRA",        "In11", "U05" },
+        { "IU", "ch/09/config \"unclosed 3 In11 U05",         "=",    "=" },     // the name takes the rest
+        { "U",  "rtn/aux/config \"X\" 2",                     nullptr, "=" },
+        { "U",  "rtn/aux/config \"X\" 2 BOGUS",               nullptr, "=" },
+        { "U",  "rtn/aux/config \"X\" 2 U0506",               nullptr, "U0506" },
+        { "U",  "/rtn/aux/config \"X\"",                      nullptr, "=" },
+    };
+
+    const auto textOf = [] (Cparam& p)
+    {
+        char text[64] = {};
+        p.format (text, sizeof (text));
+        return juce::String (text).trim().toStdString();
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (std::string (c.sections) + ": " + c.line);
+        auto& config = c.insrc != nullptr ? input : aux;
+        const std::string insrcBefore = "In04";
+        const std::string rtnsrcBefore = c.insrc != nullptr ? "U07" : "U1516";
+
+        if (config.insrc != nullptr)
+        {
+            ASSERT_TRUE (config.insrc->parseText (insrcBefore.c_str()));
+        }
+
+        ASSERT_TRUE (config.rtnsrc->parseText (rtnsrcBefore.c_str()));
+        posted.take();
+
+        EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf (c.sections), c.line, (int32_t) std::strlen (c.line)));
+
+        const bool insrcTaken = c.insrc != nullptr && std::strcmp (c.insrc, "=") != 0;
+        const bool rtnsrcTaken = std::strcmp (c.rtnsrc, "=") != 0;
+
+        if (config.insrc != nullptr)
+        {
+            EXPECT_EQ (textOf (*config.insrc), insrcTaken ? std::string (c.insrc) : insrcBefore);
+        }
+
+        EXPECT_EQ (textOf (*config.rtnsrc), rtnsrcTaken ? std::string (c.rtnsrc) : rtnsrcBefore);
+
+        // Only a source taken is changed, and so sent.
+        const auto entries = posted.take();
+        EXPECT_EQ (entries.size(), (size_t) ((insrcTaken ? 1 : 0) + (rtnsrcTaken ? 1 : 0)));
+
+        for (const auto& e : entries)
+            EXPECT_TRUE ((insrcTaken && e.data == config.insrc) || (rtnsrcTaken && e.data == config.rtnsrc));
+    }
+}

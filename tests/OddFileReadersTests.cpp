@@ -225,11 +225,19 @@ TEST (OddFileReadersTest, AKeyMapThatCannotBeUsedKeepsTheDefaultsAndIsSetAsideOn
     }
 
     const auto text = [] (std::string t) { return [t] (const juce::File& f) { return f.replaceWithData (t.data(), t.size()); }; };
+    const auto twoMappings = keyMapWithMappings (2);
     rows.push_back ({ "a key map nested 100,000 deep",       text (nested (100000)),            true,  false });
     rows.push_back ({ "a key map nested 1,000,000 deep",     text (nested (1000000)),           true,  false });
     rows.push_back ({ "150,000 mappings (9 MB)",             text (keyMapWithMappings (150000)), true,  false });
-    rows.push_back ({ "a key map nested 20 deep",            text (nested (20)),                false, false });
+    rows.push_back ({ "a key map nested 20 deep",            text ("<KEYMAPPINGS>" + nested (20) + "</KEYMAPPINGS>"), false, false });
     rows.push_back ({ "a key map of one mapping",            text (keyMapWithMappings (1)),     false, true });
+    rows.push_back ({ "a key map cut between two mappings",  text (twoMappings.substr (0, twoMappings.find ("  <MAPPING", twoMappings.find ("<MAPPING") + 1))), true, false });
+    rows.push_back ({ "a key map cut inside a mapping",      text (twoMappings.substr (0, twoMappings.size() / 2)), true, false });
+    rows.push_back ({ "a key map behind the bytes FE FF",    text ("\xFE\xFF" + keyMapWithMappings (1)), true, false });
+    rows.push_back ({ "a key map behind a UTF-8 mark",       text ("\xEF\xBB\xBF" + keyMapWithMappings (1)), false, true });
+    rows.push_back ({ "plain text",                          text ("F1 = First\nctrl + 0 = Second\n"), true, false });
+    rows.push_back ({ "another XML tree",                    text ("<SETTINGS basedOnDefaults=\"0\"/>"), true, false });
+    rows.push_back ({ "blank lines",                         text ("\r\n  \r\n"),               false, false });
 
     for (const auto& row : rows)
     {
@@ -238,6 +246,7 @@ TEST (OddFileReadersTest, AKeyMapThatCannotBeUsedKeepsTheDefaultsAndIsSetAsideOn
         file.getParentDirectory().deleteRecursively();
         ASSERT_TRUE (file.getParentDirectory().createDirectory());
         ASSERT_TRUE (row.make (file));
+        const auto original = regularFileBytes (file);
         const auto failing = row.name == "a file that cannot be read" ? std::make_unique<oddfiles::FailingReads>() : nullptr;
         dialogs.script ({});
 
@@ -258,10 +267,13 @@ TEST (OddFileReadersTest, AKeyMapThatCannotBeUsedKeepsTheDefaultsAndIsSetAsideOn
         if (row.refused)
         {
             const auto shown = dialogs.getShown();
-            ASSERT_EQ (shown.size(), 1u);
-            EXPECT_EQ (shown[0].request.title, "Key map not loaded");
-            EXPECT_EQ (shown[0].request.text, "The key map file could not be read. It was kept as \"SonderEdit.keys.unreadable\", "
-                                              "and the default key mappings are used.");
+            EXPECT_EQ (titlesOf (dialogs), std::vector<std::string> { "Key map not loaded" });
+
+            if (shown.size() == 1)
+            {
+                EXPECT_EQ (shown[0].request.text, "The key map file could not be read. It was kept as \"SonderEdit.keys.unreadable\", "
+                                                  "and the default key mappings are used.");
+            }
             EXPECT_TRUE (stillThere (aside));
             EXPECT_FALSE (stillThere (file));
         }
@@ -270,6 +282,17 @@ TEST (OddFileReadersTest, AKeyMapThatCannotBeUsedKeepsTheDefaultsAndIsSetAsideOn
             EXPECT_TRUE (dialogs.getShown().empty());
             EXPECT_FALSE (stillThere (aside));
         }
+
+        // The close writes the mappings in force; what was set aside stays as the user had it.
+        saveKeyMap (mappings);
+        EXPECT_EQ (dialogs.getShown().size(), row.refused ? 1u : 0u);
+
+        if (row.refused && original.has_value())
+        {
+            const auto kept = regularFileBytes (aside);
+            EXPECT_TRUE (kept == original) << (kept.has_value() ? kept->size() : 0) << " bytes where " << original->size() << " were";
+        }
+
     }
 
     AppDataFolder::overrideUserFolder ({});
@@ -285,25 +308,46 @@ TEST (OddFileReadersTest, TheSettingsReaderGivesTheDefaultsAndSetsAsideWhatItCan
     AppDataFolder::overrideUserFolder (folder.get());
     PostedChanges posted;
     ScriptedDialogs dialogs;
-    auto* fader = mixerTree->channels[0]->mix->fader;
-    auto* firstLine = mixerTree->find ("config/chlink")->getFirstChild()->asParam();   // the text's first line
 
-    // The fader value the files hold, and the one the tree has before each load.
+    // Three lines of the text the program writes: its first, the first input's mix line, and the
+    // GUI scale among the preferences at its end.
+    auto* firstLine = mixerTree->find ("config/chlink")->getFirstChild()->asParam();
+    auto* fader = mixerTree->channels[0]->mix->fader;
+    auto* scale = mixerTree->localPrefs->guiscale;
+
+    // The values the files hold, and those the tree has before each load.
     ASSERT_TRUE (fader->parseText ("-12"));
     const auto saved = fader->getIndex();
     const auto before = saved / 2;
+    ASSERT_TRUE (scale->parseText ("1.250"));
+    const auto savedScale = scale->getIndex();
+    ASSERT_TRUE (scale->parseText ("1.000"));
+    const auto defaultScale = scale->getIndex();
+    const auto scaleBefore = (savedScale + defaultScale) / 3;
 
-    // The settings text the program writes, with bytes in front of it.
-    const auto savedText = [] (std::string front)
+    // The settings text the program writes, with bytes in front of it, or a zero byte put into
+    // the first input's mix line.
+    const auto savedText = [] (std::string front, bool zeroInMixLine = false)
     {
-        return [front] (const juce::File& f)
+        return [front, zeroInMixLine] (const juce::File& f)
         {
             juce::MemoryBlock written;
 
             if (! saveSettings() || ! f.loadFileAsData (written))
                 return false;
 
-            const auto bytes = front + std::string (static_cast<const char*> (written.getData()), written.getSize());
+            auto bytes = front + std::string (static_cast<const char*> (written.getData()), written.getSize());
+
+            if (zeroInMixLine)
+            {
+                const auto line = bytes.find ("\nch/01/mix ");
+
+                if (line == std::string::npos)
+                    return false;
+
+                bytes[line + 12] = 0;
+            }
+
             return f.replaceWithData (bytes.data(), bytes.size());
         };
     };
@@ -321,22 +365,29 @@ TEST (OddFileReadersTest, TheSettingsReaderGivesTheDefaultsAndSetsAsideWhatItCan
         return bytes;
     };
 
-    struct Row { std::string name; std::function<bool (const juce::File&)> make; bool refused; bool applied; };
+    // Which of the three lines took the file's value: "-" none (the defaults where the load
+    // gives them, else the values from before), else one letter each for the first line, the
+    // mix line and the scale.
+    struct Row { std::string name; std::function<bool (const juce::File&)> make; bool refused; bool loaded; const char* took; };
     std::vector<Row> rows;
 
     for (const auto& row : oddfiles::rows())
     {
         const auto kind = row.kind;
         rows.push_back ({ row.name, [kind] (const juce::File& f) { return oddfiles::make (kind, f, "ch/01/mix ON -5.0\n"); },
-                          kind != Kind::empty && kind != Kind::folder, false });
+                          kind != Kind::empty && kind != Kind::folder, false, "-" });
     }
 
-    rows.push_back ({ "the settings behind a UTF-8 byte-order mark",  savedText ("\xEF\xBB\xBF"),      false, true });
-    rows.push_back ({ "the settings behind the bytes FE FF",          savedText ("\xFE\xFF"),          true,  false });
-    rows.push_back ({ "the settings behind a zero byte",              savedText (std::string (1, 0)), true,  false });
-    rows.push_back ({ "500 KB of random bytes",                       text (randomBytes()),          true,  false });
-    rows.push_back ({ "lines of which none applies",                  text ("nosuch/node 1\nch/01/mix MAYBE\n# a comment\n"), true, false });
-    rows.push_back ({ "one bad line among good ones",                 text ("config/chlink ON\nch/01/mix ON -12\nnosuch/node 1 2\nch/02/mix ON -12\n"), false, true });
+    rows.push_back ({ "the settings behind a UTF-8 byte-order mark",  savedText ("\xEF\xBB\xBF"),        false, true,  "FMS" });
+    rows.push_back ({ "a UTF-8 byte-order mark alone",                text ("\xEF\xBB\xBF"),             false, false, "-" });
+    rows.push_back ({ "a UTF-8 byte-order mark and blank lines",      text ("\xEF\xBB\xBF\r\n \n"),      false, false, "-" });
+    rows.push_back ({ "the settings behind the bytes FE FF",          savedText ("\xFE\xFF"),            true,  false, "-" });
+    rows.push_back ({ "the settings behind a zero byte",              savedText (std::string (1, 0)),    false, true,  "MS" });
+    rows.push_back ({ "the settings with a zero byte in a mix line",  savedText ("", true),              false, true,  "FS" });
+    rows.push_back ({ "500 KB of random bytes",                       text (randomBytes()),              true,  false, "-" });
+    rows.push_back ({ "lines of which none applies",                  text ("nosuch/node 1\nch/01/mix MAYBE\n# a comment\n"), true, false, "-" });
+    rows.push_back ({ "one bad line among good ones",                 text ("config/chlink ON\nch/01/mix ON -12\nnosuch/node 1 2\n"
+                                                                            "ch/02/mix ON -12\n-localprefs/guiscale 1.250\n"), false, true, "FMS" });
 
     for (const auto& row : rows)
     {
@@ -347,28 +398,33 @@ TEST (OddFileReadersTest, TheSettingsReaderGivesTheDefaultsAndSetsAsideWhatItCan
         dialogs.script ({});
         fader->setIndex (saved);
         firstLine->setIndex (1);
+        scale->setIndex (savedScale);
 
         ASSERT_TRUE (row.make (file));
         const auto original = regularFileBytes (file);
         fader->setIndex (before);
         firstLine->setIndex (0);
+        scale->setIndex (scaleBefore);
 
         {
             const auto failing = row.name == "a file that cannot be read" ? std::make_unique<oddfiles::FailingReads>() : nullptr;
-            EXPECT_EQ (loadSettings(), row.applied);
+            EXPECT_EQ (loadSettings(), row.loaded);
         }
 
-        // What the file holds, or else the default state: the input faders at minus infinity.
-        EXPECT_EQ (fader->getIndex(), row.applied ? saved : 0);
-        EXPECT_EQ (firstLine->getIndex(), row.applied ? 1 : 0);
+        // What the file holds, or else what was there, or the default state (the input faders
+        // at minus infinity) where the file gave nothing.
+        const std::string took = row.took;
+        EXPECT_EQ (firstLine->getIndex(), took.find ('F') != std::string::npos ? 1 : 0);
+        EXPECT_EQ (fader->getIndex(), took.find ('M') != std::string::npos ? saved : row.loaded ? before : 0);
+        EXPECT_EQ (scale->getIndex(), took.find ('S') != std::string::npos ? savedScale : scaleBefore);   // no default of its own
 
-        // A file that applies stays as it was until the program saves its state; one that is
-        // refused is kept whole under another name.
+        // A file that loads stays as it was until the program saves its state; one that is
+        // refused is kept whole under another name; one that gives nothing is replaced silently.
         const auto aside = file.getSiblingFile ("SonderEdit.init.unreadable");
         EXPECT_EQ (titlesOf (dialogs), row.refused ? std::vector<std::string> { "Settings not loaded" } : std::vector<std::string>());
         EXPECT_EQ (stillThere (aside), row.refused);
 
-        if (original.has_value() && (row.refused || row.applied))
+        if (original.has_value() && (row.refused || row.loaded))
         {
             const auto now = regularFileBytes (row.refused ? aside : file);
             EXPECT_TRUE (now == original) << (now.has_value() ? now->size() : 0) << " bytes where " << original->size() << " were";
@@ -377,6 +433,7 @@ TEST (OddFileReadersTest, TheSettingsReaderGivesTheDefaultsAndSetsAsideWhatItCan
         posted.take();
     }
 
+    scale->setIndex (defaultScale);
     AppDataFolder::overrideUserFolder ({});
 }
 

@@ -423,6 +423,75 @@ TEST_F (SceneFilesTest, WholeSceneLoadedAsRoutingSceneTakesOnlyTheTickedSections
     }
 }
 
+TEST_F (SceneFilesTest, APartialRoutingLineChangesOnlyWhatItGivesInEverySection)
+{
+    // Each line leaves out a value or gives one that does not read; what it gives readably is
+    // taken, the rest stays as it was.
+    struct Row
+    {
+        const char* line;
+        const char* param;      // below the mixer root
+        const char* before;
+        const char* after;
+    };
+
+    const Row rows[] =
+    {
+        { "/ch/09/config \"NAMEONLY\"",         "ch/09/config/insrc",   "In04",  "In04" },
+        { "/ch/09/config \"NAMEONLY\"",         "ch/09/config/rtnsrc",  "U07",   "U07" },
+        { "/ch/10/config \"X\" 3 BOGUS U05",    "ch/10/config/insrc",   "In06",  "In06" },
+        { "/ch/10/config \"X\" 3 BOGUS U05",    "ch/10/config/rtnsrc",  "U02",   "U05" },
+        { "/ch/10/config \"X\" 3 BOGUS U05",    "ch/10/config/name",    "Kept",  "Kept" },
+        { "/rtn/aux/config \"X\" 2",            "rtn/aux/config/rtnsrc", "U1516", "U1516" },
+        { "/rtn/2/config \"X\" 2 U0910",        "rtn/2/config/rtnsrc",  "U0102", "U0910" },
+        { "/routing/main/02 BOGUS",             "routing/main/02/src",  "MON",   "MON" },
+        { "/routing/aux/03 Bus5",               "routing/aux/03/src",   "Bus3",  "Bus5" },
+        { "/routing/aux/03 Bus5",               "routing/aux/03/pos",   "POST",  "POST" },
+        { "/routing/vesta/04 Ch09",             "routing/vesta/04/pos", "IN+M",  "IN+M" },
+        { "/routing/usb/05 BOGUS",              "routing/usb/05/src",   "Ch05",  "Ch05" },
+    };
+
+    auto param = [] (const char* path) -> Cparam&
+    {
+        auto* node = mixerTree->find (path);
+        EXPECT_NE (node, nullptr) << path;
+        return *node->asParam();
+    };
+
+    auto textOf = [&param] (const char* path)
+    {
+        char text[64] = {};
+        param (path).format (text, sizeof (text));
+        return juce::String (text).trim().toStdString();
+    };
+
+    juce::String text;
+
+    for (const auto& row : rows)
+    {
+        ASSERT_TRUE (param (row.param).parseText (row.before)) << row.param;
+
+        if (! text.contains (row.line))
+            text << row.line << "\n";
+    }
+
+    applyAll();
+
+    for (int i = 0; i < 6; ++i)
+        localTree->routing->recalscope[i]->setIndex (1);
+
+    const auto scene = file ("partial.scn");
+    ASSERT_TRUE (scene.replaceWithText (text));
+    pick (scene);
+    loadRoutingScene();
+    applyAll();
+
+    for (const auto& row : rows)
+        EXPECT_EQ (textOf (row.param), row.after) << row.line << ": " << row.param;
+
+    EXPECT_TRUE (dialogs.getShown().empty());
+}
+
 TEST_F (SceneFilesTest, EveryFailureIsShownAndACancelOrAFolderShowsNothing)
 {
     const auto plain = file ("plain");

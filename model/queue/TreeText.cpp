@@ -10,11 +10,6 @@
 
 namespace
 {
-    bool treeTextIsBlank (char c) noexcept
-    {
-        return c == ' ' || (c >= '\t' && c <= '\r');
-    }
-
     // Line ends, other control bytes and non-ASCII bytes all end a line.
     bool endsLine (char c) noexcept
     {

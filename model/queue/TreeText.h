@@ -22,6 +22,13 @@ struct TextJob
 /** Longest line that TreeText reads or writes in one piece. */
 constexpr int32_t maxTextLineLength = 512;
 
+/** What separates the values of a line (and a path from them): a blank, a tab and the other
+    white-space controls up to CR. */
+constexpr bool treeTextIsBlank (char c) noexcept
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 /** What one TreeText line names, found exactly as Cnode::applyTextLine finds it. */
 struct TextLineTarget
 {

@@ -77,7 +77,9 @@ namespace fileAccess
 
     /** Writes the bytes to a new temporary file beside target and renames it over target once
         every write, the flush and the close have succeeded. On any failure the temporary file is
-        removed, target stays exactly as it was, and the result is false. */
+        removed, target stays exactly as it was (or missing, when it was), and the result is
+        false. Every file the program writes goes through here (a check of the sources, run as a
+        test, holds the rest of the code to it). */
     bool replaceFile (const juce::File& target, const void* data, size_t size);
 
     /** Removes temporary files that an earlier save of target left behind when its program was

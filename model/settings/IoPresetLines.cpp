@@ -26,7 +26,10 @@ namespace
     }
 
     /** Takes the sources of a whole config line onto the strip's config: the values are read
-        into a scratch config of the same strip's shape first, so names and colours go nowhere. */
+        into a scratch config of the same strip's shape, so names and colours go nowhere. Each
+        value is read on its own: a source is taken only when the line gives it and it reads; one
+        the line leaves out (a line cut short) or gives unreadably stays as it is, and a value
+        that does not read costs only itself. */
     void copySources (Cchconfig& target, const char* line, int32_t length, int32_t valuesAt, bool takeInput, bool takeReturn)
     {
         char text[maxTextLineLength + 1];
@@ -41,12 +44,25 @@ namespace
         scratch.notifyCode = 1 << 8;    // a custom code without a letter: the scratch posts nothing
 
         int32_t position = valuesAt;
-        Cnode::parseValues (&scratch, text, position);
+        bool inputRead = false, returnRead = false;
 
-        if (takeInput && target.insrc != nullptr && scratch.insrc != nullptr)
+        for (auto* child = scratch.getFirstChild(); child != nullptr; child = child->getNextSibling())
+        {
+            while (treeTextIsBlank (text[position]))
+                ++position;
+
+            if (text[position] == 0)
+                break;
+
+            const bool read = Cnode::parseValues (child, text, position);
+            inputRead = inputRead || (read && child == scratch.insrc);
+            returnRead = returnRead || (read && child == scratch.rtnsrc);
+        }
+
+        if (takeInput && inputRead && target.insrc != nullptr)
             target.insrc->setIndex (scratch.insrc->getIndex());
 
-        if (takeReturn && target.rtnsrc != nullptr && scratch.rtnsrc != nullptr)
+        if (takeReturn && returnRead && target.rtnsrc != nullptr)
             target.rtnsrc->setIndex (scratch.rtnsrc->getIndex());
     }
 }

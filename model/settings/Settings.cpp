@@ -8,7 +8,9 @@
 #include "model/queue/TreeText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -25,32 +27,72 @@ namespace
         bool any = false;       // at least one line with values applied
     };
 
-    /** Applies every line from the mixer root with one running current node. */
-    AppliedLines applyLines (const juce::String& text)
+    /** Applies one line from the mixer root with the running current node. */
+    void applyLine (const char* line, Cnode*& current, AppliedLines& result)
     {
-        juce::StringArray lines;
-        lines.addLines (text);
+        const bool withValues = findTextLineTarget (mixerTree, line, current).form == TextLineTarget::Form::values;
+        const bool applied = Cnode::applyTextLine (mixerTree, line, current);
 
+        result.all = result.all && applied;
+        result.any = result.any || (applied && withValues);
+    }
+
+    bool startsWith (const std::string& bytes, const char* mark)
+    {
+        return bytes.compare (0, std::strlen (mark), mark) == 0;
+    }
+
+    const char* const utf8Mark = "\xEF\xBB\xBF";
+
+    /** Applies every line of the file's bytes from the mixer root with one running current node.
+        The lines are split at CR, LF and CR LF in the bytes themselves, so a zero byte costs the
+        line that holds it, which does not apply, and never the lines after it. A file behind a
+        UTF-16 byte-order mark is read in that encoding. */
+    AppliedLines applyLines (const std::string& bytes)
+    {
         Cnode* current = mixerTree;
         AppliedLines result;
 
-        for (auto& line : lines)
+        if (startsWith (bytes, "\xFF\xFE") || startsWith (bytes, "\xFE\xFF"))
         {
-            const auto* raw = line.toRawUTF8();
-            const bool withValues = findTextLineTarget (mixerTree, raw, current).form == TextLineTarget::Form::values;
-            const bool applied = Cnode::applyTextLine (mixerTree, raw, current);
+            juce::StringArray lines;
+            lines.addLines (juce::String::createStringFromData (bytes.data(), (int) bytes.size()));
 
-            result.all = result.all && applied;
-            result.any = result.any || (applied && withValues);
+            for (auto& line : lines)
+                applyLine (line.toRawUTF8(), current, result);
+
+            return result;
+        }
+
+        size_t start = startsWith (bytes, utf8Mark) ? std::strlen (utf8Mark) : 0;
+        std::string line;
+
+        while (start < bytes.size())
+        {
+            auto end = bytes.find_first_of ("\r\n", start);
+
+            if (end == std::string::npos)
+                end = bytes.size();
+
+            line.assign (bytes, start, end - start);
+
+            if (line.find ('\0') == std::string::npos)
+                applyLine (line.c_str(), current, result);
+            else
+                result.all = false;
+
+            start = end + (bytes.compare (end, 2, "\r\n") == 0 ? 2 : 1);
         }
 
         return result;
     }
 
-    /** Whether a file holds nothing but white space: a first start, not a file of the user's. */
+    /** Whether a file holds nothing but white space (after a UTF-8 byte-order mark): a first
+        start, not a file of the user's. */
     bool isBlank (const std::string& bytes)
     {
-        return std::all_of (bytes.begin(), bytes.end(), [] (char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+        const auto from = bytes.begin() + (startsWith (bytes, utf8Mark) ? (std::ptrdiff_t) std::strlen (utf8Mark) : 0);
+        return std::all_of (from, bytes.end(), [] (char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
     }
 
     const UnreadableFileTexts settingsFileTexts { "Settings not loaded", "settings file", "default settings" };
@@ -117,12 +159,10 @@ bool loadSettings()
         return false;
     }
 
-    // The text honours a UTF-8 or UTF-16 byte-order mark. A file of which no line applies (not
-    // a settings text, or one behind bytes that make it read as another encoding) would be
-    // overwritten with the defaults at the next save: it is kept aside as an unreadable one.
-    const auto text = juce::String::createStringFromData (content.bytes.data(), (int) content.bytes.size());
-
-    if (! applyLines (text).any)
+    // A file of which no line applies (not a settings text, or one behind bytes that make it
+    // read as another encoding) would be overwritten with the defaults at the next save: it is
+    // kept aside as an unreadable one.
+    if (! applyLines (content.bytes).any)
     {
         savesRefused = ! keepUnreadableFileAside (file, settingsFileTexts);
         setDefaultState();
@@ -178,5 +218,5 @@ bool applyTextFile (const juce::File& file)
     if (content.outcome != fileAccess::ReadOutcome::read)
         return false;
 
-    return applyLines (juce::String::createStringFromData (content.bytes.data(), (int) content.bytes.size())).all;
+    return applyLines (content.bytes).all;
 }

@@ -47,14 +47,12 @@ bool saveNodeText (const juce::File& file, Cnode& node, int32_t pathOffset)
 
 bool writeTextFile (const juce::File& file, const char* text, int32_t length)
 {
-    if (! file.existsAsFile() && ! file.create().wasOk())
+    // Nothing is created before the text is written whole: a failed save leaves no empty file
+    // where there was none, and the previous file as it was.
+    if (file == juce::File() || ! file.getParentDirectory().createDirectory().wasOk())
         return false;
 
-    // replaceWithData deletes the file for an empty text; an empty file is what was asked.
-    if (length <= 0)
-        return file.replaceWithText ({});
-
-    return file.replaceWithData (text, (size_t) length);
+    return fileAccess::replaceFile (file, text, length > 0 ? (size_t) length : 0);
 }
 
 bool readTextFile (const juce::File& file, LoadedText& out)

@@ -17,7 +17,9 @@ constexpr int32_t scratchTextCapacity = 100000;
     as it was, when the text did not fit whole; otherwise writeTextFile's result. */
 bool saveNodeText (const juce::File& file, Cnode& node, int32_t pathOffset);
 
-/** Creates file (and its folders) when missing, then replaces its content with the bytes. */
+/** Replaces file with the bytes through the program's checked write, creating its folders when
+    missing. False when any byte did not reach the disk (a full disk, a folder that cannot be
+    written): the previous file then stays as it was, and no file is left where there was none. */
 bool writeTextFile (const juce::File& file, const char* text, int32_t length);
 
 /** Reads a whole regular file of at most the text file limit (an empty one gives an empty
