@@ -25,6 +25,40 @@ namespace
         return *mixerTree->localPrefs->windows[(int) WindowKey::main]->state;
     }
 
+    /** A coordinate of a saved place: to a hundredth, without trailing zeros. */
+    juce::String placeText (float value)
+    {
+        const juce::String text (value, 2);
+        return text.containsChar ('.') ? text.trimCharactersAtEnd ("0").trimCharactersAtEnd (".") : text;
+    }
+
+    /** The place a saved state names, to the fraction it was written with, for a window that
+        the framework restored from it at whole pixels to restored; nothing where it names whole
+        pixels or full screen. The framework reads whole numbers and may shift the place (the
+        frame of a window manager): the fractions go on top of where it put the window. */
+    std::optional<juce::Rectangle<float>> exactPlaceOf (const juce::String& state, juce::Rectangle<int> restored)
+    {
+        const auto tokens = juce::StringArray::fromTokens (state, false);
+
+        if (tokens.size() < 4 || tokens[0].startsWithIgnoreCase ("fs"))
+            return {};
+
+        float fraction[4] = {};
+        bool any = false;
+
+        for (int i = 0; i < 4; ++i)
+        {
+            fraction[i] = tokens[i].getFloatValue() - (float) tokens[i].getIntValue();
+            any = any || fraction[i] < 0.0f || fraction[i] > 0.0f;
+        }
+
+        if (! any)
+            return {};
+
+        return juce::Rectangle<float> ((float) restored.getX() + fraction[0], (float) restored.getY() + fraction[1],
+                                       (float) restored.getWidth() + fraction[2], (float) restored.getHeight() + fraction[3]);
+    }
+
     juce::Rectangle<int> combinedUserArea()
     {
         juce::Rectangle<int> area;
@@ -70,9 +104,14 @@ NorvoApplication::MainWindow::MainWindow (const juce::StringArray& arguments)
 
     // Moving onto the desktop converts the place through the display's pixels, truncating at
     // each step: at a desktop factor other than 1 the window would land a pixel or two up and to
-    // the left of where it was put, and move further with every restart.
+    // the left of where it was put, and move further with every restart. A place restored to a
+    // fraction goes to the display's pixels it names, which no whole logical place may reach.
+    const auto onDisplay = placeOnDisplay();
+
     if (fullScreen)
         setFullScreen (true);
+    else if (auto* peer = getPeer(); peer != nullptr && onDisplay.has_value())
+        peer->setBounds (*onDisplay, false);
     else
         setBounds (placed);
 
@@ -118,6 +157,7 @@ void NorvoApplication::MainWindow::placeWindow (const juce::StringArray& argumen
     // the screen as when it was saved.
     guiScale::applyGuiScale (*mainContent, savedScale);
     const bool restored = restoreWindowState();
+    const auto restoredBounds = getBounds();
     bool keepOn = ! restored;
 
     // A scale chosen on the command line overrides the saved one. A saved place stays where it
@@ -135,15 +175,21 @@ void NorvoApplication::MainWindow::placeWindow (const juce::StringArray& argumen
 
     if (keepOn || hasWindowPlaceOption (arguments))
         keepOnDisplay();
+
+    // A new scale, an option or the display moved the window: its place is no longer the saved one.
+    if (keepOn || isFullScreen() || getBounds() != restoredBounds)
+        exactPlace.reset();
 }
 
 bool NorvoApplication::MainWindow::restoreWindowState()
 {
     const juce::String state (mainWindowState().getString());
+    exactPlace.reset();
 
     if (state.length() >= shortestState)
     {
         restoreWindowStateFromString (state);
+        exactPlace = exactPlaceOf (state, getBounds());
         return true;
     }
 
@@ -184,9 +230,38 @@ void NorvoApplication::MainWindow::keepOnDisplay()
                         within (getY(), getHeight(), area.getY(), area.getHeight()));
 }
 
+std::optional<juce::Rectangle<int>> NorvoApplication::MainWindow::placeOnDisplay() const
+{
+    if (! exactPlace.has_value())
+        return {};
+
+    return (*exactPlace * getDesktopScaleFactor()).toNearestInt();
+}
+
 void NorvoApplication::MainWindow::storeWindowState()
 {
-    mainWindowState().parseText (getWindowStateAsString().toRawUTF8());
+    auto state = getWindowStateAsString();
+
+    // The framework keeps the place in whole logical pixels, which at a desktop factor above 1
+    // cannot name every pixel of the display: the window the user moved to one of the others
+    // would come back a pixel off. The place is written from the display's pixels, to a
+    // hundredth (whole numbers at a factor of 1, as the framework writes them).
+    if (auto* peer = getPeer(); peer != nullptr && ! isFullScreen() && ! isMinimised())
+    {
+        auto tokens = juce::StringArray::fromTokens (state, false);
+        const auto place = peer->getBounds().toFloat() / getDesktopScaleFactor();
+
+        if (tokens.size() >= 4 && place.toNearestInt() == getBounds())
+        {
+            tokens.set (0, placeText (place.getX()));
+            tokens.set (1, placeText (place.getY()));
+            tokens.set (2, placeText (place.getWidth()));
+            tokens.set (3, placeText (place.getHeight()));
+            state = tokens.joinIntoString (" ");
+        }
+    }
+
+    mainWindowState().parseText (state.toRawUTF8());
 }
 
 void NorvoApplication::MainWindow::handleAsyncUpdate()

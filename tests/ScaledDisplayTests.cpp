@@ -226,6 +226,43 @@ TEST_F (ScaledDisplayWindowTest, AtEveryScaleTheWindowIsPlacedByTheRuleAndAResta
     }
 }
 
+// A window the user moved comes back on the same pixels of the display after a restart. At a
+// desktop factor above 1 no whole logical pixel stands for some of the display's pixels: the
+// window goes to each of a run of places in turn, as a window manager would put it.
+TEST_F (ScaledDisplayWindowTest, AWindowMovedAtAScaleAboveOneComesBackToThePixelAfterARestart)
+{
+    for (const float scale : { 1.5f, 1.351063847541809f, 2.0f })
+    {
+        saveScale (scale);
+
+        for (int step = 0; step < 6; ++step)
+        {
+            SCOPED_TRACE (juce::String (scale) + ", moved by " + juce::String (step));
+            open();
+            auto* peer = window->getPeer();
+            ASSERT_NE (peer, nullptr);
+
+            const auto area = displayArea();
+            const auto moved = peer->getBounds().withPosition (area.getX() + 40 + step, area.getY() + 30 + step);
+            peer->setBounds (moved, false);
+            ASSERT_EQ (onScreen (moved), moved);
+
+            // Quit stores the place; the next start puts the window there again, to the pixel.
+            window->storeWindowState();
+            close();
+
+            open();
+            const auto after = onScreen (moved);
+            EXPECT_EQ (after.getX(), moved.getX()) << "after a restart";
+            EXPECT_EQ (after.getY(), moved.getY()) << "after a restart";
+            EXPECT_EQ (after.getWidth(), moved.getWidth());
+            close();
+        }
+
+        saveScale (1.0f);
+    }
+}
+
 // A bubble that appeared under the pointer took it from the window, and the slider's closing it
 // on the exit and making it again on the return went round for as long as the pointer rested.
 // The pointer rests where a bubble placed beside the slider alone would cover it: on a fader of
