@@ -32,31 +32,24 @@ namespace
         return text.containsChar ('.') ? text.trimCharactersAtEnd ("0").trimCharactersAtEnd (".") : text;
     }
 
-    /** The place a saved state names, to the fraction it was written with, for a window that
+    /** The top left a saved state names, to the fraction it was written with, for a window that
         the framework restored from it at whole pixels to restored; nothing where it names whole
         pixels or full screen. The framework reads whole numbers and may shift the place (the
         frame of a window manager): the fractions go on top of where it put the window. */
-    std::optional<juce::Rectangle<float>> exactPlaceOf (const juce::String& state, juce::Rectangle<int> restored)
+    std::optional<juce::Point<float>> exactTopLeftOf (const juce::String& state, juce::Point<int> restored)
     {
         const auto tokens = juce::StringArray::fromTokens (state, false);
 
         if (tokens.size() < 4 || tokens[0].startsWithIgnoreCase ("fs"))
             return {};
 
-        float fraction[4] = {};
-        bool any = false;
+        const juce::Point<float> fraction (tokens[0].getFloatValue() - (float) tokens[0].getIntValue(),
+                                           tokens[1].getFloatValue() - (float) tokens[1].getIntValue());
 
-        for (int i = 0; i < 4; ++i)
-        {
-            fraction[i] = tokens[i].getFloatValue() - (float) tokens[i].getIntValue();
-            any = any || fraction[i] < 0.0f || fraction[i] > 0.0f;
-        }
-
-        if (! any)
+        if (fraction.isOrigin())
             return {};
 
-        return juce::Rectangle<float> ((float) restored.getX() + fraction[0], (float) restored.getY() + fraction[1],
-                                       (float) restored.getWidth() + fraction[2], (float) restored.getHeight() + fraction[3]);
+        return restored.toFloat() + fraction;
     }
 
     juce::Rectangle<int> combinedUserArea()
@@ -109,11 +102,22 @@ NorvoApplication::MainWindow::MainWindow (const juce::StringArray& arguments)
     const auto onDisplay = placeOnDisplay();
 
     if (fullScreen)
+    {
         setFullScreen (true);
+    }
     else if (auto* peer = getPeer(); peer != nullptr && onDisplay.has_value())
+    {
+        // The framework's first paint sends the whole logical place to the native window again
+        // (once it has made its image): that paint comes here, before the window is shown, and
+        // the place in the display's pixels after it.
+        peer->repaint (peer->getBounds().withZeroOrigin());
+        peer->performAnyPendingRepaintsNow();
         peer->setBounds (*onDisplay, false);
+    }
     else
+    {
         setBounds (placed);
+    }
 
     setVisible (true);
     toFront (true);
@@ -178,18 +182,18 @@ void NorvoApplication::MainWindow::placeWindow (const juce::StringArray& argumen
 
     // A new scale, an option or the display moved the window: its place is no longer the saved one.
     if (keepOn || isFullScreen() || getBounds() != restoredBounds)
-        exactPlace.reset();
+        exactTopLeft.reset();
 }
 
 bool NorvoApplication::MainWindow::restoreWindowState()
 {
     const juce::String state (mainWindowState().getString());
-    exactPlace.reset();
+    exactTopLeft.reset();
 
     if (state.length() >= shortestState)
     {
         restoreWindowStateFromString (state);
-        exactPlace = exactPlaceOf (state, getBounds());
+        exactTopLeft = exactTopLeftOf (state, getPosition());
         return true;
     }
 
@@ -232,10 +236,12 @@ void NorvoApplication::MainWindow::keepOnDisplay()
 
 std::optional<juce::Rectangle<int>> NorvoApplication::MainWindow::placeOnDisplay() const
 {
-    if (! exactPlace.has_value())
+    if (! exactTopLeft.has_value())
         return {};
 
-    return (*exactPlace * getDesktopScaleFactor()).toNearestInt();
+    const auto factor = getDesktopScaleFactor();
+    const auto size = (getBounds().toFloat() * factor).toNearestInt();
+    return size.withPosition ((*exactTopLeft * factor).roundToInt());
 }
 
 void NorvoApplication::MainWindow::storeWindowState()
@@ -244,19 +250,18 @@ void NorvoApplication::MainWindow::storeWindowState()
 
     // The framework keeps the place in whole logical pixels, which at a desktop factor above 1
     // cannot name every pixel of the display: the window the user moved to one of the others
-    // would come back a pixel off. The place is written from the display's pixels, to a
-    // hundredth (whole numbers at a factor of 1, as the framework writes them).
+    // would come back a pixel off. The top left is written from the display's pixels, to a
+    // hundredth (whole numbers at a factor of 1, as the framework writes them). The size stays
+    // whole: the content keeps its logical width, and a fraction of it would be cut off.
     if (auto* peer = getPeer(); peer != nullptr && ! isFullScreen() && ! isMinimised())
     {
         auto tokens = juce::StringArray::fromTokens (state, false);
-        const auto place = peer->getBounds().toFloat() / getDesktopScaleFactor();
+        const auto topLeft = peer->getBounds().getPosition().toFloat() / getDesktopScaleFactor();
 
-        if (tokens.size() >= 4 && place.toNearestInt() == getBounds())
+        if (tokens.size() >= 4 && topLeft.roundToInt() == getPosition())
         {
-            tokens.set (0, placeText (place.getX()));
-            tokens.set (1, placeText (place.getY()));
-            tokens.set (2, placeText (place.getWidth()));
-            tokens.set (3, placeText (place.getHeight()));
+            tokens.set (0, placeText (topLeft.getX()));
+            tokens.set (1, placeText (topLeft.getY()));
             state = tokens.joinIntoString (" ");
         }
     }

@@ -51,7 +51,7 @@ TEST (FontScan, ConcurrentReadingGivesEveryFamilyOfTheFoldersItReads)
         ASSERT_TRUE (run.start (juce::StringArray { "env", "-u", "JUCE_FONT_PATH", juce::String (firstFontUser) + "=1", self,
                                                     juce::String ("--gtest_filter=") + test->test_suite_name() + "." + test->name() }));
         const auto output = run.readAllProcessOutput();
-        EXPECT_FALSE (run.isRunning());
+        ASSERT_TRUE (run.waitForProcessToFinish (60000)) << output;
         EXPECT_EQ (run.getExitCode(), 0u) << output;
         EXPECT_TRUE (output.contains ("[  PASSED  ] 1 test.")) << output;
         return;

@@ -16,6 +16,7 @@
 #include "controls/sliders/xFader.h"
 #include "controls/sliders/xRotary.h"
 #include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
 #include "model/settings/AppDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,20 @@ namespace
             return peer->getBounds();
         }
 
+        /** Runs the start to its end: the queue has applied what the settings posted, and the
+            message loop has handled what that posted and the window's first turn. */
+        void settle()
+        {
+            if (auto* queue = messageQueue)
+            {
+                EXPECT_TRUE (queue->waitUntilApplied (5000));
+            }
+
+            const auto reached = std::make_shared<bool> (false);
+            juce::MessageManager::callAsync ([reached] { *reached = true; });
+            EXPECT_TRUE (pumpUntil ([reached] { return *reached; }));
+        }
+
         void expectPlacedAndSized (float scale)
         {
             const auto size = guiScale::contentSize (scale);
@@ -251,11 +266,15 @@ TEST_F (ScaledDisplayWindowTest, AWindowMovedAtAScaleAboveOneComesBackToThePixel
             window->storeWindowState();
             close();
 
+            // Nothing the start does after the window shows moves it either.
             open();
-            const auto after = onScreen (moved);
+            onScreen (moved);
+            settle();
+            const auto after = window->getPeer()->getBounds();
             EXPECT_EQ (after.getX(), moved.getX()) << "after a restart";
             EXPECT_EQ (after.getY(), moved.getY()) << "after a restart";
             EXPECT_EQ (after.getWidth(), moved.getWidth());
+            EXPECT_FALSE (window->getMainContent().getViewport().getHorizontalScrollBar().isVisible());
             close();
         }
 
