@@ -252,7 +252,8 @@ void NorvoApplication::MainWindow::storeWindowState()
     // cannot name every pixel of the display: the window the user moved to one of the others
     // would come back a pixel off. The top left is written from the display's pixels, to a
     // hundredth (whole numbers at a factor of 1, as the framework writes them). The size stays
-    // whole: the content keeps its logical width, and a fraction of it would be cut off.
+    // whole: the framework reads whole numbers, and a width cut below the content's standard
+    // width would refit the content at the next start, moving the window back.
     if (auto* peer = getPeer(); peer != nullptr && ! isFullScreen() && ! isMinimised())
     {
         auto tokens = juce::StringArray::fromTokens (state, false);
