@@ -2,7 +2,6 @@
 
 #include "GuiScale.h"
 
-#include "controls/WindowFunctions.h"
 #include "link/OscCom.h"
 #include "model/local/LocalTree.h"
 #include "model/mixer/MixerTree.h"
@@ -210,14 +209,13 @@ namespace
                 window.setFullScreen (true);
                 break;
 
+            // The scale is taken before the window places itself (applyScaleOptions); help never
+            // gets past the check.
             case Option::standard:
             case Option::medium:
             case Option::high:
             case Option::ultra:
             case Option::size:
-                applyScaleOption (option, value);
-                break;
-
             case Option::help:
                 break;
         }
@@ -373,15 +371,4 @@ void applyOtherOptions (const juce::StringArray& arguments, juce::DocumentWindow
                  [] (const juce::String& argument) { warn ("Unknown Command:", argument); });
 
     mixerTree->localPrefs->busnames->notifyChanged();
-}
-
-void applyCommandLine (const juce::StringArray& arguments, juce::DocumentWindow& window)
-{
-    // The window takes a chosen scale at once, through the same steps as every other change of
-    // the scale.
-    if (applyScaleOptions (arguments))
-        windowFunctions().applyGuiScale (window.getContentComponent(), mixerTree->localPrefs->guiscale->getDisplayValue());
-
-    applyWindowPlaceOptions (arguments, window);
-    applyOtherOptions (arguments, window);
 }

@@ -24,17 +24,12 @@ CommandLineCheck checkCommandLine (const juce::StringArray& arguments, std::ostr
 /** Writes the usage text. */
 void printUsage (std::ostream& out);
 
-/** Applies the options to the trees, the link and the window, in argument order; a later option
-    overrides an earlier one's effect on the same parameter. Unknown arguments and scene files
-    that cannot be read are told through the program's dialogs. Ends with a notification of the
-    bus-name preference, so that every view shows the names in the preferred form. A scale
-    option scales the window's content at once through the window functions. Needs the
-    mixer and local trees; the link and the queue may be missing (the address is then only
-    stored, a scene file not loaded). Message thread only.
-
-    The same as applyScaleOptions (the scale then applied), applyWindowPlaceOptions and
-    applyOtherOptions in turn. */
-void applyCommandLine (const juce::StringArray& arguments, juce::DocumentWindow& window);
+/*  Applying the options, after the settings are loaded so that the options override the saved
+    state, in argument order (a later option overrides an earlier one's effect on the same
+    parameter). The main window runs the three steps below: the scale options and those that
+    place it while it places itself, before it is first shown, and the rest once it is on the
+    screen. Each needs the mixer and local trees; message thread only.
+*/
 
 /** The scale options, in argument order: the scale preference takes their factor, and nothing
     else happens; true when there was one. The main window applies the scale before it places
@@ -51,5 +46,8 @@ void applyWindowPlaceOptions (const juce::StringArray& arguments, juce::Document
 bool hasWindowPlaceOption (const juce::StringArray& arguments);
 
 /** Every other option (minimising among them, which needs a window on screen), the warnings
-    for unknown arguments and the closing bus-name notification. */
+    for unknown arguments and scene files that cannot be read (through the program's dialogs),
+    and the closing notification of the bus-name preference, so that every view shows the names
+    in the preferred form. The link and the queue may be missing: the address is then only
+    stored, a scene file not loaded. */
 void applyOtherOptions (const juce::StringArray& arguments, juce::DocumentWindow& window);

@@ -25,6 +25,33 @@ namespace
         return *mixerTree->localPrefs->windows[(int) WindowKey::main]->state;
     }
 
+    /** A coordinate of a saved place: to a hundredth, without trailing zeros. */
+    juce::String placeText (float value)
+    {
+        const juce::String text (value, 2);
+        return text.containsChar ('.') ? text.trimCharactersAtEnd ("0").trimCharactersAtEnd (".") : text;
+    }
+
+    /** The top left a saved state names, to the fraction it was written with, for a window that
+        the framework restored from it at whole pixels to restored; nothing where it names whole
+        pixels or full screen. The framework reads whole numbers and may shift the place (the
+        frame of a window manager): the fractions go on top of where it put the window. */
+    std::optional<juce::Point<float>> exactTopLeftOf (const juce::String& state, juce::Point<int> restored)
+    {
+        const auto tokens = juce::StringArray::fromTokens (state, false);
+
+        if (tokens.size() < 4 || tokens[0].startsWithIgnoreCase ("fs"))
+            return {};
+
+        const juce::Point<float> fraction (tokens[0].getFloatValue() - (float) tokens[0].getIntValue(),
+                                           tokens[1].getFloatValue() - (float) tokens[1].getIntValue());
+
+        if (fraction.isOrigin())
+            return {};
+
+        return restored.toFloat() + fraction;
+    }
+
     juce::Rectangle<int> combinedUserArea()
     {
         juce::Rectangle<int> area;
@@ -70,11 +97,27 @@ NorvoApplication::MainWindow::MainWindow (const juce::StringArray& arguments)
 
     // Moving onto the desktop converts the place through the display's pixels, truncating at
     // each step: at a desktop factor other than 1 the window would land a pixel or two up and to
-    // the left of where it was put, and move further with every restart.
+    // the left of where it was put, and move further with every restart. A place restored to a
+    // fraction goes to the display's pixels it names, which no whole logical place may reach.
+    const auto onDisplay = placeOnDisplay();
+
     if (fullScreen)
+    {
         setFullScreen (true);
+    }
+    else if (auto* peer = getPeer(); peer != nullptr && onDisplay.has_value())
+    {
+        // The framework's first paint sends the whole logical place to the native window again
+        // (once it has made its image): that paint comes here, before the window is shown, and
+        // the place in the display's pixels after it.
+        peer->repaint (peer->getBounds().withZeroOrigin());
+        peer->performAnyPendingRepaintsNow();
+        peer->setBounds (*onDisplay, false);
+    }
     else
+    {
         setBounds (placed);
+    }
 
     setVisible (true);
     toFront (true);
@@ -118,6 +161,7 @@ void NorvoApplication::MainWindow::placeWindow (const juce::StringArray& argumen
     // the screen as when it was saved.
     guiScale::applyGuiScale (*mainContent, savedScale);
     const bool restored = restoreWindowState();
+    const auto restoredBounds = getBounds();
     bool keepOn = ! restored;
 
     // A scale chosen on the command line overrides the saved one. A saved place stays where it
@@ -135,15 +179,21 @@ void NorvoApplication::MainWindow::placeWindow (const juce::StringArray& argumen
 
     if (keepOn || hasWindowPlaceOption (arguments))
         keepOnDisplay();
+
+    // A new scale, an option or the display moved the window: its place is no longer the saved one.
+    if (keepOn || isFullScreen() || getBounds() != restoredBounds)
+        exactTopLeft.reset();
 }
 
 bool NorvoApplication::MainWindow::restoreWindowState()
 {
     const juce::String state (mainWindowState().getString());
+    exactTopLeft.reset();
 
     if (state.length() >= shortestState)
     {
         restoreWindowStateFromString (state);
+        exactTopLeft = exactTopLeftOf (state, getPosition());
         return true;
     }
 
@@ -184,9 +234,40 @@ void NorvoApplication::MainWindow::keepOnDisplay()
                         within (getY(), getHeight(), area.getY(), area.getHeight()));
 }
 
+std::optional<juce::Rectangle<int>> NorvoApplication::MainWindow::placeOnDisplay() const
+{
+    if (! exactTopLeft.has_value())
+        return {};
+
+    const auto factor = getDesktopScaleFactor();
+    const auto size = (getBounds().toFloat() * factor).toNearestInt();
+    return size.withPosition ((*exactTopLeft * factor).roundToInt());
+}
+
 void NorvoApplication::MainWindow::storeWindowState()
 {
-    mainWindowState().parseText (getWindowStateAsString().toRawUTF8());
+    auto state = getWindowStateAsString();
+
+    // The framework keeps the place in whole logical pixels, which at a desktop factor above 1
+    // cannot name every pixel of the display: the window the user moved to one of the others
+    // would come back a pixel off. The top left is written from the display's pixels, to a
+    // hundredth (whole numbers at a factor of 1, as the framework writes them). The size stays
+    // whole: the framework reads whole numbers, and a width cut below the content's standard
+    // width would refit the content at the next start, moving the window back.
+    if (auto* peer = getPeer(); peer != nullptr && ! isFullScreen() && ! isMinimised())
+    {
+        auto tokens = juce::StringArray::fromTokens (state, false);
+        const auto topLeft = peer->getBounds().getPosition().toFloat() / getDesktopScaleFactor();
+
+        if (tokens.size() >= 4 && topLeft.roundToInt() == getPosition())
+        {
+            tokens.set (0, placeText (topLeft.getX()));
+            tokens.set (1, placeText (topLeft.getY()));
+            state = tokens.joinIntoString (" ");
+        }
+    }
+
+    mainWindowState().parseText (state.toRawUTF8());
 }
 
 void NorvoApplication::MainWindow::handleAsyncUpdate()

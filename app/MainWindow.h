@@ -5,6 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <optional>
 
 class MainContentComponent;
 
@@ -28,7 +29,9 @@ public:
 
     MainContentComponent& getMainContent() const noexcept { return *mainContent; }
 
-    /** Stores the window's place and size in the main window's saved state. */
+    /** Stores the window's place and size in the main window's saved state: the framework's
+        window-state text, its top left to a hundredth of a logical pixel where the desktop
+        factor leaves it between whole ones. */
     void storeWindowState();
 
     /** The key map read at start or written at the close, or null. */
@@ -48,6 +51,10 @@ private:
     /** The saved place; false when none was saved and the display rule placed the window. */
     bool restoreWindowState();
 
+    /** Where the native window goes once it is made, in the display's pixels: at the top left
+        restored to a fraction of a logical pixel, while nothing has moved the window since. */
+    std::optional<juce::Rectangle<int>> placeOnDisplay() const;
+
     /** Full screen on displays smaller than the standard window, else centred at its size. */
     void placeByDisplayRule();
 
@@ -55,6 +62,7 @@ private:
     void keepOnDisplay();
 
     std::unique_ptr<MainContentComponent> mainContent;
+    std::optional<juce::Point<float>> exactTopLeft;     // the restored top left, to a fraction
     std::unique_ptr<juce::XmlElement> keyMapXml;
     juce::KeyListener* keyListener = nullptr;
 

@@ -69,9 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
             outsideBefore = routingsections::valuesOutside (*mixerTree, sections);
 
         // The routing filter copies the sources of whole config lines as it reads them.
-        auto kept = routing ? safeLines (*base, text.get(), length,
-                                         [&sections] (const char* line, int32_t n, const TextLineTarget& reached)
-                                         { return acceptIoPresetLine (sections, line, n, reached); })
+        auto kept = routing ? ioPresetLines (*base, sections, text.get(), length)
                             : safeLines (*base, text.get(), length);
         text = std::move (kept.text);
         length = kept.length;

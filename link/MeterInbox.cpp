@@ -9,7 +9,12 @@ bool MeterInbox::put (const MeterDatagram& meters)
         return false;
 
     const std::lock_guard<std::mutex> guard (lock);
+
+    if (! linkIsUp.load())
+        return false;
+
     packetArrived = true;
+    arrivalToNote = true;
 
     if (meters.accepted)
     {
@@ -56,9 +61,16 @@ bool MeterInbox::setTakenAtFrames (bool taken)
     return true;
 }
 
+bool MeterInbox::takeArrival()
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return std::exchange (arrivalToNote, false);
+}
+
 void MeterInbox::discard()
 {
     const std::lock_guard<std::mutex> guard (lock);
     packetArrived = false;
+    arrivalToNote = false;
     banks = 0;
 }

@@ -261,9 +261,6 @@ namespace osc
     {
         const auto meters = readMeterDatagram (datagram, length);
 
-        if (meters.hasOneBlob)
-            meterPacketArrived = true;
-
         // postMessage takes over the message: the framework deletes it after delivery.
         if (meterInbox.put (meters))
             postMessage (new MyMessage (myMessageMeters));
@@ -273,10 +270,10 @@ namespace osc
     {
         MeterInbox::Taken taken;
 
-        // Values read before the link went down stay out of the banks it cleared: a packet the
-        // receive thread read while still connected may reach the inbox just after disconnect
-        // emptied it.
-        if (! meterInbox.take (taken) || ! isConnected())
+        // Whatever waits came while the link was up: the inbox keeps nothing once the link is
+        // down, and disconnect empties it after lowering the flag. Values taken as the link goes
+        // down (its disconnect on the subscription thread) are cleared with the banks after.
+        if (! meterInbox.take (taken))
             return false;
 
         for (int bank = 0; bank < meterBankCount; ++bank)
@@ -621,11 +618,10 @@ namespace osc
             oscSub->stopAllMeterBanks();
 
         connected = false;
-        meterPacketArrived = false;
 
-        // What waits came from the link that went down. A take while the link is down drops
-        // it, but a connect may come first (before the next display frame), and the take after
-        // it would show the old values on the new link.
+        // What waits came from the link that went down: a connect may come before the next
+        // display frame, and the take after it would show the old values on the new link. The
+        // flag falls first, so a packet the receive thread read before it stays out.
         meterInbox.discard();
 
         if (oscSub != nullptr)

@@ -63,14 +63,14 @@ namespace osc
         /** Takes a bank's values that came: the bank, its values and their count. */
         using MeterDelivery = std::function<void (int bank, const MeterValue* values, int count)>;
 
-        /** Hands deliver each bank whose values came since the last call, the latest of them;
-            nothing while not connected. False when no bank came. Message thread only. */
+        /** Hands deliver each bank whose values came since the last call, the latest of them.
+            False when no bank came. Message thread only. */
         bool takeMeters (const MeterDelivery& deliver);
 
         /** Whether a meter packet from the mixer (one blob, its values accepted or not) came
             since the last call while connected. The lost-link watch asks on its own thread, so
             a busy message thread never makes a live link look lost. Any thread. */
-        bool takeMeterPacketArrival() noexcept { return meterPacketArrived.exchange (false); }
+        bool takeMeterPacketArrival() { return meterInbox.takeArrival(); }
 
         /** Whether the main window's display frames call takeMeters from now on. While they do
             not, a packet asks for a message that has the subscriptions post the banks to their
@@ -123,8 +123,7 @@ namespace osc
         void answerPendingRequest (const char* path, size_t length);
 
         ConnectionHandler* page;
-        MeterInbox meterInbox;      // before the connection, whose receive thread fills it
-        std::atomic<bool> meterPacketArrived { false };
+        MeterInbox meterInbox { connected };    // before the connection, whose receive thread fills it
         std::unique_ptr<UdpConnection> connection;
         juce::String mixerAddress;             // written on the message thread under addressLock
         juce::CriticalSection addressLock;     // the receive thread reads the address too

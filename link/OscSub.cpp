@@ -283,11 +283,20 @@ void OscSub::sendKeepAlive (uint64_t now)
         statusRefreshStamp = now;
 }
 
+void OscSub::noteMeterPacket()
+{
+    // Meter packets are noted as the receive thread takes them, not as the views show them. A
+    // disconnect between the test of the link and the note would leave the time of the link that
+    // went down for the next one, lost then before its first packet: the reset waits for the note.
+    const std::lock_guard<std::mutex> guard (receiveTimeLock);
+
+    if (oscCom != nullptr && oscCom->takeMeterPacketArrival() && isConnected())
+        lastMeterPacket = clock();
+}
+
 void OscSub::checkForLostLink (uint64_t now)
 {
-    // Meter packets are noted as the receive thread takes them, not as the views show them.
-    if (oscCom != nullptr && oscCom->takeMeterPacketArrival() && isConnected())
-        lastMeterPacket = now;
+    noteMeterPacket();
 
     if (! isOverdue (now, lastMeterPacket.load(), lossAfterMs))
         return;
@@ -471,8 +480,12 @@ void OscSub::resubscribeActiveBanks()
             subscribeMeterBank (bank);
 }
 
-void OscSub::touchReceiveTime()       { lastMeterPacket = clock(); }
-void OscSub::resetReceiveTime()       { lastMeterPacket = 0; }
+void OscSub::resetReceiveTime()
+{
+    const std::lock_guard<std::mutex> guard (receiveTimeLock);
+    lastMeterPacket = 0;
+}
+
 void OscSub::resetStatusRefreshStamp() { statusRefreshStamp = 0; }
 
 bool OscSub::storeMeterBank (int bank, const MeterValue* values, int count)

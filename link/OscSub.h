@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 class Cparam;
 
@@ -58,10 +59,9 @@ public:
     static void clearMeterBanks();
     void resubscribeActiveBanks();
 
-    /** A meter datagram with one blob arrived (accepted or not). */
-    void touchReceiveTime();
-
-    /** Forgets the last meter packet (a disconnected link cannot be lost). */
+    /** Forgets the last meter packet (a disconnected link cannot be lost). The link calls it
+        once it is marked down: the beat notes a packet only while the link is up, under the
+        same lock, so no packet of the link that went down is noted after this. */
     void resetReceiveTime();
 
     /** Set to 0 when a mixer answered "/xinfo". */
@@ -90,6 +90,7 @@ private:
     void sendBatchSubscribe (int bank);
     void renewSubscriptions (uint64_t now);
     void sendKeepAlive (uint64_t now);
+    void noteMeterPacket();
     void checkForLostLink (uint64_t now);
     void askAboutLostLink (uint64_t now);
     void refreshStatus (uint64_t now);
@@ -100,6 +101,7 @@ private:
 
     // Times in the clock's milliseconds, 0 = never. Written by this thread and the link.
     std::atomic<uint64_t> lastMeterPacket { 0 };
+    std::mutex receiveTimeLock;     // the beat's note against the link's reset
     std::atomic<uint64_t> lastKeepAlive { 0 };
     std::atomic<uint64_t> statusRefreshStamp { 0 };
     uint64_t lastTick = 0;

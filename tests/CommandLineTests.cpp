@@ -3,8 +3,6 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include "app/CommandLine.h"
-#include "app/GuiScale.h"
-#include "app/ToolWindows.h"
 #include "model/local/LocalTree.h"
 #include "model/mixer/MixerTree.h"
 #include "model/queue/MessageQueue.h"
@@ -104,8 +102,10 @@ namespace
     }
 
     //==============================================================================
-    /** The real trees, a queue nobody runs, scripted dialogs and a window off the desktop; each
-        case gets a fresh set of trees and its own temporary folder. */
+    /** The options the main window applies once it is on the screen, through the step it runs
+        (the scale options and those that place the window act as it places itself: see the
+        main window's tests): the real trees, a queue nobody runs, scripted dialogs and a window
+        off the desktop; each case gets a fresh set of trees and its own temporary folder. */
     class CommandLineApplyTest : public ::testing::Test
     {
     protected:
@@ -118,7 +118,7 @@ namespace
 
         void apply (const std::vector<const char*>& arguments)
         {
-            applyCommandLine (argumentsOf (arguments), window);
+            applyOtherOptions (argumentsOf (arguments), window);
         }
 
         std::vector<std::pair<juce::String, juce::String>> told() const
@@ -184,50 +184,6 @@ namespace
             EXPECT_EQ (localTree->mixersnapshot->getIndex(), c.mixersnapshot);
             EXPECT_TRUE (told().empty());
         }
-    }
-
-    TEST_F (CommandLineApplyTest, GuiScaleOptionsScaleTheWindowThroughTheOneScalePath)
-    {
-        const struct { std::vector<const char*> arguments; float scale; } cases[] =
-        {
-            { { "-z", "0.75" }, 0.75f },
-            { { "-t" }, 1.0f },
-            { { "-z", "1.5" }, 1.5f },
-            { { "--size", "2" }, 2.0f },
-            { { "-m" }, 1.351063847541809f },
-            { { "-g" }, 1.7021276950836182f },
-            { { "-u" }, 2.0f },
-            { { "-u", "-t" }, 1.0f },
-            { { "-z", "0.4" }, 1.0f },   // refused by the check; skipped here
-        };
-
-        // The window's content is scaled by the shell's window functions, as in the program.
-        juce::Component content;
-        content.setSize (guiScale::standardWidth, guiScale::standardHeight);
-        window.setContentNonOwned (&content, true);
-        installToolWindowFunctions (true);
-        auto& desktop = juce::Desktop::getInstance();
-
-        for (auto& c : cases)
-        {
-            SCOPED_TRACE (argumentsOf (c.arguments).joinIntoString (" "));
-            mixerTree->localPrefs->guiscale->setDisplayValue (1.0f);
-            desktop.setGlobalScaleFactor (1.0f);
-            content.setSize (guiScale::standardWidth, guiScale::standardHeight);
-            apply (c.arguments);
-
-            // The physical size is the one the scale gives, whatever the step stored.
-            const auto expected = guiScale::contentSize (c.scale);
-            const auto factor = desktop.getGlobalScaleFactor();
-            EXPECT_NEAR (mixerTree->localPrefs->guiscale->getDisplayValue(), c.scale, 0.0002f);
-            EXPECT_NEAR (factor, c.scale, 0.002f);
-            EXPECT_NEAR ((float) content.getWidth() * factor, (float) expected.x, 1.5f);
-            EXPECT_NEAR ((float) content.getHeight() * factor, (float) expected.y, 2.5f);
-        }
-
-        installToolWindowFunctions (false);
-        window.clearContentComponent();
-        desktop.setGlobalScaleFactor (1.0f);
     }
 
     TEST_F (CommandLineApplyTest, UnknownArgumentsAndLongFormsStandingLastAreToldAndSkipped)

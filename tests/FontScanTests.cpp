@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
     /** The families of the font files in these folders as FreeType names them, read from each
@@ -31,9 +33,30 @@ namespace
 
 // The families come from the reading started in the background, which hands the framework the
 // folders holding the program's face and its stand-in: every family of those folders is among
-// them, and the face drawn for "Arial" is one of them.
+// them, and the face drawn for "Arial" is one of them. The framework builds its font list once
+// in a process, from what the first reading hands it, and keeps it: a later reading would find
+// the families there whether it handed over its folders or not. So the reading is checked as the
+// program starts it, as the first font user of a run of this test program of its own, whatever
+// this run has read before. That run has no font path of the user's, so the reading hands the
+// framework its folders.
 TEST (FontScan, ConcurrentReadingGivesEveryFamilyOfTheFoldersItReads)
 {
+    constexpr const char* firstFontUser = "SONDER_TEST_FIRST_FONT_USER";
+
+    if (std::getenv (firstFontUser) == nullptr)
+    {
+        const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        juce::ChildProcess run;
+        ASSERT_TRUE (run.start (juce::StringArray { "env", "-u", "JUCE_FONT_PATH", juce::String (firstFontUser) + "=1", self,
+                                                    juce::String ("--gtest_filter=") + test->test_suite_name() + "." + test->name() }));
+        const auto output = run.readAllProcessOutput();
+        ASSERT_TRUE (run.waitForProcessToFinish (60000)) << output;
+        EXPECT_EQ (run.getExitCode(), 0u) << output;
+        EXPECT_TRUE (output.contains ("[  PASSED  ] 1 test.")) << output;
+        return;
+    }
+
     const BackgroundFontReading reading;
     const auto families = fontScan::installedFamilies();
     const auto ofTheFolders = familiesOfFilesIn (fontScan::foldersToRead ({ "Arial", "Liberation Sans" }));

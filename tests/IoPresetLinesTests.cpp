@@ -23,6 +23,12 @@ namespace
         return sections;
     }
 
+    /** Whether a routing-scene load keeps the line, read from root as the first line of a file. */
+    bool kept (Cnode& root, const IoPresetSections& sections, const char* line, int32_t length)
+    {
+        return ioPresetLines (root, sections, line, length).length > 0;
+    }
+
     /** The config line of a strip as a scene holds it, without the leading '/'. */
     std::string configLine (Cnode& config)
     {
@@ -83,7 +89,7 @@ TEST_F (IoPresetLinesTest, WholeConfigLinesGiveOnlyTheirSourcesForTheSectionsTak
         config.rtnsrc->setIndex (1);
         posted.take();
 
-        EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf (c.sections), line.c_str(), (int32_t) line.size()))
+        EXPECT_FALSE (kept (tree.root, sectionsOf (c.sections), line.c_str(), (int32_t) line.size()))
             << c.sections << ": " << line;
 
         EXPECT_STREQ (config.name->getTextBuffer(), "Now") << line;
@@ -158,7 +164,7 @@ TEST_F (IoPresetLinesTest, LinesPassOnlyForTheirSectionAndAnExistingNode)
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ (acceptIoPresetLine (tree.root, sectionsOf (c.sections), c.line, (int32_t) std::strlen (c.line)), c.accepted)
+        EXPECT_EQ (kept (tree.root, sectionsOf (c.sections), c.line, (int32_t) std::strlen (c.line)), c.accepted)
             << c.sections << ": " << c.line;
 }
 
@@ -166,7 +172,7 @@ TEST_F (IoPresetLinesTest, NothingPastTheLineEndIsRead)
 {
     // The routing prefix would match only by reading past the line's end.
     const char text[] = "routing/mai" "n/01 1 2\n";
-    EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf ("M"), text, 11));
+    EXPECT_FALSE (kept (tree.root, sectionsOf ("M"), text, 11));
 
     // A whole config line cut before its values takes nothing.
     auto& config = *tree.channels[0]->config;
@@ -174,7 +180,7 @@ TEST_F (IoPresetLinesTest, NothingPastTheLineEndIsRead)
     const auto line = configLine (config);
     config.insrc->setIndex (2);
 
-    EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf ("I"), line.c_str(), 12));
+    EXPECT_FALSE (kept (tree.root, sectionsOf ("I"), line.c_str(), 12));
     EXPECT_EQ (config.insrc->getIndex(), 2);
 }
 
@@ -216,19 +222,24 @@ TEST_F (IoPresetLinesTest, MalformedAndCutLinesFromAFileAreRejected)
     for (const auto& c : cases)
     {
         const auto length = c.length < 0 ? (int32_t) std::strlen (c.line) : c.length;
-        EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf ("IUSBAM"), c.line, length)) << c.line << " / " << length;
+        EXPECT_FALSE (kept (tree.root, sectionsOf ("IUSBAM"), c.line, length)) << c.line << " / " << length;
     }
 
     EXPECT_EQ (insrc.getIndex(), 3);
     EXPECT_TRUE (posted.take().empty());
 
-    // Nothing at all, and a line longer than any the tree reads, are refused without harm.
-    EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf ("IUSBAM"), nullptr, 10));
-    EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf ("IUSBAM"), "routing/usb/01 1", -5));
+    // Nothing at all, and a line longer than any the tree reads, are refused without harm; the
+    // filter refuses a missing line whatever it was said to reach.
+    EXPECT_FALSE (kept (tree.root, sectionsOf ("IUSBAM"), "routing/usb/01 1", -5));
+    Cnode* next = nullptr;
+    TextLineTarget reached;
+    ASSERT_TRUE (mayApplyFileLine (tree.root, tree.root, "routing/usb/01 1", 16, next, &reached));
+    EXPECT_FALSE (acceptIoPresetLine (sectionsOf ("IUSBAM"), nullptr, 10, reached));
+    EXPECT_FALSE (acceptIoPresetLine (sectionsOf ("IUSBAM"), "routing/usb/01 1", -5, reached));
 
     std::string longLine = "routing/usb/01";
     longLine.append ((size_t) maxTextLineLength * 2, 'x');
-    EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf ("IUSBAM"), longLine.c_str(), (int32_t) longLine.size()));
+    EXPECT_FALSE (kept (tree.root, sectionsOf ("IUSBAM"), longLine.c_str(), (int32_t) longLine.size()));
 }
 
 TEST_F (IoPresetLinesTest, AConfigLineCutShortOrWithAnUnreadableSourceTakesOnlyTheSourcesItGivesReadably)

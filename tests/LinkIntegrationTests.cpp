@@ -362,7 +362,6 @@ TEST_F (LinkIntegrationWindowTest, ConcurrentMeterPacketsKeepTheLinkWhileNoFrame
     // they stop, ten seconds of silence lose it.
     goOnline (0);
     com.setMetersTakenAtFrames (true);
-    sub.touchReceiveTime();     // the last packet a frame took
 
     for (int second = 0; second < 12; ++second)
     {

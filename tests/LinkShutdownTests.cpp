@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace closingsteps;
 
 TEST (ShutdownOrderWindowTest, TheLinkControllerStopsItsTransferBeforeItsConnectionGoes)
@@ -42,12 +44,15 @@ TEST (ShutdownOrderWindowTest, ConcurrentCancelAfterALostLinkWhileTheTransferWai
     rig.com->connect();
     ASSERT_TRUE (pumpUntil ([&] { return reachedTheFence (rig.mixer, *rig.com); }, 60000));
 
-    // The last sign of life, then ten seconds of silence; "Cancel" to the question (asked
-    // when the link does not reconnect by itself).
+    // The last sign of life, a meter packet (its values reach the bank once the receive thread
+    // has taken it), noted by the next beat; then ten seconds of silence, and "Cancel" to the
+    // question (asked when the link does not reconnect by itself).
     mixerTree->localPrefs->autoconnect->setIndex (0);
     rig.dialogs.script ({ 1 });
-    rig.sub.touchReceiveTime();
-    rig.beatFor (10000 + LinkRig::beat);
+    rig.mixer.setMeterValues (4, std::vector<int16_t> ((size_t) MeterBankSizes[4], -300));
+    ASSERT_TRUE (rig.mixer.sendMeterBlob (4));
+    ASSERT_TRUE (pumpUntil ([] { return meterBankValues (4)[0] == -300; }));
+    rig.beatFor (LinkRig::beat + 10000 + LinkRig::beat);
 
     ASSERT_EQ (rig.dialogs.getAsked().size(), 1u);
     EXPECT_EQ (rig.dialogs.getAsked()[0].title, "       Lost connection!");

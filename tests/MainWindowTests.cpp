@@ -9,6 +9,7 @@
 #include "tests/support/XWindowEvents.h"
 
 #include "app/CommandManager.h"
+#include "app/GuiScale.h"
 #include "app/KeyMapFile.h"
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
@@ -176,6 +177,47 @@ TEST_F (MainWindowWindowTest, WindowOptionsActOnTheRestoredWindowInTheirOrder)
 
         window.reset();
         commandManager.reset();
+    }
+}
+
+// The scale options act as the window places itself, before it is first shown, through the one
+// scale step the program has: the preference, the desktop factor and the content's size in the
+// display's pixels are those of the scale chosen last, or of the one in effect (the last run's
+// here) where the check refused the option.
+TEST_F (MainWindowWindowTest, ScaleOptionsScaleTheWindowBeforeItShows)
+{
+    const struct { std::vector<const char*> arguments; float scale; } cases[] =
+    {
+        { { "-z", "0.75" }, 0.75f },
+        { { "-t" }, 1.0f },
+        { { "-z", "1.5" }, 1.5f },
+        { { "--size", "2" }, 2.0f },
+        { { "-m" }, 1.351063847541809f },
+        { { "-g" }, 1.7021276950836182f },
+        { { "-z", "0.4" }, 1.7021276950836182f },   // refused by the check; the scale in effect stays
+        { { "-u" }, 2.0f },
+        { { "-u", "-t" }, 1.0f },
+        { { "-x", "-m", "-d" }, 1.351063847541809f },
+    };
+
+    auto& desktop = juce::Desktop::getInstance();
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (mainWindowArgumentsOf (c.arguments).joinIntoString (" "));
+        auto& w = open (c.arguments);
+
+        const auto expected = guiScale::contentSize (c.scale);
+        const auto factor = desktop.getGlobalScaleFactor();
+        const auto& content = w.getMainContent();
+        EXPECT_NEAR (mixerTree->localPrefs->guiscale->getDisplayValue(), c.scale, 0.0002f);
+        EXPECT_NEAR (factor, c.scale, 0.002f);
+        EXPECT_NEAR ((float) content.getWidth() * factor, (float) expected.x, 1.5f);
+        EXPECT_NEAR ((float) content.getHeight() * factor, (float) expected.y, 2.5f);
+
+        window.reset();
+        commandManager.reset();
+        desktop.setGlobalScaleFactor (1.0f);
     }
 }
 

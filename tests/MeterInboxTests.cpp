@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +37,8 @@ namespace
 
 TEST (MeterInbox, APacketAsksForAMessageOnlyWhenNoneIsAskedForAndNoFrameTakesThePackets)
 {
-    MeterInbox inbox;
+    std::atomic<bool> linkUp { true };
+    MeterInbox inbox { linkUp };
     MeterInbox::Taken taken;
 
     EXPECT_TRUE (inbox.put (packet (1, 0)));
@@ -64,7 +66,8 @@ TEST (MeterInbox, APacketAsksForAMessageOnlyWhenNoneIsAskedForAndNoFrameTakesThe
 
 TEST (MeterInbox, EachBankKeepsItsLatestValuesAndAPacketWithoutValuesIsStillASignOfLife)
 {
-    MeterInbox inbox;
+    std::atomic<bool> linkUp { true };
+    MeterInbox inbox { linkUp };
     MeterInbox::Taken taken;
 
     inbox.put (packet (1, 100));
@@ -93,6 +96,40 @@ TEST (MeterInbox, EachBankKeepsItsLatestValuesAndAPacketWithoutValuesIsStillASig
     inbox.discard();
     EXPECT_FALSE (inbox.take (taken));
     EXPECT_TRUE (inbox.put (packet (2, 0)));
+}
+
+// The lost-link watch hears of every packet once, on its own thread, whoever takes the values.
+// A packet the receive thread read while the link was up may reach the inbox only after the
+// link went down and emptied it: it is kept nowhere and noted by nobody, and once the link is up
+// again packets are kept as ever.
+TEST (MeterInbox, APacketPutAfterTheLinkWentDownIsNeitherKeptNorNoted)
+{
+    std::atomic<bool> linkUp { true };
+    MeterInbox inbox { linkUp };
+    MeterInbox::Taken taken;
+
+    EXPECT_FALSE (inbox.takeArrival());
+    inbox.put (packet (1, 0));
+    inbox.put (packet (1, 1));
+    EXPECT_TRUE (inbox.takeArrival());
+    EXPECT_FALSE (inbox.takeArrival());     // once, however many came
+    ASSERT_TRUE (inbox.take (taken));
+
+    inbox.put (packet (1, 2));
+    linkUp = false;
+    inbox.discard();
+    EXPECT_FALSE (inbox.takeArrival());
+
+    EXPECT_FALSE (inbox.put (packet (2, 0)));
+    EXPECT_FALSE (inbox.take (taken));
+    EXPECT_FALSE (inbox.takeArrival());
+
+    linkUp = true;
+    EXPECT_TRUE (inbox.put (packet (2, 5)));
+    ASSERT_TRUE (inbox.take (taken));
+    EXPECT_EQ (taken.banks, 1u << 2);
+    EXPECT_EQ (valuesOf (taken, 2).front(), 5);
+    EXPECT_TRUE (inbox.takeArrival());
 }
 
 //==============================================================================

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
 
 namespace
 {
@@ -34,8 +35,10 @@ namespace
 
 // The start-up's discovery probes from a thread of its own, so the message thread never waits
 // out the gaps between the probes: the call comes back while the discovery waits, before it has
-// read the interface table, for the caller to let it go. Once the run is finished every probe has
-// gone (the last of these two 20 ms before it ended), and the replies reach the page as ever.
+// read the interface table, for the caller to let it go. The probes then leave while the caller
+// goes on without joining the run (a run put off until the join would send them only at the
+// program's shut-down), read from a thread other than the caller's, and the replies reach the
+// page as ever.
 TEST_F (MixerDiscoveryTest, ConcurrentStartUpDiscoveryProbesFromAThreadOfItsOwn)
 {
     ASSERT_TRUE (rig.mixer.startOnFreeAddress());
@@ -44,25 +47,32 @@ TEST_F (MixerDiscoveryTest, ConcurrentStartUpDiscoveryProbesFromAThreadOfItsOwn)
     std::promise<void> letGo;
     auto goAhead = letGo.get_future();
     std::atomic<bool> waitedForTheCaller { false };
+    std::promise<std::thread::id> reader;
+    auto readOn = reader.get_future();
 
     InstalledInterfaces interfaces (juce::StringArray (rig.mixer.getAddress(), other.getAddress()), [&]
     {
+        reader.set_value (std::this_thread::get_id());
         waitedForTheCaller = goAhead.wait_for (std::chrono::seconds (5)) == std::future_status::ready;
     });
 
     discoverMixersInBackground();
     letGo.set_value();
-    finishBackgroundDiscovery();
-    const auto finishedMs = juce::Time::getMillisecondCounterHiRes();
-    EXPECT_TRUE (waitedForTheCaller);
 
     for (auto* mixer : { &rig.mixer, &other })
     {
-        ASSERT_TRUE (mixer->waitForCount ("/xinfo", 1, 5000));
-        const auto probe = mixer->getReceived()[0];
-        EXPECT_EQ (probe.bytes.size(), 6u);
-        EXPECT_LT (probe.timeMs, finishedMs);
+        EXPECT_TRUE (mixer->waitForCount ("/xinfo", 1, 5000)) << "before the join";
+
+        if (mixer->countReceived ("/xinfo") > 0)
+        {
+            EXPECT_EQ (mixer->getReceived()[0].bytes.size(), 6u);
+        }
     }
+
+    finishBackgroundDiscovery();
+    EXPECT_TRUE (waitedForTheCaller);
+    ASSERT_EQ (readOn.wait_for (std::chrono::seconds (0)), std::future_status::ready);
+    EXPECT_NE (readOn.get(), std::this_thread::get_id());
 
     ASSERT_TRUE (pumpUntil ([&] { return page.hasXinfoNamed ("FakeMixer") && page.hasXinfoNamed ("Other"); }));
     EXPECT_EQ (rig.mixer.countReceived ("/xinfo"), 1);

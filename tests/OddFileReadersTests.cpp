@@ -144,7 +144,7 @@ TEST (OddFileReadersTest, TheCommandLinesSceneFileIsToldAsUnopenedUnlessEmpty)
         juce::StringArray arguments;
         arguments.add ("-f");
         arguments.add (file.getFullPathName());
-        applyCommandLine (arguments, window);
+        applyOtherOptions (arguments, window);
         posted.queue.drain();
 
         if (row.kind == Kind::empty)

@@ -519,6 +519,7 @@ TEST_F (OscComWindowTest, OnlyTheConnectedMixerIsHeard)
     stranger.setClient ("127.0.0.1", udpConnection->getLocalPort());
 
     goOnline();
+    takeMetersAtFrames();
     com.sendQuery ("/ch/01/mix/fader");
     ASSERT_TRUE (isPending());
 
@@ -533,6 +534,16 @@ TEST_F (OscComWindowTest, OnlyTheConnectedMixerIsHeard)
     EXPECT_EQ (countQueued ((char) changeTextJob), 0);
     EXPECT_TRUE (page.xinfo.empty());
     EXPECT_TRUE (isPending());
+
+    // The stranger's meters reach no frame and are no sign of the connected mixer's life.
+    EXPECT_TRUE (banksTakenAtFrame().empty());
+    EXPECT_FALSE (com.takeMeterPacketArrival());
+
+    // The same packet from the mixer is taken, so the two above are not empty by chance.
+    mixer.sendRaw (meters.data(), (int) meters.size());
+    syncWithMixer (mixer);
+    EXPECT_EQ (banksTakenAtFrame(), std::vector<int> { 0 });
+    EXPECT_TRUE (com.takeMeterPacketArrival());
 }
 
 TEST_F (OscComWindowTest, OnlyTheMixersOwnPortIsHeard)

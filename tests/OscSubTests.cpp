@@ -9,6 +9,7 @@
 #include "model/queue/MyMessage.h"
 #include "model/services/ScopedGlobal.h"
 #include "tests/support/FakeMixer.h"
+#include "tests/support/LinkRig.h"
 #include "tests/support/MessageCollector.h"
 #include "tests/support/PostedChanges.h"
 #include "tests/support/Pump.h"
@@ -17,9 +18,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -60,9 +65,10 @@ namespace
     }
 
     /** The subscription thread with a stepped clock, aimed at a fake mixer that records what it
-        gets. No link controller exists here (it brings a progress window, which needs a desktop):
-        the beat then leaves the poll idle and a lost link is only asked about. The test's own markers travel on the same socket as the thread's sends, so each
-        datagram can be told which beat sent it. */
+        gets. No link controller exists here: the beat then leaves the poll idle and hears of no
+        meter packet (the lost-link watch is tested with one further down). The test's own markers
+        travel on the same socket as the thread's sends, so each datagram can be told which beat
+        sent it. */
     class OscSubTest : public ::testing::Test
     {
     protected:
@@ -457,51 +463,118 @@ TEST_F (OscSubTest, OfflineStatusIsShownAgain)
 //==============================================================================
 // Lost link
 
-TEST_F (OscSubTest, NeverLostBeforeTheFirstMeterPacket)
+namespace
 {
-    osc::LinkState::connected = true;
+    /** The lost-link watch on the path the program runs: the mixer's meter packets reach the link
+        controller's receive thread, and the beat, on a stepped clock, hears of them from there.
+        The rig's link and queue with a subscription object of the test's own, whose clock a test
+        may watch. */
+    class OscSubLostLinkTest : public ::testing::Test
+    {
+    protected:
+        static constexpr uint64_t beat = 50;
+
+        void SetUp() override
+        {
+            oscSub = &sub;
+            ASSERT_TRUE (rig.mixer.startOnFreeAddress());
+            rig.com->setMixerAddress (rig.mixer.getAddress().toRawUTF8());
+            rig.mixer.setClient ("127.0.0.1", udpConnection->getLocalPort());
+            sub.beginBeats();
+        }
+
+        void TearDown() override
+        {
+            sub.stopThread (5000);
+            oscSub = &rig.sub;
+        }
+
+        void goOnline()
+        {
+            osc::LinkState::connected = true;
+            oscSubNetwork().status->setIndex (connectionConnected);
+            oscSubNetwork().sync->setIndex (1);
+        }
+
+        /** The mixer sends one meter packet; back once the receive thread has taken it: a
+            message the mixer sends after it has reached the queue. */
+        void meterPacketComes()
+        {
+            ASSERT_TRUE (rig.mixer.sendMeterBlob (4));
+            ASSERT_TRUE (rig.mixer.sendMessage ("/test/marker", {}));
+            bool queued = false;
+            ASSERT_TRUE (pumpUntil ([&] { return queued = queued || markerQueued(); }));
+        }
+
+        /** Empties the queue (freeing the datagrams' copies); whether the marker was among them. */
+        bool markerQueued()
+        {
+            bool found = false;
+            ChangeEntry e;
+
+            while (rig.queue.pop (e))
+            {
+                if (e.kind == changeDatagram)
+                {
+                    const std::unique_ptr<char[]> datagram (static_cast<char*> (e.data));
+                    found = found || std::strcmp (datagram.get(), "/test/marker") == 0;
+                }
+            }
+
+            return found;
+        }
+
+        void beatFor (uint64_t ms)
+        {
+            for (uint64_t passed = 0; passed + beat <= ms; passed += beat)
+            {
+                now += beat;
+                sub.runBeat();
+            }
+        }
+
+        uint64_t readClock()
+        {
+            if (onClockRead)
+                onClockRead();
+
+            return now.load();
+        }
+
+        LinkRig rig;
+        std::atomic<uint64_t> now { 2000000 };
+        std::function<void()> onClockRead;      // set only while no other thread beats
+        OscSub sub { nullptr, [this] { return readClock(); } };
+    };
+}
+
+TEST_F (OscSubLostLinkTest, NeverLostBeforeTheFirstMeterPacket)
+{
+    goOnline();
     beatFor (30000);
 
-    EXPECT_TRUE (dialogs.getShown().empty());
+    EXPECT_TRUE (rig.dialogs.getShown().empty());
     EXPECT_TRUE (osc::LinkState::isConnected());
 }
 
-TEST_F (OscSubTest, OfflineSilenceIsNotALoss)
+TEST_F (OscSubLostLinkTest, TenSecondsAfterTheLastMeterPacketTheLinkGoesDownAndTheUserIsAsked)
 {
-    sub.touchReceiveTime();
-    beatFor (25000);
-
-    EXPECT_TRUE (dialogs.getShown().empty());
-}
-
-TEST_F (OscSubTest, LostAfterTenSecondsAsksWhatToDo)
-{
-    // "Try reconnect" starts a new search only when a mixer had answered; "Cancel" and closing
-    // the box end the search. Without a link controller nothing else resets sync.
-    struct Case { int answer; ConnectionStatus statusBefore; int32_t sync; };
-    const Case cases[] = {
-        { 0,  connectionConnected,    0 },
-        { 0,  connectionDisconnected, 0 },
-        { 0,  connectionSearching,    1 },
-        { 1,  connectionConnected,    1 },
-        { -1, connectionConnected,    1 },
-    };
-
-    osc::LinkState::connected = true;
-
-    for (const auto& c : cases)
+    // Whatever the answer, the link is down and a new search begins; whether the transfer goes
+    // on is the link's concern.
+    for (const int answer : { 0, 1, -1 })
     {
-        SCOPED_TRACE (std::to_string (c.answer) + " " + std::to_string (c.statusBefore));
-        oscSubNetwork().status->setIndex (c.statusBefore);
-        oscSubNetwork().sync->setIndex (1);
-        dialogs.script ({ c.answer });
+        SCOPED_TRACE (answer);
+        goOnline();
+        rig.dialogs.script ({ answer });
 
-        sub.touchReceiveTime();
+        meterPacketComes();
+        beatFor (beat);         // the beat that notes it
         beatFor (10000);
-        EXPECT_TRUE (dialogs.getShown().empty());
+        EXPECT_TRUE (rig.dialogs.getShown().empty());
+        EXPECT_TRUE (osc::LinkState::isConnected());
 
         beatFor (beat);
-        const auto shown = dialogs.getShown();
+        const auto shown = rig.dialogs.getShown();
         ASSERT_EQ (shown.size(), 1u);
 
         const auto& question = shown.back();
@@ -511,29 +584,92 @@ TEST_F (OscSubTest, LostAfterTenSecondsAsksWhatToDo)
         EXPECT_EQ (question.request.text, "         Try to reconnect?");
         EXPECT_EQ (question.request.buttons, juce::StringArray ({ "Try reconnect", "Cancel" }));
 
+        EXPECT_FALSE (osc::LinkState::isConnected());
         EXPECT_EQ (oscSubNetwork().status->getIndex(), connectionSearching);
-        EXPECT_EQ (oscSubNetwork().sync->getIndex(), c.sync);
-        sub.resetReceiveTime();
+        EXPECT_EQ (oscSubNetwork().sync->getIndex(), 0);
     }
 }
 
-TEST_F (OscSubTest, LostWithAutoReconnectOnlyTells)
+TEST_F (OscSubLostLinkTest, WithAutoReconnectTheLossIsOnlyToldAndOfflineSilenceIsNoFurtherLoss)
 {
-    osc::LinkState::connected = true;
+    goOnline();
     prefs().autoconnect->setIndex (1);
-    oscSubNetwork().status->setIndex (connectionConnected);
-    oscSubNetwork().sync->setIndex (1);
 
-    sub.touchReceiveTime();
+    meterPacketComes();
+    beatFor (beat);
     beatFor (10050);
 
-    const auto shown = dialogs.getShown();
+    const auto shown = rig.dialogs.getShown();
     ASSERT_EQ (shown.size(), 1u);
     EXPECT_FALSE (shown[0].asked);
     EXPECT_EQ (shown[0].request.title, "    Lost connection!");
     EXPECT_EQ (shown[0].request.text, "Auto reconnect is active.");
+    EXPECT_FALSE (osc::LinkState::isConnected());
     EXPECT_EQ (oscSubNetwork().status->getIndex(), connectionSearching);
     EXPECT_EQ (oscSubNetwork().sync->getIndex(), 0);
+
+    // The notice keeps the time of the loss; while no mixer is connected, silence loses nothing.
+    beatFor (25000);
+    EXPECT_EQ (rig.dialogs.getShown().size(), 1u);
+}
+
+// The link goes down on another thread just as the beat, having found it up, notes a meter
+// packet. The note must not outlive the disconnect: the next link, which no packet has reached
+// yet, would be lost ten seconds after the old one's last.
+TEST_F (OscSubLostLinkTest, ConcurrentDisconnectAsTheBeatNotesAPacketLeavesNothingForTheNextLink)
+{
+    goOnline();
+    meterPacketComes();
+
+    // The beat reads the clock once as it begins and once more as it notes the packet. There
+    // the link goes down: the disconnect has marked it down when the beat goes on, and is given
+    // a moment to finish, which it does unless the clearing of the receive time waits for the
+    // note.
+    int reads = 0;
+    std::future<void> goingDown;
+    onClockRead = [&]
+    {
+        if (++reads != 2)
+            return;
+
+        goingDown = std::async (std::launch::async, [this] { rig.com->disconnect(); });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (5);
+
+        while (osc::LinkState::isConnected() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+
+        EXPECT_FALSE (osc::LinkState::isConnected());
+        goingDown.wait_for (std::chrono::milliseconds (200));
+    };
+
+    now += beat;
+    sub.runBeat();
+    onClockRead = {};
+    ASSERT_TRUE (goingDown.valid()) << "the beat noted no packet";
+    goingDown.get();
+
+    // The next link: no packet comes, and the link stays.
+    goOnline();
+    beatFor (30000);
+    EXPECT_TRUE (rig.dialogs.getShown().empty());
+    EXPECT_TRUE (osc::LinkState::isConnected());
+}
+
+TEST_F (OscSubLostLinkTest, ConcurrentStopWhileTheLostLinkQuestionIsOpen)
+{
+    rig.dialogs.holdQuestions = true;
+    goOnline();
+    meterPacketComes();
+    beatFor (beat);
+    now += 20000;
+
+    sub.startThread();
+    ASSERT_TRUE (rig.dialogs.questionOpened.wait (10000));
+    ASSERT_EQ (rig.dialogs.getShown().size(), 1u);
+    EXPECT_TRUE (rig.dialogs.getShown()[0].abortable);
+
+    EXPECT_TRUE (sub.stopThread (5000));    // false would mean the thread had to be killed
+    EXPECT_EQ (rig.dialogs.getShown().size(), 1u);
 }
 
 //==============================================================================
@@ -663,23 +799,6 @@ TEST_F (OscSubTest, SendParamNowOnlyWhileConnected)
 
 //==============================================================================
 // The thread itself
-
-TEST_F (OscSubTest, ConcurrentStopWhileTheLostLinkQuestionIsOpen)
-{
-    dialogs.holdQuestions = true;
-    osc::LinkState::connected = true;
-    oscSubNetwork().status->setIndex (connectionConnected);
-    sub.touchReceiveTime();
-    now += 20000;
-
-    sub.startThread();
-    ASSERT_TRUE (dialogs.questionOpened.wait (10000));
-    ASSERT_EQ (dialogs.getShown().size(), 1u);
-    EXPECT_TRUE (dialogs.getShown()[0].abortable);
-
-    EXPECT_TRUE (sub.stopThread (5000));    // false would mean the thread had to be killed
-    EXPECT_EQ (dialogs.getShown().size(), 1u);
-}
 
 TEST_F (OscSubTest, ConcurrentRealThreadTicksRenewsAndKeepsAlive)
 {

@@ -16,6 +16,7 @@
 #include "controls/sliders/xFader.h"
 #include "controls/sliders/xRotary.h"
 #include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
 #include "model/settings/AppDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,20 @@ namespace
             return peer->getBounds();
         }
 
+        /** Runs the start to its end: the queue has applied what the settings posted, and the
+            message loop has handled what that posted and the window's first turn. */
+        void settle()
+        {
+            if (auto* queue = messageQueue)
+            {
+                EXPECT_TRUE (queue->waitUntilApplied (5000));
+            }
+
+            const auto reached = std::make_shared<bool> (false);
+            juce::MessageManager::callAsync ([reached] { *reached = true; });
+            EXPECT_TRUE (pumpUntil ([reached] { return *reached; }));
+        }
+
         void expectPlacedAndSized (float scale)
         {
             const auto size = guiScale::contentSize (scale);
@@ -223,6 +238,47 @@ TEST_F (ScaledDisplayWindowTest, AtEveryScaleTheWindowIsPlacedByTheRuleAndAResta
             // The next case starts afresh: no saved place, the standard scale.
             saveScale (1.0f);
         }
+    }
+}
+
+// A window the user moved comes back on the same pixels of the display after a restart. At a
+// desktop factor above 1 no whole logical pixel stands for some of the display's pixels: the
+// window goes to each of a run of places in turn, as a window manager would put it.
+TEST_F (ScaledDisplayWindowTest, AWindowMovedAtAScaleAboveOneComesBackToThePixelAfterARestart)
+{
+    for (const float scale : { 1.5f, 1.351063847541809f, 2.0f })
+    {
+        saveScale (scale);
+
+        for (int step = 0; step < 6; ++step)
+        {
+            SCOPED_TRACE (juce::String (scale) + ", moved by " + juce::String (step));
+            open();
+            auto* peer = window->getPeer();
+            ASSERT_NE (peer, nullptr);
+
+            const auto area = displayArea();
+            const auto moved = peer->getBounds().withPosition (area.getX() + 40 + step, area.getY() + 30 + step);
+            peer->setBounds (moved, false);
+            ASSERT_EQ (onScreen (moved), moved);
+
+            // Quit stores the place; the next start puts the window there again, to the pixel.
+            window->storeWindowState();
+            close();
+
+            // Nothing the start does after the window shows moves it either.
+            open();
+            onScreen (moved);
+            settle();
+            const auto after = window->getPeer()->getBounds();
+            EXPECT_EQ (after.getX(), moved.getX()) << "after a restart";
+            EXPECT_EQ (after.getY(), moved.getY()) << "after a restart";
+            EXPECT_EQ (after.getWidth(), moved.getWidth());
+            EXPECT_FALSE (window->getMainContent().getViewport().getHorizontalScrollBar().isVisible());
+            close();
+        }
+
+        saveScale (1.0f);
     }
 }
 

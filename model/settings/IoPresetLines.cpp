@@ -120,16 +120,8 @@ bool acceptIoPresetLine (const IoPresetSections& sections, const char* line, int
     return section != IoPresetSections::count && sections.taken[section];
 }
 
-bool acceptIoPresetLine (Cnode& root, const IoPresetSections& sections, const char* line, int32_t length)
+LoadedText ioPresetLines (Cnode& base, const IoPresetSections& sections, const char* text, int32_t length)
 {
-    if (line == nullptr || length <= 0)
-        return false;
-
-    Cnode* next = nullptr;
-    TextLineTarget reached;
-
-    if (! mayApplyFileLine (root, root, line, length, next, &reached))
-        return false;
-
-    return acceptIoPresetLine (sections, line, length, reached);
+    return safeLines (base, text, length, [&sections] (const char* line, int32_t lineLength, const TextLineTarget& reached)
+                      { return acceptIoPresetLine (sections, line, lineLength, reached); });
 }

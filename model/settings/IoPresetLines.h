@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/queue/FileLines.h"
 #include "model/queue/TreeText.h"
 
 #include <cstdint>
@@ -33,6 +34,6 @@ IoPresetSections::Section ioPresetSectionOf (const Cnode& node);
     (as local changes) for the sections taken, and the rest of it is ignored. */
 bool acceptIoPresetLine (const IoPresetSections& sections, const char* line, int32_t length, const TextLineTarget& reached);
 
-/** The same for a line read from root as the first line of a file, refused as well when
-    mayApplyFileLine refuses it from root. */
-bool acceptIoPresetLine (Cnode& root, const IoPresetSections& sections, const char* line, int32_t length);
+/** The lines of a routing scene that a load applies from base: those that safeLines lets
+    through and acceptIoPresetLine accepts (whole config lines give their sources on the way). */
+LoadedText ioPresetLines (Cnode& base, const IoPresetSections& sections, const char* text, int32_t length);

@@ -96,9 +96,7 @@ bool loadFilteredTextFile (const juce::File& file)
         return false;
 
     const auto sections = IoPresetSections::fromLocalTree();
-    auto filtered = safeLines (*mixerTree, loaded.text.get(), loaded.length,
-                               [&sections] (const char* line, int32_t length, const TextLineTarget& reached)
-                               { return acceptIoPresetLine (sections, line, length, reached); });
+    auto filtered = ioPresetLines (*mixerTree, sections, loaded.text.get(), loaded.length);
 
     return postLoaded (std::move (filtered), *mixerTree, {});
 }
