@@ -58,8 +58,8 @@ namespace
         grid.setRowTapCallback ([&] (int, int row) { return output (row)->pos; });
         grid.setBounds (0, 0, columns * 21 + 1, (rows + 2) * 21 + 1);
 
-        juce::Image target (juce::Image::ARGB, juce::roundToInt (grid.getWidth() * scale),
-                            juce::roundToInt (grid.getHeight() * scale), true);
+        juce::Image target (juce::Image::ARGB, juce::roundToInt ((float) grid.getWidth() * scale),
+                            juce::roundToInt ((float) grid.getHeight() * scale), true);
 
         const double ms = millisecondsPerPaint (200, [&]
         {

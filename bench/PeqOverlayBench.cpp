@@ -21,7 +21,7 @@ namespace
 
         const float scale = 2.0f;
         const juce::Rectangle<int> graph (90, 10, 700, 180);
-        juce::Image target (juce::Image::ARGB, juce::roundToInt (graph.getWidth() * scale), juce::roundToInt (graph.getHeight() * scale), true);
+        juce::Image target (juce::Image::ARGB, juce::roundToInt ((float) graph.getWidth() * scale), juce::roundToInt ((float) graph.getHeight() * scale), true);
         std::vector<MeterValue> block (CrtaCurve::bandCount);
 
         auto frame = [&] (int i)

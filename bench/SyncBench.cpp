@@ -166,11 +166,6 @@ namespace
             std::printf ("minimal client sending each request twice at once, as the transfer does: %.1f ms\n", twice.ms);
         }
 
-        double clientMean = 0.0;
-
-        for (auto c : clients)
-            clientMean += c / (double) clients.size();
-
         for (size_t i = 0; i < programs.size(); ++i)
         {
             const auto neighbours = 0.5 * (clients[i] + clients[i + 1]);

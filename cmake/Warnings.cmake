@@ -1,5 +1,6 @@
-# Warnings for our own code only: JUCE's recommended set plus ours. The checked configuration
-# (Debug with sanitizers) turns them into errors, so our code stays free of them.
+# Warnings for our own code only: JUCE's recommended set for the compiler plus ours. The checked
+# configuration (Debug with sanitizers) turns them into errors, so our code stays free of them;
+# the extra checks ask the same of their clang, fuzz and race-check builds.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND SONDER_SANITIZE)
     set(sonder_werror_default ON)
 else()

@@ -36,7 +36,7 @@ private:
     float markerFrequency = 0.0f;
     float zeroFraction = 0.7f;    // the height fraction above the bottom where 0 dB lies
     int rangeDb = 40;
-    int kind;
+    [[maybe_unused]] int kind;    // stored for the owner; the drawing does not depend on it
     CurveStyle style { juce::Colour (0xff000000), juce::Colour (0xff555555), juce::Colour (0xff808080), juce::Colour (0x80808080) };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CenvCurve)

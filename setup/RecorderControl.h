@@ -138,7 +138,7 @@ private:
     void selectRow (int row);
     void layOut();
 
-    juce::Component* owner;
+    [[maybe_unused]] juce::Component* owner;    // the owner it was made for, kept; nothing here reads it yet
     BindingSet bindings;
     int currentEntry = 0;
     int animationPhase = 0;

@@ -115,9 +115,9 @@ TEST (EffectImages, StripsWhoseSizeDoesNotDivideAreRefused)
     // suboctaver one of 2275 x 35 in 64 frames and six de-esser label rows in 94 pixels.
     const auto paint = plate (0xff000000).paint;
     const std::vector<ImageRow> wrong = {
-        { { "combi", "combi.png", 2470, 34, 64, FrameLayout::horizontal }, { paint, Shows::frames } },
-        { { "suboct", "suboct.png", 2275, 35, 64, FrameLayout::horizontal }, { paint, Shows::frames } },
-        { { "labels", "labels.png", 71, 94, 6, FrameLayout::vertical }, { paint, Shows::frames } },
+        { "combi", "combi.png", 2470, 34, 64, FrameLayout::horizontal, { paint, Shows::frames } },
+        { "suboct", "suboct.png", 2275, 35, 64, FrameLayout::horizontal, { paint, Shows::frames } },
+        { "labels", "labels.png", 71, 94, 6, FrameLayout::vertical, { paint, Shows::frames } },
     };
 
     EXPECT_EQ (findTableProblems (wrong).size(), 3);

@@ -31,7 +31,7 @@ namespace
         message.ArgumentsBegin()->AsBlob (data, size);
 
         const auto* bytes = static_cast<const unsigned char*> (data);
-        blob.count = (int32_t) (bytes[0] | bytes[1] << 8 | bytes[2] << 16 | (uint32_t) bytes[3] << 24);
+        blob.count = (int32_t) ((uint32_t) bytes[0] | (uint32_t) bytes[1] << 8 | (uint32_t) bytes[2] << 16 | (uint32_t) bytes[3] << 24);
 
         for (int i = 4; i + 1 < (int) size; i += 2)
             blob.values.push_back ((int16_t) (bytes[i] | bytes[i + 1] << 8));

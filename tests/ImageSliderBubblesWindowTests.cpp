@@ -42,7 +42,7 @@ namespace
 
     void PrintTo (const Case& c, std::ostream* os) { *os << c.what; }
 
-    const Case cases[] = {
+    const Case bubbleCases[] = {
         { "chorus knob", Kind::knob, 10, -1, 20, "0.13 Hz" },
         { "hall reverb fader", Kind::fader, 0, 5, 80, "160 ms" },
         { "vintage reverb fader", Kind::fader, 9, 8, 20, "2.4 s" },
@@ -265,5 +265,5 @@ TEST_P (ImageSliderBubbleWindowTest, HoverDragAndWheelShowTheValueAndTheWheelPre
     EXPECT_FALSE (layer->isBubbleShowing());
 }
 
-INSTANTIATE_TEST_SUITE_P (Controls, ImageSliderBubbleWindowTest, ::testing::ValuesIn (cases),
+INSTANTIATE_TEST_SUITE_P (Controls, ImageSliderBubbleWindowTest, ::testing::ValuesIn (bubbleCases),
                           [] (const ::testing::TestParamInfo<Case>& caseInfo) { return std::to_string (caseInfo.index); });

@@ -460,7 +460,7 @@ TEST_F (MainSectionActionsTest, ThumbnailClicksSelectTheMasterOrSwitchTheSection
 
     local().chan->selidx->setIndex (4);
     {
-        MainSectionActionsModifiersScope held (juce::ModifierKeys (juce::ModifierKeys::ctrlModifier));
+        MainSectionActionsModifiersScope held { juce::ModifierKeys (juce::ModifierKeys::ctrlModifier) };
         gestures::click (section->eqThumbnailButton, gestures::leftButton (juce::ModifierKeys::ctrlModifier));
     }
     EXPECT_EQ (eqOn.getIndex(), 1);

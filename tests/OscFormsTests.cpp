@@ -14,7 +14,6 @@ namespace
 {
     const char* const oscFormsOffOn[] = { "OFF", "ON" };
     const char* const threeWays[] = { "A", "B", "C" };
-    const char* const single[] = { "ONLY" };
 
     using Bytes = std::vector<unsigned char>;
 

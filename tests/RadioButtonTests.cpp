@@ -7,7 +7,7 @@
 
 namespace
 {
-    const char* const modes[] = { "EXP2", "EXP3", "EXP4", "GATE", "DUCK" };
+    const char* const modeTexts[] = { "EXP2", "EXP3", "EXP4", "GATE", "DUCK" };
     const char* const many[] = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17" };
 
     int litPosition (const rButton& group)
@@ -39,7 +39,7 @@ TEST (RadioButton, OneClickSetsTheClickedPositionOnce)
     {
         SCOPED_TRACE (juce::String (c.start) + " -> " + juce::String (c.clicked) + " of " + juce::String (c.boxes));
         ControlHarness bench;
-        auto& group = bench.add<rButton> ({ 0, 0, 80, 100 }, true, modes, c.boxes, 20, juce::Colour (0xffaaaaaa));
+        auto& group = bench.add<rButton> ({ 0, 0, 80, 100 }, true, modeTexts, c.boxes, 20, juce::Colour (0xffaaaaaa));
         auto* mode = bench.param ("/ch/01/gate/mode");
         mode->setIndex (c.lit);
         group.setParam (mode);
@@ -82,8 +82,8 @@ TEST (RadioButton, AGroupOfMoreThan16LabelsHasNoBoxes)
 TEST (RadioButton, BoxesLieInRowsOrColumnsOfTheCellPitch)
 {
     ControlHarness bench;
-    auto& column = bench.add<rButton> ({ 0, 0, 70, 100 }, true, modes, 5, 20, juce::Colour (0xffaaaaaa));
-    auto& row = bench.add<rButton> ({ 0, 100, 300, 24 }, false, modes, 5, 55, juce::Colour (0xff123456));
+    auto& column = bench.add<rButton> ({ 0, 0, 70, 100 }, true, modeTexts, 5, 20, juce::Colour (0xffaaaaaa));
+    auto& row = bench.add<rButton> ({ 0, 100, 300, 24 }, false, modeTexts, 5, 55, juce::Colour (0xff123456));
 
     EXPECT_EQ (column.getButton (3)->getBounds(), juce::Rectangle<int> (0, 60, 70, 18));
     EXPECT_EQ (row.getButton (3)->getBounds(), juce::Rectangle<int> (165, 0, 55, 24));
@@ -93,7 +93,7 @@ TEST (RadioButton, BoxesLieInRowsOrColumnsOfTheCellPitch)
 TEST (RadioButton, RefreshLightsTheIndexAndLeavesTheLitBoxForAnIndexBeyondTheBoxes)
 {
     ControlHarness bench;
-    auto& group = bench.add<rButton> ({ 0, 0, 80, 60 }, true, modes, 3, 20, juce::Colour (0xffaaaaaa));
+    auto& group = bench.add<rButton> ({ 0, 0, 80, 60 }, true, modeTexts, 3, 20, juce::Colour (0xffaaaaaa));
     auto* mode = bench.param ("/ch/01/gate/mode");
     group.setParam (mode);
     EXPECT_EQ (litPosition (group), 0);
@@ -114,7 +114,7 @@ TEST (RadioButton, RefreshLightsTheIndexAndLeavesTheLitBoxForAnIndexBeyondTheBox
 TEST (RadioButton, AnInactiveGroupShowsNothingAndRefreshLightsItWhileItStaysDisabled)
 {
     ControlHarness bench;
-    auto& group = bench.add<rButton> ({ 0, 0, 80, 100 }, true, modes, 5, 20, juce::Colour (0xffaaaaaa));
+    auto& group = bench.add<rButton> ({ 0, 0, 80, 100 }, true, modeTexts, 5, 20, juce::Colour (0xffaaaaaa));
     auto* mode = bench.param ("/ch/01/gate/mode");
     mode->setIndex (1);
     group.setParam (mode);

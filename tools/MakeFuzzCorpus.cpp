@@ -132,7 +132,7 @@ namespace
         const auto xinfo = strings ("/xinfo", { mixerAddress, "Stage left", "Kite", "1.17" });
         const auto status = strings ("/status", { "active", mixerAddress, "Stage left" });
 
-        for (const uint8_t situation : { 0, (int) connectRequested, (int) fromStranger, (int) connected })
+        for (const uint8_t situation : { Situation (0), connectRequested, fromStranger, connected })
         {
             out.write (datagramInput (situation, 0, xinfo));
             out.write (datagramInput (situation, 0, status));
@@ -203,7 +203,9 @@ namespace
                                   "routing/usb/02", "routing/vesta/03", "routing/main/02" })
             routingScene += nodeLine (*mixerTree->find (path)) + "\n";
 
-        for (const uint8_t sections : { 0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x3f })
+        const uint8_t sectionChoices[] = { 0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x3f };
+
+        for (const uint8_t sections : sectionChoices)
             out.write (routingSceneInput (selectorOf (""), sections, routingScene));
 
         out.write (textInput ((uint8_t) (selectorOf ("ch/01") | textFromFile),

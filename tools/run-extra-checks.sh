@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Race checks (ThreadSanitizer) of the tests that run threads, and the bounded fuzz runs.
-# Both build only what they run; the JUCE compile under each sanitizer is most of the time.
+# The clang build of the whole tree, the bounded fuzz runs and the race checks (ThreadSanitizer) of
+# the tests that run threads. The last two build only what they run; the JUCE compile under each
+# sanitizer is most of the time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,13 +14,25 @@ in_sandbox() {
     unshare -rn sh -c 'ip link set lo up && exec "$@"' sh "$@"
 }
 
-# 1. Fuzzers: clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer. All our code
+# 1. Every target (the programs, the tests, the race checks' program, the benchmark, the tools and
+#    the fuzz targets) compiled by clang, warnings as errors: the checked build is GCC's, and clang
+#    warns of things GCC does not. Debug without sanitizers, as it is only compiled: a cold build
+#    takes under three minutes on two cores, about half of what building the same targets in the
+#    instrumented fuzz configuration takes.
+configure_clang() {
+    CC=clang CXX=clang++ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DSONDER_FUZZ=ON -DSONDER_WERROR=ON > /dev/null
+}
+stage clang-configure configure_clang
+stage clang-build cmake --build build/clang -j "$jobs" --target all sonder_race_tests
+
+# 2. Fuzzers: clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer. All our code
 #    (and JUCE with it) carries the fuzzer's coverage hooks; only the targets link its main. -O1 and
 #    line tables: a short bounded run gains less from -O2 than the build costs.
 configure_fuzz() {
     CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
-        -DSONDER_FUZZ=ON -DBUILD_TESTING=OFF -DSONDER_SANITIZE=address,undefined \
+        -DSONDER_FUZZ=ON -DBUILD_TESTING=OFF -DSONDER_WERROR=ON -DSONDER_SANITIZE=address,undefined \
         -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link > /dev/null
 }
 stage fuzz-configure configure_fuzz
@@ -50,12 +63,14 @@ fuzz_all() {
 }
 stage fuzz-run fuzz_all
 
-# 2. Race checks of the threaded tests (their names contain "Concurrent"), in the program of the
+# 3. Race checks of the threaded tests (their names contain "Concurrent"), in the program of the
 #    model and link suites that run threads and of the threads started at launch (fonts, pictures,
 #    trees, discovery): the sanitizer build compiles no control, view, page or editor.
 #    -O1 and line tables only: the checks need the race reports' lines, not full debug data.
+#    Warnings are errors here too: the checked build does not build this program, whose files fall
+#    into other batches (so other neighbours) than in the test program.
 configure_tsan() {
-    cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONDER_SANITIZE=thread \
+    cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONDER_SANITIZE=thread -DSONDER_WERROR=ON \
         "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" > /dev/null
 }
 stage race-configure configure_tsan

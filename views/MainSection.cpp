@@ -30,7 +30,7 @@
 namespace
 {
     constexpr juce::uint32 mainAccent = 0xff42f2e8;
-    constexpr juce::uint32 caption = 0xffaaaaaa;
+    constexpr juce::uint32 captionGrey = 0xffaaaaaa;
     constexpr juce::uint32 curveOrange = 0xfffc8000;
     constexpr juce::uint32 mainOffGrey = 0xff808080;
     constexpr juce::uint32 mainDynamicsOn = 0xff2e79ff;
@@ -225,7 +225,7 @@ MainSection::MainSection (juce::Component* ownerComponent)
         addAndMakeVisible (*b);
     }
 
-    clearSolo.setColour (juce::TextButton::textColourOffId, juce::Colour (caption));
+    clearSolo.setColour (juce::TextButton::textColourOffId, juce::Colour (captionGrey));
     clearSolo.addListener (this);
     addAndMakeVisible (clearSolo);
 
@@ -1257,7 +1257,7 @@ void MainSection::paint (juce::Graphics& g)
 
     // 5.
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
-    g.setColour (juce::Colour (caption));
+    g.setColour (juce::Colour (captionGrey));
     g.drawText ("DCA GROUPS", 4, 314, 112, 18, juce::Justification::centred, false);
     g.drawText ("MUTE GROUPS", 4, h - 19, 112, 18, juce::Justification::centred, false);
     g.drawText ("Select", 43, 358, 100, 18, juce::Justification::centredLeft, false);
@@ -1269,7 +1269,7 @@ void MainSection::paint (juce::Graphics& g)
     g.fillRect (9, 250, 102, 62);
     g.setColour (juce::Colour (0xff464646));
     drawPixelFrame (g, { 8, 249, 104, 64 });
-    g.setColour (juce::Colour (caption));
+    g.setColour (juce::Colour (captionGrey));
     g.drawText ("AUTO MIX", 4, 252, 112, 18, juce::Justification::centred, false);
 
     // 7.

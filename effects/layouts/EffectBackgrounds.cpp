@@ -90,7 +90,7 @@ namespace imagegen
         ImageRow row (const char* role, const char* file, int type, const char* title, int page = 0)
         {
             const auto size = EditorLayouts::backgroundOf (type, page);
-            return { { role, file, size.width, size.height, 1, stacked }, background (type, page, title) };
+            return { role, file, size.width, size.height, 1, stacked, background (type, page, title) };
         }
 
         std::vector<ImageRow> backgroundRows()

@@ -5,6 +5,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace imagegen
@@ -38,9 +39,20 @@ namespace imagegen
     };
 
     /** One picture: what the index records of it (role, PNG file name, size of the whole
-        picture, frame count and layout), and how it is drawn. */
+        picture, frame count and layout), and how it is drawn. The constructor lets a table row
+        list its fields flat, as the tables do, where an aggregate would elide the braces of the
+        index entry it derives from. */
     struct ImageRow : ImageIndexEntry
     {
+        ImageRow() = default;
+
+        ImageRow (const char* roleName, const char* file, int pictureWidth, int pictureHeight, int frameCount,
+                  FrameLayout frameLayout, Style drawnStyle)
+            : ImageIndexEntry { roleName, file, pictureWidth, pictureHeight, frameCount, frameLayout },
+              style (std::move (drawnStyle))
+        {
+        }
+
         Style style;
     };
 

@@ -24,7 +24,7 @@ namespace XKeyboard
         for (auto& name : keys)
         {
             const auto symbol = XStringToKeysym (name.c_str());
-            const auto code = symbol != NoSymbol ? XKeysymToKeycode (display.get(), symbol) : 0;
+            const auto code = symbol != NoSymbol ? XKeysymToKeycode (display.get(), symbol) : KeyCode (0);
 
             if (code == 0)
                 return false;

@@ -106,7 +106,7 @@ private:
     void setEqPreview();
     bool handleLocal (const ChangeEntry& entry);
 
-    juce::Component* owner;
+    [[maybe_unused]] juce::Component* owner;    // the owner it was made for, kept; nothing here reads it yet
     int channel = 0;
     BindingSet bindings;
     PlacementTable placements;

@@ -24,7 +24,7 @@ namespace
         juce::uint32 colour;
     };
 
-    const Band bands[ChannelPeq::maxBands] = {
+    const Band peqBands[ChannelPeq::maxBands] = {
         { "Low", 0xff00ccc9 }, { "Low2", 0xff23727f }, { "LoMid", 0xffec008c },
         { "HiMid", 0xffffa800 }, { "High2", 0xff39b54a }, { "High", 0xffed1c24 },
     };
@@ -120,8 +120,8 @@ ChannelPeq::ChannelPeq (juce::Component* ownerComponent)
     for (int n = 0; n < maxBands; ++n)
     {
         auto& button = bandButtons[(size_t) n];
-        button = std::make_unique<xButton> (bands[n].name, juce::Colour (bands[n].colour));
-        button->setButtonText (bands[n].name);
+        button = std::make_unique<xButton> (peqBands[n].name, juce::Colour (peqBands[n].colour));
+        button->setButtonText (peqBands[n].name);
         button->setRadioGroupId (2);
         button->addListener (this);
         addAndMakeVisible (*button);
@@ -136,7 +136,7 @@ ChannelPeq::ChannelPeq (juce::Component* ownerComponent)
     }
 
     for (int n = 0; n < maxBands; ++n)
-        response.setBandColour (n, juce::Colour (bands[n].colour));
+        response.setBandColour (n, juce::Colour (peqBands[n].colour));
 
     for (int curve = 0; curve < 2; ++curve)
     {
@@ -241,7 +241,7 @@ void ChannelPeq::setChannel (int c)
     else
     {
         bandCount = 6;
-        response.setBandColour (4, juce::Colour (bands[4].colour));
+        response.setBandColour (4, juce::Colour (peqBands[4].colour));
         modeSelector.setParam (s.eq->mode);
         modeSelector.setVisible (true);
     }
@@ -573,7 +573,7 @@ void ChannelPeq::selectBand (int wanted)
 
     for (size_t i = 0; i < sliders.size(); ++i)
     {
-        sliders[i]->setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (bands[selectedBand].colour));
+        sliders[i]->setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (peqBands[selectedBand].colour));
         sliders[i]->setParam (params[i]);
     }
 
@@ -682,7 +682,7 @@ void ChannelPeq::paint (juce::Graphics& g)
         // A line in the band's colour left of each column.
         for (int n = 0; n < 4; ++n)
         {
-            g.setColour (juce::Colour (bands[n].colour));
+            g.setColour (juce::Colour (peqBands[n].colour));
             g.drawRect (216 + 82 * n, 196, 2, 98, 1);
         }
     }

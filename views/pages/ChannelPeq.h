@@ -106,7 +106,7 @@ private:
     void switchBand (int band);
     void resetEq();
 
-    juce::Component* owner;
+    [[maybe_unused]] juce::Component* owner;    // the owner it was made for, kept; nothing here reads it yet
     int bandCount = 4;
     int channel = 0;
     int selectedBand = 0;
