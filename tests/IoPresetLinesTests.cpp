@@ -299,7 +299,7 @@ TEST_F (IoPresetLinesTest, AConfigLineCutShortOrWithAnUnreadableSourceTakesOnlyT
         ASSERT_TRUE (config.rtnsrc->parseText (rtnsrcBefore.c_str()));
         posted.take();
 
-        EXPECT_FALSE (acceptIoPresetLine (tree.root, sectionsOf (c.sections), c.line, (int32_t) std::strlen (c.line)));
+        EXPECT_FALSE (kept (tree.root, sectionsOf (c.sections), c.line, (int32_t) std::strlen (c.line)));
 
         const bool insrcTaken = c.insrc != nullptr && std::strcmp (c.insrc, "=") != 0;
         const bool rtnsrcTaken = std::strcmp (c.rtnsrc, "=") != 0;

@@ -71,9 +71,9 @@ inline ProgramRun runProgram (const juce::String& program, const juce::StringArr
 
     pollfd fds[2] = { { outPipe[0], POLLIN, 0 }, { errPipe[0], POLLIN, 0 } };
     std::string* sinks[2] = { &run.out, &run.err };
-    int open = 2;
+    int openStreams = 2;
 
-    while (open > 0 && poll (fds, 2, -1) > 0)
+    while (openStreams > 0 && poll (fds, 2, -1) > 0)
     {
         for (int i = 0; i < 2; ++i)
         {
@@ -91,7 +91,7 @@ inline ProgramRun runProgram (const juce::String& program, const juce::StringArr
             {
                 close (fds[i].fd);
                 fds[i].fd = -1;
-                --open;
+                --openStreams;
             }
         }
     }
