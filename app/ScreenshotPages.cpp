@@ -14,6 +14,7 @@
 #include "link/OscSub.h"
 #include "model/local/LocalTree.h"
 #include "model/mixer/PrefsNodes.h"
+#include "model/settings/FileAccess.h"
 #include "model/queue/LinkState.h"
 #include "setup/LanSetup.h"
 #include "setup/MonitorSetup.h"
@@ -87,6 +88,56 @@ namespace
     {
         box.reset();
     }
+
+    /** The framework's own file chooser, as the program shows it to load a scene where no
+        platform dialog is installed, on a folder of two scenes of its own. */
+    struct ShownChooser
+    {
+        ShownChooser()
+        {
+            box.centreAroundComponent (nullptr, 600, 460);
+            box.setVisible (true);
+        }
+
+        ~ShownChooser()
+        {
+            folder.deleteRecursively();
+        }
+
+        /** Whether the browser's reading of the folder has listed both scenes. */
+        bool listed() const
+        {
+            for (auto* child : browser.getChildren())
+                if (auto* list = dynamic_cast<juce::ListBox*> (child); list != nullptr && list->getModel() != nullptr)
+                    return list->getModel()->getNumRows() >= 2;
+
+            return false;
+        }
+
+        /** A new folder holding two scenes: made before the browser that reads it. */
+        static juce::File folderOfScenes()
+        {
+            const auto made = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                                  .getNonexistentChildFile ("sonder-chooser", {}, false);
+            made.createDirectory();
+
+            for (const char* name : { "rehearsal.scn", "show.scn" })
+            {
+                const juce::String text ("/ch/01/mix/on ON\n");
+                fileAccess::replaceFile (made.getChildFile (name), text.toRawUTF8(), text.getNumBytesAsUTF8());
+            }
+
+            return made;
+        }
+
+        const juce::File folder = folderOfScenes();
+        juce::WildcardFileFilter filter { "*.scn", "*", "Scenes" };
+        juce::FileBrowserComponent browser { juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                                             folder.getChildFile ("show.scn"), &filter, nullptr };
+        juce::FileChooserDialogBox box { "Load scene", {}, browser, false, browser.findColour (juce::AlertWindow::backgroundColourId) };
+    };
+
+    std::unique_ptr<ShownChooser> chooser;
 
     /** A channel page on its own in a window, as the channel area will show it. */
     std::unique_ptr<juce::DocumentWindow> pageWindow;
@@ -909,6 +960,8 @@ namespace Screenshots
             { "page-output", showPage<ChannelOutput> ("Main", 0), closePage, boundWhenConnected (0) },
             { "box-info", showBox (Icon::InfoIcon, "Sorry, preset has no data!", "", { "Ok" }), closeBox },
             { "command-keys", showCommandKeys, closePage },
+            { "file-chooser", [] { chooser = std::make_unique<ShownChooser>(); }, [] { chooser.reset(); },
+                              [] { return chooser != nullptr && chooser->listed(); } },
             { "window-setup", openTool ([] (juce::Component*) { showSetupWindow (true); }), closeTools },
             { "window-inout", openTool ([] (juce::Component*) { showRoutingWindow (true); }), closeTools },
             { "window-snapshots", openTool ([] (juce::Component*) { showSceneWindow (true); }), closeTools },
