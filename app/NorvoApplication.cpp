@@ -40,6 +40,12 @@ void NorvoApplication::initialise (const juce::String& commandLine)
         }
     }
 
+    // The framework's desktop is made before any thread of the program's own starts: making it
+    // forks a helper program, and a child forked while other threads allocate can find the
+    // allocator locked for good where the allocator is not fork-safe (the sanitizer builds), and
+    // then stays behind spinning once the program has gone.
+    juce::Desktop::getInstance();
+
     // The font families are read while the window is set up; the look and feel waits for them.
     fontScan::startInBackground();
 

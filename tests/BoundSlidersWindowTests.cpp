@@ -1,5 +1,6 @@
 #include "support/ControlHarness.h"
 #include "support/Gestures.h"
+#include "support/Pump.h"
 #include "support/SteppedClock.h"
 
 #include "controls/DisplayText.h"
@@ -451,4 +452,66 @@ TEST_F (BoundSliderWindowTest, ABubbleThatWouldFallUnderThePointerOpensOnceAndSt
         slider->removeMouseListener (&crossings);
         EXPECT_TRUE (bench.takePosted().empty());
     }
+}
+
+// A bubble's window reaches a few pixels onto its slider, and the window system can show it
+// there under the pointer (at a fractional desktop factor it used to land a pixel or two from
+// where it was put). The pointer is then in the bubble: the slider sees an exit though the
+// pointer is still over it, and must keep its bubble, moved off the pointer, so the pointer comes
+// back to the slider without a new one. The test plays the window system's part through the
+// peers: the pointer comes into the part of the bubble that lies on the slider, back onto the
+// slider once the bubble has moved, then to the window's corner.
+TEST_F (BoundSliderWindowTest, AnExitABubbleCausedKeepsTheBubbleUntilThePointerLeavesTheSlider)
+{
+    auto* p = fader (6);
+    p->setIndex (400);
+    bench.takePosted();
+
+    juce::Component window;
+    window.setBounds (100, 200, 400, 300);
+    window.addToDesktop (0);
+    window.setVisible (true);
+    xFader slider (1, clock);
+    slider.setParam (p);
+    window.addAndMakeVisible (slider);
+    slider.setBounds (100, 100, 200, 20);
+    pumpUntil ([&] { return window.isShowing(); });
+
+    juce::int64 time = juce::Time::currentTimeMillis();
+    const auto pointerAt = [&] (juce::ComponentPeer& peer, juce::Point<int> at)
+    {
+        peer.handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, peer.globalToLocal (at.toFloat()), {},
+                               juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, ++time);
+    };
+
+    CrossingCount crossings;
+    slider.addMouseListener (&crossings, false);
+    pointerAt (*window.getPeer(), slider.getScreenBounds().getCentre());
+    ASSERT_TRUE (slider.isBubbleShowing());
+    auto* bubblePeer = slider.getBubble().getPeer();
+    ASSERT_NE (bubblePeer, nullptr);
+
+    // Into the part of the bubble's window that lies on the slider.
+    const auto onSliderInBubble = slider.getBubble().getScreenBounds().getIntersection (slider.getScreenBounds());
+    ASSERT_FALSE (onSliderInBubble.isEmpty());
+    const auto inBubble = onSliderInBubble.getCentre();
+    pointerAt (*bubblePeer, inBubble);
+    EXPECT_EQ (crossings.exits, 1);
+    EXPECT_TRUE (slider.isBubbleShowing()) << "closed on an exit the bubble caused";
+    EXPECT_FALSE (coveredByBubble (window, inBubble));
+
+    // Back on the slider where the bubble was: the same bubble, no new window.
+    const auto* shownBefore = bubblePeer;
+    pointerAt (*window.getPeer(), inBubble);
+    EXPECT_EQ (crossings.enters, 2);
+    EXPECT_TRUE (slider.isBubbleShowing());
+    EXPECT_EQ (slider.getBubble().getPeer(), shownBefore);
+
+    // Off the slider: it closes.
+    pointerAt (*window.getPeer(), window.getScreenBounds().getTopLeft() + juce::Point<int> (2, 2));
+    EXPECT_EQ (crossings.exits, 2);
+    EXPECT_FALSE (slider.isBubbleShowing());
+
+    slider.removeMouseListener (&crossings);
+    EXPECT_TRUE (bench.takePosted().empty());
 }

@@ -38,6 +38,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -45,6 +46,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace
 {
@@ -303,9 +307,8 @@ namespace
             }
 
             RealPointer::moveTo (away.x, away.y);
-            rest (150);
 
-            if (! bubblesUp().empty())
+            if (! pumpUntil ([] { return bubblesUp().empty(); }, 2000))
                 seen.faults.push_back (column.what + ": a bubble is still up after the pointer left");
 
             return seen;
@@ -362,6 +365,28 @@ namespace
         ScriptedDialogs dialogs;
         std::unique_ptr<MainWindow> window;
     };
+
+    /** The processes, other than this one, whose environment holds this entry ("NAME=value"):
+        a program run with a home of its own, and anything it left behind. */
+    juce::StringArray processesWith (const std::string& entry)
+    {
+        juce::StringArray found;
+        const auto self = juce::String ((int) getpid());
+
+        for (const auto& process : juce::File ("/proc").findChildFiles (juce::File::findDirectories, false))
+        {
+            if (! process.getFileName().containsOnly ("0123456789") || process.getFileName() == self)
+                continue;
+
+            std::ifstream environment (process.getChildFile ("environ").getFullPathName().toStdString(), std::ios::binary);
+
+            for (std::string variable; std::getline (environment, variable, '\0');)
+                if (variable == entry)
+                    found.add (process.getFileName());
+        }
+
+        return found;
+    }
 
     /** A program run that is killed if the test ends before it does. */
     struct RunningProgram : juce::ChildProcess
@@ -485,47 +510,83 @@ TEST_P (BubbleWalkWindowTest, TheProgramRestingOnASliderGoesQuietAndQuitsOnCtrlQ
     for (const auto& [what, at] : points)
     {
         SCOPED_TRACE (what.toStdString());
-        TemporaryFolder settings { "bubble-rest" };
+        TemporaryFolder home { "bubble-rest" };
         RealPointer::moveTo (at.x, at.y);
         XWindowEvents events;
 
-        // The pointer rests there as the window appears.
+        // The pointer rests there as the window appears. The program has a home of its own: it
+        // keeps its settings, and the window's place, under it.
         RunningProgram program;
-        juce::StringArray command { "/usr/bin/env", "XDG_CONFIG_HOME=" + settings.get().getFullPathName(), SONDER_EDIT_PROGRAM };
+        juce::StringArray command { "/usr/bin/env", "--unset=XDG_CONFIG_HOME", "HOME=" + home.get().getFullPathName(), SONDER_EDIT_PROGRAM };
         command.addArray (scaleArguments());
         ASSERT_TRUE (program.start (command, 0));
 
-        int made = 0;
+        int made = 0;             // windows made before the main window was mapped
+        int madeSinceShown = 0;   // and after
         unsigned long mainWindow = 0;
         bool mapped = false;
+        std::set<unsigned long> bubbles;   // other windows on the screen now
         const auto takeEvents = [&]
         {
             for (const auto& e : events.take())
             {
                 if (e.kind == XWindowEvents::Event::created)
-                    ++made;
+                    ++(mapped ? madeSinceShown : made);
                 else if (e.kind == XWindowEvents::Event::configured && e.width >= 400)
                     mainWindow = e.window;
                 else if (e.kind == XWindowEvents::Event::mapped && e.window == mainWindow)
                     mapped = true;
+                else if (e.kind == XWindowEvents::Event::mapped && mapped)
+                    bubbles.insert (e.window);
+                else if (e.kind == XWindowEvents::Event::unmapped || e.kind == XWindowEvents::Event::destroyed)
+                    bubbles.erase (e.window);
             }
         };
 
-        // Up: the main window and whatever the framework makes at start, then the slider's bubble
-        // and popup once the content under the pointer is built. Resting: no more than a late
-        // bubble and popup, where a bubble going round makes hundreds.
+        // Up: the main window and whatever the framework makes at start. The framework learns
+        // of a pointer resting there before the window appeared only when it builds the content
+        // under it or when the pointer moves: nudged a pixel to and fro along the slider, the
+        // program shows the slider's bubble once it has started.
         ASSERT_TRUE (pumpUntil ([&] { takeEvents(); return mapped; }, 30000)) << "the program shows no window";
-        rest (1500);
+        int nudges = 0;
+        const auto bubbleShown = [&]
+        {
+            RealPointer::moveTo (at.x + (++nudges % 2), at.y);
+            rest (500);
+            takeEvents();
+            return ! bubbles.empty();
+        };
+
+        EXPECT_TRUE (pumpUntil (bubbleShown, 30000)) << "no bubble for the slider";
+        EXPECT_LE (made, 4) << "windows made as the program started";
+
+        // Settled (the content is laid out once more as the program starts, and a bubble shown
+        // before that is made again), then resting: nothing more, where a bubble going round
+        // makes hundreds of windows.
+        rest (1000);
         takeEvents();
-        const auto atStart = made;
+        const auto atRest = madeSinceShown;
         rest (3000);
         takeEvents();
-        EXPECT_LE (atStart, 8) << "windows made as the program started";
-        EXPECT_LE (made - atStart, 2) << "windows made at rest";
+        EXPECT_EQ (madeSinceShown, atRest) << "windows made at rest";
+        EXPECT_FALSE (bubbles.empty()) << "the bubble went while the pointer rests on the slider";
+        EXPECT_EQ (RealPointer::windowUnder(), mainWindow) << "a bubble lies under the pointer";
 
         ASSERT_TRUE (XKeyboard::pressChord ({ "Control_L", "q" }));
         ASSERT_TRUE (program.waitForProcessToFinish (20000)) << "Ctrl+Q did not end the program";
         EXPECT_EQ (program.getExitCode(), 0u);
+
+        // Nothing it started stays behind (and what did is ended, not left to load the machine).
+        const auto homeEntry = "HOME=" + home.get().getFullPathName().toStdString();
+
+        if (! pumpUntil ([&] { return processesWith (homeEntry).isEmpty(); }, 5000))
+        {
+            const auto left = processesWith (homeEntry);
+            ADD_FAILURE() << "left running: process " << left.joinIntoString (", ");
+
+            for (const auto& pid : left)
+                ::kill (pid.getIntValue(), SIGKILL);
+        }
     }
 }
 

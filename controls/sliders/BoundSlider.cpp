@@ -9,8 +9,7 @@
 // default (a text box on the left) would be made, formatted and thrown away again for each.
 BoundSlider::BoundSlider()
     : juce::Slider (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox),
-      ownWatch (*this, [this] { return pointer; }, [this] { pointerLeftBubble(); }),
-      popupWatch (*this, [this] { return pointer; }, [this] { pointerLeftBubble(); })
+      popupWatch ([this] { return pointer; })
 {
     addListener (this);
 }
@@ -23,7 +22,6 @@ BoundSlider::~BoundSlider()
 void BoundSlider::setBubble (std::unique_ptr<ValueBubble> newBubble)
 {
     bubble = std::move (newBubble);
-    ownWatch.watch (bubble.get());
 }
 
 bool BoundSlider::bindSteps (Cparam* p)
@@ -133,15 +131,6 @@ void BoundSlider::pointerLeft()
 
     if (bubble->isOnDesktop())
         bubble->removeFromDesktop();
-}
-
-void BoundSlider::pointerLeftBubble()
-{
-    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<BoundSlider> (this)]
-    {
-        if (safe != nullptr && ! bubbleplace::pointerIsOver (*safe, juce::Desktop::getInstance().getMainMouseSource().getScreenPosition()))
-            safe->pointerLeft();
-    });
 }
 
 void BoundSlider::mouseDown (const juce::MouseEvent& e)

@@ -17,9 +17,8 @@
     the bubble text of a value comes from the parameter's law without touching the parameter.
     The wheel does nothing at all while "mousewheeloff" is on (the event is not passed on, so a
     surrounding view does not scroll either). Neither bubble (the own one, nor the framework's
-    popup an owner enables) ever sits under the pointer, an exit that a bubble caused closes
-    neither, and the pointer leaving a bubble that had taken it for somewhere off the slider
-    closes both (BubblePlacement.h, BubbleWatch.h). Message thread only. */
+    popup an owner enables) ever sits under the pointer, and an exit that a bubble caused closes
+    neither (BubblePlacement.h, BubbleWatch.h). Message thread only. */
 class BoundSlider : public juce::Slider,
                     public juce::Slider::Listener,
                     public BoundControl
@@ -83,13 +82,9 @@ private:
     /** Starts watching the framework's popup, if one is open and not yet watched. */
     void watchPopup();
 
-    /** The pointer left a bubble for somewhere off the slider: after this turn of the message
-        loop, unless it is back on the slider by then, both bubbles close. */
-    void pointerLeftBubble();
-
     std::unique_ptr<ValueBubble> bubble;
     juce::Point<int> pointer;   // on the screen, from the last mouse event
-    BubbleWatch ownWatch, popupWatch;
+    BubbleWatch popupWatch;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BoundSlider)
 };

@@ -2,9 +2,8 @@
 
 #include "BubblePlacement.h"
 
-BubbleWatch::BubbleWatch (juce::Component& owner, std::function<juce::Point<int>()> lastPointer,
-                          std::function<void()> onPointerLeft)
-    : slider (owner), pointer (std::move (lastPointer)), pointerLeft (std::move (onPointerLeft))
+BubbleWatch::BubbleWatch (std::function<juce::Point<int>()> lastPointer)
+    : pointer (std::move (lastPointer))
 {
 }
 
@@ -19,18 +18,12 @@ void BubbleWatch::watch (juce::BubbleComponent* bubble)
         return;
 
     if (auto* old = watched.getComponent())
-    {
         old->removeComponentListener (this);
-        old->removeMouseListener (this);
-    }
 
     watched = bubble;
 
     if (bubble != nullptr)
-    {
         bubble->addComponentListener (this);
-        bubble->addMouseListener (this, false);
-    }
 }
 
 void BubbleWatch::componentMovedOrResized (juce::Component&, bool, bool)
@@ -38,17 +31,4 @@ void BubbleWatch::componentMovedOrResized (juce::Component&, bool, bool)
     // Moving it again comes back here once more, by then clear of the pointer.
     if (auto* bubble = watched.getComponent())
         bubbleplace::keepOffPointer (*bubble, pointer());
-}
-
-void BubbleWatch::mouseExit (const juce::MouseEvent& e)
-{
-    // Back onto the slider: the slider's own enter takes it from here. A bubble going away or
-    // hidden under the pointer tells nothing of where the pointer went.
-    auto* bubble = watched.getComponent();
-
-    if (bubble == nullptr || ! bubble->isVisible() || ! bubble->isOnDesktop())
-        return;
-
-    if (! bubbleplace::pointerIsOver (slider, e.eventComponent->localPointToGlobal (e.position)))
-        pointerLeft();
 }

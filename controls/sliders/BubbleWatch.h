@@ -4,20 +4,15 @@
 
 #include <functional>
 
-/** Watches one bubble window of a slider (its own bubble, or the popup the framework makes for
-    it) for the two moments the slider cannot see:
-    - the bubble moves: it is moved off the pointer again at once, so a popup the framework
-      places under the pointer is moved before the window system shows it;
-    - the pointer leaves the bubble: when a bubble had taken the pointer, the slider saw no exit
-      of its own, so unless the pointer went back onto the slider the slider is told it left.
-    Message thread only. */
-class BubbleWatch : private juce::ComponentListener,
-                    private juce::MouseListener
+/** Keeps one bubble window of a slider (its own bubble, or the popup the framework makes for it)
+    off the pointer whenever it moves: the framework places its popup beside the slider alone and
+    shows it straight away, so a popup placed under the pointer is moved here before the window
+    system shows it. Message thread only. */
+class BubbleWatch : private juce::ComponentListener
 {
 public:
-    /** slider: the bubble's owner; pointer: where the pointer was last seen on the screen;
-        pointerLeft: called when the pointer left the bubble for somewhere off the slider. */
-    BubbleWatch (juce::Component& slider, std::function<juce::Point<int>()> pointer, std::function<void()> pointerLeft);
+    /** pointer: where the pointer was last seen on the screen. */
+    explicit BubbleWatch (std::function<juce::Point<int>()> pointer);
     ~BubbleWatch() override;
 
     /** Watches this bubble (null: none), and no longer the one before. */
@@ -27,11 +22,8 @@ public:
 
 private:
     void componentMovedOrResized (juce::Component&, bool wasMoved, bool wasResized) override;
-    void mouseExit (const juce::MouseEvent& e) override;
 
-    juce::Component& slider;
     std::function<juce::Point<int>()> pointer;
-    std::function<void()> pointerLeft;
     juce::Component::SafePointer<juce::BubbleComponent> watched;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BubbleWatch)
