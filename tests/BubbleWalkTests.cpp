@@ -507,9 +507,10 @@ TEST_P (BubbleWalkWindowTest, TheProgramRestingOnASliderGoesQuietAndQuitsOnCtrlQ
     commandManager.reset();
     juce::Desktop::getInstance().setGlobalScaleFactor (1.0f);
 
-    for (const auto& [what, at] : points)
+    for (const auto& point : points)
     {
-        SCOPED_TRACE (what.toStdString());
+        const auto at = point.second;   // named, not bound: not every compiler lets a lambda take a binding
+        SCOPED_TRACE (point.first.toStdString());
         TemporaryFolder home { "bubble-rest" };
         RealPointer::moveTo (at.x, at.y);
         XWindowEvents events;
