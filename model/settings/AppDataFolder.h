@@ -3,7 +3,9 @@
 #include <juce_core/juce_core.h>
 
 /** Where the program keeps its own files: the folder "Sonder-Edit" in the user's application-data
-    folder (the XDG config folder on Linux). Shared by the settings file and the key-map file. */
+    folder (on Linux "~/.config", or the folder "~/.config/user-dirs.dirs" names; the framework
+    does not read XDG_CONFIG_HOME from the environment, so only HOME moves it). Shared by the
+    settings file and the key-map file. */
 namespace AppDataFolder
 {
     /** The name of the program's folder inside the user's application-data folder. */
