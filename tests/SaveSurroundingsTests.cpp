@@ -46,6 +46,20 @@ namespace
         return std::string (static_cast<const char*> (block.getData()), block.getSize());
     }
 
+    /** Whether the file holds exactly these bytes, told briefly: the texts are long. */
+    ::testing::AssertionResult holdsBytes (const juce::File& file, const std::string& expected)
+    {
+        const auto actual = surroundingsBytesOf (file);
+
+        if (actual == expected)
+            return ::testing::AssertionSuccess();
+
+        return ::testing::AssertionFailure() << file.getFileName() << " holds "
+                                             << (actual.size() < 16 ? "\"" + actual + "\"" : std::to_string (actual.size()) + " bytes")
+                                             << " where " << (expected.size() < 16 ? "\"" + expected + "\"" : std::to_string (expected.size()) + " bytes")
+                                             << " were expected";
+    }
+
     /** What a link holds, or "<not a link>". */
     std::string linkTextOf (const juce::File& link)
     {
@@ -281,7 +295,7 @@ TEST_F (SaveSurroundings, ALinkStaysALinkAndTheFileItLeadsToGetsTheContent)
 
             if (c.saved)
             {
-                EXPECT_EQ (surroundingsBytesOf (target), reference);
+                EXPECT_TRUE (holdsBytes (target, reference));
                 EXPECT_EQ (modeOf (target), c.targetThere ? modeBefore : 0666 & ~processUmask());
                 EXPECT_EQ (titles, std::vector<std::string>());
                 auto sharedAfter = sharedBefore;
@@ -364,7 +378,7 @@ TEST_F (SaveSurroundings, TheFileKeepsItsModeAndOneTheUserCannotWriteIsLeftAlone
                 titles = saveAt (saver, kept);
             }
 
-            EXPECT_EQ (surroundingsBytesOf (target), c.saved ? reference : std::string ("old"));
+            EXPECT_TRUE (holdsBytes (target, c.saved ? reference : std::string ("old")));
             EXPECT_EQ (modeOf (target), c.mode);
             EXPECT_EQ (titles, c.saved ? std::vector<std::string>() : failureTitles (saver));
             EXPECT_EQ (namesIn (kept.getParentDirectory()), namesBefore);
@@ -431,7 +445,7 @@ TEST_F (SaveSurroundings, ASaveRemovesTheTemporaryFilesOfKilledSavesOfItsFileAnd
             EXPECT_EQ (namesIn (folder), expected);
 
             for (const auto& name : others)
-                EXPECT_EQ (surroundingsBytesOf (folder.getChildFile (name)), "mine") << name;
+                EXPECT_TRUE (holdsBytes (folder.getChildFile (name), "mine"));
         }
     }
 }
