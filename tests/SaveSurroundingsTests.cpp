@@ -68,6 +68,12 @@ namespace
         return length < 0 ? std::string ("<not a link>") : std::string (text, (size_t) length);
     }
 
+    bool isAPipe (const juce::File& file)
+    {
+        struct stat status {};
+        return ::lstat (file.getFullPathName().toRawUTF8(), &status) == 0 && S_ISFIFO (status.st_mode);
+    }
+
     int modeOf (const juce::File& file)
     {
         struct stat status {};
@@ -230,6 +236,7 @@ TEST_F (SaveSurroundings, ALinkStaysALinkAndTheFileItLeadsToGetsTheContent)
         const char* target;                         // the file the links lead to
         bool targetThere;                           // whether it is there before the save
         bool saved;
+        bool toAPipe = false;                       // the target is a named pipe
     };
 
     const std::string place = "home/Sonder-Edit/NAME";
@@ -242,6 +249,7 @@ TEST_F (SaveSurroundings, ALinkStaysALinkAndTheFileItLeadsToGetsTheContent)
         { "link to no file, folder there", { { place, "../../shared/NAME" } },                                 "shared/NAME",  false, true },
         { "link to a missing folder",     { { place, "../../missing/NAME" } },                                 "missing/NAME", false, false },
         { "loop of links",                { { place, "NAME.other" }, { "home/Sonder-Edit/NAME.other", "NAME" } }, nullptr,    false, false },
+        { "link to a named pipe",         { { place, "../../shared/NAME" } },                                  "shared/NAME",  false, false, true },
     };
 
     for (const auto& saver : savers)
@@ -283,6 +291,9 @@ TEST_F (SaveSurroundings, ALinkStaysALinkAndTheFileItLeadsToGetsTheContent)
             if (c.targetThere)
                 ASSERT_TRUE (target.replaceWithText ("old"));
 
+            if (c.toAPipe)
+                ASSERT_EQ (::mkfifo (target.getFullPathName().toRawUTF8(), 0644), 0);
+
             const auto modeBefore = modeOf (target);
             const auto folderBefore = namesIn (kept.getParentDirectory());
             const auto sharedBefore = namesIn (root.getChildFile ("shared"));
@@ -306,6 +317,7 @@ TEST_F (SaveSurroundings, ALinkStaysALinkAndTheFileItLeadsToGetsTheContent)
             {
                 EXPECT_EQ (titles, failureTitles (saver));
                 EXPECT_EQ (namesIn (root.getChildFile ("shared")), sharedBefore);
+                EXPECT_TRUE (! c.toAPipe || isAPipe (target));
                 EXPECT_FALSE (root.getChildFile ("missing").exists());
             }
 

@@ -5,12 +5,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -142,7 +142,7 @@ namespace fileAccess
             return resolved + path.substr (slash + 1);
         }
 
-        /** Removes the temporary files of path's that programs no longer running left behind. */
+        /** Removes the temporary files of file's that programs no longer running left behind. */
         void removeStaleTemporaryFilesOf (const juce::File& file)
         {
             const auto prefix = temporaryPrefix (file.getFileName());
@@ -341,8 +341,8 @@ namespace fileAccess
         const bool exists = ::stat (resolved->c_str(), &replaced) == 0;
 
         // A file the user may not write (one they protected) is not replaced, though its folder
-        // would allow it.
-        if (exists && ::faccessat (AT_FDCWD, resolved->c_str(), W_OK, AT_EACCESS) != 0)
+        // would allow it; nor is a pipe or a device a link leads to.
+        if (exists && (! S_ISREG (replaced.st_mode) || ::faccessat (AT_FDCWD, resolved->c_str(), W_OK, AT_EACCESS) != 0))
             return false;
 
         removeStaleTemporaryFilesOf (file);

@@ -85,7 +85,8 @@ namespace fileAccess
         leads to is replaced in its own folder and the links stay; a link that leads nowhere
         gets the file it names when that folder exists. The new file keeps the replaced one's
         mode, and its owner and group where the process may set them. A file the process may not
-        write is not replaced. The stale temporary files of the same target are removed first. */
+        write is not replaced, nor a pipe or a device. The stale temporary files of the same
+        target are removed first. */
     bool replaceFile (const juce::File& target, const void* data, size_t size);
 
     /** Removes the temporary files that earlier saves of target (the file it leads to, when it
