@@ -57,7 +57,7 @@ namespace
     {
     public:
         FullDiskPicture() { setSize (48, 32); }
-        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour ((juce::uint32) (0xff102030 + round * 0x0a0b0c))); }
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff102030u + (juce::uint32) round * 0x0a0b0cu)); }
         int round = 0;
     };
 
@@ -215,7 +215,9 @@ TEST_F (FullDiskSaves, EveryKindOfFileSavedOverAnEarlierOneKeepsItWhole)
         const auto fresh = row.fixedPlace ? row.file : row.file.getSiblingFile ("new-" + row.file.getFileName());
 
         if (row.fixedPlace)
+        {
             ASSERT_TRUE (row.file.deleteFile());
+        }
 
         ASSERT_TRUE (disk.fillLeaving (0));
         dialogs.script ({});

@@ -289,10 +289,14 @@ TEST_F (SaveSurroundings, ALinkStaysALinkAndTheFileItLeadsToGetsTheContent)
             const auto target = c.target != nullptr ? root.getChildFile (spell (c.target)) : juce::File();
 
             if (c.targetThere)
+            {
                 ASSERT_TRUE (target.replaceWithText ("old"));
+            }
 
             if (c.toAPipe)
+            {
                 ASSERT_EQ (::mkfifo (target.getFullPathName().toRawUTF8(), 0644), 0);
+            }
 
             const auto modeBefore = modeOf (target);
             const auto folderBefore = namesIn (kept.getParentDirectory());
@@ -396,7 +400,9 @@ TEST_F (SaveSurroundings, TheFileKeepsItsModeAndOneTheUserCannotWriteIsLeftAlone
             EXPECT_EQ (namesIn (kept.getParentDirectory()), namesBefore);
 
             if (c.behindALink)
+            {
                 EXPECT_EQ (linkTextOf (kept), target.getFullPathName().toStdString());
+            }
         }
     }
 }
