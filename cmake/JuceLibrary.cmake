@@ -15,6 +15,9 @@ endfunction()
 
 add_library(sonder_juce_core STATIC)
 
+# The framework's own code, which the checks of our objects leave out.
+set(SONDER_FRAMEWORK_TARGETS sonder_juce_core sonder_juce_gui)
+
 # Linking juce_events brings its sources and those of juce_core, with their system libraries.
 target_link_libraries(sonder_juce_core PRIVATE juce::juce_events juce::juce_recommended_config_flags)
 sonder_reexport_juce_modules(sonder_juce_core juce_core juce_events)

@@ -1,18 +1,21 @@
-// Every kind of file the user saves, saved again over an earlier one on a file system that runs
-// full: the earlier file stays byte for byte, nothing is left beside it, and the user sees
-// "FILE I/O ERROR!" once. A real small tmpfs in a mount namespace of the test's own thread, so
-// the write fails where the disk does, not where a test says.
+// Every kind of file the program saves, saved again over an earlier one on a file system that
+// runs full: the earlier file stays byte for byte, nothing is left beside it, and the user sees
+// "FILE I/O ERROR!" once (the settings, saved at exit, and the screenshots say nothing). A real
+// small tmpfs in a mount namespace of the test's own thread, so the write fails where the disk
+// does, not where a test says.
 
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SmallFileSystem.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include "app/KeyMapFile.h"
+#include "app/Screenshots.h"
 #include "model/local/LocalTree.h"
 #include "model/mixer/MixerTree.h"
 #include "model/queue/MessageQueue.h"
 #include "model/services/ScopedGlobal.h"
 #include "model/settings/AppDataFolder.h"
+#include "model/settings/Settings.h"
 #include "setup/files/PresetStore.h"
 #include "setup/files/SceneFiles.h"
 
@@ -47,6 +50,15 @@ namespace
             info.setInfo ("Only", {}, "Test", 0);
             info.addDefaultKeypress (juce::KeyPress::F1Key, {});
         }
+    };
+
+    /** A window to take a picture of, in a colour of the round, so each picture differs. */
+    class FullDiskPicture : public juce::Component
+    {
+    public:
+        FullDiskPicture() { setSize (48, 32); }
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff102030u + (juce::uint32) round * 0x0a0b0cu)); }
+        int round = 0;
     };
 
     /** The real trees, an unstarted queue, scripted dialogs, the preset store, and a 64 KB file
@@ -85,6 +97,7 @@ namespace
             auto& keys = *manager.getKeyMappings();
             keys.clearAllKeyPresses (FullDiskCommands::only);
             keys.addKeyPress (FullDiskCommands::only, juce::KeyPress ('a' + round % 26, juce::ModifierKeys::ctrlModifier, 0));
+            picture.round = round;
             queue.drain();
         }
 
@@ -119,31 +132,52 @@ namespace
         ScopedGlobal<Cpreset> installedStore { presetStore, &store };
         FullDiskCommands commands;
         juce::ApplicationCommandManager manager;
+        FullDiskPicture picture;
     };
 }
 
 //==============================================================================
-TEST_F (FullDiskSaves, EveryKindOfFileSavedOverAnEarlierOneKeepsItWholeAndSaysSoOnce)
+TEST_F (FullDiskSaves, EveryKindOfFileSavedOverAnEarlierOneKeepsItWhole)
 {
     struct Row
     {
         const char* kind;
         juce::File file;                // where it is saved
-        std::function<void()> save;     // the user's save, the chooser answered with file
+        std::function<void (const juce::File&)> save;  // the user's save, the chooser answered with the file
         size_t free;                    // what the disk has left for the second save
+        bool saysSo;                    // whether a failure shows "FILE I/O ERROR!"
+        bool fixedPlace;                // saved where the program keeps it, not where the chooser says
     };
 
-    const auto keyMap = getKeyMapFile();
+    const auto chosen = [this] (std::function<void()> save)
+    {
+        return [this, save] (const juce::File& file)
+        {
+            dialogs.scriptFiles ({ file });
+            save();
+        };
+    };
 
     const Row rows[] =
     {
         // The disk takes the first 8 KB of the new scene, then is full.
-        { "scene",                     mountPoint.getChildFile ("show.scn"),  [] { saveScene(); },                        8192 },
-        { "routing scene",             mountPoint.getChildFile ("io.scn"),    [] { saveRoutingScene(); },                 0 },
-        { "complete channel preset",   mountPoint.getChildFile ("kick.chn"),  [this] { store.saveChannelPreset (1, "t"); }, 0 },
-        { "gate preset",               mountPoint.getChildFile ("gate.chn"),  [this] { store.saveChannelPreset (3, "t"); }, 0 },
-        { "effect preset",             mountPoint.getChildFile ("hall.efx"),  [] { saveEffectPreset (0); },               0 },
-        { "key map",                   keyMap,                                [this] { saveKeyMap (*manager.getKeyMappings()); }, 0 },
+        { "scene",                   mountPoint.getChildFile ("show.scn"), chosen ([] { saveScene(); }),                          8192, true, false },
+        { "routing scene",           mountPoint.getChildFile ("io.scn"),   chosen ([] { saveRoutingScene(); }),                   0, true, false },
+        { "complete channel preset", mountPoint.getChildFile ("kick.chn"), chosen ([this] { store.saveChannelPreset (1, "t"); }), 0, true, false },
+        { "gate preset",             mountPoint.getChildFile ("gate.chn"), chosen ([this] { store.saveChannelPreset (3, "t"); }), 0, true, false },
+        { "effect preset",           mountPoint.getChildFile ("hall.efx"), chosen ([] { saveEffectPreset (0); }),                 0, true, false },
+        { "key map",                 getKeyMapFile(),                      [this] (const juce::File&) { saveKeyMap (*manager.getKeyMappings()); }, 0, true, true },
+        // Saved at exit: a failure keeps the file without a word.
+        { "settings",                getSettingsFile(),                    [] (const juce::File&) { (void) saveSettings(); },  4096, false, true },
+        // The pictures of the program's windows, at two scales: named after the page.
+        { "screenshot",              mountPoint.getChildFile ("page@1x.png"),
+          [this] (const juce::File& file) { Screenshots::saveWindows ({ &picture }, file.getParentDirectory(), file.getFileName().upToFirstOccurrenceOf ("@", false, false)); },
+          0, false, false },
+    };
+
+    const auto expectedTitles = [] (const Row& row)
+    {
+        return row.saysSo ? std::vector<std::string> { "FILE I/O ERROR!" } : std::vector<std::string> {};
     };
 
     int round = 0;
@@ -151,12 +185,14 @@ TEST_F (FullDiskSaves, EveryKindOfFileSavedOverAnEarlierOneKeepsItWholeAndSaysSo
     for (const auto& row : rows)
     {
         SCOPED_TRACE (row.kind);
-        mountPoint.getChildFile ("filler").deleteFile();
+
+        // The earlier rows' files go: the small disk holds one kind at a time.
+        for (const auto& file : mountPoint.findChildFiles (juce::File::findFiles, true))
+            ASSERT_TRUE (file.deleteFile());
 
         changeState (++round);
         dialogs.script ({});
-        dialogs.scriptFiles ({ row.file });
-        row.save();
+        row.save (row.file);
         const auto earlier = fullDiskBytesOf (row.file);
         ASSERT_GT (earlier.size(), row.free);
         ASSERT_TRUE (dialogs.getShown().empty());
@@ -164,12 +200,11 @@ TEST_F (FullDiskSaves, EveryKindOfFileSavedOverAnEarlierOneKeepsItWholeAndSaysSo
         ASSERT_TRUE (disk.fillLeaving (row.free));
         changeState (++round);
         dialogs.script ({});
-        dialogs.scriptFiles ({ row.file });
-        row.save();
+        row.save (row.file);
 
         const auto now = fullDiskBytesOf (row.file);
         EXPECT_TRUE (now == earlier) << now.size() << " bytes where " << earlier.size() << " were";
-        EXPECT_EQ (titlesShown(), std::vector<std::string> { "FILE I/O ERROR!" });
+        EXPECT_EQ (titlesShown(), expectedTitles (row));
         EXPECT_EQ (leftovers(), juce::StringArray());
     }
 
@@ -177,25 +212,19 @@ TEST_F (FullDiskSaves, EveryKindOfFileSavedOverAnEarlierOneKeepsItWholeAndSaysSo
     for (const auto& row : rows)
     {
         SCOPED_TRACE (std::string ("new ") + row.kind);
-        const auto fresh = row.file.getSiblingFile ("new-" + row.file.getFileName());
+        const auto fresh = row.fixedPlace ? row.file : row.file.getSiblingFile ("new-" + row.file.getFileName());
+
+        if (row.fixedPlace)
+        {
+            ASSERT_TRUE (row.file.deleteFile());
+        }
+
         ASSERT_TRUE (disk.fillLeaving (0));
         dialogs.script ({});
-        dialogs.scriptFiles ({ fresh });
+        row.save (fresh);
 
-        if (row.file == keyMap)
-        {
-            ASSERT_TRUE (keyMap.deleteFile());
-            ASSERT_TRUE (disk.fillLeaving (0));
-            saveKeyMap (*manager.getKeyMappings());
-            EXPECT_FALSE (keyMap.exists());
-        }
-        else
-        {
-            row.save();
-            EXPECT_FALSE (fresh.exists());
-        }
-
-        EXPECT_EQ (titlesShown(), std::vector<std::string> { "FILE I/O ERROR!" });
+        EXPECT_FALSE (fresh.exists());
+        EXPECT_EQ (titlesShown(), expectedTitles (row));
         EXPECT_EQ (leftovers(), juce::StringArray());
     }
 }

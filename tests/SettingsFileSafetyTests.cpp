@@ -21,6 +21,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -359,7 +360,7 @@ TEST_F (SettingsFileSafety, AnUnreadableFileThatCannotBeSetAsideIsNeverOverwritt
 }
 
 //==============================================================================
-TEST_F (SettingsFileSafety, TemporaryFilesOfKilledSavesAreRemovedAtStart)
+TEST_F (SettingsFileSafety, TemporaryFilesOfKilledSavesAreRemovedAtStartAndNothingElse)
 {
     // A process that has ended: its id is free (and would have to be taken again within this
     // test to be alive).
@@ -376,17 +377,22 @@ TEST_F (SettingsFileSafety, TemporaryFilesOfKilledSavesAreRemovedAtStart)
     const auto stale = fileAccess::temporaryFileName (settingsFile, (int) ended, "1f2e3d");
     const auto running = fileAccess::temporaryFileName (settingsFile, (int) ::getpid(), "4c5b6a");
 
-    // Also those of earlier versions, which saved through the framework's temporary files.
-    for (const auto& name : { stale, running, juce::String (".SonderEdit.init.abc.tmp"), juce::String ("notes.tmp"),
-                              juce::String ("SonderEdit_temp1a2b3c4d.init"), juce::String (".SonderEdit_temp1a2b3c4d_temp5e6f.init"),
-                              juce::String ("SonderEdit.init.unreadable") })
+    // The user's own files stay, whatever they are called, even like temporary files of a kind
+    // this program never makes.
+    const juce::String kept[] = { running, ".SonderEdit.init.abc.tmp", "notes.tmp", "SonderEdit_template.init",
+                                  "SonderEdit_temp-before-the-gig.init", "SonderEdit_temp1a2b3c4d.init",
+                                  ".SonderEdit_temp1a2b3c4d_temp5e6f.init", "SonderEdit.init.unreadable" };
+
+    ASSERT_TRUE (folder.getChildFile (stale).replaceWithText ("partial"));
+
+    for (const auto& name : kept)
         ASSERT_TRUE (folder.getChildFile (name).replaceWithText ("partial"));
 
     EXPECT_TRUE (load());
     EXPECT_EQ (valueAt ("ch/01/config/name"), "Kept");
 
-    auto expected = juce::StringArray ("SonderEdit.init", running, ".SonderEdit.init.abc.tmp", "notes.tmp",
-                                       "SonderEdit.init.unreadable");
+    auto expected = juce::StringArray (kept, (int) std::size (kept));
+    expected.add ("SonderEdit.init");
     expected.sort (false);
     EXPECT_EQ (folderContents(), expected);
 }

@@ -78,13 +78,20 @@ namespace fileAccess
     /** Writes the bytes to a new temporary file beside target and renames it over target once
         every write, the flush and the close have succeeded. On any failure the temporary file is
         removed, target stays exactly as it was (or missing, when it was), and the result is
-        false. Every file the program writes goes through here (a check of the sources, run as a
-        test, holds the rest of the code to it). */
+        false. Every file the program writes goes through here (a check of the built objects,
+        run as a test, holds the rest of the code to it).
+
+        What surrounds the file stays: when target is a link (or a chain of them), the file it
+        leads to is replaced in its own folder and the links stay; a link that leads nowhere
+        gets the file it names when that folder exists. The new file keeps the replaced one's
+        mode, and its owner and group where the process may set them. A file the process may not
+        write is not replaced, nor a pipe or a device. The stale temporary files of the same
+        target are removed first. */
     bool replaceFile (const juce::File& target, const void* data, size_t size);
 
-    /** Removes temporary files that an earlier save of target left behind when its program was
-        killed mid-save (those of a program still running are left alone), and those of the
-        framework's own replace operation that earlier versions used. */
+    /** Removes the temporary files that earlier saves of target (the file it leads to, when it
+        is a link) left behind when their program was killed mid-save; those of a program still
+        running are left alone, and so is every file of another name. */
     void removeStaleTemporaryFiles (const juce::File& target);
 
     /** The name replaceFile gives its temporary file for target in the process pid (hidden,
