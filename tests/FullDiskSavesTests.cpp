@@ -4,19 +4,14 @@
 // small tmpfs in a mount namespace of the test's own thread, so the write fails where the disk
 // does, not where a test says.
 
-#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/SaverBench.h"
 #include "tests/support/SmallFileSystem.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include "app/KeyMapFile.h"
 #include "app/Screenshots.h"
-#include "model/local/LocalTree.h"
-#include "model/mixer/MixerTree.h"
-#include "model/queue/MessageQueue.h"
-#include "model/services/ScopedGlobal.h"
 #include "model/settings/AppDataFolder.h"
 #include "model/settings/Settings.h"
-#include "setup/files/PresetStore.h"
 #include "setup/files/SceneFiles.h"
 
 #include <gtest/gtest.h>
@@ -28,30 +23,6 @@
 
 namespace
 {
-    std::string fullDiskBytesOf (const juce::File& file)
-    {
-        juce::MemoryBlock block;
-        file.loadFileAsData (block);
-        return std::string (static_cast<const char*> (block.getData()), block.getSize());
-    }
-
-    /** One command whose key the test changes, so each key map saved differs from the last. */
-    class FullDiskCommands : public juce::ApplicationCommandTarget
-    {
-    public:
-        enum { only = 0x3200 };
-
-        juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
-        void getAllCommands (juce::Array<juce::CommandID>& ids) override { ids.add (only); }
-        bool perform (const InvocationInfo&) override { return false; }
-
-        void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override
-        {
-            info.setInfo ("Only", {}, "Test", 0);
-            info.addDefaultKeypress (juce::KeyPress::F1Key, {});
-        }
-    };
-
     /** A window to take a picture of, in a colour of the round, so each picture differs. */
     class FullDiskPicture : public juce::Component
     {
@@ -61,23 +32,15 @@ namespace
         int round = 0;
     };
 
-    /** The real trees, an unstarted queue, scripted dialogs, the preset store, and a 64 KB file
-        system in a folder of the test's own. */
-    class FullDiskSaves : public ::testing::Test
+    /** The savers' bench with a 64 KB file system in a folder of the test's own. */
+    class FullDiskSaves : public SaverBench
     {
     protected:
         void SetUp() override
         {
-            if (mixerTree == nullptr)
-                createTrees();
-
-            queue.setMixerRoot (mixerTree);
+            SaverBench::SetUp();
             ASSERT_TRUE (disk.isMounted()) << "no mount namespace for a small file system: " << std::strerror (errno);
             AppDataFolder::overrideUserFolder (mountPoint);
-            manager.registerAllCommandsForTarget (&commands);
-            manager.getKeyMappings()->resetToDefaultMappings();
-            localTree->chan->selidx->setIndex (0);
-            queue.drain();
         }
 
         void TearDown() override
@@ -93,10 +56,7 @@ namespace
             strip.config->insrc->setIndex (round % 16);
             strip.gate->getFirstChild()->asParam()->setIndex (round % 2);
             mixerTree->fxUnits[0]->params[0]->setIndex (round);
-
-            auto& keys = *manager.getKeyMappings();
-            keys.clearAllKeyPresses (FullDiskCommands::only);
-            keys.addKeyPress (FullDiskCommands::only, juce::KeyPress ('a' + round % 26, juce::ModifierKeys::ctrlModifier, 0));
+            setCommandKey (juce::KeyPress ('a' + round % 26, juce::ModifierKeys::ctrlModifier, 0));
             picture.round = round;
             queue.drain();
         }
@@ -112,26 +72,9 @@ namespace
             return names;
         }
 
-        std::vector<std::string> titlesShown() const
-        {
-            std::vector<std::string> titles;
-
-            for (const auto& s : dialogs.getShown())
-                titles.push_back (s.request.title.toStdString());
-
-            return titles;
-        }
-
         TemporaryFolder temporary { "fulldisk" };
         const juce::File mountPoint = temporary.get().getChildFile ("disk");
         SmallFileSystem disk { mountPoint, 64 };
-        ScriptedDialogs dialogs;
-        CmessageQueue queue { nullptr };
-        ScopedGlobal<CmessageQueue> installedQueue { messageQueue, &queue };
-        Cpreset store;
-        ScopedGlobal<Cpreset> installedStore { presetStore, &store };
-        FullDiskCommands commands;
-        juce::ApplicationCommandManager manager;
         FullDiskPicture picture;
     };
 }
@@ -175,11 +118,6 @@ TEST_F (FullDiskSaves, EveryKindOfFileSavedOverAnEarlierOneKeepsItWhole)
           0, false, false },
     };
 
-    const auto expectedTitles = [] (const Row& row)
-    {
-        return row.saysSo ? std::vector<std::string> { "FILE I/O ERROR!" } : std::vector<std::string> {};
-    };
-
     int round = 0;
 
     for (const auto& row : rows)
@@ -193,7 +131,7 @@ TEST_F (FullDiskSaves, EveryKindOfFileSavedOverAnEarlierOneKeepsItWhole)
         changeState (++round);
         dialogs.script ({});
         row.save (row.file);
-        const auto earlier = fullDiskBytesOf (row.file);
+        const auto earlier = savedBytesOf (row.file);
         ASSERT_GT (earlier.size(), row.free);
         ASSERT_TRUE (dialogs.getShown().empty());
 
@@ -202,9 +140,9 @@ TEST_F (FullDiskSaves, EveryKindOfFileSavedOverAnEarlierOneKeepsItWhole)
         dialogs.script ({});
         row.save (row.file);
 
-        const auto now = fullDiskBytesOf (row.file);
+        const auto now = savedBytesOf (row.file);
         EXPECT_TRUE (now == earlier) << now.size() << " bytes where " << earlier.size() << " were";
-        EXPECT_EQ (titlesShown(), expectedTitles (row));
+        EXPECT_EQ (titlesShown(), failureTitles (row.saysSo));
         EXPECT_EQ (leftovers(), juce::StringArray());
     }
 
@@ -224,7 +162,7 @@ TEST_F (FullDiskSaves, EveryKindOfFileSavedOverAnEarlierOneKeepsItWhole)
         row.save (fresh);
 
         EXPECT_FALSE (fresh.exists());
-        EXPECT_EQ (titlesShown(), expectedTitles (row));
+        EXPECT_EQ (titlesShown(), failureTitles (row.saysSo));
         EXPECT_EQ (leftovers(), juce::StringArray());
     }
 }

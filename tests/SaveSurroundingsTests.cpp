@@ -3,19 +3,14 @@
 // the file they had with the new content and nothing else changed. Each row of each table on a
 // real folder of its own.
 
-#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/SaverBench.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
 #include "app/KeyMapFile.h"
-#include "model/local/LocalTree.h"
-#include "model/mixer/MixerTree.h"
-#include "model/queue/MessageQueue.h"
-#include "model/services/ScopedGlobal.h"
 #include "model/settings/AppDataFolder.h"
 #include "model/settings/FileAccess.h"
 #include "model/settings/Settings.h"
-#include "setup/files/PresetStore.h"
 #include "setup/files/SceneFiles.h"
 
 #include <gtest/gtest.h>
@@ -36,20 +31,10 @@
 
 namespace
 {
-    std::string surroundingsBytesOf (const juce::File& file)
-    {
-        juce::MemoryBlock block;
-
-        if (! file.existsAsFile() || ! file.loadFileAsData (block))
-            return "<none>";
-
-        return std::string (static_cast<const char*> (block.getData()), block.getSize());
-    }
-
     /** Whether the file holds exactly these bytes, told briefly: the texts are long. */
     ::testing::AssertionResult holdsBytes (const juce::File& file, const std::string& expected)
     {
-        const auto actual = surroundingsBytesOf (file);
+        const auto actual = savedBytesOf (file);
 
         if (actual == expected)
             return ::testing::AssertionSuccess();
@@ -112,23 +97,6 @@ namespace
         return ended > 0 && ::waitpid (ended, nullptr, 0) == ended ? (int) ended : -1;
     }
 
-    /** One command whose key the test sets, so the key map has something to write. */
-    class SurroundingsCommands : public juce::ApplicationCommandTarget
-    {
-    public:
-        enum { only = 0x3300 };
-
-        juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
-        void getAllCommands (juce::Array<juce::CommandID>& ids) override { ids.add (only); }
-        bool perform (const InvocationInfo&) override { return false; }
-
-        void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo& info) override
-        {
-            info.setInfo ("Only", {}, "Test", 0);
-            info.addDefaultKeypress (juce::KeyPress::F1Key, {});
-        }
-    };
-
     /** A way the user saves a file, and whether a failure shows "FILE I/O ERROR!" (the settings,
         saved at exit, fail silently). */
     struct Saver
@@ -141,23 +109,15 @@ namespace
 
     /** The real trees, an unstarted queue, scripted dialogs, the preset store, and every saver,
         each saving into the program's folder of a temporary home. */
-    class SaveSurroundings : public ::testing::Test
+    class SaveSurroundings : public SaverBench
     {
     protected:
         void SetUp() override
         {
-            if (mixerTree == nullptr)
-                createTrees();
-
-            queue.setMixerRoot (mixerTree);
-            manager.registerAllCommandsForTarget (&commands);
-            manager.getKeyMappings()->resetToDefaultMappings();
-            localTree->chan->selidx->setIndex (0);
-
-            auto& strip = *mixerTree->channels[0];
-            strip.config->name->parseText ("Surround");
+            SaverBench::SetUp();
+            mixerTree->channels[0]->config->name->parseText ("Surround");
             mixerTree->fxUnits[0]->params[0]->setIndex (7);
-            manager.getKeyMappings()->addKeyPress (SurroundingsCommands::only, juce::KeyPress ('k', juce::ModifierKeys::ctrlModifier, 0));
+            setCommandKey (juce::KeyPress ('k', juce::ModifierKeys::ctrlModifier, 0));
             queue.drain();
         }
 
@@ -182,12 +142,7 @@ namespace
             dialogs.scriptFiles ({ place });
             saver.save();
 
-            std::vector<std::string> titles;
-
-            for (const auto& s : dialogs.getShown())
-                titles.push_back (s.request.title.toStdString());
-
-            return titles;
+            return titlesShown();
         }
 
         /** What each saver writes in this state, saved to a plain new file. */
@@ -196,12 +151,7 @@ namespace
             TemporaryFolder home { "surround-ref" };
             const auto place = freshHome (home, saver);
             EXPECT_TRUE (saveAt (saver, place).empty());
-            return surroundingsBytesOf (place);
-        }
-
-        std::vector<std::string> failureTitles (const Saver& saver) const
-        {
-            return saver.saysSo ? std::vector<std::string> { "FILE I/O ERROR!" } : std::vector<std::string> {};
+            return savedBytesOf (place);
         }
 
         const std::vector<Saver> savers
@@ -213,14 +163,6 @@ namespace
             { "key map",                 "SonderEdit.keys", [this] { saveKeyMap (*manager.getKeyMappings()); }, true },
             { "settings",                "SonderEdit.init", [] { (void) saveSettings(); },                         false },
         };
-
-        ScriptedDialogs dialogs;
-        CmessageQueue queue { nullptr };
-        ScopedGlobal<CmessageQueue> installedQueue { messageQueue, &queue };
-        Cpreset store;
-        ScopedGlobal<Cpreset> installedStore { presetStore, &store };
-        SurroundingsCommands commands;
-        juce::ApplicationCommandManager manager;
     };
 }
 
@@ -319,7 +261,7 @@ TEST_F (SaveSurroundings, ALinkStaysALinkAndTheFileItLeadsToGetsTheContent)
             }
             else
             {
-                EXPECT_EQ (titles, failureTitles (saver));
+                EXPECT_EQ (titles, failureTitles (saver.saysSo));
                 EXPECT_EQ (namesIn (root.getChildFile ("shared")), sharedBefore);
                 EXPECT_TRUE (! c.toAPipe || isAPipe (target));
                 EXPECT_FALSE (root.getChildFile ("missing").exists());
@@ -396,7 +338,7 @@ TEST_F (SaveSurroundings, TheFileKeepsItsModeAndOneTheUserCannotWriteIsLeftAlone
 
             EXPECT_TRUE (holdsBytes (target, c.saved ? reference : std::string ("old")));
             EXPECT_EQ (modeOf (target), c.mode);
-            EXPECT_EQ (titles, c.saved ? std::vector<std::string>() : failureTitles (saver));
+            EXPECT_EQ (titles, c.saved ? std::vector<std::string>() : failureTitles (saver.saysSo));
             EXPECT_EQ (namesIn (kept.getParentDirectory()), namesBefore);
 
             if (c.behindALink)
