@@ -124,17 +124,15 @@ TEST_F (UdpConnectionTest, ReopenAimsAtTheNewAddress)
     EXPECT_EQ (mixer.countReceived ("/status"), 0);
 }
 
-// While replies are expected the receive thread looks for them before it sleeps: replies back
-// to back and one after it has fallen asleep all arrive, and it still stops and starts again.
-TEST_F (UdpConnectionTest, WhileRepliesAreExpectedEveryDatagramArrivesAndTheThreadStillStops)
+// The receive thread sleeps until a datagram comes: replies back to back and one long after it
+// fell asleep all arrive, and a close still ends its sleep.
+TEST_F (UdpConnectionTest, EveryDatagramWakesTheSleepingThreadAndACloseStillEndsItsSleep)
 {
-    connection.setExpectingReplies (true);
-
     for (int i = 0; i < 20; ++i)
         mixer.sendMessage ("/burst", {});
 
     ASSERT_TRUE (collector.waitFor ("/burst", 20));
-    std::this_thread::sleep_for (std::chrono::milliseconds (20));   // past the look, asleep again
+    std::this_thread::sleep_for (std::chrono::milliseconds (20));   // asleep again
     mixer.sendMessage ("/late", {});
     ASSERT_TRUE (collector.waitFor ("/late", 1));
 
