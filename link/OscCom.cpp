@@ -254,6 +254,12 @@ namespace osc
             if (transferRunning && endsWith (address, "/pan"))
                 return;
 
+            // A waiting transfer may read what the reply brings once it is woken, so the reply is
+            // queued before. The receive thread wakes nobody before its whole burst is queued, so
+            // there the answer comes first: the transfer's next query goes out at once.
+            if (inBurst)
+                answerPendingRequest (address.data(), address.size(), true);
+
             if (auto* queue = messageQueue)
             {
                 auto copy = std::make_unique<char[]> ((size_t) length);
@@ -269,7 +275,8 @@ namespace osc
                 burstPosted = burstPosted || inBurst;
             }
 
-            answerPendingRequest (address.data(), address.size(), inBurst);
+            if (! inBurst)
+                answerPendingRequest (address.data(), address.size(), false);
         }
         else if (std::strncmp (datagram, "meters/", 7) == 0)
         {
