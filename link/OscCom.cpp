@@ -137,6 +137,12 @@ namespace osc
 
         connected = false;
 
+        // The framework makes a listener's weak reference when the first message is posted to
+        // it; the receive thread and the transfer's thread both post here, so it is made now,
+        // before either runs.
+        const juce::WeakReference<juce::MessageListener> postedTo (this);
+        juce::ignoreUnused (postedTo);
+
         // Opened on the broadcast address, so the receive thread runs from the start and
         // discovery replies arrive before any mixer is chosen.
         connection = std::make_unique<UdpConnection> (this, [this] (const char* datagram, int32_t length,
@@ -272,7 +278,9 @@ namespace osc
 
                 // The receive thread wakes the queue once its burst is taken.
                 queue->post (entry, false, ! inBurst);
-                burstPosted = burstPosted || inBurst;
+
+                if (inBurst)
+                    burstPosted = true;
             }
 
             if (! inBurst)

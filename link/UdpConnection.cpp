@@ -138,15 +138,12 @@ bool UdpConnection::send (const void* data, int32_t length)
 bool UdpConnection::sendTwice (const void* data, int32_t length)
 {
     const juce::ScopedLock lock (socketWriteLock());
-
-    if (socket == nullptr || data == nullptr || length <= 0)
-        return send (data, length) && send (data, length);
-
     sockaddr_in remote {};
     remote.sin_family = AF_INET;
     remote.sin_port = htons ((uint16_t) remotePort);
 
-    if (::inet_pton (AF_INET, remoteHost.toRawUTF8(), &remote.sin_addr) != 1)
+    // Without a socket, or to a host name that would need looking up: two sends.
+    if (socket == nullptr || data == nullptr || length <= 0 || ::inet_pton (AF_INET, remoteHost.toRawUTF8(), &remote.sin_addr) != 1)
         return send (data, length) && send (data, length);
 
     iovec bytes { const_cast<void*> (data), (size_t) length };

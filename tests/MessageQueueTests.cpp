@@ -475,7 +475,7 @@ TEST_F (MessageQueueTest, ConcurrentPosterWaitsOnAFullRingUntilTheConsumerDrains
 // finds the ring full wakes the queue thread before it waits for a slot.
 TEST_F (MessageQueueTest, ConcurrentABurstPostedWithoutWakingGetsThroughOnceWoken)
 {
-    const int burst = CmessageQueue::slotCount + 200;
+    constexpr int burst = CmessageQueue::slotCount + 200;
     std::atomic<int> count { 0 };
     juce::WaitableEvent allDelivered;
     onDelivered = [&] (const ChangeEntry&)
@@ -486,7 +486,7 @@ TEST_F (MessageQueueTest, ConcurrentABurstPostedWithoutWakingGetsThroughOnceWoke
 
     queue().startThread();
 
-    std::thread poster ([this, burst]
+    std::thread poster ([this]
     {
         for (int i = 0; i < burst; ++i)
             queue().post (makeEntry (changeTick, 3, (uint16_t) i), false, false);

@@ -89,12 +89,27 @@ TEST_F (UdpConnectionTest, SendsWithoutASocket)
     const char bytes[4] = { '/', 'a', 0, 0 };
 
     EXPECT_FALSE (closed.send (bytes, 4));
+    EXPECT_FALSE (closed.sendTwice (bytes, 4));
     EXPECT_TRUE (closed.send (nullptr, 0));
     EXPECT_FALSE (closed.sendProbeTo (mixer.getAddress()));
 
     connection.close();
     EXPECT_FALSE (connection.send (bytes, 4));
     EXPECT_EQ (connection.getLocalPort(), -1);
+}
+
+TEST_F (UdpConnectionTest, SendingTwiceWritesTwoWholeCopies)
+{
+    const auto status = FakeMixer::buildMessage ("/status", {});
+    ASSERT_TRUE (connection.sendTwice (status.data(), (int32_t) status.size()));
+    ASSERT_TRUE (mixer.waitForCount ("/status", 2, 5000));
+
+    int copies = 0;
+
+    for (const auto& d : mixer.getReceived())
+        copies += d.address == "/status" && d.bytes == status ? 1 : 0;
+
+    EXPECT_EQ (copies, 2);
 }
 
 TEST_F (UdpConnectionTest, OpeningTwiceKeepsTheFirstSocketAndAddress)
