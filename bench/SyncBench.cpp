@@ -121,8 +121,9 @@ namespace
         const auto transferSeconds = pass.transferMs / 1000.0;
         printLoad ("the program's threads during the transfer", before, after, transferSeconds, currentThreadId(), nullptr);
 
-        // The transfer's own thread has ended and left /proc; the process keeps its time.
-        const auto ended = processAfter - processBefore - cpuSecondsBetween (before, after, 0);
+        // The transfer's own thread has ended and left /proc; the process keeps its time. The two
+        // clocks are read a moment apart, so a thread that used next to nothing may come out below 0.
+        const auto ended = std::max (0.0, processAfter - processBefore - cpuSecondsBetween (before, after, 0));
         std::printf ("    %-16s %6.2f %% cpu\n", "(threads ended)", 100.0 * ended / transferSeconds);
 
         // Everything applied, every change handed on and painted: the message thread has
