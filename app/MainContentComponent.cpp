@@ -59,7 +59,9 @@ namespace
 
 //==============================================================================
 MainContentComponent::MainContentComponent (juce::DocumentWindow* window)
-    : mainWindow (window)
+    : mainWindow (window),
+      pacing ([this] { return link != nullptr && link->isTransferring(); },
+              [this] (const ChangeEntry& entry) { fanOut.dispatch (entry); })
 {
     // 1. The tooltips are served by a member (which makes the tooltip window where a tip can
     // show); the content paints every pixel of itself.
@@ -78,6 +80,7 @@ MainContentComponent::MainContentComponent (juce::DocumentWindow* window)
     // connection at once, so its receive thread runs from here on.
     connectPage = std::make_unique<ConnectPage>();
     publish (link, std::make_unique<osc::OscCom> (connectPage.get()), oscCom);
+    link->onTransferEnded = [this] { pacing.release(); };
     publish (subscriptions, std::make_unique<OscSub> (this), oscSub);
     publish (presets, std::make_unique<Cpreset>(), presetStore);
 
@@ -286,7 +289,7 @@ void MainContentComponent::deletePagesAndLink()
 void MainContentComponent::handleMessage (const juce::Message& message)
 {
     if (const auto* received = dynamic_cast<const MyMessage*> (&message))
-        received->forEachChange ([this] (const ChangeEntry& entry) { fanOut.dispatch (entry); });
+        pacing.take (*received);
 }
 
 void MainContentComponent::parentHierarchyChanged()

@@ -2,6 +2,7 @@
 
 #include "app/AlertDialogs.h"
 #include "app/ChangeFanOut.h"
+#include "app/ChangePacing.h"
 #include "controls/HoverTooltips.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -33,7 +34,8 @@ namespace osc
     threads, loads the settings file (or writes the default one), shows every strip's name and
     colour, takes the model class and builds the routing pages, the setup and In/Out modules, the
     recorder and analyser pages and the main meters. Every change entry that reaches the message
-    thread arrives here and is handed to the views in a fixed order (ChangeFanOut). The destructor
+    thread arrives here and is handed to the views in a fixed order (ChangeFanOut); during a full
+    transfer in batches (ChangePacing). The destructor
     stops the threads, writes the settings file and deletes everything but the trees, which live
     until the process ends.
 
@@ -103,6 +105,9 @@ private:
     std::unique_ptr<EffectsContext> effects;   // outlives every view below that uses it
 
     ChangeFanOut fanOut { *this };
+
+    // While a full transfer runs, the views get the queue's changes in batches.
+    ChangePacing pacing;
 
     // The meter values that came are taken at each display frame of the window that shows
     // this content, and the meters they move painted in that frame.

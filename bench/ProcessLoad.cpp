@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
+#include <sys/resource.h>
 #include <sstream>
 #include <sys/syscall.h>
 #include <thread>
@@ -126,6 +127,24 @@ void printLoad (const char* title, const std::map<long, ThreadLoad>& before, con
             std::printf ("    %-16s %6.2f %% cpu  %7.1f wake-ups/s\n", load.name.c_str(), 100.0 * cpu / seconds,
                          (double) wakeups / seconds);
     }
+}
+
+double processCpuSeconds()
+{
+    // The kernel adds an ended thread's time to the process's; /proc keeps no entry for it.
+    rusage usage {};
+
+    if (::getrusage (RUSAGE_SELF, &usage) != 0)
+        return 0.0;
+
+    const auto seconds = [] (const timeval& t) { return (double) t.tv_sec + (double) t.tv_usec / 1.0e6; };
+    return seconds (usage.ru_utime) + seconds (usage.ru_stime);
+}
+
+double threadCpuSeconds (long threadId)
+{
+    ThreadLoad load;
+    return readThread ("/proc/self/task/" + std::to_string (threadId), load) ? load.cpuSeconds : 0.0;
 }
 
 double measureSettledLoad (const char* title, const char* goal, long excludedThread)

@@ -29,6 +29,13 @@ void printLoad (const char* title, const std::map<long, ThreadLoad>& before, con
 double cpuSecondsBetween (const std::map<long, ThreadLoad>& before, const std::map<long, ThreadLoad>& after,
                           long excludedThread);
 
+/** The CPU seconds (user and system) the whole process has used so far, those of threads that
+    have ended included. */
+double processCpuSeconds();
+
+/** The CPU seconds one thread of this process has used so far; 0 once it is gone. */
+double threadCpuSeconds (long threadId);
+
 /** Waits for a program to settle (past its first paints and the subscription thread's first
     second), then prints its load over ten seconds as printLoad does and returns it in percent of
     one core. */

@@ -1,7 +1,8 @@
 // The full state transfer: the thread of the link controller that brings the editor and the
 // mixer into line once after a connect. Replies are never read here; they come in through the
-// dispatcher and the queue like any other message, and the transfer only waits, request by
-// request, until the dispatcher reports that the pending request has been answered.
+// dispatcher and the queue like any other message. The dispatcher that finds a query of a list
+// answered sends the next one itself; this thread sleeps until a list is done, resends what
+// waits too long, and waits request by request for the node values it sends.
 
 #include "OscCom.h"
 
@@ -10,10 +11,10 @@
 #include "model/local/LocalTree.h"
 #include "model/mixer/MixerTree.h"
 #include "model/queue/MessageQueue.h"
+#include "model/queue/MyMessage.h"
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 namespace osc
 {
@@ -23,28 +24,12 @@ namespace osc
         constexpr int nodePauseMs = 5;          // gives the mixer room between two nodes' values
         constexpr int progressEvery = 10;       // node requests between two progress updates
         constexpr int queueFenceTimeoutMs = 5000;
-        constexpr int64_t replySpinUs = 1000;   // looks without sleeping before the wait sleeps
 
         /** A clock that never jumps: a wall-clock change must not stretch or skip a resend. */
         int64_t nowMs()
         {
             using namespace std::chrono;
             return duration_cast<milliseconds> (steady_clock::now().time_since_epoch()).count();
-        }
-
-        int64_t nowUs()
-        {
-            using namespace std::chrono;
-            return duration_cast<microseconds> (steady_clock::now().time_since_epoch()).count();
-        }
-
-        /** Looks for the reply for a moment, yielding the processor between looks, before the
-            caller's wait puts the thread to sleep: a mixer nearby answers in well under a
-            millisecond, and a sleeping thread takes longer than that answer to wake. */
-        void spinForReply (const PendingRequest& request, const juce::Thread& thread)
-        {
-            for (const auto start = nowUs(); request.pending && ! thread.threadShouldExit() && nowUs() - start < replySpinUs;)
-                std::this_thread::yield();
         }
 
         /** Cancel must not wait for the end of a 500 ms reply wait: it wakes the waiter. */
@@ -67,18 +52,6 @@ namespace osc
         };
 
         enum class Request { query, nodeValues };
-
-        /** Query replies come back to back: the receive thread looks for each before it sleeps.
-            Node values go out 5 ms apart, so it sleeps between their echoes. */
-        class ExpectingReplies
-        {
-        public:
-            ExpectingReplies (OscCom& link, Request kind) : com (link) { com.setExpectingReplies (kind == Request::query); }
-            ~ExpectingReplies() { com.setExpectingReplies (false); }
-
-        private:
-            OscCom& com;
-        };
 
         /** One run of the transfer. */
         class TransferRun
@@ -128,7 +101,7 @@ namespace osc
                 if (modelClass != 2 && modelClass != 3)
                     return;
 
-                // The "/-stat/usb" reply is answered on the message thread but applied by the
+                // The "/-stat/usb" reply is answered on the receive thread but applied by the
                 // queue: the count is read only once everything posted so far has been applied.
                 // The wait ends early when this thread is asked to stop or the queue stops.
                 if (messageQueue != nullptr)
@@ -169,21 +142,17 @@ namespace osc
                 stop request was seen, so it always makes its first step. */
             void walk (const std::vector<std::string>& paths, size_t count, Request kind, bool countsProgress = false)
             {
-                const ExpectingReplies expecting (com, kind);
+                if (kind == Request::query)
+                {
+                    askInTurn (paths, count, countsProgress);
+                    return;
+                }
 
                 for (size_t i = 0; i < count; ++i)
                 {
                     com.replyArrived.reset();
-
-                    if (kind == Request::query)
-                    {
-                        com.sendQuery (paths[i].c_str());
-                    }
-                    else
-                    {
-                        com.sendNodeValues (paths[i].c_str());
-                        com.wait (nodePauseMs);
-                    }
+                    com.sendNodeValues (paths[i].c_str());
+                    com.wait (nodePauseMs);
 
                     if (countsProgress)
                         advanceProgress();
@@ -192,6 +161,82 @@ namespace osc
 
                     if (com.threadShouldExit())
                         return;
+                }
+            }
+
+            /** The query steps of a list. Each query goes out twice at once; the thread that finds
+                it answered (the connection's receive thread) sends the next at once, under the
+                pending request's lock, so a nearby mixer's replies follow each other without
+                this thread waking for each. This thread sleeps until the list is done or it is
+                asked to stop, and sends the pending query again whenever it has waited 500 ms. */
+            void askInTurn (const std::vector<std::string>& paths, size_t count, bool countsProgress)
+            {
+                auto& request = com.pendingRequest;
+                size_t next = 0;
+                bool done = false;
+                int64_t sentMs = 0;
+
+                // Asks for the next path that can be asked for (a query is skipped while the link
+                // is down); false once the list is done. Always under the lock.
+                const auto askNext = [&]
+                {
+                    while (next < count && ! (next > 0 && com.threadShouldExit()))
+                    {
+                        // A request step made after a stop request makes no wait, so no copy.
+                        const bool withCopy = ! com.threadShouldExit();
+                        com.sendQuery (paths[next++].c_str(), withCopy);
+
+                        if (countsProgress)
+                            advanceProgress();
+
+                        if (request.pending)
+                        {
+                            if (withCopy)
+                                ++request.resendCount;
+
+                            sentMs = nowMs();
+                            return true;
+                        }
+                    }
+
+                    done = true;
+                    return false;
+                };
+
+                {
+                    const juce::ScopedLock lock (OscCom::pendingRequestLock());
+                    com.replyArrived.reset();
+                    com.nextRequest = askNext;
+                    askNext();
+                }
+
+                for (;;)
+                {
+                    int64_t untilResendMs = resendIntervalMs;
+
+                    {
+                        const juce::ScopedLock lock (OscCom::pendingRequestLock());
+
+                        if (done || com.threadShouldExit())
+                        {
+                            com.nextRequest = nullptr;
+                            return;
+                        }
+
+                        if (request.pending)
+                        {
+                            if (nowMs() - sentMs > resendIntervalMs)
+                            {
+                                com.resendPending();
+                                ++request.resendCount;
+                                sentMs = nowMs();
+                            }
+
+                            untilResendMs = sentMs + resendIntervalMs + 1 - nowMs();
+                        }
+                    }
+
+                    com.replyArrived.wait ((int) untilResendMs);
                 }
             }
 
@@ -223,7 +268,6 @@ namespace osc
                     }
 
                     const auto sent = nowMs();
-                    spinForReply (request, com);
 
                     for (;;)
                     {
@@ -250,7 +294,14 @@ namespace osc
     {
         jassert (mixerTree != nullptr && localTree != nullptr);
 
-        const CancelWaker waker (*this, replyArrived);
-        TransferRun (*this).run();
+        {
+            const CancelWaker waker (*this, replyArrived);
+            TransferRun (*this).run();
+        }
+
+        // The views may have let the transfer's changes wait; they are told it is over at once,
+        // not when the progress window's timer next looks.
+        transferring = false;
+        postMessage (new MyMessage (myMessageTransferEnded));
     }
 }

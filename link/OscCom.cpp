@@ -19,6 +19,7 @@
 #include <cstring>
 #include <exception>
 #include <string_view>
+#include <utility>
 
 osc::OscCom* oscCom = nullptr;
 juce::CriticalSection& osc::OscCom::pendingRequestLock()
@@ -136,13 +137,20 @@ namespace osc
 
         connected = false;
 
+        // The framework makes a listener's weak reference when the first message is posted to
+        // it; the receive thread and the transfer's thread both post here, so it is made now,
+        // before either runs.
+        const juce::WeakReference<juce::MessageListener> postedTo (this);
+        juce::ignoreUnused (postedTo);
+
         // Opened on the broadcast address, so the receive thread runs from the start and
         // discovery replies arrive before any mixer is chosen.
         connection = std::make_unique<UdpConnection> (this, [this] (const char* datagram, int32_t length,
                                                                     const juce::String& sender, int senderPort)
         {
             return takeOnReceiveThread (datagram, length, sender, senderPort);
-        });
+        },
+        [this] { endReceiveBurst(); });
         udpConnection = connection.get();
         connection->open ("255.255.255.255");
     }
@@ -168,6 +176,14 @@ namespace osc
 
         if (received == nullptr)
             return;
+
+        if (received->kind == myMessageTransferEnded)
+        {
+            if (onTransferEnded != nullptr)
+                onTransferEnded();
+
+            return;
+        }
 
         // No frame takes the meters: they go to the views as messages of their own.
         if (received->kind == myMessageMeters)
@@ -195,7 +211,7 @@ namespace osc
         {
             // Only the mixer we are connected to may change the tree or answer our requests.
             if (isFromMixer (received->senderAddress, received->senderPort))
-                dispatchFromMixer (datagram, length);
+                dispatchFromMixer (datagram, length, false);
 
             return;
         }
@@ -218,12 +234,23 @@ namespace osc
             return false;
 
         if (isWellFormedOscMessage (datagram, length) && isFromMixer (sender, senderPort))
-            dispatchFromMixer (datagram, length);
+            dispatchFromMixer (datagram, length, true);
 
         return true;
     }
 
-    void OscCom::dispatchFromMixer (const char* datagram, int32_t length)
+    void OscCom::endReceiveBurst()
+    {
+        // The transfer first: it sends the next request while the queue applies the replies.
+        if (std::exchange (burstAnswered, false))
+            replyArrived.signal();
+
+        if (std::exchange (burstPosted, false))
+            if (auto* queue = messageQueue)
+                queue->wake();
+    }
+
+    void OscCom::dispatchFromMixer (const char* datagram, int32_t length, bool inBurst)
     {
         if (datagram[0] == '/')
         {
@@ -232,6 +259,12 @@ namespace osc
             // While our own values go out, the mixer echoes pans that would undo them.
             if (transferRunning && endsWith (address, "/pan"))
                 return;
+
+            // A waiting transfer may read what the reply brings once it is woken, so the reply is
+            // queued before. The receive thread wakes nobody before its whole burst is queued, so
+            // there the answer comes first: the transfer's next query goes out at once.
+            if (inBurst)
+                answerPendingRequest (address.data(), address.size(), true);
 
             if (auto* queue = messageQueue)
             {
@@ -242,10 +275,16 @@ namespace osc
                 entry.kind = changeDatagram;
                 entry.index = (uint16_t) length;
                 entry.data = copy.release();   // the queue thread frees it
-                queue->post (entry, false);
+
+                // The receive thread wakes the queue once its burst is taken.
+                queue->post (entry, false, ! inBurst);
+
+                if (inBurst)
+                    burstPosted = true;
             }
 
-            answerPendingRequest (address.data(), address.size());
+            if (! inBurst)
+                answerPendingRequest (address.data(), address.size(), false);
         }
         else if (std::strncmp (datagram, "meters/", 7) == 0)
         {
@@ -253,7 +292,7 @@ namespace osc
         }
         else if (std::strncmp (datagram, "node", 4) == 0)
         {
-            handleNodeReply (datagram, length);
+            handleNodeReply (datagram, length, inBurst);
         }
     }
 
@@ -290,7 +329,7 @@ namespace osc
             postMessage (new MyMessage (myMessageMeters));
     }
 
-    void OscCom::handleNodeReply (const char* datagram, int32_t length)
+    void OscCom::handleNodeReply (const char* datagram, int32_t length, bool inBurst)
     {
         const char* line = nullptr;
 
@@ -307,10 +346,10 @@ namespace osc
         }
 
         const auto path = linePath (line);
-        answerPendingRequest (path.data(), path.size());
+        answerPendingRequest (path.data(), path.size(), inBurst);
     }
 
-    void OscCom::answerPendingRequest (const char* path, size_t length)
+    void OscCom::answerPendingRequest (const char* path, size_t length, bool inBurst)
     {
         // A node line names its path with or without the leading '/'; the path is compared
         // whole, so neither a longer path nor an empty one answers.
@@ -327,7 +366,15 @@ namespace osc
         std::vector<char>().swap (pendingRequest.bytes);
         pendingRequest.pending = false;
         pendingRequest.resendCount = 0;
-        replyArrived.signal();
+
+        if (nextRequest != nullptr && nextRequest())
+            return;
+
+        // The receive thread wakes the transfer once its burst is taken (and queued).
+        if (inBurst)
+            burstAnswered = true;
+        else
+            replyArrived.signal();
     }
 
     bool OscCom::isFromMixer (const juce::String& senderAddress, int senderPort) const
@@ -370,7 +417,7 @@ namespace osc
     }
 
     //==============================================================================
-    void OscCom::sendQuery (const char* address)
+    void OscCom::sendQuery (const char* address, bool twice)
     {
         if (address == nullptr || ! isConnected() || connection == nullptr)
             return;
@@ -385,7 +432,11 @@ namespace osc
         const juce::ScopedLock lock (pendingRequestLock());
         pendingRequest.bytes = std::move (request);
         pendingRequest.pending = true;
-        connection->send (pendingRequest.bytes.data(), (int32_t) pendingRequest.bytes.size());
+
+        if (twice)
+            connection->sendTwice (pendingRequest.bytes.data(), (int32_t) pendingRequest.bytes.size());
+        else
+            connection->send (pendingRequest.bytes.data(), (int32_t) pendingRequest.bytes.size());
     }
 
     void OscCom::sendNodeValues (const char* path)
@@ -443,12 +494,6 @@ namespace osc
 
         if (connection != nullptr && ! pendingRequest.bytes.empty())
             connection->send (pendingRequest.bytes.data(), (int32_t) pendingRequest.bytes.size());
-    }
-
-    void OscCom::setExpectingReplies (bool expecting)
-    {
-        if (connection != nullptr)
-            connection->setExpectingReplies (expecting);
     }
 
     //==============================================================================
@@ -512,6 +557,7 @@ namespace osc
     void OscCom::startTransfer()
     {
         const juce::ScopedLock sl (OscSub::subscriptionLock());
+        transferring = true;
 
         if (showsProgressWindow)
         {

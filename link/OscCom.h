@@ -51,7 +51,9 @@ namespace osc
 
         void handleMessage (const juce::Message& message) override;
 
-        void sendQuery (const char* address);
+        /** Asks for an address; with twice, the request goes out twice at once (one request
+            step's first copy and its immediate resend). */
+        void sendQuery (const char* address, bool twice = false);
         void sendNodeValues (const char* path);
         bool sendAddress (const char* address);
         void sendUnsubscribeAll();
@@ -77,10 +79,6 @@ namespace osc
             target. Message thread only. */
         void setMetersTakenAtFrames (bool taken);
 
-        /** Tells the receive thread that replies come back to back (the transfer's queries), so
-            it looks for each a moment before it sleeps. Any thread. */
-        void setExpectingReplies (bool expecting);
-
         void setMixerAddress (const char* address);
         void connect();
         void disconnect();
@@ -89,6 +87,13 @@ namespace osc
             off). The background poll decides under the same lock whether a transfer runs, so it
             never touches the request of a transfer that has just started. */
         void startTransfer();
+
+        /** Whether a full transfer is under way: from its start until its closing steps are
+            done. Any thread. */
+        bool isTransferring() const { return transferring.load() && isThreadRunning(); }
+
+        /** Called on the message thread once a transfer has done its closing steps. */
+        std::function<void()> onTransferEnded;
 
         /** The full state transfer (runs on this object's thread). */
         void run() override;
@@ -104,6 +109,12 @@ namespace osc
             wakes at once instead of polling the flag. */
         juce::WaitableEvent replyArrived;
 
+        /** Runs at once on the thread that finds the pending request answered, under
+            pendingRequestLock: true when it has sent the next request, so that nobody needs to
+            wake for this answer. The transfer sets it while it walks a list of queries.
+            Guarded by pendingRequestLock. */
+        std::function<bool()> nextRequest;
+
         static juce::CriticalSection& pendingRequestLock();
 
         /** Shows the transfer's progress, 0.0 to 1.0 (the transfer calls it). */
@@ -114,13 +125,14 @@ namespace osc
         void showProgressWindow (bool shouldShow);
         static void repaintDesktopArea (juce::Rectangle<int> screenArea);
         bool takeOnReceiveThread (const char* datagram, int32_t length, const juce::String& sender, int senderPort);
-        void dispatchFromMixer (const char* datagram, int32_t length);
+        void endReceiveBurst();
+        void dispatchFromMixer (const char* datagram, int32_t length, bool inBurst);
         bool isFromMixer (const juce::String& senderAddress, int senderPort) const;
         void dispatchWhileDisconnected (const char* datagram, int32_t length, const MyMessage& received);
         void receiveMeters (const char* datagram, int32_t length);
-        void handleNodeReply (const char* datagram, int32_t length);
+        void handleNodeReply (const char* datagram, int32_t length, bool inBurst);
         void decideSynchronisation();
-        void answerPendingRequest (const char* path, size_t length);
+        void answerPendingRequest (const char* path, size_t length, bool inBurst);
 
         ConnectionHandler* page;
         MeterInbox meterInbox { connected };    // before the connection, whose receive thread fills it
@@ -128,6 +140,11 @@ namespace osc
         juce::String mixerAddress;             // written on the message thread under addressLock
         juce::CriticalSection addressLock;     // the receive thread reads the address too
         bool showsProgressWindow = true;
+        std::atomic<bool> transferring { false };
+
+        // What the receive thread's current burst of datagrams did; only that thread uses them.
+        bool burstPosted = false;
+        bool burstAnswered = false;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OscCom)
     };

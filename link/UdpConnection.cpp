@@ -2,14 +2,14 @@
 
 #include "model/queue/MyMessage.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <fcntl.h>
 #include <arpa/inet.h>
+#include <array>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -33,13 +33,15 @@ namespace
     constexpr int stopTimeoutMs = 2000;
     const char probe[] = "/xinfo";
     constexpr int probeLength = 6;
-    constexpr auto lookBeforeSleeping = std::chrono::microseconds (1000);
+    constexpr int datagramsPerRead = 8;
 }
 
-UdpConnection::UdpConnection (juce::MessageListener* targetListener, ReceiveThreadTaker receiveThreadTaker)
+UdpConnection::UdpConnection (juce::MessageListener* targetListener, ReceiveThreadTaker receiveThreadTaker,
+                              BurstEnd receiveBurstEnd)
     : juce::Thread ("UDP connection"),
       target (targetListener),
-      taker (std::move (receiveThreadTaker))
+      taker (std::move (receiveThreadTaker)),
+      burstEnd (std::move (receiveBurstEnd))
 {
     if (::pipe2 (wakePipe, O_NONBLOCK | O_CLOEXEC) != 0)
         wakePipe[0] = wakePipe[1] = -1;
@@ -133,6 +135,32 @@ bool UdpConnection::send (const void* data, int32_t length)
     return socket->write (remoteHost, remotePort, data, length) == length;
 }
 
+bool UdpConnection::sendTwice (const void* data, int32_t length)
+{
+    const juce::ScopedLock lock (socketWriteLock());
+    sockaddr_in remote {};
+    remote.sin_family = AF_INET;
+    remote.sin_port = htons ((uint16_t) remotePort);
+
+    // Without a socket, or to a host name that would need looking up: two sends.
+    if (socket == nullptr || data == nullptr || length <= 0 || ::inet_pton (AF_INET, remoteHost.toRawUTF8(), &remote.sin_addr) != 1)
+        return send (data, length) && send (data, length);
+
+    iovec bytes { const_cast<void*> (data), (size_t) length };
+    std::array<mmsghdr, 2> copies {};
+
+    for (auto& copy : copies)
+    {
+        copy.msg_hdr.msg_name = &remote;
+        copy.msg_hdr.msg_namelen = sizeof (remote);
+        copy.msg_hdr.msg_iov = &bytes;
+        copy.msg_hdr.msg_iovlen = 1;
+    }
+
+    return ::sendmmsg (socket->getRawSocketHandle(), copies.data(), (unsigned int) copies.size(), 0) == (int) copies.size()
+           && std::all_of (copies.begin(), copies.end(), [length] (const mmsghdr& c) { return c.msg_len == (unsigned int) length; });
+}
+
 bool UdpConnection::sendProbeTo (const juce::String& host)
 {
     const juce::ScopedLock lock (socketWriteLock());
@@ -158,30 +186,15 @@ int UdpConnection::getLocalPort() const
     return socket != nullptr ? socket->getBoundPort() : -1;
 }
 
-int UdpConnection::waitForDatagram (pollfd* waits, int count)
-{
-    if (expectingReplies)
-    {
-        const auto start = std::chrono::steady_clock::now();
-
-        do
-        {
-            if (const int ready = ::poll (waits, (nfds_t) count, 0); ready != 0)
-                return ready;
-
-            std::this_thread::yield();
-        }
-        while (expectingReplies && std::chrono::steady_clock::now() - start < lookBeforeSleeping);
-    }
-
-    return ::poll (waits, (nfds_t) count, -1);
-}
-
 void UdpConnection::run()
 {
     // One byte more than the largest datagram taken, so that a longer one shows up as too long
     // instead of arriving cut to maxDatagramSize bytes.
-    std::vector<char> buffer ((size_t) maxDatagramSize + 1);
+    constexpr size_t slotSize = (size_t) maxDatagramSize + 1;
+    std::vector<char> buffers (slotSize * (size_t) datagramsPerRead);
+    std::array<mmsghdr, datagramsPerRead> headers {};
+    std::array<iovec, datagramsPerRead> slots {};
+    std::array<sockaddr_in, datagramsPerRead> senders {};
     in_addr lastSender {};
     juce::String senderAddress;
 
@@ -196,10 +209,10 @@ void UdpConnection::run()
             return;
         }
 
-        // Sleeps until a datagram or a stop request comes (while replies are expected, after a
-        // moment of looking): nothing wakes an idle link.
+        // Sleeps until a datagram or a stop request comes: nothing wakes an idle link, and a
+        // reply wakes it at once.
         pollfd waits[2] = { { s->getRawSocketHandle(), POLLIN, 0 }, { wakePipe[0], POLLIN, 0 } };
-        const int ready = waitForDatagram (waits, wakePipe[0] >= 0 ? 2 : 1);
+        const int ready = ::poll (waits, wakePipe[0] >= 0 ? 2 : 1, -1);
 
         if (ready < 0)
         {
@@ -231,44 +244,59 @@ void UdpConnection::run()
         if ((waits[0].revents & POLLIN) == 0)
             continue;
 
-        // Every datagram that waits is taken before the next wait: the mixer's meter banks come
-        // in bursts. A failed read (nothing more waiting, or an error the next wait reports)
-        // ends the round.
-        while (! threadShouldExit())
+        // Every datagram that waits is taken before the next wait, several to a call: the
+        // mixer's meter banks come in bursts, and each request of a transfer is answered twice.
+        // A read that fills fewer slots than it has emptied the socket; a failed one (an error
+        // the next wait reports) ends the round too.
+        for (bool more = true; more && ! threadShouldExit();)
         {
-            sockaddr_in sender {};
-            socklen_t senderLength = sizeof (sender);
-            const auto length = ::recvfrom (s->getRawSocketHandle(), buffer.data(), buffer.size(), MSG_DONTWAIT,
-                                            reinterpret_cast<sockaddr*> (&sender), &senderLength);
-
-            if (length < 0)
+            for (size_t i = 0; i < (size_t) datagramsPerRead; ++i)
             {
-                if (errno == EINTR)
+                slots[i] = { buffers.data() + i * slotSize, slotSize };
+                headers[i] = {};
+                headers[i].msg_hdr.msg_name = &senders[i];
+                headers[i].msg_hdr.msg_namelen = sizeof (sockaddr_in);
+                headers[i].msg_hdr.msg_iov = &slots[i];
+                headers[i].msg_hdr.msg_iovlen = 1;
+            }
+
+            const int count = ::recvmmsg (s->getRawSocketHandle(), headers.data(), (unsigned int) datagramsPerRead, MSG_DONTWAIT, nullptr);
+
+            if (count < 0 && errno == EINTR)
+                continue;
+
+            more = count == datagramsPerRead;
+
+            for (int i = 0; i < count; ++i)
+            {
+                const auto length = (int64_t) headers[(size_t) i].msg_len;
+                const char* bytes = buffers.data() + (size_t) i * slotSize;
+                const auto& sender = senders[(size_t) i];
+
+                if (length < 1 || length > maxDatagramSize || length % 4 != 0)
                     continue;
 
-                break;
+                // Nearly every datagram comes from the one mixer: its address is written out once.
+                if (senderAddress.isEmpty() || sender.sin_addr.s_addr != lastSender.s_addr)
+                {
+                    char senderText[INET_ADDRSTRLEN] = {};
+                    ::inet_ntop (AF_INET, &sender.sin_addr, senderText, sizeof (senderText));
+                    senderAddress = juce::String::fromUTF8 (senderText);
+                    lastSender = sender.sin_addr;
+                }
+
+                const int senderPort = ntohs (sender.sin_port);
+
+                if (taker != nullptr && taker (bytes, (int32_t) length, senderAddress, senderPort))
+                    continue;
+
+                // postMessage takes over the message: the framework deletes it after delivery.
+                if (posting && target != nullptr)
+                    target->postMessage (new MyMessage (bytes, (int) length, senderAddress, senderPort));
             }
-
-            if (length < 1 || length > maxDatagramSize || length % 4 != 0)
-                continue;
-
-            // Nearly every datagram comes from the one mixer: its address is written out once.
-            if (senderAddress.isEmpty() || sender.sin_addr.s_addr != lastSender.s_addr)
-            {
-                char senderText[INET_ADDRSTRLEN] = {};
-                ::inet_ntop (AF_INET, &sender.sin_addr, senderText, sizeof (senderText));
-                senderAddress = juce::String::fromUTF8 (senderText);
-                lastSender = sender.sin_addr;
-            }
-
-            const int senderPort = ntohs (sender.sin_port);
-
-            if (taker != nullptr && taker (buffer.data(), (int32_t) length, senderAddress, senderPort))
-                continue;
-
-            // postMessage takes over the message: the framework deletes it after delivery.
-            if (posting && target != nullptr)
-                target->postMessage (new MyMessage (buffer.data(), (int) length, senderAddress, senderPort));
         }
+
+        if (burstEnd != nullptr)
+            burstEnd();
     }
 }

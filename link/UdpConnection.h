@@ -5,12 +5,9 @@
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-struct pollfd;
 
 /** The one UDP socket to the mixer and its receive thread "UDP connection".
 
@@ -31,8 +28,12 @@ public:
     using ReceiveThreadTaker = std::function<bool (const char* bytes, int32_t length,
                                                    const juce::String& senderAddress, int senderPort)>;
 
+    /** Runs on the receive thread once it has taken every datagram that waited, before it
+        sleeps again: what the taker did for a burst of datagrams can wake others once. */
+    using BurstEnd = std::function<void()>;
+
     /** No socket yet, remote host ""; the thread starts with the first open. */
-    explicit UdpConnection (juce::MessageListener* target, ReceiveThreadTaker taker = {});
+    explicit UdpConnection (juce::MessageListener* target, ReceiveThreadTaker taker = {}, BurstEnd burstEnd = {});
     ~UdpConnection() override;
 
     /** Binds a new socket (broadcast allowed, a port the system chooses) and starts the receive
@@ -50,6 +51,10 @@ public:
         an empty message counts as sent. Any thread. */
     bool send (const void* data, int32_t length);
 
+    /** Writes one datagram to the mixer twice, back to back, in one call to the system when the
+        mixer's address is numeric; true when both copies went out whole. Any thread. */
+    bool sendTwice (const void* data, int32_t length);
+
     /** Writes the 6-byte discovery probe "/xinfo" to host on the mixer port. */
     bool sendProbeTo (const juce::String& host);
 
@@ -60,11 +65,6 @@ public:
     /** The local port the socket is bound to, or -1 while closed. */
     int getLocalPort() const;
 
-    /** While replies follow each other closely (a transfer's request-reply steps), the receive
-        thread looks for the next datagram for a moment before it sleeps: waking a sleeping
-        thread takes longer than a nearby mixer's answer. Any thread. */
-    void setExpectingReplies (bool expecting) noexcept { expectingReplies = expecting; }
-
     static juce::CriticalSection& socketWriteLock();
 
 private:
@@ -72,16 +72,15 @@ private:
     void releaseSocket();
     void stopReceiving();
     void wakeReceiver();
-    int waitForDatagram (pollfd* waits, int count);
 
     juce::MessageListener* target;
     const ReceiveThreadTaker taker;
+    const BurstEnd burstEnd;
     std::unique_ptr<juce::DatagramSocket> socket;   // replaced only under socketWriteLock
     const bool posting = true;
     int remotePort = mixerPort;
     juce::String remoteHost;
     int wakePipe[2] = { -1, -1 };     // a byte written here ends the receive thread's wait
-    std::atomic<bool> expectingReplies { false };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UdpConnection)
 };

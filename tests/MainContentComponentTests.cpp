@@ -14,6 +14,8 @@
 #include "app/DefaultLookAndFeel.h"
 #include "app/MainContentComponent.h"
 #include "app/ShellHolders.h"
+#include "controls/BoundControl.h"
+#include "controls/xTextbox.h"
 #include "setup/files/PresetStore.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
@@ -197,6 +199,34 @@ namespace
     void bump (Cparam& p)
     {
         p.setIndex (p.getIndex() < p.maxIndex ? p.getIndex() + 1 : p.minIndex);
+    }
+
+    /** How many pixels of two pictures of one size differ. */
+    int differingPixels (const juce::Image& a, const juce::Image& b)
+    {
+        int differing = 0;
+
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                differing += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
+
+        return differing;
+    }
+
+    /** Shows every bound control's parameter again, as a view does when it is handed its entry;
+        but for the shown-only fields, whose owners write their text (the main section's snapshot
+        name shows the chosen slot's name). */
+    void refreshEveryBoundControl (juce::Component& top)
+    {
+        for (auto* child : top.getChildren())
+        {
+            auto* field = dynamic_cast<xTextbox*> (child);
+
+            if (auto* control = dynamic_cast<BoundControl*> (child); control != nullptr && ! (field != nullptr && field->isCommitBlocked()))
+                control->refresh();
+
+            refreshEveryBoundControl (*child);
+        }
     }
 
     /** Names of the threads of this process. */
@@ -623,6 +653,60 @@ TEST_F (MainContentWindowTest, MeterPacketsFromTheMixerReachTheViewsAtTheWindows
         EXPECT_EQ (std::vector<MeterValue> (meterBankValues (1), meterBankValues (1) + MeterBankSizes[1]), streamed);
         oscSub->unsubscribeMeterBank (1);
     }
+
+    window.removeFromDesktop();
+    window.removeChildComponent (&content);
+}
+
+// A transfer hands its changes to the views in batches; once it has ended every view shows the
+// mixer's state: the window's picture changed, and showing every bound control's parameter again
+// changes no pixel of it.
+TEST_F (MainContentWindowTest, OnceATransferHasEndedEveryControlShowsTheMixersState)
+{
+    FakeMixer mixer;
+    mixer.seedFromTree (*mixerstates::makeMixerState (31));
+    mixer.setMeterInterval (1000000);
+    ASSERT_TRUE (mixer.startOnFreeAddress());
+
+    MainContentComponent content;
+    Deliveries deliveries (content);
+    ASSERT_TRUE (deliveries.waitForTheStart());
+    oscCom->setShowsProgressWindow (false);
+
+    // On the desktop, as in the program: the meters that the transfer's end subscribes are taken
+    // at the window's frames, not brought by messages of their own.
+    juce::Component window;
+    window.setBounds (0, 0, 1154, 712);
+    window.addAndMakeVisible (content);
+    window.addToDesktop (0);
+    window.setVisible (true);
+
+    auto& network = *localTree->setup->network;
+    network.ipaddr->parseText (mixer.getAddress().toRawUTF8());
+    network.xmodel->parseText ("Kite");
+    mixerTree->localPrefs->autosync->setIndex (1);
+    mixerTree->localPrefs->syncdir->setIndex (0);
+    ASSERT_TRUE (pumpUntil ([&] { return deliveries.reached ("FaderSection", changeOf (mixerTree->localPrefs->syncdir)); }));
+    const auto before = content.createComponentSnapshot (content.getLocalBounds());
+
+    oscCom->connect();
+    ASSERT_TRUE (pumpUntil ([] { return ! oscCom->isThreadRunning(); }, 120000));
+
+    // Every reply applied, and the message thread past what that posted.
+    ASSERT_TRUE (messageQueue->waitUntilApplied (10000));
+    bool reached = false;
+    juce::MessageManager::callAsync ([&] { reached = true; });
+    ASSERT_TRUE (pumpUntil ([&] { return reached; }));
+
+    const auto after = content.createComponentSnapshot (content.getLocalBounds());
+    EXPECT_GT (differingPixels (before, after), 0);
+    const auto config = mixer.getValues ("/ch/01/config");
+    ASSERT_FALSE (config.empty());
+    ASSERT_TRUE (std::holds_alternative<std::string> (config[0]));
+    EXPECT_EQ (std::string (mixerTree->channels[0]->config->name->getString()), std::get<std::string> (config[0]));
+
+    refreshEveryBoundControl (content);
+    EXPECT_EQ (differingPixels (after, content.createComponentSnapshot (content.getLocalBounds())), 0);
 
     window.removeFromDesktop();
     window.removeChildComponent (&content);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -467,4 +468,38 @@ TEST_F (MessageQueueTest, ConcurrentPosterWaitsOnAFullRingUntilTheConsumerDrains
 
     for (int i = 0; i < extra; ++i)
         ASSERT_EQ (delivered[(size_t) (filled + i)], makeEntry (changeMeter, 1, (uint16_t) i)) << "extra " << i;
+}
+
+// A thread that posts a burst may leave the queue thread asleep and wake it once, after the
+// burst; a burst larger than the ring still gets through whole and in order, as a poster that
+// finds the ring full wakes the queue thread before it waits for a slot.
+TEST_F (MessageQueueTest, ConcurrentABurstPostedWithoutWakingGetsThroughOnceWoken)
+{
+    constexpr int burst = CmessageQueue::slotCount + 200;
+    std::atomic<int> count { 0 };
+    juce::WaitableEvent allDelivered;
+    onDelivered = [&] (const ChangeEntry&)
+    {
+        if (++count == burst)
+            allDelivered.signal();
+    };
+
+    queue().startThread();
+
+    std::thread poster ([this]
+    {
+        for (int i = 0; i < burst; ++i)
+            queue().post (makeEntry (changeTick, 3, (uint16_t) i), false, false);
+
+        queue().wake();
+    });
+
+    const bool done = allDelivered.wait (60000);
+    queue().stopThread (2000);
+    poster.join();
+
+    ASSERT_TRUE (done) << count.load() << " of " << burst;
+
+    for (int i = 0; i < burst; ++i)
+        ASSERT_EQ (delivered[(size_t) i], makeEntry (changeTick, 3, (uint16_t) i)) << "at " << i;
 }

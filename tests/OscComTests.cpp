@@ -466,6 +466,24 @@ TEST_F (OscComWindowTest, WhileConnectedMixerMessagesFeedTheQueue)
     EXPECT_EQ (job->text, "/ch/01/mix OFF -10 +0 OFF");
 }
 
+// The receive thread queues the mixer's messages without waking the queue thread for each and
+// wakes it once it has taken what came: with nothing else posting, the value reaches the tree.
+TEST_F (OscComWindowTest, ConcurrentTheMixersMessagesWakeTheQueueThread)
+{
+    auto& fader = *mixerTree->find ("ch/05/mix/fader")->asParam();
+    fader.setIndexFromMixer (0);
+    takeQueued();
+
+    queue.setMixerRoot (mixerTree);
+    queue.startThread();
+    goOnline();
+    mixer.sendMessage ("/ch/05/mix/fader", { 0.5f });
+
+    EXPECT_TRUE (pumpUntil ([&] { return fader.getIndex() != 0; }));
+    queue.stopThread (2000);
+    queue.setMixerRoot (nullptr);
+}
+
 TEST_F (OscComWindowTest, PansAreDroppedWhileTheEditorSendsItsValues)
 {
     goOnline();

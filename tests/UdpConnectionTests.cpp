@@ -89,12 +89,27 @@ TEST_F (UdpConnectionTest, SendsWithoutASocket)
     const char bytes[4] = { '/', 'a', 0, 0 };
 
     EXPECT_FALSE (closed.send (bytes, 4));
+    EXPECT_FALSE (closed.sendTwice (bytes, 4));
     EXPECT_TRUE (closed.send (nullptr, 0));
     EXPECT_FALSE (closed.sendProbeTo (mixer.getAddress()));
 
     connection.close();
     EXPECT_FALSE (connection.send (bytes, 4));
     EXPECT_EQ (connection.getLocalPort(), -1);
+}
+
+TEST_F (UdpConnectionTest, SendingTwiceWritesTwoWholeCopies)
+{
+    const auto status = FakeMixer::buildMessage ("/status", {});
+    ASSERT_TRUE (connection.sendTwice (status.data(), (int32_t) status.size()));
+    ASSERT_TRUE (mixer.waitForCount ("/status", 2, 5000));
+
+    int copies = 0;
+
+    for (const auto& d : mixer.getReceived())
+        copies += d.address == "/status" && d.bytes == status ? 1 : 0;
+
+    EXPECT_EQ (copies, 2);
 }
 
 TEST_F (UdpConnectionTest, OpeningTwiceKeepsTheFirstSocketAndAddress)
@@ -124,17 +139,15 @@ TEST_F (UdpConnectionTest, ReopenAimsAtTheNewAddress)
     EXPECT_EQ (mixer.countReceived ("/status"), 0);
 }
 
-// While replies are expected the receive thread looks for them before it sleeps: replies back
-// to back and one after it has fallen asleep all arrive, and it still stops and starts again.
-TEST_F (UdpConnectionTest, WhileRepliesAreExpectedEveryDatagramArrivesAndTheThreadStillStops)
+// The receive thread sleeps until a datagram comes: replies back to back and one long after it
+// fell asleep all arrive, and a close still ends its sleep.
+TEST_F (UdpConnectionTest, EveryDatagramWakesTheSleepingThreadAndACloseStillEndsItsSleep)
 {
-    connection.setExpectingReplies (true);
-
     for (int i = 0; i < 20; ++i)
         mixer.sendMessage ("/burst", {});
 
     ASSERT_TRUE (collector.waitFor ("/burst", 20));
-    std::this_thread::sleep_for (std::chrono::milliseconds (20));   // past the look, asleep again
+    std::this_thread::sleep_for (std::chrono::milliseconds (20));   // asleep again
     mixer.sendMessage ("/late", {});
     ASSERT_TRUE (collector.waitFor ("/late", 1));
 

@@ -104,7 +104,7 @@ bool CmessageQueue::hasEntries() const noexcept
 }
 
 //==============================================================================
-void CmessageQueue::post (const ChangeEntry& entry, bool deduplicate)
+void CmessageQueue::post (const ChangeEntry& entry, bool deduplicate, bool wakeNow)
 {
     for (;;)
     {
@@ -128,7 +128,10 @@ void CmessageQueue::post (const ChangeEntry& entry, bool deduplicate)
                 const int write = writeIndex.load();
                 ring[(size_t) write] = entry;
                 writeIndex.store ((write + 1) % slotCount);
-                workArrived.signal();
+
+                if (wakeNow)
+                    workArrived.signal();
+
                 return;
             }
 
@@ -139,8 +142,10 @@ void CmessageQueue::post (const ChangeEntry& entry, bool deduplicate)
                 return;
             }
 
-            // Reset while the ring is seen full: a slot freed from now on signals again.
+            // Reset while the ring is seen full: a slot freed from now on signals again. Only the
+            // queue thread frees one, and it may not have been woken for what waits.
             slotFreed.reset();
+            workArrived.signal();
         }
 
         if (threadShouldExit())
@@ -153,6 +158,11 @@ void CmessageQueue::post (const ChangeEntry& entry, bool deduplicate)
         // checked again either way.
         slotFreed.wait (-1);
     }
+}
+
+void CmessageQueue::wake()
+{
+    workArrived.signal();
 }
 
 bool CmessageQueue::isAmongNewestUnread (const ChangeEntry& entry, bool fromConsumer) const

@@ -51,8 +51,13 @@ public:
     /** Appends an entry; any thread. With deduplicate, an entry equal to one of the four newest
         unread entries is dropped. On a full ring other threads wait for a free slot; the queue
         thread's own posts go to an overflow list instead, so it never waits on itself; they
-        re-enter the ring ahead of waiting posters, in order. */
-    void post (const ChangeEntry& entry, bool deduplicate);
+        re-enter the ring ahead of waiting posters, in order. Without wakeNow the queue thread
+        is left asleep until wake() (or a full ring) wakes it: a thread that posts a burst of
+        entries wakes it once, after the burst. */
+    void post (const ChangeEntry& entry, bool deduplicate, bool wakeNow = true);
+
+    /** Wakes the queue thread for what was posted without waking it. Any thread. */
+    void wake();
 
     /** Takes the oldest entry; false when nothing waits. Only the consumer calls this. */
     bool pop (ChangeEntry& out);

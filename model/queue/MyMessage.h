@@ -15,7 +15,8 @@ enum MyMessageKind
     myMessageChange = 0,    // one ChangeEntry
     myMessageChanges = 1,   // the entries waiting in a mailbox
     myMessageDatagram = 3,  // one received datagram
-    myMessageMeters = 4     // meter values wait in the link's inbox
+    myMessageMeters = 4,    // meter values wait in the link's inbox
+    myMessageTransferEnded = 5  // the link's full transfer has done its last step
 };
 
 /** A framework message that carries a change entry, the entries of a mailbox or a datagram to

@@ -8,6 +8,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <time.h>
 
@@ -625,6 +626,8 @@ bool FakeMixer::waitForCount (const std::string& oscAddress, int count, int time
 //==============================================================================
 void FakeMixer::run()
 {
+    // Named, so that a benchmark's list of the process's threads tells the mixer from the program.
+    ::pthread_setname_np (::pthread_self(), "fake mixer");
     std::vector<char> buffer (largestDatagram);
 
     while (! stopping)
