@@ -2,8 +2,8 @@
 
 #include "BubblePlacement.h"
 
-BubbleWatch::BubbleWatch (std::function<juce::Point<int>()> lastPointer)
-    : pointer (std::move (lastPointer))
+BubbleWatch::BubbleWatch (juce::Component& bubbleOwner, std::function<juce::Point<int>()> lastPointer)
+    : owner (bubbleOwner), pointer (std::move (lastPointer))
 {
 }
 
@@ -30,5 +30,5 @@ void BubbleWatch::componentMovedOrResized (juce::Component&, bool, bool)
 {
     // Moving it again comes back here once more, by then clear of the pointer.
     if (auto* bubble = watched.getComponent())
-        bubbleplace::keepOffPointer (*bubble, pointer());
+        bubbleplace::keepOffPointer (*bubble, owner, pointer());
 }
