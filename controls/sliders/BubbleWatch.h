@@ -27,6 +27,7 @@ private:
     juce::Component& owner;
     std::function<juce::Point<int>()> pointer;
     juce::Component::SafePointer<juce::BubbleComponent> watched;
+    bool placing = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BubbleWatch)
 };
