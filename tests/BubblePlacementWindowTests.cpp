@@ -110,10 +110,11 @@ namespace
     }
 
     /** The window system's notice of where each window landed, handed back until nothing moves
-        any more (a bubble may move again on it). */
-    void settle (BoundSlider& slider)
+        any more (a bubble may move again on it); false when the bubbles still move after a few
+        rounds, which the window system would answer for ever. */
+    bool settle (BoundSlider& slider)
     {
-        for (int round = 0; round < 4; ++round)
+        for (int round = 0; round < 8; ++round)
         {
             bool moved = false;
 
@@ -125,12 +126,14 @@ namespace
             }
 
             if (! moved)
-                return;
+                return true;
         }
+
+        return false;
     }
 
     /** Named by the scale: "x1_1265". */
-    std::string scaleName (const ::testing::TestParamInfo<float>& scale)
+    std::string tableScaleName (const ::testing::TestParamInfo<float>& scale)
     {
         auto text = juce::String (scale.param, 4);
 
@@ -258,7 +261,9 @@ TEST_P (BubblePlacementWindowTest, NeitherBubbleLandsOnThePointerAndOneThePointe
 
                 ++pointsOnSlider;
                 const auto here = where + ", pointer at " + pixel.toString();
-                settle (*slider);
+
+                if (! settle (*slider))
+                    fault (here, "entered: the bubbles move on every answer of the window system");
 
                 if (! slider->isBubbleShowing())
                     fault (here, "no bubble");
@@ -268,7 +273,10 @@ TEST_P (BubblePlacementWindowTest, NeitherBubbleLandsOnThePointerAndOneThePointe
                 // A press opens the fader's framework popup, which the same watch places as
                 // the one hovering opens.
                 pointerAt (peer, pixel, juce::ModifierKeys::leftButtonModifier);
-                settle (*slider);
+
+                if (! settle (*slider))
+                    fault (here, "pressed: the bubbles move on every answer of the window system");
+
                 checkOffPointer (*slider, pixel, here + ", pressed");
                 pointerAt (peer, pixel);
                 settle (*slider);
@@ -290,4 +298,4 @@ TEST_P (BubblePlacementWindowTest, NeitherBubbleLandsOnThePointerAndOneThePointe
     EXPECT_EQ (faults, 0) << "faults in all (the first ten are shown)";
 }
 
-INSTANTIATE_TEST_SUITE_P (AtScale, BubblePlacementWindowTest, ::testing::ValuesIn (interfaceScales()), scaleName);
+INSTANTIATE_TEST_SUITE_P (AtScale, BubblePlacementWindowTest, ::testing::ValuesIn (interfaceScales()), tableScaleName);
