@@ -15,14 +15,17 @@
 #include <vector>
 
 /*  Where a slider's two bubbles (its own, and the framework's popup a fader opens) land on the
-    display when they appear, at every desktop factor from 0.5 to 3 in fine steps and at the
-    factors the scale chooser and the command line name. The pointer stands on one display pixel
-    after another across each slider, as the window system reports it; the window system's part
-    is played through the windows' peers: each bubble's window lands on the display pixels its
-    peer sends, and the peer then hands the place it landed on back to the bubble, as the window
-    system's notice of a move does. No window may land on the pointer's pixel. Where a bubble
-    lies over its slider, the pointer moving into it (the window system then tells the slider
-    the pointer left) must leave both bubbles open.
+    display when they appear, at every interface scale from 0.5 to 3 in fine steps and at the
+    scales the scale chooser and the command line name, each under the desktop factor the
+    program takes for it. The pointer stands on one display pixel after another along each
+    slider's edges, as the window system reports it; the window system's part is played through
+    the windows' peers: each bubble's window lands on the display pixels its peer sends, and the
+    peer then hands the place it landed on back to the bubble, as the window system's notice of
+    a move does, until nothing moves any more. No window may land on the pointer's pixel, and the
+    notices must come to an end: a bubble that moves again on each of them keeps the program
+    busy for as long as the pointer rests. Where a bubble lies over its slider, the pointer
+    moving into it (the window system then tells the slider the pointer left) must leave both
+    bubbles open.
 
     The real pointer is never moved: the suite shares its display with other tests. */
 
