@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 /*  Where a slider's two bubbles (its own, and the framework's popup a fader opens) land on the
@@ -135,6 +136,59 @@ namespace
         return false;
     }
 
+    /** A slider of the program's that notes where the framework's popup is each time it is
+        shown: the window system maps it there, and a popup mapped on the pointer takes the
+        pointer at once, whatever moves it an instant later. The framework asks for the popup's
+        text as it makes it, before it places and shows it. */
+    template <typename Slider>
+    class PopupNoting : public Slider, private juce::ComponentListener
+    {
+    public:
+        using Slider::Slider;
+
+        ~PopupNoting() override
+        {
+            if (auto* popup = noted.getComponent())
+                popup->removeComponentListener (this);
+        }
+
+        juce::String getTextFromValue (double value) override
+        {
+            if (auto* popup = this->getCurrentPopupDisplay(); popup != nullptr && popup != noted.getComponent())
+            {
+                noted = popup;
+                popup->addComponentListener (this);
+            }
+
+            return Slider::getTextFromValue (value);
+        }
+
+        /** The display pixels of each showing since the last call. */
+        std::vector<juce::Rectangle<int>> takeShown() { return std::exchange (shown, {}); }
+
+    private:
+        void componentVisibilityChanged (juce::Component& popup) override
+        {
+            if (popup.isVisible())
+                shown.push_back (displayPixelsOf (popup));
+        }
+
+        juce::Component::SafePointer<juce::Component> noted;
+        std::vector<juce::Rectangle<int>> shown;
+    };
+
+    /** Where the slider's popup was each time it was shown since the last call. */
+    std::vector<juce::Rectangle<int>> popupsShown (BoundSlider& slider)
+    {
+        if (auto* fader = dynamic_cast<PopupNoting<xFader>*> (&slider))
+            return fader->takeShown();
+
+        if (auto* knob = dynamic_cast<PopupNoting<xRotary>*> (&slider))
+            return knob->takeShown();
+
+        return {};
+    }
+
     /** Named by the scale: "x1_1265". */
     std::string tableScaleName (const ::testing::TestParamInfo<float>& scale)
     {
@@ -160,19 +214,23 @@ namespace
         {
             if (kind == Kind::knob)
             {
-                auto knob = std::make_unique<xRotary>();
+                auto knob = std::make_unique<PopupNoting<xRotary>>();
                 knob->setParam (bench.param ("/ch/01/eq/2/g"));
                 return knob;
             }
 
-            auto fader = std::make_unique<xFader> (kind == Kind::horizontalFader ? 1 : 2, clock);
+            auto fader = std::make_unique<PopupNoting<xFader>> (kind == Kind::horizontalFader ? 1 : 2, clock);
             fader->setParam (bench.param ("/ch/01/mix/fader"));
             return fader;
         }
 
-        /** No bubble the slider shows lands on the pointer's pixel. */
+        /** No bubble the slider shows lands on the pointer's pixel, nor was shown there. */
         void checkOffPointer (BoundSlider& slider, juce::Point<int> pixel, const juce::String& where)
         {
+            for (const auto& shown : popupsShown (slider))
+                if (shown.contains (pixel))
+                    fault (where, "the framework's popup is shown on the pointer at " + shown.toString());
+
             for (auto* window : bubblesOf (slider))
                 if (displayPixelsOf (*window).contains (pixel))
                     fault (where, (window == &slider.getBubble() ? "its bubble" : "the framework's popup")
@@ -257,6 +315,7 @@ TEST_P (BubblePlacementWindowTest, NeitherBubbleLandsOnThePointerAndOneThePointe
                     juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
                 }
 
+                popupsShown (*slider);
                 pointerAt (peer, pixel);
 
                 if (desktop.getMainMouseSource().getComponentUnderMouse() != slider.get())
