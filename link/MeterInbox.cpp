@@ -67,10 +67,17 @@ bool MeterInbox::takeArrival()
     return std::exchange (arrivalToNote, false);
 }
 
+std::atomic<void (*)()> MeterInbox::whenDiscarded { nullptr };
+
 void MeterInbox::discard()
 {
-    const std::lock_guard<std::mutex> guard (lock);
-    packetArrived = false;
-    arrivalToNote = false;
-    banks = 0;
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        packetArrived = false;
+        arrivalToNote = false;
+        banks = 0;
+    }
+
+    if (auto* hook = whenDiscarded.load())
+        hook();
 }

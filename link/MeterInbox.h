@@ -54,6 +54,10 @@ public:
         thread. */
     void discard();
 
+    /** Tests only: called as a discard ends, on the thread that discards, so that a test can
+        keep the link at that moment while the receive thread reads packets. */
+    static std::atomic<void (*)()> whenDiscarded;
+
 private:
     const std::atomic<bool>& linkIsUp;
     std::mutex lock;

@@ -1,12 +1,16 @@
-// The real pointer walked over every row of columns through each kind of bound slider the main
-// window and an effect window show (a strip's upper-section sliders and pan, its fader, an
-// effect knob and an image fader), at whole and fractional scales, on an X server of its own
-// (tests/CMakeLists.txt runs each scale alone): at each row the slider under the pointer shows
-// its bubble, no bubble lies under the pointer, the walk makes no more bubble windows than the
-// sliders it enters open, and none is left up once the pointer is gone. Then the program itself,
-// the pointer resting on the rows where a bubble beside the slider alone would lie, makes no new
-// window at rest and quits on Ctrl+Q. The window builds the whole program, the link included:
-// run these tests in a loopback-only network namespace.
+// The real pointer over the bound sliders of the main window and an effect window, at a scale
+// below 0.75, at 1 and at a fractional one, on an X server of its own (tests/CMakeLists.txt runs
+// each scale alone). Walked over every row of columns through each kind of slider (a strip's
+// upper-section sliders and pan, an effect knob and an image fader): at each row the slider
+// under the pointer shows its bubble, no bubble lies under the pointer, the walk makes and moves
+// no more bubble windows than the sliders it enters call for, and none is left up once the
+// pointer is gone. Passed fast along rows of sliders, in both directions and at several speeds,
+// and driven through a bubble and off its slider faster than the bubble can move: no bubble
+// stays mapped once the pointer rests away, and a control where a bubble was takes a wheel
+// notch and a click. Then the program itself, the pointer resting on the rows where a bubble
+// beside the slider alone would lie, makes and moves no window at rest and quits on Ctrl+Q. The
+// window builds the whole program, the link included: run these tests in a loopback-only network
+// namespace.
 
 #include "tests/support/Pump.h"
 #include "tests/support/RealPointer.h"
@@ -29,6 +33,7 @@
 #include "effects/EffectWindow.h"
 #include "effects/EffectsContext.h"
 #include "model/settings/AppDataFolder.h"
+#include "views/strips/MixerStrip.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +45,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -191,6 +197,76 @@ namespace
         the framework's popup, and one more is allowed for whatever the framework makes. */
     int mostWindowsFor (int entries) { return 2 * entries + 1; }
 
+    /** The moves of bubble windows one row of a walk may make: the placing of the two bubbles
+        of a slider the pointer entered on that row, the display's answer to each and a move off
+        the pointer. A bubble going round, or moving back and forth without end, makes dozens in
+        the time a row rests. */
+    constexpr int mostMovesPerRow = 8;
+
+    /** Every window on the X server other than the program's own main and effect windows (the
+        bubbles, the framework's popups, whatever else it makes), as the server reports them. */
+    class BubbleWindows
+    {
+    public:
+        explicit BubbleWindows (std::set<unsigned long> ownWindows) : own (std::move (ownWindows)) {}
+
+        /** Takes in what the server did since the last call. */
+        void update()
+        {
+            for (const auto& e : events.take())
+            {
+                if (own.count (e.window) != 0)
+                    continue;
+
+                switch (e.kind)
+                {
+                    case XWindowEvents::Event::created:
+                        ++made;
+                        places[e.window] = { e.x, e.y, e.width, e.height };
+                        break;
+
+                    case XWindowEvents::Event::configured:
+                        ++moves;
+                        places[e.window] = { e.x, e.y, e.width, e.height };
+                        lastPlace = places[e.window];
+                        break;
+
+                    case XWindowEvents::Event::mapped:
+                        mapped.insert (e.window);
+                        lastPlace = places[e.window];
+                        break;
+
+                    case XWindowEvents::Event::unmapped:
+                    case XWindowEvents::Event::destroyed:
+                        mapped.erase (e.window);
+                        break;
+                }
+            }
+        }
+
+        /** The places, in the display's pixels, of the windows mapped now. */
+        std::vector<juce::Rectangle<int>> mappedPlaces() const
+        {
+            std::vector<juce::Rectangle<int>> shown;
+
+            for (auto window : mapped)
+                if (auto place = places.find (window); place != places.end())
+                    shown.push_back (place->second);
+
+            return shown;
+        }
+
+        int made = 0;                       // windows created
+        int moves = 0;                      // moves and resizes of windows
+        std::set<unsigned long> mapped;     // shown now
+        juce::Rectangle<int> lastPlace;     // where a window last appeared or moved to
+
+    private:
+        std::set<unsigned long> own;
+        std::map<unsigned long, juce::Rectangle<int>> places;
+        XWindowEvents events;
+    };
+
     /** A column of rows in the display's pixels, and what to call it. */
     struct Column
     {
@@ -207,6 +283,55 @@ namespace
         std::set<BoundSlider*> crossed;
         std::vector<juce::String> faults;
     };
+
+    /** A row of sliders a pass crosses, in the display's pixels. */
+    struct Row
+    {
+        juce::String what;
+        int y, left, right;
+    };
+
+    /** How fast a pass goes: this many display pixels every so many milliseconds. */
+    struct Speed
+    {
+        int pixels, ms;
+    };
+
+    const Speed passSpeeds[] = { { 4, 20 }, { 12, 8 }, { 40, 4 } };
+
+    /** How far a pass goes along a row, in display pixels: past three or four sliders. */
+    constexpr int longestRow = 200;
+
+    /** Counts what reaches a control from the mouse. */
+    struct InputCount : juce::MouseListener
+    {
+        void mouseDown (const juce::MouseEvent&) override { ++presses; }
+        void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override { ++wheels; }
+        int presses = 0;
+        int wheels = 0;
+    };
+
+    /** The bound slider at a point on the screen in the desktop's windows, bubbles left out:
+        what the pointer there would reach. */
+    BoundSlider* sliderAt (juce::Point<int> screen)
+    {
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = desktop.getNumComponents(); --i >= 0;)
+        {
+            auto* window = desktop.getComponent (i);
+
+            if (window == nullptr || ! window->isShowing() || dynamic_cast<juce::BubbleComponent*> (window) != nullptr)
+                continue;
+
+            const auto local = window->getLocalPoint (nullptr, screen);
+
+            if (window->getLocalBounds().contains (local))
+                return dynamic_cast<BoundSlider*> (window->getComponentAt (local));
+        }
+
+        return nullptr;
+    }
 
     class BubbleWalkWindowTest : public ::testing::TestWithParam<float>
     {
@@ -262,7 +387,7 @@ namespace
             Walk seen;
             const auto display = physicalDisplay();
             const auto own = ownWindows();
-            XWindowEvents events;
+            BubbleWindows bubbles (own);
             Watchdog watchdog;
             BoundSlider* last = nullptr;
 
@@ -292,12 +417,18 @@ namespace
                 if (own.count (RealPointer::windowUnder()) == 0)
                     seen.faults.push_back (row + ": another window lies under the pointer");
 
-                for (const auto& e : events.take())
-                    if (e.kind == XWindowEvents::Event::created)
-                        ++seen.windowsMade;
+                const auto movesBefore = bubbles.moves;
+                bubbles.update();
+                seen.windowsMade = bubbles.made;
 
-                // A bubble going round makes windows for as long as the pointer rests: the walk
-                // stops at the first row that shows it.
+                // A bubble going round makes windows, or moves them, for as long as the pointer
+                // rests: the walk stops at the first row that shows it.
+                if (bubbles.moves - movesBefore > mostMovesPerRow)
+                {
+                    seen.faults.push_back (row + ": bubbles moved " + juce::String (bubbles.moves - movesBefore) + " times");
+                    break;
+                }
+
                 if (seen.windowsMade > mostWindowsFor (seen.entries))
                 {
                     seen.faults.push_back (row + ": " + juce::String (seen.windowsMade) + " windows made for "
@@ -328,8 +459,182 @@ namespace
 
                 for (const auto& fault : seen.faults)
                     ADD_FAILURE() << fault;
-
             }
+        }
+
+        /** Waits, the pointer resting away from every slider, until no bubble is mapped; the
+            places of those still mapped after a second. */
+        std::vector<juce::Rectangle<int>> bubblesLeftAfterRest (BubbleWindows& bubbles)
+        {
+            pumpUntil ([&] { bubbles.update(); return bubbles.mapped.empty() && bubblesUp().empty(); }, 1000);
+            bubbles.update();
+            auto left = bubbles.mappedPlaces();
+
+            if (left.empty())
+                for (auto* up : bubblesUp())
+                    left.push_back (physicalBounds (*up));
+
+            return left;
+        }
+
+        /** Passes the pointer along the row, in the direction given, at a speed, then rests it
+            away from every slider: a second later no bubble may be mapped. */
+        void pass (const Row& row, const Speed& speed, bool leftToRight, juce::Point<int> away, BubbleWindows& bubbles)
+        {
+            const auto what = row.what + (leftToRight ? " left to right" : " right to left") + ", "
+                              + juce::String (speed.pixels) + " pixels every " + juce::String (speed.ms) + " ms";
+            const auto from = leftToRight ? row.left : row.right;
+            const auto step = leftToRight ? speed.pixels : -speed.pixels;
+            Watchdog watchdog;
+
+            for (int x = from; leftToRight ? x <= row.right : x >= row.left; x += step)
+            {
+                RealPointer::moveTo (x, row.y);
+                rest (speed.ms);
+                watchdog.beat (row.what.toRawUTF8());
+            }
+
+            RealPointer::moveTo (away.x, away.y);
+
+            for (const auto& place : bubblesLeftAfterRest (bubbles))
+                ADD_FAILURE() << what << ": a bubble at " << place.toString() << " is mapped a second after the pointer came to rest away";
+        }
+
+        /** The pointer rests on the slider at each point of a small grid until one of its
+            bubbles lies over part of it; then it goes into that part and away from every slider
+            in one go, faster than the bubble can move off it (the slider then hears of the
+            pointer only as taken by the bubble). A second later no bubble may be mapped, and a
+            control where the bubble was takes a wheel notch and a click. False when no bubble
+            ever lay over the slider. */
+        bool throughBubbleAndAway (BoundSlider& slider, const juce::String& what, juce::Point<int> away)
+        {
+            const auto area = physicalBounds (slider).reduced (1);
+
+            for (const auto fx : { 0.2f, 0.5f, 0.8f })
+            {
+                for (const auto fy : { 0.2f, 0.5f, 0.8f })
+                {
+                    const auto at = area.getRelativePoint (fx, fy);
+                    RealPointer::moveTo (at.x, at.y);
+                    rest (300);
+
+                    if (! slider.isBubbleShowing())
+                        continue;
+
+                    // Where a bubble of the slider lies over the slider, off the pointer.
+                    std::vector<juce::Component*> shown { const_cast<ValueBubble*> (&slider.getBubble()) };
+
+                    if (auto* popup = slider.getCurrentPopupDisplay())
+                        shown.push_back (popup);
+
+                    juce::Rectangle<int> into;
+
+                    for (auto* bubble : shown)
+                        if (const auto over = physicalBounds (*bubble).getIntersection (area); ! over.isEmpty() && ! over.contains (at))
+                            into = over;
+
+                    if (into.isEmpty())
+                        continue;
+
+                    BubbleWindows bubbles (ownWindows());
+                    const auto in = into.getCentre();
+                    RealPointer::moveThrough ({ { in.x, in.y }, { away.x, away.y } });
+                    const auto left = bubblesLeftAfterRest (bubbles);
+
+                    for (const auto& place : left)
+                        ADD_FAILURE() << what << ": through the bubble at " << in.toString() << " and away, a bubble at "
+                                      << place.toString() << " is mapped a second later";
+
+                    checkControlTakesInput (left.empty() ? bubbles.lastPlace : left.front(), what);
+                    return true;
+                }
+            }
+
+            return false;
+        }
+
+        /** A wheel notch and a click where a bubble was (a place on the display) reach a slider
+            that lies there, if one does. */
+        void checkControlTakesInput (juce::Rectangle<int> bubblePlace, const juce::String& what)
+        {
+            juce::Point<int> at;
+            BoundSlider* control = nullptr;
+
+            for (int i = 1; i < 6 && control == nullptr; ++i)
+                for (int j = 1; j < 6 && control == nullptr; ++j)
+                {
+                    at = bubblePlace.getRelativePoint ((float) j / 6.0f, (float) i / 6.0f);
+                    control = sliderAt ((at.toFloat() / desktopFactor()).roundToInt());
+                }
+
+            if (control == nullptr)
+                return;
+
+            InputCount input;
+            control->addMouseListener (&input, false);
+            RealPointer::moveTo (at.x, at.y);
+            rest (300);
+            RealPointer::click (4);
+            EXPECT_TRUE (pumpUntil ([&] { return input.wheels > 0; }, 2000)) << what << ": a wheel notch at " << at.toString()
+                                                                              << ", where a bubble was, did not reach the slider";
+            RealPointer::click (1);
+            EXPECT_TRUE (pumpUntil ([&] { return input.presses > 0; }, 2000)) << what << ": a click at " << at.toString()
+                                                                               << ", where a bubble was, did not reach the slider";
+            control->removeMouseListener (&input);
+        }
+
+        /** The slider rows an effect window shows, each of at least two knobs or two image
+            faders side by side. */
+        static std::vector<std::pair<juce::String, std::vector<BoundSlider*>>> effectRows (juce::Component& fxWindow)
+        {
+            std::vector<std::pair<juce::String, std::vector<BoundSlider*>>> rows;
+            const auto display = physicalDisplay();
+            const auto addRows = [&] (const juce::String& what, std::vector<BoundSlider*> layers)
+            {
+                std::map<int, std::vector<BoundSlider*>> byRow;
+
+                for (auto* layer : layers)
+                    if (layer->getHeight() > 0 && display.contains (physicalBounds (*layer)))
+                        byRow[layer->getScreenBounds().getCentreY()].push_back (layer);
+
+                for (auto& row : byRow)
+                    if (row.second.size() >= 2)
+                    {
+                        rows.push_back ({ what, row.second });
+                        return;
+                    }
+            };
+
+            std::vector<BoundSlider*> knobs, faders;
+
+            for (auto* k : showing<FxRotary> (fxWindow))
+                if (auto layer = showing<xRotary> (*k); ! layer.empty())
+                    knobs.push_back (layer.front());
+
+            for (auto* f : showing<FxFader> (fxWindow))
+                if (f->getMouseLayer().isShowing())
+                    faders.push_back (&f->getMouseLayer());
+
+            addRows ("effect knobs", knobs);
+            addRows ("image faders", faders);
+            return rows;
+        }
+
+        /** A row across the sliders, at their middle, from a little before the first to a
+            little after the last of those within a few hundred display pixels of it (two at
+            least). */
+        static Row rowAcross (const juce::String& what, std::vector<BoundSlider*> sliders)
+        {
+            std::sort (sliders.begin(), sliders.end(), [] (auto* a, auto* b) { return a->getScreenX() < b->getScreenX(); });
+            const auto first = physicalBounds (*sliders.front());
+            auto last = physicalBounds (*sliders[1]);
+
+            for (auto* s : sliders)
+                if (physicalBounds (*s).getRight() - first.getX() <= longestRow)
+                    last = physicalBounds (*s);
+
+            return { what + " (y " + juce::String (first.getCentreY()) + ")", first.getCentreY(),
+                     first.getX() - 3 * beyondEdge, last.getRight() + 3 * beyondEdge };
         }
 
         /** Columns through a slider: at its left and right edges and its centre, each from a
@@ -388,6 +693,34 @@ namespace
         return found;
     }
 
+    /** What each thread of a process is doing: the debugger's backtraces where there is one,
+        else the kernel's word for where each thread waits. */
+    juce::String threadsOf (const juce::String& pid)
+    {
+        if (juce::File ("/usr/bin/gdb").existsAsFile())
+        {
+            juce::ChildProcess debugger;
+
+            if (debugger.start (juce::StringArray { "/usr/bin/gdb", "-batch", "-p", pid, "-ex", "thread apply all bt" }))
+            {
+                auto text = debugger.readAllProcessOutput();
+
+                if (text.contains ("Thread"))
+                    return text;
+            }
+        }
+
+        juce::String text;
+
+        for (const auto& task : juce::File ("/proc/" + pid + "/task").findChildFiles (juce::File::findDirectories, false))
+            text << "thread " << task.getFileName() << " (" << task.getChildFile ("comm").loadFileAsString().trim()
+                 << "): waits in " << task.getChildFile ("wchan").loadFileAsString().trim() << ", state "
+                 << task.getChildFile ("stat").loadFileAsString().fromLastOccurrenceOf (")", false, false).trim().upToFirstOccurrenceOf (" ", false, false)
+                 << "\n" << task.getChildFile ("stack").loadFileAsString() << "\n";
+
+        return text;
+    }
+
     /** A program run that is killed if the test ends before it does. */
     struct RunningProgram : juce::ChildProcess
     {
@@ -413,6 +746,18 @@ namespace
 
         std::sort (strip.begin(), strip.end(), [] (auto* a, auto* b) { return a->getScreenY() < b->getScreenY(); });
         return strip;
+    }
+
+    /** One slider of every strip the main view shows, as the strip names it. */
+    std::vector<BoundSlider*> stripRow (juce::Component& content, const std::function<xFader* (MixerStrip&)>& slider)
+    {
+        std::vector<BoundSlider*> row;
+
+        for (auto* strip : showing<MixerStrip> (content))
+            if (auto* s = slider (*strip); s != nullptr && s->isShowing())
+                row.push_back (s);
+
+        return row;
     }
 }
 
@@ -490,7 +835,94 @@ TEST_P (BubbleWalkWindowTest, EveryRowThroughAnEffectKnobAndImageFaderShowsOneBu
     EXPECT_NE (imageFader, nullptr) << "no image fader in the first slots' windows";
 }
 
-TEST_P (BubbleWalkWindowTest, TheProgramRestingOnASliderGoesQuietAndQuitsOnCtrlQ)
+TEST_P (BubbleWalkWindowTest, APointerPassingFastAlongARowOfSlidersLeavesNoBubbleBehind)
+{
+    open();
+    auto& content = window->getMainContent();
+
+    // The strips' first send bars and their pans, from the first strip on; then the rows of
+    // knobs and of image faders of the first effect windows that show them.
+    {
+        BubbleWindows bubbles (ownWindows());
+        const auto away = physical (content.getScreenPosition() + juce::Point<int> (2, 2));
+
+        const auto sendBars = stripRow (content, [] (MixerStrip& s) { return s.sendBars[0].get(); });
+        const auto pans = stripRow (content, [] (MixerStrip& s) { return s.panBar.get(); });
+        ASSERT_GE (sendBars.size(), 2u);
+        ASSERT_GE (pans.size(), 2u);
+
+        for (const auto& row : { rowAcross ("send bars", sendBars), rowAcross ("pans", pans) })
+            for (const auto& speed : passSpeeds)
+                for (const auto leftToRight : { true, false })
+                    pass (row, speed, leftToRight, away, bubbles);
+    }
+
+    auto& effects = window->getMainContent().getEffectsContext();
+    std::set<juce::String> kinds;
+
+    for (int slot = 0; slot < 4 && kinds.size() < 2; ++slot)
+    {
+        windowFunctions().showEffectWindow (slot, true);
+        ASSERT_NE (effects.effectWindows[(size_t) slot], nullptr);
+        auto& fxWindow = *effects.effectWindows[(size_t) slot];
+        pumpUntil ([&] { return fxWindow.isShowing(); });
+        rest (300);
+
+        BubbleWindows bubbles (ownWindows());
+        const auto away = physical (fxWindow.getScreenPosition() + juce::Point<int> (2, 2));
+
+        for (const auto& row : effectRows (fxWindow))
+            if (kinds.insert (row.first).second)
+                for (const auto& speed : passSpeeds)
+                    for (const auto leftToRight : { true, false })
+                        pass (rowAcross (row.first, row.second), speed, leftToRight, away, bubbles);
+
+        windowFunctions().showEffectWindow (slot, false);
+        rest (100);
+    }
+
+    EXPECT_EQ (kinds.size(), 2u) << "no row of knobs or of image faders in the first slots' windows";
+}
+
+TEST_P (BubbleWalkWindowTest, APointerGoingThroughABubbleAndOffItsSliderAtOnceLeavesNoBubbleAndTheControlsTakeInput)
+{
+    open();
+    auto& content = window->getMainContent();
+    const auto strip = stripSliders (content);
+    ASSERT_GE (strip.size(), 3u);
+    const auto away = physical (content.getScreenPosition() + juce::Point<int> (2, 2));
+    int tried = 0;
+
+    for (auto* slider : { stripRow (content, [] (MixerStrip& s) { return s.sendBars[0].get(); }).front(), strip.back() })
+        tried += throughBubbleAndAway (*slider, "strip slider at y " + juce::String (slider->getScreenY()), away) ? 1 : 0;
+
+    auto& effects = window->getMainContent().getEffectsContext();
+    std::set<juce::String> kinds;
+
+    for (int slot = 0; slot < 4 && kinds.size() < 2; ++slot)
+    {
+        windowFunctions().showEffectWindow (slot, true);
+        ASSERT_NE (effects.effectWindows[(size_t) slot], nullptr);
+        auto& fxWindow = *effects.effectWindows[(size_t) slot];
+        pumpUntil ([&] { return fxWindow.isShowing(); });
+        rest (300);
+        const auto fxAway = physical (fxWindow.getScreenPosition() + juce::Point<int> (2, 2));
+
+        for (const auto& row : effectRows (fxWindow))
+            if (kinds.insert (row.first).second)
+                tried += throughBubbleAndAway (*row.second.front(), row.first, fxAway) ? 1 : 0;
+
+        windowFunctions().showEffectWindow (slot, false);
+        rest (100);
+    }
+
+    EXPECT_GT (tried, 0) << "no bubble ever lay over its slider";
+}
+
+// The program at rest, also at scales no walk takes.
+class ProgramAtRestWindowTest : public BubbleWalkWindowTest {};
+
+TEST_P (ProgramAtRestWindowTest, TheProgramRestingOnASliderGoesQuietAndQuitsOnCtrlQ)
 {
     // The rest points, from the same window in this process: the program places its window by
     // the same rule on the same display.
@@ -524,6 +956,7 @@ TEST_P (BubbleWalkWindowTest, TheProgramRestingOnASliderGoesQuietAndQuitsOnCtrlQ
 
         int made = 0;             // windows made before the main window was mapped
         int madeSinceShown = 0;   // and after
+        int moves = 0;            // moves of windows other than the main window once it is mapped
         unsigned long mainWindow = 0;
         bool mapped = false;
         std::set<unsigned long> bubbles;   // other windows on the screen now
@@ -535,6 +968,8 @@ TEST_P (BubbleWalkWindowTest, TheProgramRestingOnASliderGoesQuietAndQuitsOnCtrlQ
                     ++(mapped ? madeSinceShown : made);
                 else if (e.kind == XWindowEvents::Event::configured && e.width >= 400)
                     mainWindow = e.window;
+                else if (e.kind == XWindowEvents::Event::configured && mapped && e.window != mainWindow)
+                    ++moves;
                 else if (e.kind == XWindowEvents::Event::mapped && e.window == mainWindow)
                     mapped = true;
                 else if (e.kind == XWindowEvents::Event::mapped && mapped)
@@ -563,23 +998,43 @@ TEST_P (BubbleWalkWindowTest, TheProgramRestingOnASliderGoesQuietAndQuitsOnCtrlQ
 
         // Settled (the content is laid out once more as the program starts, and a bubble shown
         // before that is made again), then resting: nothing more, where a bubble going round
-        // makes hundreds of windows.
+        // makes hundreds of windows and one moving back and forth moves thousands of times.
         rest (1000);
         takeEvents();
-        const auto atRest = madeSinceShown;
+        const auto madeAtRest = madeSinceShown;
+        const auto movesAtRest = moves;
         rest (3000);
         takeEvents();
-        EXPECT_EQ (madeSinceShown, atRest) << "windows made at rest";
+        EXPECT_EQ (madeSinceShown, madeAtRest) << "windows made at rest";
+        EXPECT_EQ (moves, movesAtRest) << "bubble moves at rest";
         EXPECT_FALSE (bubbles.empty()) << "the bubble went while the pointer rests on the slider";
         EXPECT_EQ (RealPointer::windowUnder(), mainWindow) << "a bubble lies under the pointer";
 
+        // Where the key goes and what the program does when it does not end: said before it is
+        // killed.
+        const auto homeEntry = "HOME=" + home.get().getFullPathName().toStdString();
+        const auto underAtPress = RealPointer::windowUnder();
+        const auto focusAtPress = RealPointer::focus();
         ASSERT_TRUE (XKeyboard::pressChord ({ "Control_L", "q" }));
-        ASSERT_TRUE (program.waitForProcessToFinish (20000)) << "Ctrl+Q did not end the program";
-        EXPECT_EQ (program.getExitCode(), 0u);
+
+        if (! program.waitForProcessToFinish (20000))
+        {
+            juce::String threads;
+
+            for (const auto& pid : processesWith (homeEntry))
+                threads << "process " << pid << ":\n" << threadsOf (pid);
+
+            ADD_FAILURE() << "Ctrl+Q did not end the program. At the press the pointer was over window " << underAtPress
+                          << " (the main window is " << mainWindow << "; bubbles mapped: " << bubbles.size()
+                          << ") and the focus was on " << focusAtPress << ". Its threads:\n" << threads;
+            program.kill();
+        }
+        else
+        {
+            EXPECT_EQ (program.getExitCode(), 0u);
+        }
 
         // Nothing it started stays behind (and what did is ended, not left to load the machine).
-        const auto homeEntry = "HOME=" + home.get().getFullPathName().toStdString();
-
         if (! pumpUntil ([&] { return processesWith (homeEntry).isEmpty(); }, 5000))
         {
             const auto left = processesWith (homeEntry);
@@ -591,9 +1046,15 @@ TEST_P (BubbleWalkWindowTest, TheProgramRestingOnASliderGoesQuietAndQuitsOnCtrlQ
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (AtScale, BubbleWalkWindowTest,
-                          ::testing::Values (0.75f, 0.9f, 1.0f, 1.1265f, 1.35f, 1.5f, 2.0f),
-                          [] (const ::testing::TestParamInfo<float>& scale)
-                          {
-                              return "x" + scaleText (scale.param).replaceCharacter ('.', '_').toStdString();
-                          });
+namespace
+{
+    std::string walkScaleName (const ::testing::TestParamInfo<float>& scale)
+    {
+        return "x" + scaleText (scale.param).replaceCharacter ('.', '_').toStdString();
+    }
+}
+
+// A scale below the chooser's smallest, the standard one and the chooser's Medium; the program
+// rests at 0.75 as well.
+INSTANTIATE_TEST_SUITE_P (AtScale, BubbleWalkWindowTest, ::testing::Values (0.6f, 1.0f, 1.351063847541809f), walkScaleName);
+INSTANTIATE_TEST_SUITE_P (AtScale, ProgramAtRestWindowTest, ::testing::Values (0.6f, 0.75f, 1.0f, 1.351063847541809f), walkScaleName);

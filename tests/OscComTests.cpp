@@ -7,6 +7,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include "link/MeterDatagram.h"
+#include "link/MeterInbox.h"
 #include "link/OscCom.h"
 #include "link/OscSub.h"
 #include "link/UdpConnection.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace
@@ -899,6 +901,39 @@ TEST_F (OscComWindowTest, DisconnectClearsMetersAndTheConnectionState)
     }
 
     EXPECT_EQ (banks, (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
+}
+
+// The mixer streams meter packets while the link goes down, and the disconnect dwells on the
+// moment it has emptied the inbox: what the receive thread reads then, or at any other moment
+// of the disconnect, is kept nowhere and noted by nobody once the disconnect has returned.
+TEST_F (OscComWindowTest, AMeterPacketReadAsTheLinkGoesDownDoesNotOutliveTheDisconnect)
+{
+    goOnline();
+    takeMetersAtFrames();
+    const auto meters = meterMessage ("meters/0", 8, 8);
+    mixer.sendRaw (meters.data(), (int) meters.size());
+    syncWithMixer (mixer);
+    ASSERT_EQ (banksTakenAtFrame(), std::vector<int> { 0 }) << "the stream reaches the inbox while connected";
+    ASSERT_TRUE (com.takeMeterPacketArrival());
+
+    std::atomic<bool> streaming { true };
+    std::thread stream ([&]
+    {
+        while (streaming)
+        {
+            mixer.sendRaw (meters.data(), (int) meters.size());
+            std::this_thread::sleep_for (std::chrono::milliseconds (1));
+        }
+    });
+
+    MeterInbox::whenDiscarded = [] { std::this_thread::sleep_for (std::chrono::milliseconds (100)); };
+    com.disconnect();
+    MeterInbox::whenDiscarded = nullptr;
+    streaming = false;
+    stream.join();
+
+    EXPECT_FALSE (com.takeMeterPacketArrival()) << "the lost-link watch hears of a packet from a link that is down";
+    EXPECT_TRUE (banksTakenAtFrame().empty()) << "a frame takes values from a link that is down";
 }
 
 //==============================================================================

@@ -5,11 +5,18 @@
 #include "StepRange.h"
 #include "controls/DisplayText.h"
 
+namespace
+{
+    // How often the pointer is looked for while a bubble holds it: well under a second, and far
+    // slower than the window system's own events.
+    constexpr int pointerCheckMs = 40;
+}
+
 // Built without a text box: every bound slider shows its value elsewhere, and the framework's
 // default (a text box on the left) would be made, formatted and thrown away again for each.
 BoundSlider::BoundSlider()
     : juce::Slider (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox),
-      popupWatch ([this] { return pointer; })
+      popupWatch (*this, [this] { return pointer; })
 {
     addListener (this);
 }
@@ -72,6 +79,8 @@ void BoundSlider::sliderValueChanged (juce::Slider*)
 
 void BoundSlider::mouseEnter (const juce::MouseEvent& e)
 {
+    // Back on the slider: its own exit comes again.
+    pointerCheck.stopTimer();
     notePointer (e);
 
     if (bubble == nullptr)
@@ -113,7 +122,26 @@ bool BoundSlider::isBubbleExit (const juce::MouseEvent& e)
     // comes back to the slider without a new bubble.
     pointer = at.roundToInt();
     keepBubblesOffPointer();
+
+    // The slider hears nothing more until the pointer is back on it: a pointer that goes on from
+    // inside a bubble's window to another slider or out of the window, before the bubble has
+    // moved off it, brings it no exit. Until it is back, where the pointer is decides.
+    pointerCheck.startTimer (pointerCheckMs);
     return true;
+}
+
+void BoundSlider::checkPointerAfterBubbleExit()
+{
+    const auto at = juce::Desktop::getInstance().getMainMouseSource().getScreenPosition();
+
+    if (! bubbleplace::pointerIsOver (*this, at))
+    {
+        pointerLeft();
+        return;
+    }
+
+    pointer = at.roundToInt();
+    keepBubblesOffPointer();
 }
 
 void BoundSlider::mouseExit (const juce::MouseEvent& e)
@@ -124,6 +152,8 @@ void BoundSlider::mouseExit (const juce::MouseEvent& e)
 
 void BoundSlider::pointerLeft()
 {
+    pointerCheck.stopTimer();
+
     if (bubble == nullptr)
         return;
 
@@ -196,8 +226,8 @@ void BoundSlider::keepBubblesOffPointer()
     watchPopup();
 
     if (auto* popup = popupWatch.getWatched())
-        bubbleplace::keepOffPointer (*popup, pointer);
+        bubbleplace::keepOffPointer (*popup, *this, pointer);
 
     if (isBubbleShowing())
-        bubbleplace::keepOffPointer (*bubble, pointer);
+        bubbleplace::keepOffPointer (*bubble, *this, pointer);
 }

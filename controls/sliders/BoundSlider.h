@@ -18,7 +18,8 @@
     The wheel does nothing at all while "mousewheeloff" is on (the event is not passed on, so a
     surrounding view does not scroll either). Neither bubble (the own one, nor the framework's
     popup an owner enables) ever sits under the pointer, and an exit that a bubble caused closes
-    neither (BubblePlacement.h, BubbleWatch.h). Message thread only. */
+    neither (BubblePlacement.h, BubbleWatch.h); from such an exit until the pointer is back on
+    the slider, where the pointer really is decides when both close. Message thread only. */
 class BoundSlider : public juce::Slider,
                     public juce::Slider::Listener,
                     public BoundControl
@@ -82,9 +83,22 @@ private:
     /** Starts watching the framework's popup, if one is open and not yet watched. */
     void watchPopup();
 
+    /** After an exit a bubble caused: closes the bubbles once the pointer is no longer over the
+        slider, else keeps them off it. */
+    void checkPointerAfterBubbleExit();
+
+    /** Asks where the pointer is while a bubble holds it (BoundSlider.cpp says why). */
+    struct PointerCheck : juce::Timer
+    {
+        explicit PointerCheck (BoundSlider& s) : slider (s) {}
+        void timerCallback() override { slider.checkPointerAfterBubbleExit(); }
+        BoundSlider& slider;
+    };
+
     std::unique_ptr<ValueBubble> bubble;
     juce::Point<int> pointer;   // on the screen, from the last mouse event
     BubbleWatch popupWatch;
+    PointerCheck pointerCheck { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BoundSlider)
 };

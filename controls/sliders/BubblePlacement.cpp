@@ -77,6 +77,12 @@ void bubbleplace::keepOffPointer (juce::BubbleComponent& bubble, juce::Point<int
     bubble.setPosition (squareAround (inBubbleSpace (bubble, pointer)), distanceFromTarget, arrowLength);
 }
 
+void bubbleplace::keepOffPointer (juce::BubbleComponent& bubble, juce::Component& owner, juce::Point<int> pointer)
+{
+    if (covers (bubble, pointer))
+        besideOwner (bubble, owner, pointer);
+}
+
 bool bubbleplace::pointerIsOver (const juce::Component& component, juce::Point<float> screen)
 {
     // The desktop's windows, frontmost last; bubbles are passed over, whoever owns them. A

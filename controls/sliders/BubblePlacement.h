@@ -32,6 +32,11 @@ namespace bubbleplace
     /** A bubble that covers the pointer moves beside it, pointing at it; any other stays. */
     void keepOffPointer (juce::BubbleComponent& bubble, juce::Point<int> pointer);
 
+    /** A bubble that covers the pointer goes beside its owner again (besideOwner), so it leaves
+        the pointer across the owner's length rather than along it, where a pointer moving on
+        the owner or its row would run into it; any other stays. */
+    void keepOffPointer (juce::BubbleComponent& bubble, juce::Component& owner, juce::Point<int> pointer);
+
     /** Whether the pointer, at a screen position, is over the component itself (or one of its
         children) in the frontmost window there, bubbles left out: an exit with the pointer
         still there was caused by a bubble taking it, not by the pointer leaving. */

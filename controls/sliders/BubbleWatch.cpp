@@ -2,8 +2,8 @@
 
 #include "BubblePlacement.h"
 
-BubbleWatch::BubbleWatch (std::function<juce::Point<int>()> lastPointer)
-    : pointer (std::move (lastPointer))
+BubbleWatch::BubbleWatch (juce::Component& bubbleOwner, std::function<juce::Point<int>()> lastPointer)
+    : owner (bubbleOwner), pointer (std::move (lastPointer))
 {
 }
 
@@ -28,7 +28,15 @@ void BubbleWatch::watch (juce::BubbleComponent* bubble)
 
 void BubbleWatch::componentMovedOrResized (juce::Component&, bool, bool)
 {
-    // Moving it again comes back here once more, by then clear of the pointer.
+    // A move of ours comes back here at once, rounded through the display's pixels: placed
+    // beside its owner again it would go back to where the rounding took it from, and so on for
+    // ever. The placement itself ends clear of the pointer, the rounding included.
+    if (placing)
+        return;
+
     if (auto* bubble = watched.getComponent())
-        bubbleplace::keepOffPointer (*bubble, pointer());
+    {
+        const juce::ScopedValueSetter<bool> busy (placing, true);
+        bubbleplace::keepOffPointer (*bubble, owner, pointer());
+    }
 }

@@ -11,8 +11,9 @@
 class BubbleWatch : private juce::ComponentListener
 {
 public:
-    /** pointer: where the pointer was last seen on the screen. */
-    explicit BubbleWatch (std::function<juce::Point<int>()> pointer);
+    /** owner: the slider the bubble points at; pointer: where the pointer was last seen on the
+        screen. */
+    BubbleWatch (juce::Component& owner, std::function<juce::Point<int>()> pointer);
     ~BubbleWatch() override;
 
     /** Watches this bubble (null: none), and no longer the one before. */
@@ -23,8 +24,10 @@ public:
 private:
     void componentMovedOrResized (juce::Component&, bool wasMoved, bool wasResized) override;
 
+    juce::Component& owner;
     std::function<juce::Point<int>()> pointer;
     juce::Component::SafePointer<juce::BubbleComponent> watched;
+    bool placing = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BubbleWatch)
 };

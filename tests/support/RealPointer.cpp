@@ -40,6 +40,56 @@ namespace RealPointer
         return true;
     }
 
+    bool moveThrough (const std::vector<std::pair<int, int>>& points)
+    {
+        auto* display = connection();
+
+        if (display == nullptr)
+            return false;
+
+        for (const auto& point : points)
+            XTestFakeMotionEvent (display, -1, point.first, point.second, CurrentTime);
+
+        XSync (display, False);
+        return true;
+    }
+
+    bool click (unsigned int button)
+    {
+        auto* display = connection();
+
+        if (display == nullptr)
+            return false;
+
+        XTestFakeButtonEvent (display, button, True, CurrentTime);
+        XTestFakeButtonEvent (display, button, False, CurrentTime);
+        XSync (display, False);
+        return true;
+    }
+
+    std::string focus()
+    {
+        auto* display = connection();
+
+        if (display == nullptr)
+            return "no display";
+
+        ::Window window = 0;
+        int revertTo = 0;
+        XGetInputFocus (display, &window, &revertTo);
+
+        if (window == None)
+            return "none";
+
+        if (window == PointerRoot)
+            return "pointer root";
+
+        if (window == DefaultRootWindow (display))
+            return "the root window";
+
+        return std::to_string (window);
+    }
+
     unsigned long windowUnder()
     {
         auto* display = connection();

@@ -72,3 +72,19 @@ std::vector<XWindowEvents::Event> XWindowEvents::take()
 
     return events;
 }
+
+void XWindowEvents::wake (unsigned long window)
+{
+    static ::Display* const connection = XOpenDisplay (nullptr);
+
+    if (connection == nullptr)
+        return;
+
+    XEvent message {};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom (connection, "SONDER_TEST_WAKE", False);
+    message.xclient.format = 32;
+    XSendEvent (connection, window, False, NoEventMask, &message);
+    XFlush (connection);
+}

@@ -30,6 +30,12 @@ public:
         server's order. Only requests that the other connections have flushed are seen. */
     std::vector<Event> take();
 
+    /** Sends the window a message no program acts on, from a connection of its own. A program
+        reads its connection's events when the connection has something to read: one whose own
+        round trips (the framework makes one whenever it destroys a window) have already taken in
+        every event the server sent, and that has no new ones coming, would leave them waiting. */
+    static void wake (unsigned long window);
+
 private:
     struct Display;
     std::unique_ptr<Display> display;
