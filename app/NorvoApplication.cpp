@@ -46,6 +46,9 @@ void NorvoApplication::initialise (const juce::String& commandLine)
     // then stays behind spinning once the program has gone.
     juce::Desktop::getInstance();
 
+    // A key pressed and released at once must not wait in the connection's queue.
+    eventWake = std::make_unique<QueuedEventWake>();
+
     // The font families are read while the window is set up; the look and feel waits for them.
     fontScan::startInBackground();
 
@@ -72,6 +75,7 @@ void NorvoApplication::shutdown()
     Images::finishBackground();
     shutDownProgram (mainWindow);
     installToolWindowFunctions (false);
+    eventWake.reset();
 }
 
 void NorvoApplication::anotherInstanceStarted (const juce::String&)

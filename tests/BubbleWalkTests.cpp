@@ -51,6 +51,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <csignal>
@@ -997,10 +998,19 @@ TEST_P (ProgramAtRestWindowTest, TheProgramRestingOnASliderGoesQuietAndQuitsOnCt
         EXPECT_LE (made, 4) << "windows made as the program started";
 
         // Settled (the content is laid out once more as the program starts, and a bubble shown
-        // before that is made again), then resting: nothing more, where a bubble going round
-        // makes hundreds of windows and one moving back and forth moves thousands of times.
-        rest (1000);
-        takeEvents();
+        // before that is made again; on a loaded machine that may take a few seconds): a whole
+        // second with nothing made or moved. Then resting: nothing more, where a bubble going
+        // round makes hundreds of windows and one moving back and forth moves thousands of
+        // times, and never settles.
+        const auto settled = [&]
+        {
+            const auto before = std::make_pair (madeSinceShown, moves);
+            rest (1000);
+            takeEvents();
+            return std::make_pair (madeSinceShown, moves) == before;
+        };
+
+        EXPECT_TRUE (pumpUntil (settled, 20000)) << "the bubble never settles";
         const auto madeAtRest = madeSinceShown;
         const auto movesAtRest = moves;
         rest (3000);

@@ -134,7 +134,7 @@ namespace
         MainContentComponent& content;
     };
 
-    std::function<bool (const ChangeEntry&)> changeOf (const void* param)
+    std::function<bool (const ChangeEntry&)> isChangeOf (const void* param)
     {
         return [param] (const ChangeEntry& e) { return e.kind == changeLocal && e.data == param; };
     }
@@ -265,7 +265,7 @@ TEST_F (MainContentConcurrentWindowTest, AFirstStartWritesTheDefaultFileAndEvery
     auto reachedByAll = [&] (const Cparam* p)
     {
         return std::all_of (everyEntryViews.begin(), everyEntryViews.end(),
-                            [&] (const std::string& view) { return deliveries.reached (view, changeOf (p)); });
+                            [&] (const std::string& view) { return deliveries.reached (view, isChangeOf (p)); });
     };
 
     EXPECT_TRUE (pumpUntil ([&] { return std::all_of (namesAndColours.begin(), namesAndColours.end(), reachedByAll); }));
@@ -316,7 +316,7 @@ TEST_F (MainContentWindowTest, BuildingPublishesAndStartsEverythingAndTheEndTake
         // An edit travels through the queue back to the views, and the end saves it.
         auto* name = mixerTree->channels[4]->config->name;
         ASSERT_TRUE (name->parseText ("Content"));
-        EXPECT_TRUE (pumpUntil ([&] { return deliveries.reached ("FaderSection", changeOf (name)); }));
+        EXPECT_TRUE (pumpUntil ([&] { return deliveries.reached ("FaderSection", isChangeOf (name)); }));
 
         buildStripPanels (content);
     }
@@ -369,21 +369,21 @@ TEST_F (MainContentWindowTest, EntriesReachTheViewsInTheirOrderAndWindowedViewsO
 
     const Case cases[] =
     {
-        { "a strip's name", [&] (int r) { stripName->parseText (r == 0 ? "One" : "Two"); }, changeOf (stripName),
+        { "a strip's name", [&] (int r) { stripName->parseText (r == 0 ? "One" : "Two"); }, isChangeOf (stripName),
           concat ({ everyEntryViews, pagesAfterSetup, routingPageViews, { "BusSection", "DcaSection" }, { "UserSection 1", "UserSection 2", "DCA Spill" } }) },
-        { "the monitor level", [&] (int) { bump (*soloLevel); }, changeOf (soloLevel),
+        { "the monitor level", [&] (int) { bump (*soloLevel); }, isChangeOf (soloLevel),
           concat ({ everyEntryViews, { "MonitorSetup" }, pagesAfterSetup, stripPanels }) },
-        { "the selected snapshot", [&] (int) { bump (*snapshotIndex); }, changeOf (snapshotIndex),
+        { "the selected snapshot", [&] (int) { bump (*snapshotIndex); }, isChangeOf (snapshotIndex),
           concat ({ everyEntryViews, { "Csnapshotcontrol" }, pagesAfterSetup, stripPanels }) },
-        { "an effect send's switch", [&] (int) { bump (*fxSendOn); }, changeOf (fxSendOn),
+        { "an effect send's switch", [&] (int) { bump (*fxSendOn); }, isChangeOf (fxSendOn),
           concat ({ everyEntryViews, pagesAfterSetup, { "MainSoloMeter" }, stripPanels }) },
-        { "the default signal tap", [&] (int) { bump (*tapChoice); }, changeOf (tapChoice),
+        { "the default signal tap", [&] (int) { bump (*tapChoice); }, isChangeOf (tapChoice),
           concat ({ everyEntryViews, { "Csnapshotcontrol" }, pagesAfterSetup, routingPageViews, stripPanels }) },
-        { "the snapshot page's compact view", [&] (int) { bump (*snapCompact); }, changeOf (snapCompact),
+        { "the snapshot page's compact view", [&] (int) { bump (*snapCompact); }, isChangeOf (snapCompact),
           concat ({ everyEntryViews, { "Csnapshotcontrol" }, pagesAfterSetup, { "BusSection", "DcaSection" }, { "UserSection 1", "UserSection 2", "DCA Spill" } }) },
-        { "a DCA fader", [&] (int) { bump (*dcaFader); }, changeOf (dcaFader),
+        { "a DCA fader", [&] (int) { bump (*dcaFader); }, isChangeOf (dcaFader),
           concat ({ everyEntryViews, pagesAfterSetup, { "BusSection", "DcaSection" }, { "UserSection 1", "UserSection 2", "DCA Spill" } }) },
-        { "an input fader", [&] (int) { bump (*inputFader); }, changeOf (inputFader),
+        { "an input fader", [&] (int) { bump (*inputFader); }, isChangeOf (inputFader),
           concat ({ everyEntryViews, pagesAfterSetup, stripPanels }) },
         { "the main meters", [] (int) { postMeterBank (1); }, meterBank (1),
           concat ({ everyEntryViews, pagesAfterSetup, { "MainSoloMeter" }, stripPanels }) },
@@ -442,14 +442,14 @@ TEST_F (MainContentWindowTest, ChangesBeforeTheQueueExistsAreDroppedAndTheirValu
 
     // Entries leave the queue in order: once this one is through, any earlier one would be too.
     network.lanip[0]->notifyChanged();
-    ASSERT_TRUE (pumpUntil ([&] { return deliveries.reached ("RtaPage", changeOf (network.lanip[0])); }));
+    ASSERT_TRUE (pumpUntil ([&] { return deliveries.reached ("RtaPage", isChangeOf (network.lanip[0])); }));
 
-    EXPECT_EQ (deliveries.receiversOf (changeOf (network.lanip[0])), concat ({ everyEntryViews, { "Csnapshotcontrol", "RecorderControl", "RtaPage" } }));
+    EXPECT_EQ (deliveries.receiversOf (isChangeOf (network.lanip[0])), concat ({ everyEntryViews, { "Csnapshotcontrol", "RecorderControl", "RtaPage" } }));
 
     for (int i = 1; i < 3; ++i)
     {
-        EXPECT_TRUE (deliveries.receiversOf (changeOf (network.lanip[i])).empty()) << i;
-        EXPECT_TRUE (deliveries.receiversOf (changeOf (network.isip[i])).empty()) << i;
+        EXPECT_TRUE (deliveries.receiversOf (isChangeOf (network.lanip[i])).empty()) << i;
+        EXPECT_TRUE (deliveries.receiversOf (isChangeOf (network.isip[i])).empty()) << i;
     }
 }
 
@@ -493,7 +493,7 @@ TEST_F (MainContentWindowTest, ADiscoveryReplyReachesTheViews)
     mixer.sendMessage ("/xinfo", { mixer.getAddress().toStdString(), "on loopback", "Kite", "1.17" });
 
     auto* status = localTree->setup->network->status;
-    EXPECT_TRUE (pumpUntil ([&] { return deliveries.reached ("ConnectPage", changeOf (status)); }));
+    EXPECT_TRUE (pumpUntil ([&] { return deliveries.reached ("ConnectPage", isChangeOf (status)); }));
     EXPECT_EQ (status->getIndex(), connectionDisconnected);
 }
 
@@ -577,9 +577,9 @@ TEST_F (MainContentWindowTest, AStatusEntryThatChangesNothingShownRepaintsNothin
     // The entry as the queue delivers it; the first one writes the title.
     auto* status = localTree->setup->network->status;
     status->notifyChanged();
-    ASSERT_TRUE (pumpUntil ([&] { return deliveries.reached ("RtaPage", changeOf (status)); }));
+    ASSERT_TRUE (pumpUntil ([&] { return deliveries.reached ("RtaPage", isChangeOf (status)); }));
     const auto delivered = std::find_if (deliveries.list.begin(), deliveries.list.end(),
-                                         [&] (const Deliveries::Delivery& d) { return changeOf (status) (d.entry); });
+                                         [&] (const Deliveries::Delivery& d) { return isChangeOf (status) (d.entry); });
     ASSERT_NE (delivered, deliveries.list.end());
     const auto entry = delivered->entry;
     EXPECT_EQ (window.getName(), "Sonder Edit [Device: (Not Connected)]");
@@ -686,7 +686,7 @@ TEST_F (MainContentWindowTest, OnceATransferHasEndedEveryControlShowsTheMixersSt
     network.xmodel->parseText ("Kite");
     mixerTree->localPrefs->autosync->setIndex (1);
     mixerTree->localPrefs->syncdir->setIndex (0);
-    ASSERT_TRUE (pumpUntil ([&] { return deliveries.reached ("FaderSection", changeOf (mixerTree->localPrefs->syncdir)); }));
+    ASSERT_TRUE (pumpUntil ([&] { return deliveries.reached ("FaderSection", isChangeOf (mixerTree->localPrefs->syncdir)); }));
     const auto before = content.createComponentSnapshot (content.getLocalBounds());
 
     oscCom->connect();

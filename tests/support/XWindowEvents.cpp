@@ -88,3 +88,24 @@ void XWindowEvents::wake (unsigned long window)
     XSendEvent (connection, window, False, NoEventMask, &message);
     XFlush (connection);
 }
+
+void XWindowEvents::sendKeyPress (unsigned long window)
+{
+    static ::Display* const connection = XOpenDisplay (nullptr);
+
+    if (connection == nullptr)
+        return;
+
+    XEvent press {};
+    press.xkey.type = KeyPress;
+    press.xkey.window = window;
+    press.xkey.root = DefaultRootWindow (connection);
+    press.xkey.subwindow = None;
+    press.xkey.time = CurrentTime;
+    press.xkey.x = press.xkey.y = press.xkey.x_root = press.xkey.y_root = 1;
+    press.xkey.state = 0;
+    press.xkey.keycode = XKeysymToKeycode (connection, XStringToKeysym ("a"));
+    press.xkey.same_screen = True;
+    XSendEvent (connection, window, False, KeyPressMask, &press);
+    XSync (connection, False);
+}

@@ -36,6 +36,10 @@ public:
         every event the server sent, and that has no new ones coming, would leave them waiting. */
     static void wake (unsigned long window);
 
+    /** Sends the window a press of the A key, as the server reports one, from a connection of
+        its own, and returns once the server has passed it on. */
+    static void sendKeyPress (unsigned long window);
+
 private:
     struct Display;
     std::unique_ptr<Display> display;
