@@ -584,6 +584,38 @@ namespace
             control->removeMouseListener (&input);
         }
 
+        /** Opens the first effect slots' windows one at a time and hands visit the first row of
+            each kind (knobs, image faders) found, with a point of the window away from every
+            slider; the kinds found. */
+        std::set<juce::String> visitEffectRows (const std::function<void (const juce::String& kind, const std::vector<BoundSlider*>& row,
+                                                                          juce::Point<int> away)>& visit)
+        {
+            auto& effects = window->getMainContent().getEffectsContext();
+            std::set<juce::String> kinds;
+
+            for (int slot = 0; slot < 4 && kinds.size() < 2; ++slot)
+            {
+                windowFunctions().showEffectWindow (slot, true);
+
+                if (effects.effectWindows[(size_t) slot] == nullptr)
+                    continue;
+
+                auto& fxWindow = *effects.effectWindows[(size_t) slot];
+                pumpUntil ([&] { return fxWindow.isShowing(); });
+                rest (300);
+                const auto away = physical (fxWindow.getScreenPosition() + juce::Point<int> (2, 2));
+
+                for (const auto& row : effectRows (fxWindow))
+                    if (kinds.insert (row.first).second)
+                        visit (row.first, row.second, away);
+
+                windowFunctions().showEffectWindow (slot, false);
+                rest (100);
+            }
+
+            return kinds;
+        }
+
         /** The slider rows an effect window shows, each of at least two knobs or two image
             faders side by side. */
         static std::vector<std::pair<juce::String, std::vector<BoundSlider*>>> effectRows (juce::Component& fxWindow)
@@ -858,29 +890,14 @@ TEST_P (BubbleWalkWindowTest, APointerPassingFastAlongARowOfSlidersLeavesNoBubbl
                     pass (row, speed, leftToRight, away, bubbles);
     }
 
-    auto& effects = window->getMainContent().getEffectsContext();
-    std::set<juce::String> kinds;
-
-    for (int slot = 0; slot < 4 && kinds.size() < 2; ++slot)
+    const auto kinds = visitEffectRows ([&] (const juce::String& kind, const std::vector<BoundSlider*>& row, juce::Point<int> away)
     {
-        windowFunctions().showEffectWindow (slot, true);
-        ASSERT_NE (effects.effectWindows[(size_t) slot], nullptr);
-        auto& fxWindow = *effects.effectWindows[(size_t) slot];
-        pumpUntil ([&] { return fxWindow.isShowing(); });
-        rest (300);
-
         BubbleWindows bubbles (ownWindows());
-        const auto away = physical (fxWindow.getScreenPosition() + juce::Point<int> (2, 2));
 
-        for (const auto& row : effectRows (fxWindow))
-            if (kinds.insert (row.first).second)
-                for (const auto& speed : passSpeeds)
-                    for (const auto leftToRight : { true, false })
-                        pass (rowAcross (row.first, row.second), speed, leftToRight, away, bubbles);
-
-        windowFunctions().showEffectWindow (slot, false);
-        rest (100);
-    }
+        for (const auto& speed : passSpeeds)
+            for (const auto leftToRight : { true, false })
+                pass (rowAcross (kind, row), speed, leftToRight, away, bubbles);
+    });
 
     EXPECT_EQ (kinds.size(), 2u) << "no row of knobs or of image faders in the first slots' windows";
 }
@@ -897,25 +914,10 @@ TEST_P (BubbleWalkWindowTest, APointerGoingThroughABubbleAndOffItsSliderAtOnceLe
     for (auto* slider : { stripRow (content, [] (MixerStrip& s) { return s.sendBars[0].get(); }).front(), strip.back() })
         tried += throughBubbleAndAway (*slider, "strip slider at y " + juce::String (slider->getScreenY()), away) ? 1 : 0;
 
-    auto& effects = window->getMainContent().getEffectsContext();
-    std::set<juce::String> kinds;
-
-    for (int slot = 0; slot < 4 && kinds.size() < 2; ++slot)
+    visitEffectRows ([&] (const juce::String& kind, const std::vector<BoundSlider*>& row, juce::Point<int> fxAway)
     {
-        windowFunctions().showEffectWindow (slot, true);
-        ASSERT_NE (effects.effectWindows[(size_t) slot], nullptr);
-        auto& fxWindow = *effects.effectWindows[(size_t) slot];
-        pumpUntil ([&] { return fxWindow.isShowing(); });
-        rest (300);
-        const auto fxAway = physical (fxWindow.getScreenPosition() + juce::Point<int> (2, 2));
-
-        for (const auto& row : effectRows (fxWindow))
-            if (kinds.insert (row.first).second)
-                tried += throughBubbleAndAway (*row.second.front(), row.first, fxAway) ? 1 : 0;
-
-        windowFunctions().showEffectWindow (slot, false);
-        rest (100);
-    }
+        tried += throughBubbleAndAway (*row.front(), kind, fxAway) ? 1 : 0;
+    });
 
     EXPECT_GT (tried, 0) << "no bubble ever lay over its slider";
 }

@@ -73,9 +73,20 @@ std::vector<XWindowEvents::Event> XWindowEvents::take()
     return events;
 }
 
+namespace
+{
+    /** The connection the events sent to a window go out on, opened once; null without a
+        display. */
+    ::Display* sendingConnection()
+    {
+        static ::Display* const connection = XOpenDisplay (nullptr);
+        return connection;
+    }
+}
+
 void XWindowEvents::wake (unsigned long window)
 {
-    static ::Display* const connection = XOpenDisplay (nullptr);
+    auto* connection = sendingConnection();
 
     if (connection == nullptr)
         return;
@@ -91,7 +102,7 @@ void XWindowEvents::wake (unsigned long window)
 
 void XWindowEvents::sendKeyPress (unsigned long window)
 {
-    static ::Display* const connection = XOpenDisplay (nullptr);
+    auto* connection = sendingConnection();
 
     if (connection == nullptr)
         return;
