@@ -22,6 +22,10 @@ in_sandbox() {
 }
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# A save through a link another user planted needs files of other owners, which the namespace
+# below cannot make (it maps the one user running it): these tests open no socket and no display,
+# and run where the machine's users are.
+stage other-owners env -u DISPLAY build/checked/tests/sonder_tests --gtest_filter='SaveWithOtherOwners.*'
 # -noreset: the test processes share one X server. Left to itself the server resets whenever its
 # last client leaves and drops a client that connected in that moment, which then dies of a broken
 # pipe; with short tests running side by side that happens now and then.

@@ -1,39 +1,20 @@
 #include "FileAccess.h"
 
+#include "SaveSurroundings.h"
+
 #include <cerrno>
-#include <climits>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace fileAccess
 {
     namespace
     {
-        /** Closes a descriptor when it goes out of scope. */
-        struct Descriptor
-        {
-            explicit Descriptor (int fdToOwn) noexcept : fd (fdToOwn) {}
-            ~Descriptor() { closeNow(); }
-
-            int closeNow() noexcept
-            {
-                const int result = fd >= 0 ? ::close (fd) : 0;
-                fd = -1;
-                return result;
-            }
-
-            int fd;
-        };
-
         bool writeAll (int fd, const char* data, size_t size)
         {
             while (size > 0)
@@ -53,135 +34,11 @@ namespace fileAccess
 
             return true;
         }
-
-        bool isRunning (int pid)
-        {
-            return pid > 0 && (::kill (pid, 0) == 0 || errno != ESRCH);
-        }
-
-        juce::String temporaryPrefix (const juce::String& name)
-        {
-            return "." + name + ".";
-        }
-
-        const char* const temporarySuffix = ".tmp";
-
-        /** Whether name is one replaceFile gave a temporary file of target's ("<pid>.<hex>" between
-            the prefix and the suffix), and if so the process id in it. */
-        std::optional<int> temporaryFileOwner (const juce::String& name, const juce::String& prefix)
-        {
-            if (! name.startsWith (prefix) || ! name.endsWith (temporarySuffix))
-                return std::nullopt;
-
-            const auto middle = name.substring (prefix.length(), name.length() - (int) std::strlen (temporarySuffix));
-            const auto pid = middle.upToFirstOccurrenceOf (".", false, false);
-            const auto unique = middle.fromFirstOccurrenceOf (".", false, false);
-
-            if (pid.isEmpty() || pid.length() > 9 || ! pid.containsOnly ("0123456789")
-                || unique.isEmpty() || ! unique.containsOnly ("0123456789abcdef"))
-                return std::nullopt;
-
-            return pid.getIntValue();
-        }
-
-        /** The file a save of path writes: path itself, or the file at the end of the chain of
-            links it starts, each relative link read against its own folder. The folder part is
-            the real one. Nothing when a link cannot be read, the chain does not end (a loop), or
-            the final file's folder is missing. */
-        std::optional<std::string> fileToWrite (std::string path)
-        {
-            // As many links as the system itself follows in one path.
-            constexpr int maximumLinks = 40;
-
-            for (int links = 0; ; ++links)
-            {
-                struct stat status {};
-
-                if (::lstat (path.c_str(), &status) != 0)
-                {
-                    if (errno != ENOENT)
-                        return std::nullopt;
-
-                    break;
-                }
-
-                if (! S_ISLNK (status.st_mode))
-                    break;
-
-                if (links == maximumLinks)
-                    return std::nullopt;
-
-                std::string pointee (PATH_MAX, '\0');
-                const auto length = ::readlink (path.c_str(), pointee.data(), pointee.size());
-
-                if (length <= 0 || (size_t) length >= pointee.size())
-                    return std::nullopt;
-
-                pointee.resize ((size_t) length);
-                const auto slash = path.rfind ('/');
-                path = pointee[0] == '/' ? pointee : path.substr (0, slash + 1) + pointee;
-            }
-
-            const auto slash = path.rfind ('/');
-
-            if (slash == std::string::npos || slash + 1 == path.size())
-                return std::nullopt;
-
-            // The folder as the system finds it: a ".." after a linked folder is the real one's parent.
-            const auto folder = slash == 0 ? std::string ("/") : path.substr (0, slash);
-            char real[PATH_MAX];
-
-            if (::realpath (folder.c_str(), real) == nullptr)
-                return std::nullopt;
-
-            std::string resolved (real);
-
-            if (resolved.back() != '/')
-                resolved += '/';
-
-            return resolved + path.substr (slash + 1);
-        }
-
-        /** Removes the temporary files of file's that programs no longer running left behind. */
-        void removeStaleTemporaryFilesOf (const juce::File& file)
-        {
-            const auto prefix = temporaryPrefix (file.getFileName());
-
-            for (const auto& found : file.getParentDirectory().findChildFiles (juce::File::findFiles, false, prefix + "*" + temporarySuffix))
-            {
-                // A running program may be saving right now.
-                if (const auto pid = temporaryFileOwner (found.getFileName(), prefix); pid && ! isRunning (*pid))
-                    (void) ::unlink (found.getFullPathName().toRawUTF8());
-            }
-        }
-
-        /** Gives the new file descriptor the owner and mode of the file it replaces. The owner
-            only where the process may set it; the mode must hold, or a private file would be
-            replaced by one that others can read, unless the new one already grants no more. */
-        bool keepOwnerAndMode (int fd, const struct stat& replaced)
-        {
-            struct stat made {};
-
-            if (::fstat (fd, &made) != 0)
-                return false;
-
-            // Before the mode: a change of owner clears the set-id bits.
-            if ((made.st_uid != replaced.st_uid || made.st_gid != replaced.st_gid)
-                && ::fchown (fd, replaced.st_uid, replaced.st_gid) != 0)
-                (void) ::fchown (fd, (uid_t) -1, replaced.st_gid);
-
-            const auto mode = replaced.st_mode & 07777;
-
-            if (::fchmod (fd, mode) == 0)
-                return true;
-
-            return ::fstat (fd, &made) == 0 && (made.st_mode & 07777 & ~mode) == 0;
-        }
     }
 
     SystemCalls realSystemCalls()
     {
-        return { ::read, ::write, ::fsync, ::rename };
+        return { ::read, ::write, ::fsync, ::rename, ::fsetxattr };
     }
 
     SystemCalls& systemCalls()
@@ -323,11 +180,6 @@ namespace fileAccess
     }
 
     //==============================================================================
-    juce::String temporaryFileName (const juce::File& target, int pid, const juce::String& unique)
-    {
-        return temporaryPrefix (target.getFileName()) + juce::String (pid) + "." + unique + temporarySuffix;
-    }
-
     bool replaceFile (const juce::File& target, const void* data, size_t size)
     {
         // A link stays as it is: the file it leads to is the one replaced, in that file's folder.
@@ -347,25 +199,22 @@ namespace fileAccess
 
         removeStaleTemporaryFilesOf (file);
 
-        const auto temporary = file.getSiblingFile (temporaryFileName (file, (int) ::getpid(),
-                                                                       juce::String::toHexString (juce::Random().nextInt64())));
-        const auto temporaryPath = temporary.getFullPathName();
+        // A replacement is private until it has the replaced file's mode and access list; a new
+        // file gets what the umask (and the folder's default access list) leaves.
+        auto temporary = SaveTemporary::create (file, exists ? 0600 : 0666);
 
-        // A replacement is private until it has the replaced file's mode; a new file gets what
-        // the umask leaves.
-        Descriptor descriptor (::open (temporaryPath.toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666));
-
-        if (descriptor.fd < 0)
+        if (! temporary)
             return false;
 
-        const bool written = writeAll (descriptor.fd, static_cast<const char*> (data), size)
-                             && (! exists || keepOwnerAndMode (descriptor.fd, replaced))
-                             && systemCalls().fsync (descriptor.fd) == 0;
-        const bool closed = descriptor.closeNow() == 0;
+        const int fd = temporary->descriptor();
+        const bool written = writeAll (fd, static_cast<const char*> (data), size)
+                             && (! exists || keepOwnerAndAccess (fd, resolved->c_str(), replaced))
+                             && systemCalls().fsync (fd) == 0;
+        const bool closed = temporary->closeForWriting();
 
-        if (! written || ! closed || systemCalls().rename (temporaryPath.toRawUTF8(), resolved->c_str()) != 0)
+        if (! written || ! closed || systemCalls().rename (temporary->path().c_str(), resolved->c_str()) != 0)
         {
-            ::unlink (temporaryPath.toRawUTF8());
+            temporary->remove();
             return false;
         }
 

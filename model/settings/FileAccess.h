@@ -83,15 +83,18 @@ namespace fileAccess
 
         What surrounds the file stays: when target is a link (or a chain of them), the file it
         leads to is replaced in its own folder and the links stay; a link that leads nowhere
-        gets the file it names when that folder exists. The new file keeps the replaced one's
-        mode, and its owner and group where the process may set them. A file the process may not
-        write is not replaced, nor a pipe or a device. The stale temporary files of the same
-        target are removed first. */
+        gets the file it names when that folder exists. A link that another user planted in a
+        folder shared by all is not followed. The new file keeps the replaced one's mode, access
+        list and user attributes, and its owner and group where the process may set them. A
+        file the process may not write is not replaced, nor a pipe or a device. The stale
+        temporary files of the same target are removed first; the temporary file of a save
+        still running (it holds a lock on it) is not. */
     bool replaceFile (const juce::File& target, const void* data, size_t size);
 
     /** Removes the temporary files that earlier saves of target (the file it leads to, when it
-        is a link) left behind when their program was killed mid-save; those of a program still
-        running are left alone, and so is every file of another name. */
+        is a link) left behind when their program was killed mid-save; those of a save still
+        running, here or anywhere the folder is shared, are left alone, and so is every file of
+        another name. */
     void removeStaleTemporaryFiles (const juce::File& target);
 
     /** The name replaceFile gives its temporary file for target in the process pid (hidden,
@@ -106,6 +109,7 @@ namespace fileAccess
         ssize_t (*write) (int fd, const void* data, size_t size);
         int (*fsync) (int fd);
         int (*rename) (const char* from, const char* to);
+        int (*setAttribute) (int fd, const char* name, const void* value, size_t size, int flags);
     };
 
     /** The calls in use; the system's own unless a test replaced them. */
