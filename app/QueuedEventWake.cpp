@@ -1,65 +1,106 @@
-// The framework's X declarations (its display and the X calls it loads) are seen here only, in
-// a unit of its own built without the shared precompiled header.
+// The framework's X declarations (its display and lock) and the X library's own event conversion
+// hooks are seen here only, in a unit of its own built without the shared precompiled header.
 #include "QueuedEventWake.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+// The framework's call that runs the handler it registered for a descriptor, as its loop does
+// when the descriptor can be read.
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
+
+#include <X11/Xlibint.h>
+
+#include <atomic>
+
 namespace
 {
-    // Fast enough that a key press never seems slow, and a look costs a field read.
-    constexpr int lookIntervalMs = 40;
+    // Types 0 and 1 on the wire are errors and replies; events are 2 (a key press) onwards, core
+    // and extension ones sharing the numbers up to 127. The top bit of a type on the wire says
+    // the event was sent by a client.
+    constexpr int firstEventType = 2;
+    constexpr int eventTypes = 128;
 
-    /** The program's first window, which the wake is sent to. */
-    ::Window anyWindowOfOurs()
+    using Conversion = Bool (*) (Display*, XEvent*, xEvent*);
+
+    std::array<Conversion, eventTypes> libraryConversions {};
+    std::atomic<juce::AsyncUpdater*> wakeInUse { nullptr };
+
+    /** Stands in front of the library's conversion of one event type: the event is queued as
+        before, and the message thread asked to look. Runs on whichever thread reads the
+        connection, with the display locked. */
+    Bool convertAndWake (Display* display, XEvent* event, xEvent* wire)
     {
-        for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
-            if (auto* peer = juce::ComponentPeer::getPeer (i))
-                if (auto* handle = peer->getNativeHandle())
-                    return (::Window) reinterpret_cast<juce::pointer_sized_uint> (handle);
+        const auto conversion = libraryConversions[(size_t) (wire->u.u.type & 0x7f)];
+        const auto queued = conversion != nullptr ? conversion (display, event, wire) : False;
 
-        return 0;
+        if (auto* wake = wakeInUse.load())
+            wake->triggerAsyncUpdate();
+
+        return queued;
+    }
+
+    ::Display* framesDisplay()
+    {
+        auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
+        return windowSystem != nullptr ? windowSystem->getDisplay() : nullptr;
     }
 }
 
 QueuedEventWake::QueuedEventWake()
 {
-    startTimer (lookIntervalMs);
-}
-
-QueuedEventWake::~QueuedEventWake()
-{
-    stopTimer();
-}
-
-void QueuedEventWake::timerCallback()
-{
-    auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
-    auto* display = windowSystem != nullptr ? windowSystem->getDisplay() : nullptr;
+    auto* display = framesDisplay();
 
     if (display == nullptr)
         return;
 
-    const auto window = anyWindowOfOurs();
-
-    if (window == 0)
-        return;
+    jassert (wakeInUse.load() == nullptr);
+    wakeInUse = this;
 
     const juce::XWindowSystemUtilities::ScopedXLock lock;
-    auto& x = *juce::X11Symbols::getInstance();
 
-    // A message type of its own, which the framework's handler passes over.
-    if (wakeType == 0)
-        wakeType = x.xInternAtom (display, "SONDER_EDIT_WAKE", False);
+    for (int type = firstEventType; type < eventTypes; ++type)
+        libraryConversions[(size_t) type] = XESetWireToEvent (display, type, convertAndWake);
 
-    // Queued and unhandled: read in by a round trip after the framework's handler had finished.
-    if (QLength (display) == 0)
+    watching = true;
+}
+
+QueuedEventWake::~QueuedEventWake()
+{
+    if (! watching)
         return;
 
-    XEvent wake {};
-    wake.xclient.type = ClientMessage;
-    wake.xclient.window = window;
-    wake.xclient.message_type = (Atom) wakeType;
-    wake.xclient.format = 32;
-    x.xSendEvent (display, window, False, NoEventMask, &wake);
-    x.xFlush (display);
+    wakeInUse = nullptr;
+    cancelPendingUpdate();
+
+    // The library's own conversions back, unless something has put its own in front meanwhile.
+    if (auto* display = framesDisplay())
+    {
+        const juce::XWindowSystemUtilities::ScopedXLock lock;
+
+        for (int type = firstEventType; type < eventTypes; ++type)
+            if (const auto current = XESetWireToEvent (display, type, libraryConversions[(size_t) type]); current != convertAndWake)
+                XESetWireToEvent (display, type, current);
+    }
+}
+
+void QueuedEventWake::handleAsyncUpdate()
+{
+    auto* display = framesDisplay();
+
+    if (display == nullptr)
+        return;
+
+    int connection = -1;
+
+    {
+        const juce::XWindowSystemUtilities::ScopedXLock lock;
+
+        // Mostly the framework's handler read the event itself and has taken it already.
+        if (QLength (display) == 0)
+            return;
+
+        connection = ConnectionNumber (display);
+    }
+
+    juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (connection);
 }

@@ -2,27 +2,37 @@
 
 #include <juce_events/juce_events.h>
 
+#include <array>
+
 /** Keeps the window system's events from waiting unseen in the program's X connection.
 
     The framework handles the X server's events when its connection has something to read. A
-    round trip made anywhere else (the pointer's place asked for by a tooltip's or a bubble's
-    timer, a window being destroyed) reads whatever events have come meanwhile into the
-    connection's queue, and the connection then has nothing to read: those events wait until
-    the server sends another one. A key pressed and released at once, as a quick Ctrl+Q is, can
-    then wait for as long as nothing else happens on the display. While it runs, this looks at
-    the queue a few times a second and, when events wait there, sends the program one event that
-    nothing acts on, so the connection has something to read and the framework takes them all.
-    Message thread only; does nothing where no X display is open. */
-class QueuedEventWake : private juce::Timer
+    round trip or a flush made anywhere else (the pointer's place asked for by a tooltip's or a
+    bubble's timer, a window being destroyed, a repaint sent) reads whatever events have come
+    meanwhile into the connection's queue, and the connection then has nothing to read: those
+    events wait until the server sends another one. A key pressed and released at once, as a
+    quick Ctrl+Q is, can then wait for as long as nothing else happens on the display.
+
+    The X library turns every event it reads in, whichever call reads it, into its queued form
+    through a function per event type. While this lives, its own function stands in front of
+    each: an event taken in asks the message thread to look at the queue once its current
+    message is done, and to hand what waits there to the framework's own X handler. Nothing
+    runs while no event comes. Made and ended on the message thread; does nothing where no X
+    display is open. One at a time. */
+class QueuedEventWake : private juce::AsyncUpdater
 {
 public:
     QueuedEventWake();
     ~QueuedEventWake() override;
 
-private:
-    void timerCallback() override;
+    /** Whether the wake stands in front of the X library's event conversion: false where no X
+        display is open. */
+    bool isWatching() const noexcept { return watching; }
 
-    unsigned long wakeType = 0;   // the wake's own message type, made on the first look
+private:
+    void handleAsyncUpdate() override;
+
+    bool watching = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QueuedEventWake)
 };

@@ -107,6 +107,23 @@ double cpuSecondsBetween (const std::map<long, ThreadLoad>& before, const std::m
     return seconds;
 }
 
+long wakeupsBetween (const std::map<long, ThreadLoad>& before, const std::map<long, ThreadLoad>& after,
+                     long excludedThread)
+{
+    long wakeups = 0;
+
+    for (const auto& [id, load] : after)
+    {
+        if (id == excludedThread)
+            continue;
+
+        const auto earlier = before.find (id);
+        wakeups += load.wakeups - (earlier != before.end() ? earlier->second.wakeups : 0);
+    }
+
+    return wakeups;
+}
+
 void printLoad (const char* title, const std::map<long, ThreadLoad>& before, const std::map<long, ThreadLoad>& after,
                 double seconds, long excludedThread, const char* goal)
 {

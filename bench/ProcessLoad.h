@@ -29,6 +29,11 @@ void printLoad (const char* title, const std::map<long, ThreadLoad>& before, con
 double cpuSecondsBetween (const std::map<long, ThreadLoad>& before, const std::map<long, ThreadLoad>& after,
                           long excludedThread);
 
+/** How often the process's threads went to sleep on their own between two samples (each came
+    back with a wake-up), leaving out one thread. */
+long wakeupsBetween (const std::map<long, ThreadLoad>& before, const std::map<long, ThreadLoad>& after,
+                     long excludedThread);
+
 /** The CPU seconds (user and system) the whole process has used so far, those of threads that
     have ended included. */
 double processCpuSeconds();

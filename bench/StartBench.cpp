@@ -360,6 +360,7 @@ namespace
     {
         double child = -1.0;    // percent of one core
         double display = -1.0;
+        double wakeups = -1.0;  // the child's, a second
     };
 
     /** One child of the kind, idle with its window open; its load and the display server's. */
@@ -381,6 +382,8 @@ namespace
 
             printLoad (title, before, after, seconds, 0, "reference");
             load.child = 100.0 * cpuSecondsBetween (before, after, 0) / seconds;
+            load.wakeups = (double) wakeupsBetween (before, after, 0) / seconds;
+            std::printf ("    all threads      %7.1f wake-ups/s\n", load.wakeups);
 
             if (displayServer > 0)
             {
@@ -467,7 +470,7 @@ namespace
 
         // Alternating as the starts are, each round's program against that round's floor; the
         // figure is the median round.
-        std::vector<double> above, displayAbove;
+        std::vector<double> above, displayAbove, programWakeups, floorWakeups, wakeupsAbove;
 
         for (int round = 0; round < idleRounds; ++round)
         {
@@ -476,6 +479,9 @@ namespace
             const auto idle = measureIdle ("program", "idle, program window open, not connected", folder, displayServer);
             above.push_back (idle.child - floor.child);
             displayAbove.push_back (idle.display - floor.display);
+            programWakeups.push_back (idle.wakeups);
+            floorWakeups.push_back (floor.wakeups);
+            wakeupsAbove.push_back (idle.wakeups - floor.wakeups);
         }
 
         const auto a = spreadOf (above);
@@ -488,6 +494,11 @@ namespace
             const auto d = spreadOf (displayAbove);
             std::printf ("  display server   %+.2f / %+.2f / %+.2f points\n", d.min, d.median, d.max);
         }
+
+        const auto w = spreadOf (wakeupsAbove);
+        std::printf ("  wake-ups a second: program %.1f, empty window %.1f (medians); program above the window's\n"
+                     "  in each round %+.1f / %+.1f / %+.1f\n",
+                     spreadOf (programWakeups).median, spreadOf (floorWakeups).median, w.min, w.median, w.max);
 
         std::printf ("load average at the end: %.2f\n", loadAverage());
         folder.deleteRecursively();

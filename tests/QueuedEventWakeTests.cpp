@@ -1,3 +1,4 @@
+#include "support/FrameworkDisplay.h"
 #include "support/Pump.h"
 #include "support/XWindowEvents.h"
 
@@ -23,8 +24,8 @@ namespace
 }
 
 // A key press that reaches the program's connection just before a round trip of the program's
-// own (here the pointer's place asked for, as a tooltip's timer does) is read into the
-// connection's queue by that round trip; nothing more comes, so the connection has nothing to
+// own (the pointer's place asked for, as a tooltip's timer does) or a flush of its requests is
+// read into the connection's queue by it; nothing more comes, so the connection has nothing to
 // read. It is handled all the same, soon.
 TEST (QueuedEventWakeWindowTest, AKeyPressARoundTripReadInIsHandledThoughNoOtherEventComes)
 {
@@ -37,10 +38,17 @@ TEST (QueuedEventWakeWindowTest, AKeyPressARoundTripReadInIsHandledThoughNoOther
     const auto handle = (unsigned long) reinterpret_cast<juce::pointer_sized_uint> (window.getPeer()->getNativeHandle());
     const QueuedEventWake wake;
 
-    for (int press = 1; press <= 3; ++press)
+    // Read in by a round trip (the pointer's place asked for), then by a flush of requests.
+    const std::function<void()> readsIn[] =
+    {
+        [] { juce::Desktop::getMousePosition(); },
+        [] { FrameworkDisplay::flush(); },
+    };
+
+    for (int press = 1; press <= 4; ++press)
     {
         XWindowEvents::sendKeyPress (handle);
-        juce::Desktop::getMousePosition();
+        readsIn[press % 2]();
 
         EXPECT_TRUE (pumpUntil ([&] { return window.presses == press; }, 2000))
             << "press " << press << " still waits in the queue";

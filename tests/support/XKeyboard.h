@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,4 +13,11 @@ namespace XKeyboard
         releases them in the reverse order. false when there is no display, no test extension or
         a key the keyboard map lacks; nothing is pressed then. */
     bool pressChord (const std::vector<std::string>& keys);
+
+    /** Presses the keys as pressChord does while the X server serves no other connection: it is
+        held (grabbed) until ready says true (asked every millisecond, at most timeoutMs), then the
+        keys go out and the server is let go. A program waiting for a reply meanwhile reads the
+        keys in with its reply. false when ready never said true (nothing pressed then) or
+        pressChord would fail. */
+    bool pressChordOnceHeld (const std::vector<std::string>& keys, const std::function<bool()>& ready, int timeoutMs);
 }
