@@ -26,6 +26,13 @@ set(ALLOWED "")
 
 if(PROGRAM)
     include(${PROGRAM})
+    file(TIMESTAMP "${PROGRAM_FILE}" linked "%s" UTC)
+    file(TIMESTAMP "${LINK_RECORD}" recorded "%s" UTC)
+
+    if(linked GREATER recorded)
+        message(FATAL_ERROR "CheckFileWrites: ${PROGRAM_FILE} is newer than ${LINK_RECORD}: its link no longer writes down its command line")
+    endif()
+
     list(GET ROOTS 0 SOURCE_DIR)
     list(GET ROOTS 1 BINARY_DIR)
     sonder_read_link_line(${LINK_RECORD} link ROOTS ${ROOTS} EXEMPT ${EXEMPT})

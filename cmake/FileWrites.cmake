@@ -254,7 +254,14 @@ function(sonder_name_uses uses out)
             endif()
         endforeach()
 
-        sonder_unit_sources("${key}" sources SOURCE_DIR "${ARG_SOURCE_DIR}" BINARY_DIR "${ARG_BINARY_DIR}")
+        # Once for each object, which may have several uses.
+        string(MD5 hash "${key}")
+
+        if(NOT DEFINED sources_${hash})
+            sonder_unit_sources("${key}" sources_${hash} SOURCE_DIR "${ARG_SOURCE_DIR}" BINARY_DIR "${ARG_BINARY_DIR}")
+        endif()
+
+        set(sources "${sources_${hash}}")
         set(where "")
 
         # Without line tables nm names the unit's file at line 0, which says nothing more.

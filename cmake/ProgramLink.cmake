@@ -10,6 +10,8 @@ function(sonder_record_link program description)
     set(record "$<TARGET_FILE:${program}>.link-line")
     set(launcher sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/RecordLink.sh)
     set_target_properties(${program} PROPERTIES C_LINKER_LAUNCHER "${launcher}" CXX_LINKER_LAUNCHER "${launcher}")
+    # A changed recorder records anew.
+    set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/RecordLink.sh)
 
     set(exempt "")
 
@@ -26,6 +28,7 @@ function(sonder_record_link program description)
 
     file(GENERATE OUTPUT ${description} CONTENT
 "# Generated: what the file-write check needs to know of ${program}.
+set(PROGRAM_FILE [==[$<TARGET_FILE:${program}>]==])
 set(LINK_RECORD [==[${record}]==])
 set(EXEMPT [==[${exempt}]==])
 set(ROOTS [==[${PROJECT_SOURCE_DIR};${PROJECT_BINARY_DIR}]==])

@@ -1,12 +1,10 @@
 #!/bin/sh
 # sh RecordLink.sh <link command...>
 #
-# Runs a link after writing down what it was given, in "<output>.link-line" beside what it
-# makes: the folder it runs in, then each argument on a line of its own, a response file (@file)
-# replaced by the arguments it holds. The
-# file-write check reads the objects and libraries of that record, so it sees what the linker
-# sees however the build spelt them. The response files of a Ninja build are gone once the
-# link succeeded, so they are read now.
+# Runs a link and writes down what it was given, in "<output>.link-line" beside what it makes:
+# the folder it runs in, then each argument on a line of its own, a response file (@file)
+# replaced by the arguments it holds. The file-write check reads the objects and libraries of
+# that record, so it sees what the linker sees however the build spelt them.
 
 if [ "$1" = "--expand" ]; then
     shift
@@ -38,6 +36,8 @@ for argument in "$@"; do
     previous=$argument
 done
 
+# Written once the link has made the program (while a Ninja response file is still there), so a
+# record older than the program tells of a link that no longer writes one.
+"$@" || exit
 record=$output.link-line
-{ pwd && sh "$0" --expand "$@"; } > "$record.$$" && mv -f "$record.$$" "$record" || exit 1
-exec "$@"
+{ pwd && sh "$0" --expand "$@"; } > "$record.$$" && mv -f "$record.$$" "$record"
