@@ -1,54 +1,53 @@
-# cmake -DNM=<nm> -DOBJECTS=<file listing objects> -P CheckFileWrites.cmake
+# cmake -DNM=<nm> -DPROGRAM=<description> -P CheckFileWrites.cmake
+# cmake -DNM=<nm> -DOBJECTS=<file listing objects> [-DSOURCE_DIR=<folder> -DBINARY_DIR=<folder>]
+#       -P CheckFileWrites.cmake
 #
-# The program writes files through one checked write (model/settings/FileAccess.cpp): a temporary
-# file beside the target, every write, the flush and the close checked, then a rename. The
-# framework's and the system's other ways of writing a file check too little (a full disk leaves
-# a cut or empty file), so no other object of the program may call them. The check reads the
-# symbols each built object needs from elsewhere, so no spelling of a call in the source gets
-# past it. Prints every such use and fails when there is one.
-#
-# OBJECTS names a file holding the objects, separated by ';' or new lines.
+# Refuses every use of a way of writing a file past the one checked write (cmake/FileWrites.cmake
+# says which and why) in a program's objects and libraries, named by the source and line that
+# uses it. PROGRAM is the description cmake/ProgramLink.cmake writes: the program's link line,
+# read as the linker reads it (cmake/LinkLine.cmake), less the exempt libraries; its options that
+# make one name stand for another are read too. OBJECTS names a file listing objects (';' or new
+# lines between them). Prints every such use and fails when there is one; the uses the
+# description allows are printed and pass.
 
 cmake_minimum_required(VERSION 3.22)
 
-if(NOT NM OR NOT OBJECTS)
-    message(FATAL_ERROR "CheckFileWrites: pass -DNM=<nm> -DOBJECTS=<file listing the objects>")
+include(${CMAKE_CURRENT_LIST_DIR}/FileWrites.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/LinkLine.cmake)
+
+if(NOT NM OR NOT (OBJECTS OR PROGRAM))
+    message(FATAL_ERROR "CheckFileWrites: pass -DNM=<nm> and -DPROGRAM=<description> or -DOBJECTS=<file listing the objects>")
 endif()
 
-# What is matched: a symbol's demangled name with its parameters, after any "vtable for" and the
-# like. C functions by their whole name; C++ ones by their qualified name anywhere before the
-# parameters (a template function's name comes after its return type, and a template of ours
-# made for one of these classes uses it too).
-set(c_writers
-    open open64 openat openat64 __open_2 __open64_2 __openat_2 __openat64_2 creat creat64
-    fopen fopen64 freopen freopen64 fdopen tmpfile tmpfile64
-    mkstemp mkstemp64 mkstemps mkstemps64 mkostemp mkostemp64 mkostemps mkostemps64
-    rename renameat renameat2 truncate truncate64)
+set(scripts "")
+set(aliases "")
+set(unread "")
+set(ALLOWED "")
 
-set(cpp_writers
-    # The C++ file streams, whatever the compiler left of them outside the library.
-    "std::basic_(i|o)?fstream<" "std::basic_filebuf<" "std::__basic_file<"
-    "filesystem::(copy|copy_file|copy_symlink|rename|resize_file|create_hard_link|create_symlink|create_directory_symlink)\\("
-    # The framework's writers.
-    "juce::(FileOutputStream|PropertiesFile|ApplicationProperties|FileLogger|TemporaryFile)([^A-Za-z0-9_]|$)"
-    "juce::File::(replaceWithText|replaceWithData|appendData|appendText|copyFileTo|moveFileTo|copyDirectoryTo|createOutputStream|create|replaceFileIn|createSymbolicLink)\\("
-    "juce::XmlElement::writeTo\\(juce::File const&" "juce::XmlElement::writeToFile\\("
-    "juce::ZipFile::(uncompressTo|uncompressEntry)\\(")
+if(PROGRAM)
+    include(${PROGRAM})
+    file(TIMESTAMP "${PROGRAM_FILE}" linked "%s" UTC)
+    file(TIMESTAMP "${LINK_RECORD}" recorded "%s" UTC)
 
-list(JOIN c_writers "|" c_writers)
-list(JOIN cpp_writers "|" cpp_writers)
+    if(linked GREATER recorded)
+        message(FATAL_ERROR "CheckFileWrites: ${PROGRAM_FILE} is newer than ${LINK_RECORD}: its link no longer writes down its command line")
+    endif()
 
-# An extended expression for grep, which also passes nm's line naming the object that follows.
-set(symbol "^((vtable|VTT|typeinfo|typeinfo name|construction vtable) for )?((${c_writers}) [UwvV] *$|[^(]*(${cpp_writers}))")
-set(header "^.*:$")
+    list(GET ROOTS 0 SOURCE_DIR)
+    list(GET ROOTS 1 BINARY_DIR)
+    sonder_read_link_line(${LINK_RECORD} link ROOTS ${ROOTS} EXEMPT ${EXEMPT})
+    set(objects ${link_inputs})
+    set(scripts ${link_scripts})
+    set(aliases ${link_aliases})
+    set(unread ${link_unread})
+else()
+    file(READ ${OBJECTS} objects)
+    string(REPLACE "\n" ";" objects "${objects}")
+    list(FILTER objects EXCLUDE REGEX "^[ \t]*$")
+endif()
 
-file(READ ${OBJECTS} objects)
-string(REPLACE "\n" ";" objects "${objects}")
-list(FILTER objects EXCLUDE REGEX "^[ \t]*$")
-list(LENGTH objects count)
-
-if(count EQUAL 0)
-    message(FATAL_ERROR "CheckFileWrites: no objects listed in ${OBJECTS}")
+if(NOT objects)
+    message(FATAL_ERROR "CheckFileWrites: no objects to read")
 endif()
 
 foreach(object IN LISTS objects)
@@ -59,38 +58,106 @@ endforeach()
 
 # One nm for all (it names each object before its symbols when given several), and grep to keep
 # only the lines that matter: CMake itself would take a minute over every symbol of every object.
-execute_process(COMMAND ${NM} -C --undefined-only --format=posix ${objects}
-                COMMAND grep -E "${header}|${symbol}"
-    OUTPUT_VARIABLE found ERROR_VARIABLE errors RESULTS_VARIABLE results)
-list(GET results 0 listed)
-list(GET results 1 filtered)
+# A shared library's symbols are read from its dynamic table, which stripping leaves.
+set(archives_and_objects ${objects})
+set(shared ${objects})
+list(FILTER archives_and_objects EXCLUDE REGEX "\\.so(\\.[0-9.]+)?$")
+list(FILTER shared INCLUDE REGEX "\\.so(\\.[0-9.]+)?$")
+set(uses "")
+set(count 0)
 
-if(NOT listed EQUAL 0 OR filtered GREATER 1)
-    message(FATAL_ERROR "CheckFileWrites: reading the objects' symbols failed (${results}): ${errors}")
-endif()
+foreach(kind IN ITEMS archives_and_objects shared)
+    if(NOT ${kind})
+        continue()
+    endif()
 
-# Brackets would group list items: the text is taken line by line.
-string(REPLACE "[" "<open>" found "${found}")
-string(REPLACE "]" "<close>" found "${found}")
-string(REPLACE ";" "<semicolon>" found "${found}")
-string(REPLACE "\n" ";" found "${found}")
-list(GET objects 0 current)
+    set(dynamic "")
+
+    if(kind STREQUAL "shared")
+        set(dynamic -D)
+    endif()
+
+    list(GET ${kind} 0 first)
+    sonder_refused_uses(found "${first}" ${NM} ${dynamic} -C --undefined-only --format=posix ${${kind}})
+    sonder_name_uses("${found}" named NM ${NM} FILES ${${kind}} SOURCE_DIR "${SOURCE_DIR}" BINARY_DIR "${BINARY_DIR}")
+    list(TRANSFORM named REPLACE "^[^\t]*\t" "")
+    list(APPEND uses ${named})
+    math(EXPR count "${count} + ${found_objects}")
+endforeach()
+
+# The names a linker script or option makes stand for others, read as the symbols they are.
+get_filename_component(tools ${NM} DIRECTORY)
+find_program(CXXFILT NAMES c++filt HINTS ${tools})
+
+function(sonder_stand_ins where text)
+    string(REGEX MATCHALL "[A-Za-z_.$][A-Za-z0-9_.$@]*" names "${text}")
+    list(JOIN names " U\n" listing)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${listing} U" COMMAND ${CXXFILT}
+                    COMMAND grep -E "${sonder_refused_symbol}"
+        OUTPUT_VARIABLE found RESULTS_VARIABLE results)
+    list(GET results 1 demangled)
+
+    if(NOT demangled EQUAL 0)
+        message(FATAL_ERROR "CheckFileWrites: ${CXXFILT} failed (${results})")
+    endif()
+
+    sonder_lines_of("${found}" lines)
+
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^(.+) U$")
+            list(APPEND uses "  ${where}: ${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+
+    set(uses "${uses}" PARENT_SCOPE)
+endfunction()
+
+foreach(script IN LISTS scripts)
+    file(READ ${script} text)
+    sonder_relative_path("${script}" where "${SOURCE_DIR}")
+    sonder_stand_ins("linker script ${where}" "${text}")
+endforeach()
+
+foreach(alias IN LISTS aliases)
+    string(REPLACE "\t" ";" fields "${alias}")
+    list(GET fields 0 option)
+    list(GET fields 1 names)
+    sonder_stand_ins("link option ${option}" "${names}")
+endforeach()
+
+foreach(option IN LISTS unread)
+    list(APPEND uses "  link option ${option}: the linker reads options from a file this check does not read")
+endforeach()
+
 set(problems "")
+set(allowed "")
 
-foreach(line IN LISTS found)
-    if(line MATCHES "^(.*):$")
-        set(current "${CMAKE_MATCH_1}")
-    elseif(line MATCHES "^(.+) [UwvV] *$")
-        set(name "${CMAKE_MATCH_1}")
-        string(REPLACE "<open>" "[" name "${name}")
-        string(REPLACE "<close>" "]" name "${name}")
-        string(REPLACE "<semicolon>" ";" name "${name}")
-        string(APPEND problems "  ${current}: ${name}\n")
+foreach(use IN LISTS uses)
+    sonder_printable("${use}" use)
+    set(is_allowed FALSE)
+
+    foreach(pattern IN LISTS ALLOWED)
+        if(use MATCHES "${pattern}")
+            set(is_allowed TRUE)
+        endif()
+    endforeach()
+
+    if(is_allowed)
+        string(APPEND allowed "${use}\n")
+    else()
+        string(APPEND problems "${use}\n")
     endif()
 endforeach()
 
-if(problems)
-    message(FATAL_ERROR "Files written past the one checked write (fileAccess::replaceFile):\n${problems}")
+list(LENGTH objects files)
+message(STATUS "${count} objects in ${files} files read")
+
+if(allowed)
+    message(STATUS "Allowed for now, until they go:\n${allowed}")
 endif()
 
-message(STATUS "${count} objects checked: none writes a file past the one checked write")
+if(problems)
+    message(FATAL_ERROR "Files written past the one checked write (fileAccess::replaceFile), or a way around this check:\n${problems}")
+endif()
+
+message(STATUS "None writes a file past the one checked write")

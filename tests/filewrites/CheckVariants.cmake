@@ -1,54 +1,106 @@
-# Runs the file-write check on each variant object alone: refused, naming the symbol its source's
-# first line gives ("// Refused for: <regex>"), or passed ("// Passes").
+# Runs the file-write check over the variant objects, each a row with what its source's first
+# line says of it:
+#   // Refused for: <regex>            what the check prints of it matches the expression;
+#   // Refused for each: <regex>...    it prints a use of each name (": <regex>"), blank between
+#                                      them and continued on lines starting "//   ";
+#   // Passes                          nothing of it is printed.
+# A second line "// Not naming: <regex>" says what the refusal must not name. Text "\n" in an
+# expression stands for the end of a printed line.
 
 cmake_minimum_required(VERSION 3.22)
+
+include(${PROJECT_SOURCE_DIR}/cmake/FileWrites.cmake)
 
 file(READ ${OBJECTS} objects)
 string(REPLACE "\n" ";" objects "${objects}")
 list(FILTER objects EXCLUDE REGEX "^[ \t]*$")
+
+if(NOT objects)
+    message(FATAL_ERROR "no variant objects listed in ${OBJECTS}")
+endif()
+
+# One nm for all the rows, as for the program; nm -l then reads only the rows refused.
+list(GET objects 0 first)
+sonder_refused_uses(found "${first}" ${NM} -C --undefined-only --format=posix ${objects})
+sonder_name_uses("${found}" named NM ${NM} FILES ${objects}
+    SOURCE_DIR "${PROJECT_SOURCE_DIR}" BINARY_DIR "${PROJECT_BINARY_DIR}")
+
 set(failures "")
-set(checked 0)
 
 foreach(object IN LISTS objects)
     # CMake names an object after its source's path below the target's folder.
     string(REGEX REPLACE "^.*/sonder_file_write_variants\\.dir/(\\./)?(.*)\\.o$" "\\2" relative "${object}")
-    file(STRINGS ${SOURCE_DIR}/${relative} first LIMIT_COUNT 1)
-    string(MAKE_C_IDENTIFIER "${relative}" name)
-    set(list ${WORK_DIR}/variant-${name}.txt)
-    file(WRITE ${list} "${object}\n")
+    file(STRINGS ${SOURCE_DIR}/${relative} heading LIMIT_COUNT 12 REGEX "^//")
 
-    if(first MATCHES "^// Refused for: (.*)$")
-        string(REPLACE "\\n" "\n" expected "${CMAKE_MATCH_1}")
-        execute_process(COMMAND ${CMAKE_COMMAND} -DNM=${NM} -DOBJECTS=${list} -P ${CHECK}
-            OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result)
+    set(printed "")
 
-        if(result EQUAL 0)
-            string(APPEND failures "  ${relative}: passed\n")
-        elseif(NOT err MATCHES "${expected}")
-            string(APPEND failures "  ${relative}: refused without naming ${CMAKE_MATCH_1}:\n${err}\n")
+    foreach(line IN LISTS named)
+        string(FIND "${line}" "${object}\t" at)
+
+        if(at EQUAL 0)
+            string(REGEX REPLACE "^[^\t]*\t" "" line "${line}")
+            sonder_printable("${line}" line)
+            string(APPEND printed "${line}\n")
+        endif()
+    endforeach()
+
+    # The heading's lines: the first says what is expected, "//   " ones continue it.
+    list(POP_FRONT heading first)
+    set(expected "${first}")
+    set(not_naming "")
+
+    foreach(line IN LISTS heading)
+        if(line MATCHES "^//   (.*)$")
+            string(APPEND expected " ${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^// Not naming: (.*)$")
+            set(not_naming "${CMAKE_MATCH_1}")
         else()
-            message(STATUS "${relative} refused:\n${err}")
+            break()
         endif()
-    elseif(first MATCHES "^// Passes")
-        execute_process(COMMAND ${CMAKE_COMMAND} -DNM=${NM} -DOBJECTS=${list} -P ${CHECK}
-            OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result)
+    endforeach()
 
-        if(NOT result EQUAL 0)
-            string(APPEND failures "  ${relative}: refused:\n${err}\n")
+    string(REPLACE "\\n" "\n" expected "${expected}")
+    set(missing "")
+
+    if(expected MATCHES "^// Refused for each: (.*)$")
+        string(REGEX MATCHALL "[^ ]+" names "${CMAKE_MATCH_1}")
+
+        foreach(name IN LISTS names)
+            if(NOT printed MATCHES ": ${name}")
+                string(APPEND missing " ${name}")
+            endif()
+        endforeach()
+    elseif(expected MATCHES "^// Refused for: (.*)$")
+        set(pattern "${CMAKE_MATCH_1}")
+
+        if(NOT printed MATCHES "${pattern}")
+            set(missing " ${pattern}")
         endif()
+    elseif(expected MATCHES "^// Passes")
+        if(printed)
+            string(APPEND failures "  ${relative}: refused:\n${printed}\n")
+        endif()
+
+        continue()
     else()
         string(APPEND failures "  ${relative}: its first line says neither what is refused nor that it passes\n")
+        continue()
     endif()
 
-    math(EXPR checked "${checked} + 1")
+    if(NOT printed)
+        string(APPEND failures "  ${relative}: passed\n")
+    elseif(missing)
+        string(APPEND failures "  ${relative}: refused without naming${missing}:\n${printed}\n")
+    elseif(not_naming AND printed MATCHES "${not_naming}")
+        string(APPEND failures "  ${relative}: refused naming what it should not (${not_naming}):\n${printed}\n")
+    else()
+        message(STATUS "${relative} refused:\n${printed}")
+    endif()
 endforeach()
-
-if(checked EQUAL 0)
-    message(FATAL_ERROR "no variant objects listed in ${OBJECTS}")
-endif()
 
 if(failures)
     message(FATAL_ERROR "${failures}")
 endif()
 
-message(STATUS "${checked} objects: each refused or passed as its source says")
+list(LENGTH objects count)
+message(STATUS "${count} objects: each refused or passed as its source says")

@@ -1,0 +1,318 @@
+# What the file-write check refuses, and how it finds and names each use (included by
+# CheckFileWrites.cmake and by the tests of it).
+#
+# The program writes files through one checked write (model/settings/FileAccess.cpp): a temporary
+# file beside the target, every write, the flush and the close checked, then a rename. The
+# framework's and the system's other ways of writing a file check too little (a full disk leaves
+# a cut or empty file), so no other object of the program may call them, nor anything that could
+# reach them unseen: the raw system call, a symbol looked up by name, a shell or another program.
+# The check reads the symbols each built object needs from elsewhere, so no spelling of a call in
+# the source gets past it.
+
+# C functions, matched by their whole name (a regular expression each). This C library's
+# exports (glibc 2.36, with its private aliases) that open a file for writing, create one or
+# run a program, and the ways around the names: the raw system call and the symbol lookups.
+set(sonder_refused_c_names
+    # Opening and creating files.
+    open open64 openat openat64 __open __open64 __open_2 __open64_2 __openat_2 __openat64_2
+    __open_nocancel __open64_nocancel open_by_handle_at creat creat64
+    fopen fopen64 freopen freopen64 fdopen _IO_fopen _IO_file_fopen _IO_file_open _IO_fdopen
+    _IO_file_attach setmntent __setmntent tmpfile tmpfile64
+    mkstemp mkstemp64 mkstemps mkstemps64 mkostemp mkostemp64 mkostemps mkostemps64
+    rename renameat renameat2 truncate truncate64
+    link linkat symlink symlinkat mkfifo mkfifoat mknod mknodat __xmknod __xmknodat
+    shm_open sem_open mq_open __mq_open_2
+    # Writing the system's own files (login records, the trace and accounting files).
+    utmpname utmpxname pututline pututxline updwtmp updwtmpx logwtmp login logout
+    mtrace acct lckpwdf
+    # Shells and other programs, here or on another host.
+    system __libc_system popen _IO_popen _IO_proc_open wordexp
+    "exec(l|le|lp|v|ve|vp|vpe|veat)" fexecve "posix_spawn[a-z_]*" rexec rexec_af rcmd rcmd_af
+    # The raw system call, and what finds a function by its name or the loaded libraries' tables.
+    syscall dlopen dlmopen dlsym dlvsym dlinfo dladdr dladdr1 dl_iterate_phdr
+    _dl_find_object _dl_find_dso_for_object _r_debug _rtld_global _rtld_global_ro)
+
+# C++ names, matched by their qualified name anywhere before the parameters (a template
+# function's name comes after its return type, and a template of ours made for one of these
+# classes uses it too).
+set(sonder_refused_cpp_patterns
+    # The C++ file streams, whatever the compiler left of them outside the library.
+    "std::basic_(i|o)?fstream<" "std::basic_filebuf<" "std::__basic_file<"
+    "filesystem::(copy|copy_file|copy_symlink|rename|resize_file|create_hard_link|create_symlink|create_directory_symlink)\\("
+    # The framework's writers. A mapped file's mode and a performance counter's log file are
+    # arguments, which no symbol shows: the classes are refused whole.
+    "juce::(FileOutputStream|PropertiesFile|ApplicationProperties|FileLogger|TemporaryFile|MemoryMappedFile|InterProcessLock|NamedPipe|PerformanceCounter)([^A-Za-z0-9_]|$)"
+    "juce::File::(replaceWithText|replaceWithData|appendData|appendText|copyFileTo|moveFileTo|moveToTrash|copyDirectoryTo|createOutputStream|create|replaceFileIn|createSymbolicLink)\\("
+    "juce::XmlElement::writeTo\\(juce::File const&" "juce::XmlElement::writeToFile\\("
+    "juce::ZipFile::(uncompressTo|uncompressEntry)\\("
+    "juce::URL::downloadToFile\\(" "juce::URL::DownloadTask([^A-Za-z0-9_]|$)"
+    "juce::InterprocessConnection::(createPipe|connectToPipe)\\("
+    # The framework's ways to other programs and to functions found by name.
+    "juce::(ChildProcess|ChildProcessCoordinator|ChildProcessWorker|DynamicLibrary)([^A-Za-z0-9_]|$)"
+    "juce::File::(startAsProcess|revealToUser)\\(" "juce::Process::openDocument\\("
+    "juce::URL::launchInDefaultBrowser\\(")
+
+list(JOIN sonder_refused_c_names "|" sonder_c_names)
+list(JOIN sonder_refused_cpp_patterns "|" sonder_cpp_patterns)
+
+# An extended expression for grep over nm's POSIX lines ("<name> <type> ...", with a tab and the
+# place of the use after them under -l), which also passes nm's lines naming the object that
+# follows. A C name may carry a symbol version ("fopen@GLIBC_2.2.5"), or the prefix a linker's
+# --wrap gives the wrapped function its real name under.
+set(sonder_refused_symbol "^((vtable|VTT|typeinfo|typeinfo name|construction vtable) for )?((__real_)?(${sonder_c_names})(@[^ ]*)? [UwvV] *(\t.*)?$|[^(]*(${sonder_cpp_patterns}))")
+set(sonder_nm_header "^.*:$")
+
+# Brackets would group list items and semicolons split them: nm's text is taken line by line with
+# these characters stood in for, and put back when a line is printed.
+function(sonder_lines_of text out)
+    string(REPLACE "[" "<open>" text "${text}")
+    string(REPLACE "]" "<close>" text "${text}")
+    string(REPLACE ";" "<semicolon>" text "${text}")
+    string(REPLACE "\n" ";" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(sonder_printable text out)
+    string(REPLACE "<open>" "[" text "${text}")
+    string(REPLACE "<close>" "]" text "${text}")
+    string(REPLACE "<semicolon>" ";" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# sonder_refused_uses(<out> <first-key> <nm command...>)
+# Runs nm through the refused-symbol filter and sets <out> to one "<key>\t<symbol>\t<place>" per
+# refused use (place: nm -l's file:line, when asked for and known), and <out>_objects to the
+# number of objects read. The key names the object: "<file>" or "<archive>[<member>]" as nm's
+# headers give them, <first-key> where nm names none (a single object alone), and a member named
+# twice in one archive gets "#<n>" for its n-th time.
+function(sonder_refused_uses out first_key)
+    execute_process(COMMAND ${ARGN} COMMAND grep -E "${sonder_nm_header}|${sonder_refused_symbol}"
+        OUTPUT_VARIABLE found ERROR_VARIABLE errors RESULTS_VARIABLE results)
+    list(GET results 0 listed)
+    list(GET results 1 filtered)
+
+    if(NOT listed EQUAL 0 OR filtered GREATER 1)
+        message(FATAL_ERROR "CheckFileWrites: reading the objects' symbols failed (${results}): ${errors}")
+    endif()
+
+    sonder_lines_of("${found}" lines)
+    set(key "${first_key}")
+    set(objects 0)
+    set(uses "")
+
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^(.*):$")
+            set(key "${CMAKE_MATCH_1}")
+            string(MD5 hash "${key}")
+
+            if(DEFINED times_${hash})
+                math(EXPR times_${hash} "${times_${hash}} + 1")
+                string(APPEND key "#${times_${hash}}")
+            else()
+                set(times_${hash} 1)
+            endif()
+
+            math(EXPR objects "${objects} + 1")
+        elseif(line MATCHES "^(.+) [UwvV] *(\t(.*))?$")
+            list(APPEND uses "${key}\t${CMAKE_MATCH_1}\t${CMAKE_MATCH_3}")
+        endif()
+    endforeach()
+
+    if(objects EQUAL 0)
+        set(objects 1)
+    endif()
+
+    set(${out} "${uses}" PARENT_SCOPE)
+    set(${out}_objects ${objects} PARENT_SCOPE)
+endfunction()
+
+# sonder_relative_path(<path> <out> <folders...>): <path> below the first of the folders that
+# holds it, or as it is.
+function(sonder_relative_path path out)
+    foreach(folder IN LISTS ARGN)
+        string(FIND "${path}" "${folder}/" at)
+
+        if(at EQUAL 0)
+            file(RELATIVE_PATH path "${folder}" "${path}")
+            break()
+        endif()
+    endforeach()
+
+    set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+# sonder_unit_sources(<key> <out> SOURCE_DIR <folder> BINARY_DIR <folder>)
+# The sources an object was compiled from, below the source folder: those a batch file of
+# cmake/Unity.cmake includes, or its one source. Found from CMake's naming of objects
+# ("<folder>/CMakeFiles/<target>.dir/<source>.o", an archive's member by its name below the
+# archive's folder); empty when the object is not one CMake built here.
+function(sonder_unit_sources key out)
+    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "SOURCE_DIR;BINARY_DIR" "")
+    set(${out} "" PARENT_SCOPE)
+    set(object "${key}")
+
+    if(key MATCHES "^(.*)<open>(.*)<close>(#[0-9]+)?$")
+        set(archive "${CMAKE_MATCH_1}")
+        set(member "${CMAKE_MATCH_2}")
+        get_filename_component(folder "${archive}" DIRECTORY)
+        get_filename_component(library "${archive}" NAME_WE)
+        string(REGEX REPLACE "^lib" "" library "${library}")
+        file(GLOB_RECURSE candidates LIST_DIRECTORIES false "${folder}/CMakeFiles/${member}")
+        set(object "")
+
+        foreach(candidate IN LISTS candidates)
+            if(candidate MATCHES "/CMakeFiles/${library}\\.dir/" OR NOT object)
+                set(object "${candidate}")
+            endif()
+        endforeach()
+    endif()
+
+    if(NOT object MATCHES "^(.*)/CMakeFiles/[^/]+\\.dir/(\\./)?(.*)\\.o$")
+        return()
+    endif()
+
+    set(folder "${CMAKE_MATCH_1}")
+    set(source "${folder}/${CMAKE_MATCH_3}")
+
+    if(NOT EXISTS "${source}" AND ARG_BINARY_DIR)
+        file(RELATIVE_PATH below "${ARG_BINARY_DIR}" "${folder}")
+        set(source "${ARG_SOURCE_DIR}/${below}/${CMAKE_MATCH_3}")
+    endif()
+
+    if(NOT EXISTS "${source}")
+        return()
+    endif()
+
+    # A batch file includes its sources by their path from the source folder.
+    file(STRINGS "${source}" includes REGEX "^#include \"[^\"]+\\.(cpp|cc|cxx|c)\"$")
+    set(sources "")
+
+    foreach(include IN LISTS includes)
+        string(REGEX REPLACE "^#include \"(.*)\"$" "\\1" include "${include}")
+        list(APPEND sources "${include}")
+    endforeach()
+
+    if(NOT sources)
+        sonder_relative_path("${source}" source "${ARG_SOURCE_DIR}")
+        set(sources "${source}")
+    endif()
+
+    set(${out} "${sources}" PARENT_SCOPE)
+endfunction()
+
+# sonder_name_uses(<uses> <out> NM <nm> FILES <files...> SOURCE_DIR <folder> BINARY_DIR <folder>)
+# Turns refused uses ("<key>\t<symbol>\t") of the given files into "<key>\t  <where>: <symbol>"
+# (in the stand-ins of sonder_lines_of), <where> being the source and line of the use. nm -l finds them from the
+# line tables (the checked build has them), only in the files with a refused use. The object,
+# and the sources of its unit, stand in where there is no line (a build without debug data) or
+# where the line lies outside the unit's sources (a header's inline function).
+function(sonder_name_uses uses out)
+    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "NM;SOURCE_DIR;BINARY_DIR" "FILES")
+    set(lines "")
+
+    if(NOT uses)
+        set(${out} "" PARENT_SCOPE)
+        return()
+    endif()
+
+    # The files a refused use lies in, in the order nm was given them.
+    set(files "")
+
+    foreach(file IN LISTS ARG_FILES)
+        string(REPLACE "[" "<open>" escaped "${file}")
+        string(REPLACE "]" "<close>" escaped "${escaped}")
+
+        foreach(use IN LISTS uses)
+            string(FIND "${use}" "${escaped}\t" at_object)
+            string(FIND "${use}" "${escaped}<open>" at_member)
+
+            if(at_object EQUAL 0 OR at_member EQUAL 0)
+                list(APPEND files "${file}")
+                break()
+            endif()
+        endforeach()
+    endforeach()
+
+    list(GET files 0 first)
+    sonder_refused_uses(placed "${first}" ${ARG_NM} -l -C --undefined-only --format=posix ${files})
+    set(named_keys "")
+
+    foreach(use IN LISTS uses)
+        string(REPLACE "\t" ";" fields "${use}")
+        list(GET fields 0 key)
+        list(GET fields 1 symbol)
+        set(place "")
+
+        foreach(candidate IN LISTS placed)
+            string(REPLACE "\t" ";" candidate_fields "${candidate}")
+            list(GET candidate_fields 0 candidate_key)
+            list(GET candidate_fields 1 candidate_symbol)
+
+            if(candidate_key STREQUAL key AND candidate_symbol STREQUAL symbol)
+                list(GET candidate_fields 2 place)
+                break()
+            endif()
+        endforeach()
+
+        # Once for each object, which may have several uses.
+        string(MD5 hash "${key}")
+
+        if(NOT DEFINED sources_${hash})
+            sonder_unit_sources("${key}" sources_${hash} SOURCE_DIR "${ARG_SOURCE_DIR}" BINARY_DIR "${ARG_BINARY_DIR}")
+        endif()
+
+        set(sources "${sources_${hash}}")
+        set(where "")
+
+        # Without line tables nm names the unit's file at line 0, which says nothing more.
+        if(NOT place MATCHES "^(.*):([1-9][0-9]*)$")
+            set(place "")
+        else()
+            set(line "${CMAKE_MATCH_2}")
+            # A cached object keeps the folders of the build it was first compiled in.
+            cmake_path(SET path NORMALIZE "${CMAKE_MATCH_1}")
+
+            foreach(source IN LISTS sources)
+                string(LENGTH "/${source}" length)
+                string(LENGTH "${path}" path_length)
+
+                if(path_length GREATER_EQUAL length)
+                    math(EXPR from "${path_length} - ${length}")
+                    string(SUBSTRING "${path}" ${from} -1 tail)
+
+                    if(tail STREQUAL "/${source}")
+                        set(where "${source}:${line}")
+                        break()
+                    endif()
+                endif()
+            endforeach()
+
+            sonder_relative_path("${path}" path "${ARG_SOURCE_DIR}")
+            set(place "${path}:${line}")
+        endif()
+
+        list(LENGTH sources count)
+
+        if(where)
+        elseif(count EQUAL 0 AND place)
+            set(where "${place}")
+        else()
+            sonder_relative_path("${key}" where "${ARG_SOURCE_DIR}")
+
+            if(count EQUAL 1)
+                set(where "${sources}")
+            elseif(count GREATER 1)
+                list(JOIN sources ", " joined)
+                string(APPEND where " (one unit of ${joined})")
+            endif()
+
+            if(place)
+                string(APPEND where " (at ${place})")
+            endif()
+        endif()
+
+        list(APPEND lines "${key}\t  ${where}: ${symbol}")
+    endforeach()
+
+    set(${out} "${lines}" PARENT_SCOPE)
+endfunction()

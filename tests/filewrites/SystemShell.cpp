@@ -1,0 +1,7 @@
+// Refused for: : system\n
+#include <cstdlib>
+
+int writeThroughAShell()
+{
+    return std::system ("echo x > written.txt");
+}
