@@ -7,8 +7,7 @@
 # uses it. PROGRAM is the description cmake/ProgramLink.cmake writes: the program's link line,
 # read as the linker reads it (cmake/LinkLine.cmake), less the exempt libraries; its options that
 # make one name stand for another are read too. OBJECTS names a file listing objects (';' or new
-# lines between them). Prints every such use and fails when there is one; the uses the
-# description allows are printed and pass.
+# lines between them). Prints every such use and fails when there is one.
 
 cmake_minimum_required(VERSION 3.22)
 
@@ -22,7 +21,6 @@ endif()
 set(scripts "")
 set(aliases "")
 set(unread "")
-set(ALLOWED "")
 
 if(PROGRAM)
     include(${PROGRAM})
@@ -130,31 +128,14 @@ foreach(option IN LISTS unread)
 endforeach()
 
 set(problems "")
-set(allowed "")
 
 foreach(use IN LISTS uses)
     sonder_printable("${use}" use)
-    set(is_allowed FALSE)
-
-    foreach(pattern IN LISTS ALLOWED)
-        if(use MATCHES "${pattern}")
-            set(is_allowed TRUE)
-        endif()
-    endforeach()
-
-    if(is_allowed)
-        string(APPEND allowed "${use}\n")
-    else()
-        string(APPEND problems "${use}\n")
-    endif()
+    string(APPEND problems "${use}\n")
 endforeach()
 
 list(LENGTH objects files)
 message(STATUS "${count} objects in ${files} files read")
-
-if(allowed)
-    message(STATUS "Allowed for now, until they go:\n${allowed}")
-endif()
 
 if(problems)
     message(FATAL_ERROR "Files written past the one checked write (fileAccess::replaceFile), or a way around this check:\n${problems}")

@@ -1,12 +1,11 @@
-# sonder_record_link(<program> <description> [EXEMPT <targets>...] [ALLOW <regex>...])
+# sonder_record_link(<program> <description> [EXEMPT <targets>...])
 #
 # Every link of <program> writes down its command line beside the program (cmake/RecordLink.sh
 # runs the link), and <description> tells the file-write check where that record lies, which
 # files on it are exempt (the EXEMPT targets' own) and which folders hold files of ours: the
 # check reads the objects and libraries the linker was given, however the build named them.
-# ALLOW takes patterns of refusals that are let through and printed (see CheckFileWrites.cmake).
 function(sonder_record_link program description)
-    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "EXEMPT;ALLOW")
+    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "EXEMPT")
     set(record "$<TARGET_FILE:${program}>.link-line")
     set(launcher sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/RecordLink.sh)
     set_target_properties(${program} PROPERTIES C_LINKER_LAUNCHER "${launcher}" CXX_LINKER_LAUNCHER "${launcher}")
@@ -19,20 +18,11 @@ function(sonder_record_link program description)
         list(APPEND exempt "$<TARGET_FILE:${target}>")
     endforeach()
 
-    # Bracket arguments keep the patterns' backslashes and brackets as they are.
-    set(allowed "")
-
-    foreach(pattern IN LISTS ARG_ALLOW)
-        string(APPEND allowed "    [==[${pattern}]==]\n")
-    endforeach()
-
     file(GENERATE OUTPUT ${description} CONTENT
 "# Generated: what the file-write check needs to know of ${program}.
 set(PROGRAM_FILE [==[$<TARGET_FILE:${program}>]==])
 set(LINK_RECORD [==[${record}]==])
 set(EXEMPT [==[${exempt}]==])
 set(ROOTS [==[${PROJECT_SOURCE_DIR};${PROJECT_BINARY_DIR}]==])
-set(ALLOWED
-${allowed})
 ")
 endfunction()
