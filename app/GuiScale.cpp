@@ -49,6 +49,46 @@ namespace guiScale
             return (float) physical.x / (float) logical.x;
         }
 
+        /** A window's top left in the display's pixels: where its native window is, when it has
+            one, since the framework keeps the place only to a whole logical pixel. */
+        juce::Point<float> placeOnDisplay (const juce::Component& window)
+        {
+            if (auto* peer = window.getPeer())
+                return peer->getBounds().getPosition().toFloat();
+
+            return window.getPosition().toFloat() * juce::Desktop::getInstance().getGlobalScaleFactor();
+        }
+
+        /** Gives the content a logical size, its window growing with it, and leaves the window's
+            top left at a place in the display's pixels. The framework would put the window at a
+            whole logical place, which under a factor above 1 misses some of the display's pixels
+            (at Medium 283 and 284 show at 382 and 384, never at 383): a native window takes its
+            new size at the place itself, and the content fits it. */
+        void sizeContentAt (juce::Component& content, juce::ResizableWindow* window, juce::Point<float> place,
+                            juce::Point<int> size)
+        {
+            const auto factor = juce::Desktop::getInstance().getGlobalScaleFactor();
+            auto* peer = window != nullptr ? window->getPeer() : nullptr;
+
+            if (peer != nullptr)
+            {
+                // In the display's pixels, as the framework turns a window's logical size.
+                const auto width = window->getWidth() + size.x - content.getWidth();
+                const auto height = window->getHeight() + size.y - content.getHeight();
+                peer->setBounds ({ place.roundToInt().x, place.roundToInt().y,
+                                   juce::roundToInt ((float) width * factor), juce::roundToInt ((float) height * factor) }, false);
+            }
+
+            // Where the window's layout left the content a pixel off, the framework moves the
+            // window to a whole logical place again: the window goes back.
+            content.setSize (size.x, size.y);
+
+            if (peer != nullptr)
+                peer->setBounds (peer->getBounds().withPosition (place.roundToInt()), false);
+            else if (window != nullptr)
+                window->setTopLeftPosition ((place / factor).roundToInt());
+        }
+
         /** The transfer's progress window keeps its own size at every scale. */
         void refitProgressWindow()
         {
@@ -95,15 +135,12 @@ namespace guiScale
 
             // The framework keeps a window's place in logical pixels, which a new factor would
             // move on the screen: the window keeps its place in the display's pixels instead.
-            const auto place = window != nullptr ? window->getPosition().toFloat() * before : juce::Point<float>();
+            const auto place = window != nullptr ? placeOnDisplay (*window) : juce::Point<float>();
 
             if (factorChanges)
                 desktop.setGlobalScaleFactor (target.factor);
 
-            content.setSize (target.logical.x, target.logical.y);
-
-            if (window != nullptr)
-                window->setTopLeftPosition ((place / target.factor).roundToInt());
+            sizeContentAt (content, window, place, target.logical);
 
             if (wasFullScreen)
                 window->setFullScreen (true);
@@ -116,9 +153,14 @@ namespace guiScale
 
     void resizeMainWindow (juce::Component& content, int width, int height)
     {
-        if (auto* window = windowOf (content))
+        auto* window = windowOf (content);
+
+        if (window != nullptr)
             window->setFullScreen (false);
 
-        content.setSize (width, height);
+        // The chooser sets the standard size before the scale's change arrives: the window keeps
+        // its place through both.
+        const auto place = window != nullptr ? placeOnDisplay (*window) : juce::Point<float>();
+        sizeContentAt (content, window, place, { width, height });
     }
 }

@@ -1,11 +1,21 @@
+#include "app/CommandManager.h"
 #include "app/GuiScale.h"
 #include "app/GuiScaleSelect.h"
+#include "app/MainContentComponent.h"
+#include "app/MainWindow.h"
 #include "app/ToolWindows.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
+#include "model/settings/AppDataFolder.h"
 #include "views/MainSection.h"
 
+#include "tests/support/CallOuts.h"
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/Pump.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/XWindowEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -245,4 +255,179 @@ TEST_F (GuiScalePathsWindowTest, TheChooserScalesTheWindowThroughTheChangeHandle
     content.setSize (900, 600);
     clickChooser (3);
     expectPhysicalSize (2.0f);
+}
+
+//==============================================================================
+namespace
+{
+    /** The whole program in its main window, active on an X server of its own (a call-out box
+        closes itself while its process is not the active one), with the shell's window
+        functions: a scale is chosen as the user chooses it, from the side strip's scale button
+        through the call-out's chooser, and applied by the main section's change handler. */
+    class GuiScalePlaceWindowTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            ASSERT_NE (temporary.get(), juce::File());
+            AppDataFolder::overrideUserFolder (temporary.get());
+            installToolWindowFunctions (true);
+        }
+
+        void TearDown() override
+        {
+            close();
+            installToolWindowFunctions (false);
+            AppDataFolder::overrideUserFolder ({});
+        }
+
+        void open (const std::vector<const char*>& arguments)
+        {
+            juce::StringArray list;
+
+            for (auto* a : arguments)
+                list.add (a);
+
+            window = std::make_unique<NorvoApplication::MainWindow> (list);
+            settle();
+            window->grabKeyboardFocus();
+            ASSERT_TRUE (pumpUntil ([this] { return window->isActiveWindow(); }));
+            handle = (unsigned long) (juce::pointer_sized_uint) window->getPeer()->getNativeHandle();
+        }
+
+        void close()
+        {
+            callouts::dismissAll();
+            window.reset();
+            commandManager.reset();
+            juce::Desktop::getInstance().setGlobalScaleFactor (1.0f);
+        }
+
+        /** Everything posted so far is applied: the queue has handed the changes on and the
+            message loop has handled them. */
+        void settle()
+        {
+            if (auto* queue = messageQueue)
+            {
+                EXPECT_TRUE (queue->waitUntilApplied (5000));
+            }
+
+            const auto reached = std::make_shared<bool> (false);
+            juce::MessageManager::callAsync ([reached] { *reached = true; });
+            EXPECT_TRUE (pumpUntil ([reached] { return *reached; }));
+        }
+
+        /** The window's top left as the X server shows it. */
+        juce::Point<int> shownAt() const
+        {
+            juce::Point<int> at { -1, -1 };
+            XWindowEvents::topLeftOf (handle, at.x, at.y);
+            return at;
+        }
+
+        /** Moves the window to a place in the display's pixels, as a window manager would. */
+        void moveTo (juce::Point<int> place)
+        {
+            auto* peer = window->getPeer();
+            peer->setBounds (peer->getBounds().withPosition (place), false);
+            EXPECT_TRUE (pumpUntil ([&] { return shownAt() == place; }));
+        }
+
+        /** Presses the side strip's scale button and, in the chooser it opens, the button of the
+            text; returns once the scale is applied and the window shows at its size. Every place
+            the server showed the window at since it was pressed is in moves. */
+        void choose (const juce::String& text, std::vector<juce::Point<int>>& moves)
+        {
+            XWindowEvents watch;
+            ASSERT_TRUE (watch.isWatching());
+
+            gestures::click (window->getMainContent().getMainSection().resizeButton);
+            ASSERT_TRUE (pumpUntil ([] { return callouts::findOpen<GuiScaleSelect>() != nullptr; }));
+
+            juce::Button* button = nullptr;
+
+            for (auto* child : callouts::findOpen<GuiScaleSelect>()->getChildren())
+                if (auto* b = dynamic_cast<juce::Button*> (child); b != nullptr && b->getButtonText() == text)
+                    button = b;
+
+            ASSERT_NE (button, nullptr) << text;
+            gestures::click (*button);
+            ASSERT_TRUE (pumpUntil ([] { return callouts::findOpen<GuiScaleSelect>() == nullptr; }));
+            settle();
+
+            const auto scale = mixerTree->localPrefs->guiscale->getDisplayValue();
+            const auto size = guiScale::contentSize (scale);
+            const auto physical = [this] { return window->getPeer()->getBounds(); };
+            EXPECT_TRUE (pumpUntil ([&] { return physical().getWidth() == size.x && shownAt() == physical().getPosition(); }))
+                << text << " " << scale;
+
+            for (const auto& e : watch.take())
+                if (e.window == handle && e.kind == XWindowEvents::Event::configured)
+                    moves.push_back ({ e.x, e.y });
+        }
+
+        /** Chooses a scale and expects the window on the display's pixels where it was, at every
+            step the server showed. */
+        void expectChoiceKeepsPlace (const juce::String& text, const juce::String& what)
+        {
+            SCOPED_TRACE (what + ", " + text);
+            const auto place = shownAt();
+            std::vector<juce::Point<int>> moves;
+            choose (text, moves);
+
+            EXPECT_EQ (shownAt().toString(), place.toString());
+            EXPECT_FALSE (moves.empty());
+
+            for (const auto& m : moves)
+                EXPECT_EQ (m.toString(), place.toString()) << "shown on the way";
+        }
+
+        TemporaryFolder temporary { "scale-place" };
+        ScriptedDialogs dialogs;
+        std::unique_ptr<NorvoApplication::MainWindow> window;
+        unsigned long handle = 0;
+    };
+}
+
+// Under a desktop factor above 1 the framework's whole logical places miss some of the
+// display's pixels (at Medium 283 and 284 show at 382 and 384): the window placed on one of
+// those kept its place at a second change and after, but the first moved it a pixel. From
+// several starting scales, a walk of places (where the window opened, then a run of places it
+// was moved to) and a chosen Medium, High and Standard; then six Medium/Standard cycles, and a
+// scale fitted to a wider window (Window Width: 1.1265 at 1300 pixels).
+TEST_F (GuiScalePlaceWindowTest, AChosenScaleKeepsTheWindowsTopLeftOnItsPixel)
+{
+    const std::vector<const char*> starts[] = { {}, { "-z", "0.75" }, { "-z", "1.1265" }, { "-z", "1.5" } };
+
+    for (const auto& start : starts)
+    {
+        const auto startText = start.empty() ? juce::String ("1") : juce::String (start[1]);
+        open (start);
+
+        for (int k = -1; k < 4; ++k)
+        {
+            const auto what = "from " + startText + (k < 0 ? juce::String (" where it opened") : ", moved by " + juce::String (k));
+
+            if (k >= 0)
+                moveTo ({ 40 + k, 30 + k });
+
+            for (const char* text : { "Medium", "High", "Standard" })
+                expectChoiceKeepsPlace (text, what);
+        }
+
+        for (int cycle = 0; cycle < 6; ++cycle)
+            for (const char* text : { "Medium", "Standard" })
+                expectChoiceKeepsPlace (text, "from " + startText + ", cycle " + juce::String (cycle));
+
+        close();
+    }
+
+    // A place no whole logical one shows at under the fitted factor (49) nor under Medium (40).
+    open ({});
+    moveTo ({ 49, 40 });
+    window->getMainContent().setSize (1300, guiScale::standardHeight);
+    settle();
+    expectChoiceKeepsPlace ("Window Width", "fitted");
+    EXPECT_NEAR (mixerTree->localPrefs->guiscale->getDisplayValue(), 1300.0f / 1154.0f, 0.0001f);
+    expectChoiceKeepsPlace ("Medium", "fitted");
 }
