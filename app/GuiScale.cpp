@@ -60,33 +60,22 @@ namespace guiScale
         }
 
         /** Gives the content a logical size, its window growing with it, and leaves the window's
-            top left at a place in the display's pixels. The framework would put the window at a
-            whole logical place, which under a factor above 1 misses some of the display's pixels
-            (at Medium 283 and 284 show at 382 and 384, never at 383): a native window takes its
-            new size at the place itself, and the content fits it. */
+            top left at a place in the display's pixels. The framework puts the window at a whole
+            logical place, which under a factor above 1 misses some of the display's pixels (at
+            Medium 283 and 284 show at 382 and 384, never at 383): a native window goes back to
+            the pixel itself. */
         void sizeContentAt (juce::Component& content, juce::ResizableWindow* window, juce::Point<float> place,
                             juce::Point<int> size)
         {
-            const auto factor = juce::Desktop::getInstance().getGlobalScaleFactor();
-            auto* peer = window != nullptr ? window->getPeer() : nullptr;
-
-            if (peer != nullptr)
-            {
-                // In the display's pixels, as the framework turns a window's logical size.
-                const auto width = window->getWidth() + size.x - content.getWidth();
-                const auto height = window->getHeight() + size.y - content.getHeight();
-                peer->setBounds ({ place.roundToInt().x, place.roundToInt().y,
-                                   juce::roundToInt ((float) width * factor), juce::roundToInt ((float) height * factor) }, false);
-            }
-
-            // Where the window's layout left the content a pixel off, the framework moves the
-            // window to a whole logical place again: the window goes back.
             content.setSize (size.x, size.y);
 
-            if (peer != nullptr)
+            if (window == nullptr)
+                return;
+
+            if (auto* peer = window->getPeer())
                 peer->setBounds (peer->getBounds().withPosition (place.roundToInt()), false);
-            else if (window != nullptr)
-                window->setTopLeftPosition ((place / factor).roundToInt());
+            else
+                window->setTopLeftPosition ((place / juce::Desktop::getInstance().getGlobalScaleFactor()).roundToInt());
         }
 
         /** The transfer's progress window keeps its own size at every scale. */

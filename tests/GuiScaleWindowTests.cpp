@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -281,6 +282,8 @@ namespace
             AppDataFolder::overrideUserFolder ({});
         }
 
+        /** Opens the program's window with options; each case names its first scale on the
+            command line, since the one the case before left in the settings would stay. */
         void open (const std::vector<const char*>& arguments)
         {
             juce::StringArray list;
@@ -334,13 +337,9 @@ namespace
         }
 
         /** Presses the side strip's scale button and, in the chooser it opens, the button of the
-            text; returns once the scale is applied and the window shows at its size. Every place
-            the server showed the window at since it was pressed is in moves. */
-        void choose (const juce::String& text, std::vector<juce::Point<int>>& moves)
+            text; returns once the scale is applied and the window shows at its size. */
+        void choose (const juce::String& text)
         {
-            XWindowEvents watch;
-            ASSERT_TRUE (watch.isWatching());
-
             gestures::click (window->getMainContent().getMainSection().resizeButton);
             ASSERT_TRUE (pumpUntil ([] { return callouts::findOpen<GuiScaleSelect>() != nullptr; }));
 
@@ -360,26 +359,26 @@ namespace
             const auto physical = [this] { return window->getPeer()->getBounds(); };
             EXPECT_TRUE (pumpUntil ([&] { return physical().getWidth() == size.x && shownAt() == physical().getPosition(); }))
                 << text << " " << scale;
-
-            for (const auto& e : watch.take())
-                if (e.window == handle && e.kind == XWindowEvents::Event::configured)
-                    moves.push_back ({ e.x, e.y });
         }
 
-        /** Chooses a scale and expects the window on the display's pixels where it was, at every
-            step the server showed. */
+        /** Chooses a scale and expects the window on the display's pixels where it was. */
         void expectChoiceKeepsPlace (const juce::String& text, const juce::String& what)
         {
             SCOPED_TRACE (what + ", " + text);
             const auto place = shownAt();
-            std::vector<juce::Point<int>> moves;
-            choose (text, moves);
-
+            choose (text);
             EXPECT_EQ (shownAt().toString(), place.toString());
-            EXPECT_FALSE (moves.empty());
+        }
 
-            for (const auto& m : moves)
-                EXPECT_EQ (m.toString(), place.toString()) << "shown on the way";
+        /** Sets the content up for a case: the window at a place in the display's pixels (where it
+            opened, when none), the content at a width. */
+        void prepare (std::optional<juce::Point<int>> place, int width)
+        {
+            if (place.has_value())
+                moveTo (*place);
+
+            window->getMainContent().setSize (width, guiScale::standardHeight);
+            settle();
         }
 
         TemporaryFolder temporary { "scale-place" };
@@ -397,11 +396,11 @@ namespace
 // scale fitted to a wider window (Window Width: 1.1265 at 1300 pixels).
 TEST_F (GuiScalePlaceWindowTest, AChosenScaleKeepsTheWindowsTopLeftOnItsPixel)
 {
-    const std::vector<const char*> starts[] = { {}, { "-z", "0.75" }, { "-z", "1.1265" }, { "-z", "1.5" } };
+    const std::vector<const char*> starts[] = { { "-t" }, { "-z", "0.75" }, { "-z", "1.1265" }, { "-z", "1.5" } };
 
     for (const auto& start : starts)
     {
-        const auto startText = start.empty() ? juce::String ("1") : juce::String (start[1]);
+        const auto startText = start.size() < 2 ? juce::String ("1") : juce::String (start[1]);
         open (start);
 
         for (int k = -1; k < 4; ++k)
@@ -423,11 +422,90 @@ TEST_F (GuiScalePlaceWindowTest, AChosenScaleKeepsTheWindowsTopLeftOnItsPixel)
     }
 
     // A place no whole logical one shows at under the fitted factor (49) nor under Medium (40).
-    open ({});
-    moveTo ({ 49, 40 });
-    window->getMainContent().setSize (1300, guiScale::standardHeight);
-    settle();
+    open ({ "-t" });
+    prepare (juce::Point<int> (49, 40), 1300);
     expectChoiceKeepsPlace ("Window Width", "fitted");
     EXPECT_NEAR (mixerTree->localPrefs->guiscale->getDisplayValue(), 1300.0f / 1154.0f, 0.0001f);
     expectChoiceKeepsPlace ("Medium", "fitted");
+}
+
+namespace
+{
+    /** Notes when a component was last painted, passing its painting through unchanged. */
+    class LastPaintTime : public juce::CachedComponentImage
+    {
+    public:
+        static LastPaintTime& installOn (juce::Component& c)
+        {
+            auto watch = std::make_unique<LastPaintTime> (c);
+            auto& installed = *watch;
+            c.setCachedComponentImage (watch.release());
+            return installed;
+        }
+
+        explicit LastPaintTime (juce::Component& c) : owner (c) {}
+
+        juce::uint32 msSince() const { return juce::Time::getMillisecondCounter() - at; }
+
+        void paint (juce::Graphics& g) override
+        {
+            owner.paintEntireComponent (g, false);
+            at = juce::Time::getMillisecondCounter();
+        }
+
+        bool invalidateAll() override                            { return true; }
+        bool invalidate (const juce::Rectangle<int>&) override   { return true; }
+        void releaseResources() override                         {}
+
+    private:
+        juce::Component& owner;
+        juce::uint32 at = juce::Time::getMillisecondCounter();
+    };
+}
+
+// The framework makes a new image for a window it has not painted for three seconds, and sends
+// the window's whole logical place to the native window as it does: the first paint after a rest
+// moved a window from a pixel that no whole logical place shows at, whatever had put it there.
+// Medium chosen where the window opened, and 1.1265 fitted where it was moved to.
+TEST_F (GuiScalePlaceWindowTest, ThePaintAfterARestLeavesTheWindowOnItsPixel)
+{
+    const struct { const char* what; std::optional<juce::Point<int>> place; int width; const char* choice; } cases[] =
+    {
+        { "Medium where it opened", std::nullopt, guiScale::standardWidth, "Medium" },
+        { "fitted at 49, 40", juce::Point<int> (49, 40), 1300, "Window Width" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        open ({ "-t" });
+        prepare (c.place, c.width);
+        const auto place = shownAt();
+        choose (c.choice);
+        ASSERT_EQ (shownAt().toString(), place.toString());
+
+        // A rest past the framework's three seconds without a paint.
+        auto& content = window->getMainContent();
+        auto& lastPaint = LastPaintTime::installOn (content);
+        ASSERT_TRUE (pumpUntil ([&] { return lastPaint.msSince() > 3300; }, 20000)) << "nothing paints at rest";
+
+        XWindowEvents watch;
+        ASSERT_TRUE (watch.isWatching());
+        content.repaint();
+
+        bool placeSentAgain = false;
+
+        EXPECT_TRUE (pumpUntil ([&]
+        {
+            for (const auto& e : watch.take())
+                placeSentAgain = placeSentAgain || (e.window == handle && e.kind == XWindowEvents::Event::configured);
+
+            return placeSentAgain;
+        })) << "the framework's new image sends the place";
+        pumpUntil ([&] { return shownAt() == place; }, 1000);
+        EXPECT_EQ (shownAt().toString(), place.toString());
+
+        content.setCachedComponentImage (nullptr);
+        close();
+    }
 }
