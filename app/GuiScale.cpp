@@ -49,6 +49,35 @@ namespace guiScale
             return (float) physical.x / (float) logical.x;
         }
 
+        /** A window's top left in the display's pixels: where its native window is, when it has
+            one, since the framework keeps the place only to a whole logical pixel. */
+        juce::Point<float> placeOnDisplay (const juce::Component& window)
+        {
+            if (auto* peer = window.getPeer())
+                return peer->getBounds().getPosition().toFloat();
+
+            return window.getPosition().toFloat() * juce::Desktop::getInstance().getGlobalScaleFactor();
+        }
+
+        /** Gives the content a logical size, its window growing with it, and leaves the window's
+            top left at a place in the display's pixels. The framework puts the window at a whole
+            logical place, which under a factor above 1 misses some of the display's pixels (at
+            Medium 283 and 284 show at 382 and 384, never at 383): a native window goes back to
+            the pixel itself. */
+        void sizeContentAt (juce::Component& content, juce::ResizableWindow* window, juce::Point<float> place,
+                            juce::Point<int> size)
+        {
+            content.setSize (size.x, size.y);
+
+            if (window == nullptr)
+                return;
+
+            if (auto* peer = window->getPeer())
+                peer->setBounds (peer->getBounds().withPosition (place.roundToInt()), false);
+            else
+                window->setTopLeftPosition ((place / juce::Desktop::getInstance().getGlobalScaleFactor()).roundToInt());
+        }
+
         /** The transfer's progress window keeps its own size at every scale. */
         void refitProgressWindow()
         {
@@ -95,15 +124,12 @@ namespace guiScale
 
             // The framework keeps a window's place in logical pixels, which a new factor would
             // move on the screen: the window keeps its place in the display's pixels instead.
-            const auto place = window != nullptr ? window->getPosition().toFloat() * before : juce::Point<float>();
+            const auto place = window != nullptr ? placeOnDisplay (*window) : juce::Point<float>();
 
             if (factorChanges)
                 desktop.setGlobalScaleFactor (target.factor);
 
-            content.setSize (target.logical.x, target.logical.y);
-
-            if (window != nullptr)
-                window->setTopLeftPosition ((place / target.factor).roundToInt());
+            sizeContentAt (content, window, place, target.logical);
 
             if (wasFullScreen)
                 window->setFullScreen (true);
@@ -116,9 +142,14 @@ namespace guiScale
 
     void resizeMainWindow (juce::Component& content, int width, int height)
     {
-        if (auto* window = windowOf (content))
+        auto* window = windowOf (content);
+
+        if (window != nullptr)
             window->setFullScreen (false);
 
-        content.setSize (width, height);
+        // The chooser sets the standard size before the scale's change arrives: the window keeps
+        // its place through both.
+        const auto place = window != nullptr ? placeOnDisplay (*window) : juce::Point<float>();
+        sizeContentAt (content, window, place, { width, height });
     }
 }

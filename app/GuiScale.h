@@ -26,11 +26,12 @@ namespace guiScale
     ScaledContent scaledContent (float scale);
 
     /** Applies a scale to the main content (and its window, when it has one): the desktop factor
-        and the content's logical size become scaledContent(scale); a window keeps its place on
-        the screen, and full screen is left and taken again; then the content is laid out and
-        the tool windows and the progress window are refitted. */
+        and the content's logical size become scaledContent(scale); a window keeps its top left on
+        the display's pixels, and full screen is left and taken again; then the content is laid
+        out and the tool windows and the progress window are refitted. */
     void applyGuiScale (juce::Component& content, float scale);
 
-    /** Leaves full screen and gives the content a size, as the close-all-windows request does. */
+    /** Leaves full screen and gives the content a size, as the close-all-windows request does;
+        the window keeps its top left on the display's pixels. */
     void resizeMainWindow (juce::Component& content, int width, int height);
 }

@@ -287,6 +287,12 @@ void NorvoApplication::MainWindow::handleAsyncUpdate()
     reopenToolWindows (*mainContent);
 }
 
+void NorvoApplication::MainWindow::paintOverChildren (juce::Graphics& g)
+{
+    DocumentWindow::paintOverChildren (g);
+    placeGuard.afterPaint();
+}
+
 std::unique_ptr<juce::ComponentTraverser> NorvoApplication::MainWindow::createKeyboardFocusTraverser()
 {
     return WindowFocusTraverser::create();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/NorvoApplication.h"
+#include "app/WindowPlaceGuard.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -23,6 +24,9 @@ public:
     ~MainWindow() override;
 
     void closeButtonPressed() override;
+
+    /** A paint leaves the window on the display's pixel it was on (see WindowPlaceGuard). */
+    void paintOverChildren (juce::Graphics& g) override;
 
     /** Focus requests inside the window end at the window, never in the first text box. */
     std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
@@ -61,6 +65,7 @@ private:
     /** A window that fits its display moves wholly onto it; a larger one shows its top left. */
     void keepOnDisplay();
 
+    WindowPlaceGuard placeGuard { *this };
     std::unique_ptr<MainContentComponent> mainContent;
     std::optional<juce::Point<float>> exactTopLeft;     // the restored top left, to a fraction
     std::unique_ptr<juce::XmlElement> keyMapXml;

@@ -2,7 +2,9 @@
 // the same way: this program starts itself again as a child that opens either an empty framework
 // window (a document window with a native title bar whose content only fills itself), the same
 // window writing one word, or the program as its application object builds it. The parent times
-// each start from the spawn to the content's first paint, then, in five rounds, lets one child of
+// each start from the spawn to the moment its window's content is on the display server's screen,
+// as a client of the parent's own reads it there (and to the child's report of its first paint,
+// which may come before the pixels do), then, in five rounds, lets one child of
 // the empty and one of the program kind idle in turn, window open and not connected, and reads its
 // CPU and the display server's from /proc over the same span. The program sends discovery probes: run it in a
 // loopback-only namespace under a display, e.g.
@@ -10,6 +12,7 @@
 
 #include "Bench.h"
 #include "ProcessLoad.h"
+#include "ShownWindowWatch.h"
 
 #include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
@@ -78,14 +81,15 @@ namespace
     };
 
     /** The empty window's content: it fills itself, as every content does; with text, it also
-        writes one word in the framework's default face. */
+        writes one word in the framework's default face. The fill is the program's window colour,
+        not the bare screen's black, so the watch at the display server sees it arrive. */
     struct EmptyContent : juce::Component
     {
         explicit EmptyContent (bool writesText) : withText (writesText) { setOpaque (true); }
 
         void paint (juce::Graphics& g) override
         {
-            g.fillAll (juce::Colours::black);
+            g.fillAll (juce::Colour (0xff111111));
 
             if (withText)
             {
@@ -223,6 +227,35 @@ namespace
         return child;
     }
 
+    /** Takes the whole lines the child has written so far; true when one was its first-paint
+        report. */
+    bool takeFirstPaintReport (Child& child)
+    {
+        for (auto end = child.pending.find ('\n'); end != std::string::npos; end = child.pending.find ('\n'))
+        {
+            const auto line = child.pending.substr (0, end);
+            child.pending.erase (0, end + 1);
+
+            if (line == paintedLine)
+                return true;
+        }
+
+        return false;
+    }
+
+    /** Reads what the child has written, when it has; false when it has ended. */
+    bool readChildOutput (Child& child)
+    {
+        char bytes[512];
+        const auto got = ::read (child.output, bytes, sizeof (bytes));
+
+        if (got <= 0)
+            return false;
+
+        child.pending.append (bytes, (size_t) got);
+        return true;
+    }
+
     /** Reads the child's output up to its first-paint report; false when it ended, or had not
         painted by the deadline. */
     bool waitForFirstPaint (Child& child)
@@ -231,28 +264,14 @@ namespace
 
         while (child.output >= 0)
         {
-            for (auto end = child.pending.find ('\n'); end != std::string::npos; end = child.pending.find ('\n'))
-            {
-                const auto line = child.pending.substr (0, end);
-                child.pending.erase (0, end + 1);
-
-                if (line == paintedLine)
-                    return true;
-            }
+            if (takeFirstPaintReport (child))
+                return true;
 
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds> (deadline - std::chrono::steady_clock::now()).count();
             pollfd ready { child.output, POLLIN, 0 };
 
-            if (left <= 0 || ::poll (&ready, 1, (int) left) <= 0)
+            if (left <= 0 || ::poll (&ready, 1, (int) left) <= 0 || ! readChildOutput (child))
                 return false;
-
-            char bytes[512];
-            const auto got = ::read (child.output, bytes, sizeof (bytes));
-
-            if (got <= 0)
-                return false;
-
-            child.pending.append (bytes, (size_t) got);
         }
 
         return false;
@@ -272,49 +291,44 @@ namespace
         child = {};
     }
 
-    /** Milliseconds from the spawn to the first painted content, or a negative figure. */
-    double timeStart (const char* kind, const juce::File& folder)
+    /** Milliseconds from the spawn to two points of one start, each negative when not reached. */
+    struct StartTimes
     {
-        const auto start = std::chrono::steady_clock::now();
-        auto child = spawnChild (kind, folder);
-        const bool painted = child.pid > 0 && waitForFirstPaint (child);
-        const auto ms = secondsSince (start) * 1000.0;
-        endChild (child);
-        return painted ? ms : -1.0;
-    }
-
-    /** A connection to the display held for the whole run. A server with no client left resets
-        itself (unless started with -noreset), and a child that connects meanwhile waits for the
-        reset to end: each start would be timed with the reset after the child before it. */
-    class DisplayConnection
-    {
-    public:
-        DisplayConnection()
-        {
-            if (! x11.open ("libX11.so.6"))
-                return;
-
-            using OpenDisplay = void* (*) (const char*);
-            closeDisplay = reinterpret_cast<CloseDisplay> (x11.getFunction ("XCloseDisplay"));
-
-            if (auto* open = reinterpret_cast<OpenDisplay> (x11.getFunction ("XOpenDisplay")); open != nullptr && closeDisplay != nullptr)
-                display = open (nullptr);
-        }
-
-        ~DisplayConnection()
-        {
-            if (display != nullptr)
-                closeDisplay (display);
-        }
-
-        bool isOpen() const noexcept { return display != nullptr; }
-
-    private:
-        using CloseDisplay = int (*) (void*);
-        juce::DynamicLibrary x11;
-        CloseDisplay closeDisplay = nullptr;
-        void* display = nullptr;
+        double shown = -1.0;        // the window's content on the display server's screen
+        double reported = -1.0;     // the child's report of its first paint
     };
+
+    /** Times one start of a kind at both points. The watch reads the screen at least once a
+        millisecond from the mapping on; both kinds of window are timed by the same reads. */
+    StartTimes timeStart (const char* kind, const juce::File& folder, ShownWindowWatch& screen)
+    {
+        StartTimes times;
+
+        if (! screen.awaitBareScreen (childDeadlineMs))
+            return times;
+
+        const auto start = std::chrono::steady_clock::now();
+        const auto deadline = start + std::chrono::milliseconds (childDeadlineMs);
+        auto child = spawnChild (kind, folder);
+
+        while (child.pid > 0 && (times.shown < 0.0 || times.reported < 0.0) && std::chrono::steady_clock::now() < deadline)
+        {
+            pollfd ready[] = { { child.output, POLLIN, 0 }, { screen.descriptor(), POLLIN, 0 } };
+            ::poll (ready, 2, 1);
+
+            if ((ready[0].revents & (POLLIN | POLLHUP)) != 0 && ! readChildOutput (child))
+                break;
+
+            if (times.reported < 0.0 && takeFirstPaintReport (child))
+                times.reported = secondsSince (start) * 1000.0;
+
+            if (times.shown < 0.0 && screen.contentShown())
+                times.shown = secondsSince (start) * 1000.0;
+        }
+
+        endChild (child);
+        return times;
+    }
 
     /** The display server of this run (the one whose command line names the display), or 0. */
     long findDisplayServer()
@@ -432,35 +446,59 @@ namespace
         const juce::File folder (pattern);
         std::printf ("load average at the start: %.2f\n", loadAverage());
 
-        const DisplayConnection heldOpen;
+        // Held for the whole run: a server with no client left resets itself (unless started
+        // with -noreset), and a child that connects meanwhile waits for the reset to end.
+        ShownWindowWatch screen;
 
-        if (! heldOpen.isOpen())
-            std::printf ("(no connection to the display held: the server may reset between starts)\n");
+        if (! screen.isOpen())
+        {
+            std::printf ("no display to watch: the starts cannot be timed\n");
+            return;
+        }
 
         // The first start writes the default settings; the starts timed below read them.
-        timeStart ("program", folder);
+        timeStart ("program", folder, screen);
 
-        std::vector<double> empty, text, program;
+        std::vector<StartTimes> empty, text, program;
 
         // Alternating, so a change of the machine's load meets every side alike.
         for (int round = 0; round < startRounds; ++round)
         {
-            empty.push_back (timeStart ("empty", folder));
-            text.push_back (timeStart ("text", folder));
-            program.push_back (timeStart ("program", folder));
+            empty.push_back (timeStart ("empty", folder, screen));
+            text.push_back (timeStart ("text", folder, screen));
+            program.push_back (timeStart ("program", folder, screen));
         }
 
-        // The window with one word shows what any text costs the framework before its first
-        // glyph: it reads every installed font file once, which the empty window never does.
-        const auto e = spreadOf (empty);
-        const auto t = spreadOf (text);
-        const auto p = spreadOf (program);
-        std::printf ("start to first painted content over %d starts each (min / median / max):\n", startRounds);
-        std::printf ("  empty framework window  %7.1f / %7.1f / %7.1f ms\n", e.min, e.median, e.max);
-        std::printf ("  the same with one word  %7.1f / %7.1f / %7.1f ms\n", t.min, t.median, t.max);
-        std::printf ("  program                 %7.1f / %7.1f / %7.1f ms\n", p.min, p.median, p.max);
-        std::printf ("  ratio of the medians    %.2f (goal: <= 2)\n", e.median > 0.0 ? p.median / e.median : -1.0);
-        std::printf ("  ratio to the window with one word  %.2f\n", t.median > 0.0 ? p.median / t.median : -1.0);
+        // The content on the screen is the figure, read the same way for every kind of window; a
+        // child reports its first paint before the pixels reach the server, and not by the same
+        // time for every kind, so the reports are only shown beside it. The window with one word
+        // shows what any text costs the framework before its first glyph: it reads every
+        // installed font file once, which the empty window never does.
+        const auto printStarts = [&] (const char* point, double StartTimes::* figure, const char* goal)
+        {
+            const auto spread = [figure] (const std::vector<StartTimes>& starts)
+            {
+                std::vector<double> values;
+
+                for (const auto& s : starts)
+                    values.push_back (s.*figure);
+
+                return spreadOf (values);
+            };
+
+            const auto e = spread (empty);
+            const auto t = spread (text);
+            const auto p = spread (program);
+            std::printf ("start to %s over %d starts each (min / median / max):\n", point, startRounds);
+            std::printf ("  empty framework window  %7.1f / %7.1f / %7.1f ms\n", e.min, e.median, e.max);
+            std::printf ("  the same with one word  %7.1f / %7.1f / %7.1f ms\n", t.min, t.median, t.max);
+            std::printf ("  program                 %7.1f / %7.1f / %7.1f ms\n", p.min, p.median, p.max);
+            std::printf ("  ratio of the medians    %.2f%s\n", e.median > 0.0 ? p.median / e.median : -1.0, goal);
+            std::printf ("  ratio to the window with one word  %.2f\n", t.median > 0.0 ? p.median / t.median : -1.0);
+        };
+
+        printStarts ("the content on the display server's screen", &StartTimes::shown, " (goal: <= 2)");
+        printStarts ("the child's report of its first paint", &StartTimes::reported, "");
         std::fflush (stdout);
 
         const auto displayServer = findDisplayServer();

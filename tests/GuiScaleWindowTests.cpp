@@ -1,15 +1,26 @@
+#include "app/CommandManager.h"
 #include "app/GuiScale.h"
 #include "app/GuiScaleSelect.h"
+#include "app/MainContentComponent.h"
+#include "app/MainWindow.h"
 #include "app/ToolWindows.h"
+#include "model/mixer/MixerTree.h"
+#include "model/queue/MessageQueue.h"
+#include "model/settings/AppDataFolder.h"
 #include "views/MainSection.h"
 
+#include "tests/support/CallOuts.h"
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/Pump.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/XWindowEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -245,4 +256,256 @@ TEST_F (GuiScalePathsWindowTest, TheChooserScalesTheWindowThroughTheChangeHandle
     content.setSize (900, 600);
     clickChooser (3);
     expectPhysicalSize (2.0f);
+}
+
+//==============================================================================
+namespace
+{
+    /** The whole program in its main window, active on an X server of its own (a call-out box
+        closes itself while its process is not the active one), with the shell's window
+        functions: a scale is chosen as the user chooses it, from the side strip's scale button
+        through the call-out's chooser, and applied by the main section's change handler. */
+    class GuiScalePlaceWindowTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            ASSERT_NE (temporary.get(), juce::File());
+            AppDataFolder::overrideUserFolder (temporary.get());
+            installToolWindowFunctions (true);
+        }
+
+        void TearDown() override
+        {
+            close();
+            installToolWindowFunctions (false);
+            AppDataFolder::overrideUserFolder ({});
+        }
+
+        /** Opens the program's window with options; each case names its first scale on the
+            command line, since the one the case before left in the settings would stay. */
+        void open (const std::vector<const char*>& arguments)
+        {
+            juce::StringArray list;
+
+            for (auto* a : arguments)
+                list.add (a);
+
+            window = std::make_unique<NorvoApplication::MainWindow> (list);
+            settle();
+            window->grabKeyboardFocus();
+            ASSERT_TRUE (pumpUntil ([this] { return window->isActiveWindow(); }));
+            handle = (unsigned long) (juce::pointer_sized_uint) window->getPeer()->getNativeHandle();
+        }
+
+        void close()
+        {
+            callouts::dismissAll();
+            window.reset();
+            commandManager.reset();
+            juce::Desktop::getInstance().setGlobalScaleFactor (1.0f);
+        }
+
+        /** Everything posted so far is applied: the queue has handed the changes on and the
+            message loop has handled them. */
+        void settle()
+        {
+            if (auto* queue = messageQueue)
+            {
+                EXPECT_TRUE (queue->waitUntilApplied (5000));
+            }
+
+            const auto reached = std::make_shared<bool> (false);
+            juce::MessageManager::callAsync ([reached] { *reached = true; });
+            EXPECT_TRUE (pumpUntil ([reached] { return *reached; }));
+        }
+
+        /** The window's top left as the X server shows it. */
+        juce::Point<int> shownAt() const
+        {
+            juce::Point<int> at { -1, -1 };
+            XWindowEvents::topLeftOf (handle, at.x, at.y);
+            return at;
+        }
+
+        /** Moves the window to a place in the display's pixels, as a window manager would. */
+        void moveTo (juce::Point<int> place)
+        {
+            auto* peer = window->getPeer();
+            peer->setBounds (peer->getBounds().withPosition (place), false);
+            EXPECT_TRUE (pumpUntil ([&] { return shownAt() == place; }));
+        }
+
+        /** Presses the side strip's scale button and, in the chooser it opens, the button of the
+            text; returns once the scale is applied and the window shows at its size. */
+        void choose (const juce::String& text)
+        {
+            gestures::click (window->getMainContent().getMainSection().resizeButton);
+            ASSERT_TRUE (pumpUntil ([] { return callouts::findOpen<GuiScaleSelect>() != nullptr; }));
+
+            juce::Button* button = nullptr;
+
+            for (auto* child : callouts::findOpen<GuiScaleSelect>()->getChildren())
+                if (auto* b = dynamic_cast<juce::Button*> (child); b != nullptr && b->getButtonText() == text)
+                    button = b;
+
+            ASSERT_NE (button, nullptr) << text;
+            gestures::click (*button);
+            ASSERT_TRUE (pumpUntil ([] { return callouts::findOpen<GuiScaleSelect>() == nullptr; }));
+            settle();
+
+            const auto scale = mixerTree->localPrefs->guiscale->getDisplayValue();
+            const auto size = guiScale::contentSize (scale);
+            const auto physical = [this] { return window->getPeer()->getBounds(); };
+            EXPECT_TRUE (pumpUntil ([&] { return physical().getWidth() == size.x && shownAt() == physical().getPosition(); }))
+                << text << " " << scale;
+        }
+
+        /** Chooses a scale and expects the window on the display's pixels where it was. */
+        void expectChoiceKeepsPlace (const juce::String& text, const juce::String& what)
+        {
+            SCOPED_TRACE (what + ", " + text);
+            const auto place = shownAt();
+            choose (text);
+            EXPECT_EQ (shownAt().toString(), place.toString());
+        }
+
+        /** Sets the content up for a case: the window at a place in the display's pixels (where it
+            opened, when none), the content at a width. */
+        void prepare (std::optional<juce::Point<int>> place, int width)
+        {
+            if (place.has_value())
+                moveTo (*place);
+
+            window->getMainContent().setSize (width, guiScale::standardHeight);
+            settle();
+        }
+
+        TemporaryFolder temporary { "scale-place" };
+        ScriptedDialogs dialogs;
+        std::unique_ptr<NorvoApplication::MainWindow> window;
+        unsigned long handle = 0;
+    };
+}
+
+// Under a desktop factor above 1 the framework's whole logical places miss some of the
+// display's pixels (at Medium 283 and 284 show at 382 and 384): the window placed on one of
+// those kept its place at a second change and after, but the first moved it a pixel. From
+// several starting scales, a walk of places (where the window opened, then a run of places it
+// was moved to) and a chosen Medium, High and Standard; then six Medium/Standard cycles, and a
+// scale fitted to a wider window (Window Width: 1.1265 at 1300 pixels).
+TEST_F (GuiScalePlaceWindowTest, AChosenScaleKeepsTheWindowsTopLeftOnItsPixel)
+{
+    const std::vector<const char*> starts[] = { { "-t" }, { "-z", "0.75" }, { "-z", "1.1265" }, { "-z", "1.5" } };
+
+    for (const auto& start : starts)
+    {
+        const auto startText = start.size() < 2 ? juce::String ("1") : juce::String (start[1]);
+        open (start);
+
+        for (int k = -1; k < 4; ++k)
+        {
+            const auto what = "from " + startText + (k < 0 ? juce::String (" where it opened") : ", moved by " + juce::String (k));
+
+            if (k >= 0)
+                moveTo ({ 40 + k, 30 + k });
+
+            for (const char* text : { "Medium", "High", "Standard" })
+                expectChoiceKeepsPlace (text, what);
+        }
+
+        for (int cycle = 0; cycle < 6; ++cycle)
+            for (const char* text : { "Medium", "Standard" })
+                expectChoiceKeepsPlace (text, "from " + startText + ", cycle " + juce::String (cycle));
+
+        close();
+    }
+
+    // A place no whole logical one shows at under the fitted factor (49) nor under Medium (40).
+    open ({ "-t" });
+    prepare (juce::Point<int> (49, 40), 1300);
+    expectChoiceKeepsPlace ("Window Width", "fitted");
+    EXPECT_NEAR (mixerTree->localPrefs->guiscale->getDisplayValue(), 1300.0f / 1154.0f, 0.0001f);
+    expectChoiceKeepsPlace ("Medium", "fitted");
+}
+
+namespace
+{
+    /** Notes when a component was last painted, passing its painting through unchanged. */
+    class LastPaintTime : public juce::CachedComponentImage
+    {
+    public:
+        static LastPaintTime& installOn (juce::Component& c)
+        {
+            auto watch = std::make_unique<LastPaintTime> (c);
+            auto& installed = *watch;
+            c.setCachedComponentImage (watch.release());
+            return installed;
+        }
+
+        explicit LastPaintTime (juce::Component& c) : owner (c) {}
+
+        juce::uint32 msSince() const { return juce::Time::getMillisecondCounter() - at; }
+
+        void paint (juce::Graphics& g) override
+        {
+            owner.paintEntireComponent (g, false);
+            at = juce::Time::getMillisecondCounter();
+        }
+
+        bool invalidateAll() override                            { return true; }
+        bool invalidate (const juce::Rectangle<int>&) override   { return true; }
+        void releaseResources() override                         {}
+
+    private:
+        juce::Component& owner;
+        juce::uint32 at = juce::Time::getMillisecondCounter();
+    };
+}
+
+// The framework makes a new image for a window it has not painted for three seconds, and sends
+// the window's whole logical place to the native window as it does: the first paint after a rest
+// moved a window from a pixel that no whole logical place shows at, whatever had put it there.
+// Medium chosen where the window opened, and 1.1265 fitted where it was moved to.
+TEST_F (GuiScalePlaceWindowTest, ThePaintAfterARestLeavesTheWindowOnItsPixel)
+{
+    const struct { const char* what; std::optional<juce::Point<int>> place; int width; const char* choice; } cases[] =
+    {
+        { "Medium where it opened", std::nullopt, guiScale::standardWidth, "Medium" },
+        { "fitted at 49, 40", juce::Point<int> (49, 40), 1300, "Window Width" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        open ({ "-t" });
+        prepare (c.place, c.width);
+        const auto place = shownAt();
+        choose (c.choice);
+        ASSERT_EQ (shownAt().toString(), place.toString());
+
+        // A rest past the framework's three seconds without a paint.
+        auto& content = window->getMainContent();
+        auto& lastPaint = LastPaintTime::installOn (content);
+        ASSERT_TRUE (pumpUntil ([&] { return lastPaint.msSince() > 3300; }, 20000)) << "nothing paints at rest";
+
+        XWindowEvents watch;
+        ASSERT_TRUE (watch.isWatching());
+        content.repaint();
+
+        bool placeSentAgain = false;
+
+        EXPECT_TRUE (pumpUntil ([&]
+        {
+            for (const auto& e : watch.take())
+                placeSentAgain = placeSentAgain || (e.window == handle && e.kind == XWindowEvents::Event::configured);
+
+            return placeSentAgain;
+        })) << "the framework's new image sends the place";
+        pumpUntil ([&] { return shownAt() == place; }, 1000);
+        EXPECT_EQ (shownAt().toString(), place.toString());
+
+        content.setCachedComponentImage (nullptr);
+        close();
+    }
 }

@@ -100,6 +100,15 @@ void XWindowEvents::wake (unsigned long window)
     XFlush (connection);
 }
 
+bool XWindowEvents::topLeftOf (unsigned long window, int& x, int& y)
+{
+    auto* connection = sendingConnection();
+    ::Window child = 0;
+
+    return connection != nullptr
+        && XTranslateCoordinates (connection, window, DefaultRootWindow (connection), 0, 0, &x, &y, &child) != 0;
+}
+
 void XWindowEvents::sendKeyPress (unsigned long window)
 {
     auto* connection = sendingConnection();

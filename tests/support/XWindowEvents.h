@@ -36,6 +36,10 @@ public:
         every event the server sent, and that has no new ones coming, would leave them waiting. */
     static void wake (unsigned long window);
 
+    /** Where the server shows a top-level window's top left, on its screen; false without a
+        display or the window. */
+    static bool topLeftOf (unsigned long window, int& x, int& y);
+
     /** Sends the window a press of the A key, as the server reports one, from a connection of
         its own, and returns once the server has passed it on. */
     static void sendKeyPress (unsigned long window);
