@@ -15,7 +15,8 @@
 
 namespace
 {
-    /** The link controller, noting every progress value the transfer shows. */
+    /** The link controller, noting every progress value the transfer shows and the values shown
+        from a thread other than the transfer's own. */
     class ProgressRecordingLink : public osc::OscCom
     {
     public:
@@ -29,6 +30,9 @@ namespace
             {
                 const std::lock_guard<std::mutex> lock (mutex);
                 shown.push_back (value);
+
+                if (juce::Thread::getCurrentThread() != this)
+                    shownElsewhere.push_back (value);
             }
 
             osc::OscCom::showProgress (value);
@@ -40,9 +44,16 @@ namespace
             return shown;
         }
 
+        std::vector<double> getShownElsewhere() const
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            return shownElsewhere;
+        }
+
     private:
         mutable std::mutex mutex;
         std::vector<double> shown;
+        std::vector<double> shownElsewhere;
     };
 
     /** The arrival times at the mixer of every datagram for an address. */
@@ -67,7 +78,7 @@ namespace
 //==============================================================================
 TEST (TransferReliabilityWindowTest, UsbEntryCountIsReadOnlyAfterTheQueueAppliedTheStatusReplies)
 {
-    // The status replies are answered on the message thread but applied by the queue. With the
+    // The status replies are answered on the receive thread but applied by the queue. With the
     // queue thread not running, nothing applies them unless the transfer waits for the queue
     // before it reads the count, so the order is certain.
     LinkRig rig;
@@ -81,7 +92,9 @@ TEST (TransferReliabilityWindowTest, UsbEntryCountIsReadOnlyAfterTheQueueApplied
     EXPECT_EQ (mixerTree->stat->usbCount->getIndex(), 5);
 }
 
-TEST (TransferReliabilityWindowTest, ProgressMovesOnlyAtEveryTenthNodeAndReturnsToZero)
+// The bar's value is a plain number of the framework's: it is written by the transfer's own
+// thread only, though the receive thread sends most of the requests it counts.
+TEST (TransferReliabilityWindowTest, ProgressMovesOnlyAtEveryTenthNodeOnTheTransfersThreadAndReturnsToZero)
 {
     std::vector<double> everyTenth { 0.0 };
 
@@ -111,7 +124,65 @@ TEST (TransferReliabilityWindowTest, ProgressMovesOnlyAtEveryTenthNodeAndReturns
         ASSERT_TRUE (rig.finishTransfer());
 
         EXPECT_EQ (link.getShown(), c.expected);
+        EXPECT_EQ (link.getShownElsewhere(), std::vector<double>());
     }
+}
+
+// A Kite's status list ends with "/-stat/rta", which the closing steps copy into the local
+// analyser settings. Its reply comes while the queue is busy and its ring full (a long text being
+// applied, say), so the receive thread waits to queue it. Until it has, the list is not done: the
+// transfer, woken by its own timer, finds the query still pending and sends it again; and once
+// the list is done, the copy reads what the reply brought.
+TEST (TransferReliabilityWindowTest, TheLastReplyOfAListIsQueuedBeforeTheTransferGoesOn)
+{
+    LinkRig rig;
+    ASSERT_TRUE (rig.startMixer());
+    rig.prepareConnect ("Kite", 0, 0);
+    rig.queue.startThread();
+
+    const auto& last = MixerStatusPaths()[(size_t) mixerStatusPathCount (1) - 1];
+    ASSERT_EQ (last, "/-stat/rta");
+    const auto analyser = rig.mixer.getValues (last);
+    ASSERT_EQ (analyser.size(), 2u);
+    const auto source = std::get<int32_t> (analyser[0]);
+    const auto pos = std::get<int32_t> (analyser[1]);
+
+    // The editor holds other values, so a copy of its own would show. Applied before the
+    // connect, so none of them is sent to the mixer.
+    auto& stat = *mixerTree->stat->rta;
+    stat.source->setIndex ((source + 1) % (stat.source->maxIndex + 1));
+    stat.pos->setIndex (1 - pos);
+    localTree->rta->source->setIndex (0);
+    localTree->rta->pos->setIndex (1 - pos);
+    ASSERT_TRUE (rig.queue.waitUntilApplied (10000));
+
+    rig.mixer.dropAddress (last);
+    rig.com->connect();
+    ASSERT_TRUE (rig.mixer.waitForCount (last, 2, 20000));
+
+    // Every reply before it applied; then the queue thread held on an entry and its ring filled,
+    // so the next post waits for a slot.
+    ASSERT_TRUE (rig.queue.waitUntilApplied (10000));
+    ChangeEntry tick;
+    tick.kind = changeTick;
+    rig.queueHold.hold();
+    rig.queue.post (tick, false);
+    ASSERT_TRUE (rig.queueHold.waitUntilHolding());
+    ASSERT_FALSE (rig.queue.hasEntries());
+
+    for (int i = 1; i < CmessageQueue::slotCount; ++i)
+        rig.queue.post (tick, false);
+
+    // The next copy is answered; one more shows the request still pending.
+    rig.mixer.clearFaults();
+    const auto asked = rig.mixer.countReceived (last);
+    EXPECT_TRUE (rig.mixer.waitForCount (last, asked + 2, 10000));
+    EXPECT_TRUE (rig.com->pendingRequest.pending);
+
+    rig.queueHold.release();
+    ASSERT_TRUE (rig.finishTransfer());
+    EXPECT_EQ (localTree->rta->source->getIndex(), source + 1);
+    EXPECT_EQ (localTree->rta->pos->getIndex(), pos);
 }
 
 TEST (TransferReliabilityWindowTest, EachNodesValuesGoOutAgainFiveMillisecondsAfterTheFirstCopy)
