@@ -197,20 +197,19 @@ namespace
         }
 
         /** Runs the transfer to its end, as finishTransfer does, unless a request goes out more
-            or less often than a transfer without loss sends it: such a fault ends the wait at
-            once rather than after the resends it brings. Returns the faults. */
+            or less often than a transfer without loss sends it: such a fault stops the transfer
+            at once rather than after the resends it brings. Returns the faults. */
         std::vector<std::string> finishTransferCounting (const std::vector<std::string>& requests, bool queries)
         {
             std::vector<std::string> faults;
-            const auto ended = pumpUntil ([&]
+            EXPECT_TRUE (pumpUntil ([&]
             {
                 const bool running = com->isThreadRunning();
                 faults = requestsNotSentAsOften (mixer.getReceived(), requests, queries, running);
                 return ! running || ! faults.empty();
-            }, transferTimeoutMs);
+            }, transferTimeoutMs));
 
-            EXPECT_TRUE (ended);
-            EXPECT_TRUE (com->waitForThreadToExit (transferTimeoutMs));
+            com->stopThread (10000);
             EXPECT_TRUE (queue.waitUntilApplied (10000));
             return faults;
         }
