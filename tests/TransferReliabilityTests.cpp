@@ -68,6 +68,43 @@ namespace
         return times;
     }
 
+    ChangeEntry tick()
+    {
+        ChangeEntry entry;
+        entry.kind = changeTick;
+        return entry;
+    }
+
+    /** Fills the ring of a held queue from a thread of its own, which waits in its post if
+        something else takes the last slot first. Releasing the hold lets that thread end. */
+    class RingFiller
+    {
+    public:
+        RingFiller (CmessageQueue& queueToFill, QueueHold& holdToRelease)
+            : hold (holdToRelease),
+              thread ([&queueToFill]
+              {
+                  while (! queueToFill.isFull())
+                      queueToFill.post (tick(), false);
+              })
+        {
+        }
+
+        ~RingFiller() { release(); }
+
+        void release()
+        {
+            hold.release();
+
+            if (thread.joinable())
+                thread.join();
+        }
+
+    private:
+        QueueHold& hold;
+        std::thread thread;
+    };
+
     bool isPollPath (const std::string& address)
     {
         const auto& paths = FullTransferPaths();
@@ -163,15 +200,11 @@ TEST (TransferReliabilityWindowTest, TheLastReplyOfAListIsQueuedBeforeTheTransfe
     // Every reply before it applied; then the queue thread held on an entry and its ring filled,
     // so the next post waits for a slot.
     ASSERT_TRUE (rig.queue.waitUntilApplied (10000));
-    ChangeEntry tick;
-    tick.kind = changeTick;
     rig.queueHold.hold();
-    rig.queue.post (tick, false);
+    rig.queue.post (tick(), false);
     ASSERT_TRUE (rig.queueHold.waitUntilHolding());
-    ASSERT_FALSE (rig.queue.hasEntries());
-
-    for (int i = 1; i < CmessageQueue::slotCount; ++i)
-        rig.queue.post (tick, false);
+    RingFiller filler (rig.queue, rig.queueHold);
+    ASSERT_TRUE (pumpUntil ([&] { return rig.queue.isFull(); }, 10000));
 
     // The next copy is answered; one more shows the request still pending.
     rig.mixer.clearFaults();
@@ -179,7 +212,7 @@ TEST (TransferReliabilityWindowTest, TheLastReplyOfAListIsQueuedBeforeTheTransfe
     EXPECT_TRUE (rig.mixer.waitForCount (last, asked + 2, 10000));
     EXPECT_TRUE (rig.com->pendingRequest.pending);
 
-    rig.queueHold.release();
+    filler.release();
     ASSERT_TRUE (rig.finishTransfer());
     EXPECT_EQ (localTree->rta->source->getIndex(), source + 1);
     EXPECT_EQ (localTree->rta->pos->getIndex(), pos);
