@@ -1,8 +1,9 @@
 // The full state transfer: the thread of the link controller that brings the editor and the
 // mixer into line once after a connect. Replies are never read here; they come in through the
 // dispatcher and the queue like any other message. The dispatcher that finds a query of a list
-// answered sends the next one itself; this thread sleeps until a list is done, resends what
-// waits too long, and waits request by request for the node values it sends.
+// answered sends the next one itself and only counts it; this thread sleeps until a list is
+// done or a progress step is due (it alone shows the progress), resends what waits too long,
+// and waits request by request for the node values it sends.
 
 #include "OscCom.h"
 
