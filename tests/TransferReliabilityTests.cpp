@@ -10,11 +10,19 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <mutex>
 #include <thread>
 
 namespace
 {
+    /** How often the calling thread has given up the processor of its own accord so far. */
+    int sleepsOfThisThread()
+    {
+        return juce::File ("/proc/thread-self/status").loadFileAsString()
+                   .fromFirstOccurrenceOf ("\nvoluntary_ctxt_switches:", false, false).getIntValue();
+    }
+
     /** The link controller, noting every progress value the transfer shows and the values shown
         from a thread other than the transfer's own. */
     class ProgressRecordingLink : public osc::OscCom
@@ -33,6 +41,8 @@ namespace
 
                 if (juce::Thread::getCurrentThread() != this)
                     shownElsewhere.push_back (value);
+                else
+                    sleeps = sleepsOfThisThread();
             }
 
             osc::OscCom::showProgress (value);
@@ -50,10 +60,19 @@ namespace
             return shownElsewhere;
         }
 
+        /** How often the transfer's thread had slept (waited, or blocked on a lock) when it last
+            showed a value: at its closing steps, the whole of its lists. */
+        int getTransferSleeps() const
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            return sleeps;
+        }
+
     private:
         mutable std::mutex mutex;
         std::vector<double> shown;
         std::vector<double> shownElsewhere;
+        int sleeps = 0;
     };
 
     /** The arrival times at the mixer of every datagram for an address. */
@@ -130,7 +149,10 @@ TEST (TransferReliabilityWindowTest, UsbEntryCountIsReadOnlyAfterTheQueueApplied
 }
 
 // The bar's value is a plain number of the framework's: it is written by the transfer's own
-// thread only, though the receive thread sends most of the requests it counts.
+// thread only, though the receive thread sends most of the requests it counts. That thread is
+// woken for a progress step (one in ten node queries), never for each query it does not send:
+// it sleeps fewer times than a quarter of the queries, where waking for each would be one a
+// query. Each node's values it sends itself, waiting for each.
 TEST (TransferReliabilityWindowTest, ProgressMovesOnlyAtEveryTenthNodeOnTheTransfersThreadAndReturnsToZero)
 {
     std::vector<double> everyTenth { 0.0 };
@@ -140,12 +162,15 @@ TEST (TransferReliabilityWindowTest, ProgressMovesOnlyAtEveryTenthNodeOnTheTrans
 
     everyTenth.push_back (0.0);
 
-    struct Case { const char* name; int sync; int direction; std::vector<double> expected; };
+    const auto statusQueries = mixerStatusPathCount (1);
+    const auto allQueries = statusQueries + (int) FullTransferPaths().size();
+
+    struct Case { const char* name; int sync; int direction; std::vector<double> expected; int mostSleeps; };
     const Case cases[] =
     {
-        { "no node step",   0, 0, { 0.0, 0.0 } },
-        { "mixer to editor", 1, 0, everyTenth },
-        { "editor to mixer", 1, 1, everyTenth },
+        { "no node step",    0, 0, { 0.0, 0.0 }, statusQueries / 4 },
+        { "mixer to editor", 1, 0, everyTenth,   allQueries / 4 },
+        { "editor to mixer", 1, 1, everyTenth,   std::numeric_limits<int>::max() },
     };
 
     for (const auto& c : cases)
@@ -162,6 +187,7 @@ TEST (TransferReliabilityWindowTest, ProgressMovesOnlyAtEveryTenthNodeOnTheTrans
 
         EXPECT_EQ (link.getShown(), c.expected);
         EXPECT_EQ (link.getShownElsewhere(), std::vector<double>());
+        EXPECT_LT (link.getTransferSleeps(), c.mostSleeps);
     }
 }
 
