@@ -718,13 +718,25 @@ TEST_F (MainContentWindowTest, OnceATransferHasEndedEveryControlShowsTheMixersSt
     window.removeChildComponent (&content);
 }
 
-// While a transfer runs, the views get its changes in batches at the pace, not as each message of
-// the queue comes. The transfer is held at a node the mixer does not answer, with every reply
-// before it applied and the changes they brought waiting for the message thread: a message posted
-// after them still runs before any of them reaches a view. The pace hands them all on in one
+// While a transfer runs, the views get its changes in batches at the pace, not from the queue's
+// messages as they come. The transfer is held at a node the mixer does not answer, with every
+// reply before it applied and the changes they brought waiting for the message thread: none of
+// them reaches a view while the queue's message is handled; the pace hands them all on in one
 // batch while the transfer still waits, and the transfer's end hands on the rest.
 TEST_F (MainContentWindowTest, DuringATransferTheViewsGetItsChangesInBatchesAtThePace)
 {
+    /** The main content, noting whether one of its messages is being handled. */
+    struct WatchedContent : public MainContentComponent
+    {
+        void handleMessage (const juce::Message& message) override
+        {
+            const juce::ScopedValueSetter<bool> handling (handlingMessage, true);
+            MainContentComponent::handleMessage (message);
+        }
+
+        bool handlingMessage = false;
+    };
+
     const std::string held = "/ch/09/config";
     FakeMixer mixer;
     mixer.seedFromTree (*mixerstates::makeMixerState (43));
@@ -732,7 +744,7 @@ TEST_F (MainContentWindowTest, DuringATransferTheViewsGetItsChangesInBatchesAtTh
     mixer.dropAddress (held);
     ASSERT_TRUE (mixer.startOnFreeAddress());
 
-    MainContentComponent content;
+    WatchedContent content;
     Deliveries deliveries (content);
     ASSERT_TRUE (deliveries.waitForTheStart());
     oscCom->setShowsProgressWindow (false);
@@ -760,24 +772,22 @@ TEST_F (MainContentWindowTest, DuringATransferTheViewsGetItsChangesInBatchesAtTh
     ASSERT_TRUE (messageQueue->waitUntilApplied (10000));
     ASSERT_NE (std::string (justBefore->getString()), "editor");
 
-    // The first batch is seen once it has been handed on whole: a message posted during it runs
-    // after it.
+    // The first batch, seen once it has been handed on whole: a message posted during it runs
+    // after it, and after it the meters that its changes subscribe come in messages of their own.
     bool batchEnded = false;
+    int handedOnFromMessages = 0;
     deliveries.onDelivery = [&]
     {
+        if (! batchEnded && content.handlingMessage)
+            ++handedOnFromMessages;
+
         if (deliveries.list.size() == 1)
             juce::MessageManager::callAsync ([&] { batchEnded = true; });
     };
 
-    size_t deliveredFirst = 0;
-    bool markerRan = false;
-    juce::MessageManager::callAsync ([&] { markerRan = true; deliveredFirst = deliveries.list.size(); });
-    ASSERT_TRUE (pumpUntil ([&] { return markerRan; }));
-    EXPECT_EQ (deliveredFirst, 0u);
-
-    // Everything that waited, while the transfer still waits.
     ASSERT_TRUE (pumpUntil ([&] { return batchEnded; }));
     deliveries.onDelivery = nullptr;
+    EXPECT_EQ (handedOnFromMessages, 0);
     EXPECT_TRUE (oscCom->isThreadRunning());
     EXPECT_TRUE (deliveries.reached ("FaderSection", isChangeOf (before)));
     EXPECT_TRUE (deliveries.reached ("FaderSection", isChangeOf (justBefore)));
