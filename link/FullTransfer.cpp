@@ -1,8 +1,9 @@
 // The full state transfer: the thread of the link controller that brings the editor and the
 // mixer into line once after a connect. Replies are never read here; they come in through the
 // dispatcher and the queue like any other message. The dispatcher that finds a query of a list
-// answered sends the next one itself; this thread sleeps until a list is done, resends what
-// waits too long, and waits request by request for the node values it sends.
+// answered sends the next one itself and only counts it; this thread sleeps until a list is
+// done or a progress step is due (it alone shows the progress), resends what waits too long,
+// and waits request by request for the node values it sends.
 
 #include "OscCom.h"
 
@@ -13,6 +14,7 @@
 #include "model/queue/MessageQueue.h"
 #include "model/queue/MyMessage.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -101,11 +103,7 @@ namespace osc
                 if (modelClass != 2 && modelClass != 3)
                     return;
 
-                // The "/-stat/usb" reply is answered on the receive thread but applied by the
-                // queue: the count is read only once everything posted so far has been applied.
-                // The wait ends early when this thread is asked to stop or the queue stops.
-                if (messageQueue != nullptr)
-                    messageQueue->waitUntilApplied (queueFenceTimeoutMs, &com);
+                waitUntilRepliesApplied();
 
                 const auto count = (size_t) juce::jlimit (0, (int) UsbEntryPaths().size(),
                                                           (int) mixerTree->stat->usbCount->getIndex());
@@ -133,9 +131,19 @@ namespace osc
                     oscSub->subscribeMeterBank (6);
                 }
 
+                waitUntilRepliesApplied();
                 auto& rta = *localTree->rta;
                 rta.source->setIndex (mixerTree->stat->rta->source->getIndex() + 1);
                 rta.pos->setIndex (mixerTree->stat->rta->pos->getIndex());
+            }
+
+            /** The replies are answered on the receive thread but applied by the queue: what
+                the transfer reads of them it reads once everything posted so far has been
+                applied. The wait ends early when this thread is asked to stop or the queue stops. */
+            void waitUntilRepliesApplied()
+            {
+                if (messageQueue != nullptr)
+                    messageQueue->waitUntilApplied (queueFenceTimeoutMs, &com);
             }
 
             /** Request steps for the first count paths; a list stops after the step in which a
@@ -155,7 +163,10 @@ namespace osc
                     com.wait (nodePauseMs);
 
                     if (countsProgress)
-                        advanceProgress();
+                    {
+                        ++progressCount;
+                        showProgressUpTo (progressCount);
+                    }
 
                     awaitReply();
 
@@ -167,8 +178,9 @@ namespace osc
             /** The query steps of a list. Each query goes out twice at once; the thread that finds
                 it answered (the connection's receive thread) sends the next at once, under the
                 pending request's lock, so a nearby mixer's replies follow each other without
-                this thread waking for each. This thread sleeps until the list is done or it is
-                asked to stop, and sends the pending query again whenever it has waited 500 ms. */
+                this thread waking for each. This thread sleeps until the list is done, a progress
+                step is due or it is asked to stop, and sends the pending query again whenever it
+                has waited 500 ms. */
             void askInTurn (const std::vector<std::string>& paths, size_t count, bool countsProgress)
             {
                 auto& request = com.pendingRequest;
@@ -177,7 +189,8 @@ namespace osc
                 int64_t sentMs = 0;
 
                 // Asks for the next path that can be asked for (a query is skipped while the link
-                // is down); false once the list is done. Always under the lock.
+                // is down); false once the list is done. Always under the lock. The requests are
+                // only counted here: the receive thread runs this too.
                 const auto askNext = [&]
                 {
                     while (next < count && ! (next > 0 && com.threadShouldExit()))
@@ -187,7 +200,7 @@ namespace osc
                         com.sendQuery (paths[next++].c_str(), withCopy);
 
                         if (countsProgress)
-                            advanceProgress();
+                            ++progressCount;
 
                         if (request.pending)
                         {
@@ -206,24 +219,34 @@ namespace osc
                 {
                     const juce::ScopedLock lock (OscCom::pendingRequestLock());
                     com.replyArrived.reset();
-                    com.nextRequest = askNext;
+
+                    // This thread is woken only when the list is done or a progress step is due,
+                    // about once in ten answers, never for each.
+                    com.nextRequest = [&]
+                    {
+                        const auto stepBefore = progressStep();
+                        return askNext() && progressStep() == stepBefore;
+                    };
+
                     askNext();
                 }
 
                 for (;;)
                 {
                     int64_t untilResendMs = resendIntervalMs;
+                    bool finished = false;
+                    int counted = 0;
 
                     {
                         const juce::ScopedLock lock (OscCom::pendingRequestLock());
+                        counted = progressCount;
+                        finished = done || com.threadShouldExit();
 
-                        if (done || com.threadShouldExit())
+                        if (finished)
                         {
                             com.nextRequest = nullptr;
-                            return;
                         }
-
-                        if (request.pending)
+                        else if (request.pending)
                         {
                             if (nowMs() - sentMs > resendIntervalMs)
                             {
@@ -236,17 +259,31 @@ namespace osc
                         }
                     }
 
+                    showProgressUpTo (counted);
+
+                    if (finished)
+                        return;
+
                     com.replyArrived.wait ((int) untilResendMs);
                 }
             }
 
-            void advanceProgress()
+            /** How many progress steps the count of node requests has reached. */
+            int progressStep() const
+            {
+                return std::min (progressCount, (int) FullTransferPaths().size()) / progressEvery;
+            }
+
+            /** Shows each progress step that counted requests have reached since the last one
+                shown, in order. Only this thread shows progress: the bar's value is a plain
+                number the framework's timer reads. */
+            void showProgressUpTo (int counted)
             {
                 const auto total = (int) FullTransferPaths().size();
-                ++progressCount;
+                const auto reached = std::min (counted, total) / progressEvery * progressEvery;
 
-                if (progressCount <= total && progressCount % progressEvery == 0)
-                    com.showProgress (progressCount / (double) total);
+                for (; shownCount < reached; shownCount += progressEvery)
+                    com.showProgress ((shownCount + progressEvery) / (double) total);
             }
 
             /** Sends the pending request again at once, then every 500 ms until it is answered
@@ -286,7 +323,8 @@ namespace osc
 
             OscCom& com;
             const int modelClass;
-            int progressCount = 0;
+            int progressCount = 0;      // node requests made; under pendingRequestLock while a list of queries runs
+            int shownCount = 0;         // the count of the last progress step shown; this thread only
         };
     }
 

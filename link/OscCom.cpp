@@ -260,12 +260,10 @@ namespace osc
             if (transferRunning && endsWith (address, "/pan"))
                 return;
 
-            // A waiting transfer may read what the reply brings once it is woken, so the reply is
-            // queued before. The receive thread wakes nobody before its whole burst is queued, so
-            // there the answer comes first: the transfer's next query goes out at once.
-            if (inBurst)
-                answerPendingRequest (address.data(), address.size(), true);
-
+            // Queued before it answers: an answer that ends a list lets the transfer go on (its
+            // own timer may wake it before this burst ends), and what it reads next it reads once
+            // the queue has applied everything posted so far, so this reply must be among it. The
+            // copy costs next to nothing: the next query still goes out at once.
             if (auto* queue = messageQueue)
             {
                 auto copy = std::make_unique<char[]> ((size_t) length);
@@ -283,8 +281,7 @@ namespace osc
                     burstPosted = true;
             }
 
-            if (! inBurst)
-                answerPendingRequest (address.data(), address.size(), false);
+            answerPendingRequest (address.data(), address.size(), inBurst);
         }
         else if (std::strncmp (datagram, "meters/", 7) == 0)
         {

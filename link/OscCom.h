@@ -105,19 +105,20 @@ namespace osc
         PendingRequest pendingRequest;
         std::atomic<bool> transferRunning { false };
 
-        /** Signalled whenever the pending request is answered, so that a waiting transfer
-            wakes at once instead of polling the flag. */
+        /** Signalled when an answer to the pending request leaves the waiting transfer
+            something to do (nextRequest below tells), so that it wakes at once instead of
+            polling the flag; the receive thread signals it once its burst is queued. */
         juce::WaitableEvent replyArrived;
 
         /** Runs at once on the thread that finds the pending request answered, under
-            pendingRequestLock: true when it has sent the next request, so that nobody needs to
-            wake for this answer. The transfer sets it while it walks a list of queries.
-            Guarded by pendingRequestLock. */
+            pendingRequestLock: true when it has sent the next request and the transfer need not
+            wake for this answer; false when the list is done or a progress step is due. The
+            transfer sets it while it walks a list of queries. Guarded by pendingRequestLock. */
         std::function<bool()> nextRequest;
 
         static juce::CriticalSection& pendingRequestLock();
 
-        /** Shows the transfer's progress, 0.0 to 1.0 (the transfer calls it). */
+        /** Shows the transfer's progress, 0.0 to 1.0. Only the transfer's own thread calls it. */
         virtual void showProgress (double value);
 
     private:

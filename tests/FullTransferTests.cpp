@@ -18,8 +18,11 @@
 #include <osc/OscOutboundPacketStream.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -57,6 +60,46 @@ namespace
     std::vector<std::string> firstOf (const std::vector<std::string>& paths, size_t count)
     {
         return { paths.begin(), paths.begin() + (std::ptrdiff_t) std::min (count, paths.size()) };
+    }
+
+    /** Whether a datagram asks for its address: no arguments. */
+    bool isQuery (const FakeMixer::Datagram& d)
+    {
+        std::string address;
+        FullTransferArgs arguments;
+        return FakeMixer::parseMessage (d.bytes.data(), (int) d.bytes.size(), address, arguments) && arguments.empty();
+    }
+
+    /** The requests of a transfer without loss that did not reach the mixer as often as they
+        should, each with its count, in the order first received: every query goes out twice
+        at once, so a third copy is a resend and a lone copy a query that waited for its resend;
+        a node's values go out once and again 5 ms later unless the mixer's echo came first, and
+        never a third time. While the transfer runs, the newest query may still wait for its
+        second copy. */
+    std::vector<std::string> requestsNotSentAsOften (const std::vector<FakeMixer::Datagram>& received,
+                                                     const std::vector<std::string>& requests,
+                                                     bool queries, bool running)
+    {
+        const std::set<std::string> asked (requests.begin(), requests.end());
+        std::map<std::string, int> copies;
+        std::vector<std::string> order;
+
+        for (const auto& d : received)
+            if (asked.count (d.address) != 0 && isQuery (d) == queries && copies[d.address]++ == 0)
+                order.push_back (d.address);
+
+        std::vector<std::string> faults;
+
+        for (const auto& address : order)
+        {
+            const auto count = copies[address];
+            const bool mayWait = running && address == order.back();
+
+            if (count > 2 || (queries && count < 2 && ! mayWait))
+                faults.push_back (address + " x" + std::to_string (count));
+        }
+
+        return faults;
     }
 
     struct LinkSetup
@@ -127,6 +170,9 @@ namespace
             prefs.syncdir->setIndex (setup.syncDirection);
             localTree->autoconnsync->setIndex (0);
             localTree->mixersnapshot->setIndex (0);
+
+            // Handled while not connected, so none of these changes reaches the mixer.
+            ASSERT_TRUE (queue.waitUntilApplied (10000));
         }
 
         void startTransfer()
@@ -148,6 +194,24 @@ namespace
         bool pumpUntilReceived (const std::string& address, int count)
         {
             return pumpUntil ([&] { return mixer.countReceived (address) >= count; }, 20000);
+        }
+
+        /** Runs the transfer to its end, as finishTransfer does, unless a request goes out more
+            or less often than a transfer without loss sends it: such a fault stops the transfer
+            at once rather than after the resends it brings. Returns the faults. */
+        std::vector<std::string> finishTransferCounting (const std::vector<std::string>& requests, bool queries)
+        {
+            std::vector<std::string> faults;
+            EXPECT_TRUE (pumpUntil ([&]
+            {
+                const bool running = com->isThreadRunning();
+                faults = requestsNotSentAsOften (mixer.getReceived(), requests, queries, running);
+                return ! running || ! faults.empty();
+            }, transferTimeoutMs));
+
+            com->stopThread (10000);
+            EXPECT_TRUE (queue.waitUntilApplied (10000));
+            return faults;
         }
 
         /** Paths whose values differ between the editor and the fake mixer. */
@@ -191,12 +255,20 @@ TEST_F (FullTransferConcurrentWindowTest, MixerToEditorCopiesTheWholeStateForEac
         SCOPED_TRACE (c.model);
         prepare ({ c.model, 1, 0, c.usbCount });
         startTransfer();
-        ASSERT_TRUE (finishTransfer());
 
         const auto status = firstOf (MixerStatusPaths(), (size_t) mixerStatusPathCount (currentModelClass));
+        const auto usb = firstOf (UsbEntryPaths(), (size_t) c.usbCount);
+        auto queries = status;
+        queries.insert (queries.end(), FullTransferPaths().begin(), FullTransferPaths().end());
+        queries.insert (queries.end(), usb.begin(), usb.end());
+
+        // On loopback nothing is lost: each query goes out as its two copies, never again.
+        EXPECT_EQ (finishTransferCounting (queries, true), noPaths);
+        EXPECT_FALSE (com->isThreadRunning());
+
         EXPECT_EQ (differing (status), noPaths);
         EXPECT_EQ (differing (FullTransferPaths()), noPaths);
-        EXPECT_EQ (differing (firstOf (UsbEntryPaths(), (size_t) c.usbCount)), noPaths);
+        EXPECT_EQ (differing (usb), noPaths);
         EXPECT_FALSE (com->pendingRequest.pending);
 
         TearDown();
@@ -235,7 +307,10 @@ TEST_F (FullTransferConcurrentWindowTest, EditorToMixerLeavesTheMixerHoldingTheE
 {
     prepare ({ "Kite", 1, 1, 0 });
     startTransfer();
-    ASSERT_TRUE (finishTransfer());
+
+    // On loopback nothing is lost: no node's values go out a third time.
+    EXPECT_EQ (finishTransferCounting (FullTransferPaths(), false), noPaths);
+    EXPECT_FALSE (com->isThreadRunning());
 
     EXPECT_EQ (differing (FullTransferPaths()), noPaths);
     EXPECT_FALSE (com->transferRunning);

@@ -85,6 +85,9 @@ namespace
             content.setChangeObserver ([this] (const char* receiver, juce::Component& view, const ChangeEntry& e)
             {
                 list.push_back ({ receiver, &view, e });
+
+                if (onDelivery != nullptr)
+                    onDelivery();
             });
         }
 
@@ -124,6 +127,9 @@ namespace
         }
 
         std::vector<Delivery> list;
+
+        /** Called after each delivery is noted. */
+        std::function<void()> onDelivery;
 
     private:
         static std::function<bool (const ChangeEntry&)> changeOfParam (const void* param)
@@ -710,4 +716,84 @@ TEST_F (MainContentWindowTest, OnceATransferHasEndedEveryControlShowsTheMixersSt
 
     window.removeFromDesktop();
     window.removeChildComponent (&content);
+}
+
+// While a transfer runs, the views get its changes in batches at the pace, not from the queue's
+// messages as they come. The transfer is held at a node the mixer does not answer, with every
+// reply before it applied and the changes they brought waiting for the message thread: none of
+// them reaches a view while the queue's message is handled; the pace hands them all on in one
+// batch while the transfer still waits, and the transfer's end hands on the rest.
+TEST_F (MainContentWindowTest, DuringATransferTheViewsGetItsChangesInBatchesAtThePace)
+{
+    /** The main content, noting whether one of its messages is being handled. */
+    struct WatchedContent : public MainContentComponent
+    {
+        void handleMessage (const juce::Message& message) override
+        {
+            const juce::ScopedValueSetter<bool> handling (handlingMessage, true);
+            MainContentComponent::handleMessage (message);
+        }
+
+        bool handlingMessage = false;
+    };
+
+    const std::string held = "/ch/09/config";
+    FakeMixer mixer;
+    mixer.seedFromTree (*mixerstates::makeMixerState (43));
+    mixer.setMeterInterval (1000000);
+    mixer.dropAddress (held);
+    ASSERT_TRUE (mixer.startOnFreeAddress());
+
+    WatchedContent content;
+    Deliveries deliveries (content);
+    ASSERT_TRUE (deliveries.waitForTheStart());
+    oscCom->setShowsProgressWindow (false);
+
+    auto& network = *localTree->setup->network;
+    network.ipaddr->parseText (mixer.getAddress().toRawUTF8());
+    network.xmodel->parseText ("Kite");
+    mixerTree->localPrefs->autosync->setIndex (1);
+    mixerTree->localPrefs->syncdir->setIndex (0);
+
+    // Names the mixer's replies change: of strips asked for before the held node and after it.
+    auto* before = mixerTree->channels[0]->config->name;
+    auto* justBefore = mixerTree->channels[7]->config->name;
+    auto* after = mixerTree->channels[15]->config->name;
+
+    for (auto* name : { before, justBefore, after })
+        ASSERT_TRUE (name->parseText ("editor"));
+
+    ASSERT_TRUE (pumpUntil ([&] { return deliveries.reached ("FaderSection", isChangeOf (after)); }));
+    deliveries.list.clear();
+
+    // The message thread stands still while the transfer runs up to the node it waits for.
+    oscCom->connect();
+    ASSERT_TRUE (mixer.waitForCount (held, 2, 60000));
+    ASSERT_TRUE (messageQueue->waitUntilApplied (10000));
+    ASSERT_NE (std::string (justBefore->getString()), "editor");
+
+    // The first batch, seen once it has been handed on whole: a message posted during it runs
+    // after it, and after it the meters that its changes subscribe come in messages of their own.
+    bool batchEnded = false;
+    int handedOnFromMessages = 0;
+    deliveries.onDelivery = [&]
+    {
+        if (! batchEnded && content.handlingMessage)
+            ++handedOnFromMessages;
+
+        if (deliveries.list.size() == 1)
+            juce::MessageManager::callAsync ([&] { batchEnded = true; });
+    };
+
+    ASSERT_TRUE (pumpUntil ([&] { return batchEnded; }));
+    deliveries.onDelivery = nullptr;
+    EXPECT_EQ (handedOnFromMessages, 0);
+    EXPECT_TRUE (oscCom->isThreadRunning());
+    EXPECT_TRUE (deliveries.reached ("FaderSection", isChangeOf (before)));
+    EXPECT_TRUE (deliveries.reached ("FaderSection", isChangeOf (justBefore)));
+    EXPECT_FALSE (deliveries.reached ("FaderSection", isChangeOf (after)));
+
+    mixer.clearFaults();
+    ASSERT_TRUE (pumpUntil ([] { return ! oscCom->isThreadRunning(); }, 120000));
+    EXPECT_TRUE (pumpUntil ([&] { return deliveries.reached ("FaderSection", isChangeOf (after)); }));
 }

@@ -10,12 +10,21 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <mutex>
 #include <thread>
 
 namespace
 {
-    /** The link controller, noting every progress value the transfer shows. */
+    /** How often the calling thread has given up the processor of its own accord so far. */
+    int sleepsOfThisThread()
+    {
+        return juce::File ("/proc/thread-self/status").loadFileAsString()
+                   .fromFirstOccurrenceOf ("\nvoluntary_ctxt_switches:", false, false).getIntValue();
+    }
+
+    /** The link controller, noting every progress value the transfer shows and the values shown
+        from a thread other than the transfer's own. */
     class ProgressRecordingLink : public osc::OscCom
     {
     public:
@@ -29,6 +38,11 @@ namespace
             {
                 const std::lock_guard<std::mutex> lock (mutex);
                 shown.push_back (value);
+
+                if (juce::Thread::getCurrentThread() != this)
+                    shownElsewhere.push_back (value);
+                else
+                    sleeps = sleepsOfThisThread();
             }
 
             osc::OscCom::showProgress (value);
@@ -40,9 +54,25 @@ namespace
             return shown;
         }
 
+        std::vector<double> getShownElsewhere() const
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            return shownElsewhere;
+        }
+
+        /** How often the transfer's thread had slept (waited, or blocked on a lock) when it last
+            showed a value: at its closing steps, the whole of its lists. */
+        int getTransferSleeps() const
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            return sleeps;
+        }
+
     private:
         mutable std::mutex mutex;
         std::vector<double> shown;
+        std::vector<double> shownElsewhere;
+        int sleeps = 0;
     };
 
     /** The arrival times at the mixer of every datagram for an address. */
@@ -57,6 +87,43 @@ namespace
         return times;
     }
 
+    ChangeEntry tick()
+    {
+        ChangeEntry entry;
+        entry.kind = changeTick;
+        return entry;
+    }
+
+    /** Fills the ring of a held queue from a thread of its own, which waits in its post if
+        something else takes the last slot first. Releasing the hold lets that thread end. */
+    class RingFiller
+    {
+    public:
+        RingFiller (CmessageQueue& queueToFill, QueueHold& holdToRelease)
+            : hold (holdToRelease),
+              thread ([&queueToFill]
+              {
+                  while (! queueToFill.isFull())
+                      queueToFill.post (tick(), false);
+              })
+        {
+        }
+
+        ~RingFiller() { release(); }
+
+        void release()
+        {
+            hold.release();
+
+            if (thread.joinable())
+                thread.join();
+        }
+
+    private:
+        QueueHold& hold;
+        std::thread thread;
+    };
+
     bool isPollPath (const std::string& address)
     {
         const auto& paths = FullTransferPaths();
@@ -67,7 +134,7 @@ namespace
 //==============================================================================
 TEST (TransferReliabilityWindowTest, UsbEntryCountIsReadOnlyAfterTheQueueAppliedTheStatusReplies)
 {
-    // The status replies are answered on the message thread but applied by the queue. With the
+    // The status replies are answered on the receive thread but applied by the queue. With the
     // queue thread not running, nothing applies them unless the transfer waits for the queue
     // before it reads the count, so the order is certain.
     LinkRig rig;
@@ -81,7 +148,12 @@ TEST (TransferReliabilityWindowTest, UsbEntryCountIsReadOnlyAfterTheQueueApplied
     EXPECT_EQ (mixerTree->stat->usbCount->getIndex(), 5);
 }
 
-TEST (TransferReliabilityWindowTest, ProgressMovesOnlyAtEveryTenthNodeAndReturnsToZero)
+// The bar's value is a plain number of the framework's: it is written by the transfer's own
+// thread only, though the receive thread sends most of the requests it counts. That thread is
+// woken for a progress step (one in ten node queries), never for each query it does not send:
+// it sleeps fewer times than a quarter of the queries, where waking for each would be one a
+// query. Each node's values it sends itself, waiting for each.
+TEST (TransferReliabilityWindowTest, ProgressMovesOnlyAtEveryTenthNodeOnTheTransfersThreadAndReturnsToZero)
 {
     std::vector<double> everyTenth { 0.0 };
 
@@ -90,12 +162,15 @@ TEST (TransferReliabilityWindowTest, ProgressMovesOnlyAtEveryTenthNodeAndReturns
 
     everyTenth.push_back (0.0);
 
-    struct Case { const char* name; int sync; int direction; std::vector<double> expected; };
+    const auto statusQueries = mixerStatusPathCount (1);
+    const auto allQueries = statusQueries + (int) FullTransferPaths().size();
+
+    struct Case { const char* name; int sync; int direction; std::vector<double> expected; int mostSleeps; };
     const Case cases[] =
     {
-        { "no node step",   0, 0, { 0.0, 0.0 } },
-        { "mixer to editor", 1, 0, everyTenth },
-        { "editor to mixer", 1, 1, everyTenth },
+        { "no node step",    0, 0, { 0.0, 0.0 }, statusQueries / 4 },
+        { "mixer to editor", 1, 0, everyTenth,   allQueries / 4 },
+        { "editor to mixer", 1, 1, everyTenth,   std::numeric_limits<int>::max() },
     };
 
     for (const auto& c : cases)
@@ -111,7 +186,62 @@ TEST (TransferReliabilityWindowTest, ProgressMovesOnlyAtEveryTenthNodeAndReturns
         ASSERT_TRUE (rig.finishTransfer());
 
         EXPECT_EQ (link.getShown(), c.expected);
+        EXPECT_EQ (link.getShownElsewhere(), std::vector<double>());
+        EXPECT_LT (link.getTransferSleeps(), c.mostSleeps);
     }
+}
+
+// A Kite's status list ends with "/-stat/rta", which the closing steps copy into the local
+// analyser settings. Its reply comes while the queue is busy and its ring full (a long text being
+// applied, say), so the receive thread waits to queue it. Until it has, the list is not done: the
+// transfer, woken by its own timer, finds the query still pending and sends it again; and once
+// the list is done, the copy reads what the reply brought.
+TEST (TransferReliabilityWindowTest, TheLastReplyOfAListIsQueuedBeforeTheTransferGoesOn)
+{
+    LinkRig rig;
+    ASSERT_TRUE (rig.startMixer());
+    rig.prepareConnect ("Kite", 0, 0);
+    rig.queue.startThread();
+
+    const auto& last = MixerStatusPaths()[(size_t) mixerStatusPathCount (1) - 1];
+    ASSERT_EQ (last, "/-stat/rta");
+    const auto analyser = rig.mixer.getValues (last);
+    ASSERT_EQ (analyser.size(), 2u);
+    const auto source = std::get<int32_t> (analyser[0]);
+    const auto pos = std::get<int32_t> (analyser[1]);
+
+    // The editor holds other values, so a copy of its own would show. Applied before the
+    // connect, so none of them is sent to the mixer.
+    auto& stat = *mixerTree->stat->rta;
+    stat.source->setIndex ((source + 1) % (stat.source->maxIndex + 1));
+    stat.pos->setIndex (1 - pos);
+    localTree->rta->source->setIndex (0);
+    localTree->rta->pos->setIndex (1 - pos);
+    ASSERT_TRUE (rig.queue.waitUntilApplied (10000));
+
+    rig.mixer.dropAddress (last);
+    rig.com->connect();
+    ASSERT_TRUE (rig.mixer.waitForCount (last, 2, 20000));
+
+    // Every reply before it applied; then the queue thread held on an entry and its ring filled,
+    // so the next post waits for a slot.
+    ASSERT_TRUE (rig.queue.waitUntilApplied (10000));
+    rig.queueHold.hold();
+    rig.queue.post (tick(), false);
+    ASSERT_TRUE (rig.queueHold.waitUntilHolding());
+    RingFiller filler (rig.queue, rig.queueHold);
+    ASSERT_TRUE (pumpUntil ([&] { return rig.queue.isFull(); }, 10000));
+
+    // The next copy is answered; one more shows the request still pending.
+    rig.mixer.clearFaults();
+    const auto asked = rig.mixer.countReceived (last);
+    EXPECT_TRUE (rig.mixer.waitForCount (last, asked + 2, 10000));
+    EXPECT_TRUE (rig.com->pendingRequest.pending);
+
+    filler.release();
+    ASSERT_TRUE (rig.finishTransfer());
+    EXPECT_EQ (localTree->rta->source->getIndex(), source + 1);
+    EXPECT_EQ (localTree->rta->pos->getIndex(), pos);
 }
 
 TEST (TransferReliabilityWindowTest, EachNodesValuesGoOutAgainFiveMillisecondsAfterTheFirstCopy)

@@ -64,6 +64,9 @@ public:
 
     bool hasEntries() const noexcept;
 
+    /** Whether no slot of the ring is free, so that a post from another thread would wait. */
+    bool isFull() const noexcept;
+
     void run() override;
 
     /** Runs the loop on the calling thread until nothing is left to do, text jobs included.
@@ -91,7 +94,6 @@ private:
     void deliver (const ChangeEntry& entry);
     void applyDeferredLine();
     bool isConsumerThread() const noexcept;
-    bool isFull() const noexcept;
     bool isAmongNewestUnread (const ChangeEntry& entry, bool fromConsumer) const;
     static void releasePayload (const ChangeEntry& entry);
 

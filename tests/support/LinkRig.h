@@ -50,8 +50,24 @@ public:
     {
         std::unique_lock<std::mutex> lock (mutex);
 
+        if (held)
+        {
+            waiting = true;
+            changed.notify_all();
+        }
+
         while (held && ! queue.threadShouldExit())
             changed.wait_for (lock, std::chrono::milliseconds (5));
+
+        waiting = false;
+    }
+
+    /** Waits until the queue thread has come into the hold: it has taken an entry and takes
+        no other meanwhile. */
+    bool waitUntilHolding (int timeoutMs = 10000)
+    {
+        std::unique_lock<std::mutex> lock (mutex);
+        return changed.wait_for (lock, std::chrono::milliseconds (timeoutMs), [this] { return waiting; });
     }
 
     QueueHold (const QueueHold&) = delete;
@@ -62,6 +78,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     bool held = false;
+    bool waiting = false;   // the queue thread is inside the hold
 };
 
 /** The link as the program wires it: the trees, the change queue (not started), the subscription
