@@ -27,13 +27,13 @@ namespace
         return screen.toFloat().transformedBy (bubble.getTransform().inverted()).roundToInt();
     }
 
-    /** The owner's area in the bubble's coordinates, as the framework takes it. */
-    juce::Rectangle<int> ownerArea (const juce::BubbleComponent& bubble, juce::Component& owner)
+    /** A screen area in the coordinates the bubble's bounds are given in. */
+    juce::Rectangle<int> inBubbleSpace (const juce::BubbleComponent& bubble, juce::Rectangle<int> screen)
     {
         if (auto* parent = bubble.getParentComponent())
-            return parent->getLocalArea (&owner, owner.getLocalBounds());
+            return parent->getLocalArea (nullptr, screen);
 
-        return owner.getScreenBounds().transformedBy (bubble.getTransform().inverted());
+        return screen.transformedBy (bubble.getTransform().inverted());
     }
 
     juce::Rectangle<int> squareAround (juce::Point<int> point)
@@ -55,32 +55,28 @@ bool bubbleplace::covers (const juce::BubbleComponent& bubble, juce::Point<int> 
     return bubble.getBounds().expanded (roundingMargin()).contains (inBubbleSpace (bubble, pointer));
 }
 
-void bubbleplace::besideOwner (juce::BubbleComponent& bubble, juce::Component& owner, juce::Point<int> pointer)
+void bubbleplace::pointAt (juce::BubbleComponent& bubble, juce::Rectangle<int> screenArea)
 {
-    auto target = ownerArea (bubble, owner);
-    const auto at = inBubbleSpace (bubble, pointer);
-
-    if (target.contains (at))
-        target = target.getUnion (squareAround (at));
-
-    bubble.setPosition (target, distanceFromTarget, arrowLength);
-    keepOffPointer (bubble, pointer);
+    bubble.setPosition (inBubbleSpace (bubble, screenArea), distanceFromTarget, arrowLength);
 }
 
-void bubbleplace::keepOffPointer (juce::BubbleComponent& bubble, juce::Point<int> pointer)
+juce::Rectangle<int> bubbleplace::besideOwner (juce::BubbleComponent& bubble, juce::Component& owner, juce::Point<int> pointer)
 {
+    auto area = owner.getScreenBounds();
+
+    if (area.contains (pointer))
+        area = area.getUnion (squareAround (pointer));
+
+    pointAt (bubble, area);
+
     if (! covers (bubble, pointer))
-        return;
+        return area;
 
     // A bubble never overlaps what it points at by more than its margin, so pointing it at a
     // square around the pointer puts it beside the pointer on whichever side has room.
-    bubble.setPosition (squareAround (inBubbleSpace (bubble, pointer)), distanceFromTarget, arrowLength);
-}
-
-void bubbleplace::keepOffPointer (juce::BubbleComponent& bubble, juce::Component& owner, juce::Point<int> pointer)
-{
-    if (covers (bubble, pointer))
-        besideOwner (bubble, owner, pointer);
+    area = squareAround (pointer);
+    pointAt (bubble, area);
+    return area;
 }
 
 bool bubbleplace::pointerIsOver (const juce::Component& component, juce::Point<float> screen)

@@ -4,30 +4,33 @@
 
 #include <functional>
 
-/** Keeps one bubble window of a slider (its own bubble, or the popup the framework makes for it)
-    off the pointer whenever it moves: the framework places its popup beside the slider alone and
-    shows it straight away, so a popup placed under the pointer is moved here before the window
-    system shows it. Message thread only. */
+/** Tells a slider each time the framework has placed the popup it makes for it, so that the
+    slider can move it at once to where its own bubble stands (the framework places its popup
+    beside the slider alone and shows it straight away). Only the framework's own placements are
+    passed on: the window system answers every move with the place it rounded the window to, and
+    a popup moved back from there would be answered again, for ever. Message thread only. */
 class BubbleWatch : private juce::ComponentListener
 {
 public:
-    /** owner: the slider the bubble points at; pointer: where the pointer was last seen on the
-        screen. */
-    BubbleWatch (juce::Component& owner, std::function<juce::Point<int>()> pointer);
+    /** placed: called with the popup right after the framework has placed it. */
+    explicit BubbleWatch (std::function<void (juce::BubbleComponent&)> placed);
     ~BubbleWatch() override;
 
-    /** Watches this bubble (null: none), and no longer the one before. */
-    void watch (juce::BubbleComponent* bubble);
+    /** Watches this popup (null: none), and no longer the one before. */
+    void watch (juce::BubbleComponent* popup);
 
     juce::BubbleComponent* getWatched() const noexcept { return watched.getComponent(); }
+
+    /** The framework is about to place the popup: it asks for the popup's text right before, and
+        every placement of its own comes after such a question. Its next move is passed on. */
+    void expectPlacement() noexcept { expecting = true; }
 
 private:
     void componentMovedOrResized (juce::Component&, bool wasMoved, bool wasResized) override;
 
-    juce::Component& owner;
-    std::function<juce::Point<int>()> pointer;
+    std::function<void (juce::BubbleComponent&)> placed;
     juce::Component::SafePointer<juce::BubbleComponent> watched;
-    bool placing = false;
+    bool expecting = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BubbleWatch)
 };
