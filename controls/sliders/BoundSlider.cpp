@@ -16,7 +16,7 @@ namespace
 // default (a text box on the left) would be made, formatted and thrown away again for each.
 BoundSlider::BoundSlider()
     : juce::Slider (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox),
-      popupWatch ([this] (juce::BubbleComponent& popup) { popupPlaced (popup); })
+      popupWatch ([this] (juce::BubbleComponent& popup) { popupMoved (popup); })
 {
     addListener (this);
 }
@@ -53,18 +53,14 @@ void BoundSlider::refresh()
 void BoundSlider::showValue (int value)
 {
     setValue ((double) value, juce::dontSendNotification);
-    renewBubble();
+    keepBubblesOffPointer();
 }
 
 juce::String BoundSlider::getTextFromValue (double v)
 {
-    // The framework asks for its popup's text right before it places the popup, one it has just
-    // made (and not yet shown) included: that placement is followed at once (popupPlaced).
+    // The framework asks for the text of a popup it has just made, before it places and shows
+    // it: from here on the popup goes wherever the own bubble stands (popupMoved).
     watchPopup();
-
-    if (popupWatch.getWatched() != nullptr)
-        popupWatch.expectPlacement();
-
     return textOf (v);
 }
 
@@ -220,10 +216,10 @@ void BoundSlider::placeBubbles()
         bubbleplace::pointAt (*popup, bubble->getPointedArea());
 }
 
-void BoundSlider::popupPlaced (juce::BubbleComponent& popup)
+void BoundSlider::popupMoved (juce::BubbleComponent& popup)
 {
     // A new text (a new value, or the own bubble not placed yet) is a new size: both are placed
-    // anew. Otherwise the popup joins the own bubble where it stands.
+    // anew. Otherwise the popup goes back to the own bubble.
     if (isBubbleShowing() && bubble->getText() == textOf (getValue()))
         bubbleplace::pointAt (popup, bubble->getPointedArea());
     else

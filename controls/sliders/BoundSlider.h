@@ -87,9 +87,9 @@ private:
         last known pointer, and the framework's popup on the same place. */
     void placeBubbles();
 
-    /** The framework has just placed its popup (beside the slider alone): it goes where the own
-        bubble stands, or both are placed anew for a new text. */
-    void popupPlaced (juce::BubbleComponent& popup);
+    /** The framework's popup has moved (the framework places it beside the slider alone): it
+        goes where the own bubble stands, or both are placed anew for a new text. */
+    void popupMoved (juce::BubbleComponent& popup);
 
     /** Starts watching the framework's popup, if one is open and not yet watched. */
     void watchPopup();

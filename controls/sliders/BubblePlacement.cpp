@@ -10,12 +10,13 @@ namespace
     constexpr int arrowLength = 10;
     constexpr int overlap = distanceFromTarget - arrowLength;
 
-    /** The half side of the square around the pointer a moved bubble points at: past the
-        bubble's overlap by the rounding margin and a pixel more, so that the moved bubble does
-        not count as covering the pointer again. */
+    /** The half side of the square around the pointer a bubble points at: past the bubble's
+        overlap by the rounding margin and two pixels more, so that the bubble does not count as
+        covering the pointer: the move itself lands it up to a pixel nearer at once (its place
+        goes to the display's pixels and back), and one just a margin off counts as covering. */
     int pointerClearance()
     {
-        return overlap + bubbleplace::roundingMargin() + 1;
+        return overlap + bubbleplace::roundingMargin() + 2;
     }
 
     /** A screen point in the coordinates the bubble's bounds are given in. */
@@ -64,7 +65,9 @@ juce::Rectangle<int> bubbleplace::besideOwner (juce::BubbleComponent& bubble, ju
 {
     auto area = owner.getScreenBounds();
 
-    if (area.contains (pointer))
+    // Also for a pointer just off the owner: on its edge at a fractional factor the pointer's
+    // whole pixel may fall outside it, and beside the pointer alone the bubble lies over it.
+    if (area.intersects (squareAround (pointer)))
         area = area.getUnion (squareAround (pointer));
 
     pointAt (bubble, area);

@@ -1,7 +1,7 @@
 #include "BubbleWatch.h"
 
-BubbleWatch::BubbleWatch (std::function<void (juce::BubbleComponent&)> popupPlaced)
-    : placed (std::move (popupPlaced))
+BubbleWatch::BubbleWatch (std::function<void (juce::BubbleComponent&)> popupMoved)
+    : moved (std::move (popupMoved))
 {
 }
 
@@ -19,7 +19,6 @@ void BubbleWatch::watch (juce::BubbleComponent* popup)
         old->removeComponentListener (this);
 
     watched = popup;
-    expecting = false;
 
     if (popup != nullptr)
         popup->addComponentListener (this);
@@ -27,11 +26,13 @@ void BubbleWatch::watch (juce::BubbleComponent* popup)
 
 void BubbleWatch::componentMovedOrResized (juce::Component&, bool, bool)
 {
-    // Taken before the call: the slider's own move of the popup comes back here at once, and
-    // the window system's answers to it later; neither is passed on.
-    if (! std::exchange (expecting, false))
+    // The slider's own move of the popup comes back here at once.
+    if (placing)
         return;
 
     if (auto* popup = watched.getComponent())
-        placed (*popup);
+    {
+        const juce::ScopedValueSetter<bool> busy (placing, true);
+        moved (*popup);
+    }
 }

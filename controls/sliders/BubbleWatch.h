@@ -4,16 +4,16 @@
 
 #include <functional>
 
-/** Tells a slider each time the framework has placed the popup it makes for it, so that the
-    slider can move it at once to where its own bubble stands (the framework places its popup
-    beside the slider alone and shows it straight away). Only the framework's own placements are
-    passed on: the window system answers every move with the place it rounded the window to, and
-    a popup moved back from there would be answered again, for ever. Message thread only. */
+/** Tells a slider each time the popup the framework makes for it has moved, other than by the
+    slider itself: the framework places its popup beside the slider alone, when it shows it and
+    for each new value, and shows it straight away, so the slider moves it at once to where its
+    own bubble stands. The window system's answers to a move come here too; put back on the same
+    place, the popup lands on the same display pixels and the answers end. Message thread only. */
 class BubbleWatch : private juce::ComponentListener
 {
 public:
-    /** placed: called with the popup right after the framework has placed it. */
-    explicit BubbleWatch (std::function<void (juce::BubbleComponent&)> placed);
+    /** moved: called with the popup when it has moved. */
+    explicit BubbleWatch (std::function<void (juce::BubbleComponent&)> moved);
     ~BubbleWatch() override;
 
     /** Watches this popup (null: none), and no longer the one before. */
@@ -21,16 +21,12 @@ public:
 
     juce::BubbleComponent* getWatched() const noexcept { return watched.getComponent(); }
 
-    /** The framework is about to place the popup: it asks for the popup's text right before, and
-        every placement of its own comes after such a question. Its next move is passed on. */
-    void expectPlacement() noexcept { expecting = true; }
-
 private:
     void componentMovedOrResized (juce::Component&, bool wasMoved, bool wasResized) override;
 
-    std::function<void (juce::BubbleComponent&)> placed;
+    std::function<void (juce::BubbleComponent&)> moved;
     juce::Component::SafePointer<juce::BubbleComponent> watched;
-    bool expecting = false;
+    bool placing = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BubbleWatch)
 };
