@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,9 +26,12 @@
     peer then hands the place it landed on back to the bubble, as the window system's notice of
     a move does, until nothing moves any more. No window may land on the pointer's pixel, and the
     notices must come to an end: a bubble that moves again on each of them keeps the program
-    busy for as long as the pointer rests. Where a bubble lies over its slider, the pointer
-    moving into it (the window system then tells the slider the pointer left) must leave both
-    bubbles open.
+    busy for as long as the pointer rests. A fader's two windows (its bubble and the framework's
+    popup) stand on the same pixels, as one bubble, and a bubble stands beside its slider: it
+    reaches onto the slider no further than the framework's margin, also once the pointer has
+    moved up to it along the slider and it has moved away. Where a bubble lies over its slider,
+    the pointer moving into it (the window system then tells the slider the pointer left) must
+    leave both bubbles open.
 
     The real pointer is never moved: the suite shares its display with other tests. */
 
@@ -189,6 +194,37 @@ namespace
         return {};
     }
 
+    /** A display pixel on the slider right beside the part of the bubble that lies over it, in
+        line with the pointer: the pointer moving there along the slider comes within the
+        window system's rounding of the bubble. None when the bubble lies off the slider. */
+    std::optional<juce::Point<int>> besideBubbleOnSlider (juce::Rectangle<int> bubble, juce::Rectangle<int> sliderPixels,
+                                                         juce::Point<int> pointer)
+    {
+        const auto inside = sliderPixels.reduced (1);
+        const auto over = bubble.getIntersection (inside);
+
+        if (over.isEmpty())
+            return {};
+
+        const auto x = juce::jlimit (over.getX(), over.getRight() - 1, pointer.x);
+        const auto y = juce::jlimit (over.getY(), over.getBottom() - 1, pointer.y);
+
+        for (const auto beside : { juce::Point<int> (x, over.getY() - 1), juce::Point<int> (x, over.getBottom()),
+                                   juce::Point<int> (over.getX() - 1, y), juce::Point<int> (over.getRight(), y) })
+            if (inside.contains (beside) && ! bubble.contains (beside))
+                return beside;
+
+        return {};
+    }
+
+    /** How deep, in display pixels, a bubble reaches onto a slider: the thinner side of the
+        part of the slider it covers. */
+    int depthOnto (juce::Rectangle<int> bubble, juce::Rectangle<int> sliderPixels)
+    {
+        const auto over = bubble.getIntersection (sliderPixels);
+        return juce::jmin (over.getWidth(), over.getHeight());
+    }
+
     /** Named by the scale: "x1_1265". */
     std::string tableScaleName (const ::testing::TestParamInfo<float>& scale)
     {
@@ -224,17 +260,40 @@ namespace
             return fader;
         }
 
-        /** No bubble the slider shows lands on the pointer's pixel, nor was shown there. */
-        void checkOffPointer (BoundSlider& slider, juce::Point<int> pixel, const juce::String& where)
+        /** No bubble the slider shows lands on the pointer's pixel, nor was shown there; the
+            framework's popup was shown where the bubble stands, and the two stand on the same
+            pixels, beside the slider. */
+        void checkPlaces (BoundSlider& slider, juce::Point<int> pixel, juce::Rectangle<int> sliderPixels, const juce::String& where)
         {
+            const auto own = displayPixelsOf (slider.getBubble());
+
             for (const auto& shown : popupsShown (slider))
+            {
                 if (shown.contains (pixel))
                     fault (where, "the framework's popup is shown on the pointer at " + shown.toString());
+
+                if (slider.isBubbleShowing() && shown != own)
+                    fault (where, "the framework's popup is shown at " + shown.toString() + ", its bubble stands at " + own.toString());
+            }
 
             for (auto* window : bubblesOf (slider))
                 if (displayPixelsOf (*window).contains (pixel))
                     fault (where, (window == &slider.getBubble() ? "its bubble" : "the framework's popup")
                                   + juce::String (" lands on the pointer at ") + displayPixelsOf (*window).toString());
+
+            auto* popup = slider.getCurrentPopupDisplay();
+
+            if (slider.isBubbleShowing() && popup != nullptr && popup->isOnDesktop() && displayPixelsOf (*popup) != own)
+                fault (where, "its bubble at " + own.toString() + " and the framework's popup at "
+                              + displayPixelsOf (*popup).toString() + " stand apart");
+
+            // The framework's bubble margin: 15 pixels from its target with a 10-pixel arrow; a
+            // display pixel more for the rounding of each of the two areas.
+            const auto deepest = (int) std::ceil (5.0f * factor()) + 2;
+
+            if (slider.isBubbleShowing() && depthOnto (own, sliderPixels) > deepest)
+                fault (where, "its bubble at " + own.toString() + " reaches " + juce::String (depthOnto (own, sliderPixels))
+                              + " pixels onto the slider");
         }
 
         /** The pointer moves from the slider into the part of its bubble that lies over it: the
@@ -330,7 +389,24 @@ TEST_P (BubblePlacementWindowTest, NeitherBubbleLandsOnThePointerAndOneThePointe
                 if (! slider->isBubbleShowing())
                     fault (here, "no bubble");
 
-                checkOffPointer (*slider, pixel, here + ", entered");
+                checkPlaces (*slider, pixel, area, here + ", entered");
+
+                // Along the slider up to its bubble: the bubbles move away, and stay beside it.
+                if (const auto beside = besideBubbleOnSlider (displayPixelsOf (slider->getBubble()), area, pixel))
+                {
+                    pointerAt (peer, *beside);
+
+                    if (desktop.getMainMouseSource().getComponentUnderMouse() == slider.get())
+                    {
+                        if (! settle (*slider))
+                            fault (here, "moved to " + beside->toString() + ": the bubbles move on every answer of the window system");
+
+                        checkPlaces (*slider, *beside, area, here + ", moved to " + beside->toString());
+                    }
+
+                    pointerAt (peer, pixel);
+                    settle (*slider);
+                }
 
                 // A press opens the fader's framework popup, which the same watch places as
                 // the one hovering opens.
@@ -339,7 +415,18 @@ TEST_P (BubblePlacementWindowTest, NeitherBubbleLandsOnThePointerAndOneThePointe
                 if (! settle (*slider))
                     fault (here, "pressed: the bubbles move on every answer of the window system");
 
-                checkOffPointer (*slider, pixel, here + ", pressed");
+                checkPlaces (*slider, pixel, area, here + ", pressed");
+
+                // A value shown while it is held, as a level display shows one: the framework
+                // places its popup for the new text, and both bubbles take it together.
+                const auto held = (int) slider->getValue();
+                slider->showValue (held == 0 ? (int) slider->getMaximum() : 0);
+
+                if (! settle (*slider))
+                    fault (here, "a new value: the bubbles move on every answer of the window system");
+
+                checkPlaces (*slider, pixel, area, here + ", pressed, a new value shown");
+                slider->showValue (held);
                 pointerAt (peer, pixel);
                 settle (*slider);
 

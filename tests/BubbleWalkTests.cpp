@@ -7,10 +7,12 @@
 // pointer is gone. Passed fast along rows of sliders, in both directions and at several speeds,
 // and driven through a bubble and off its slider faster than the bubble can move: no bubble
 // stays mapped once the pointer rests away, and a control where a bubble was takes a wheel
-// notch and a click. Then the program itself, the pointer resting on the rows where a bubble
-// beside the slider alone would lie, makes and moves no window at rest and quits on Ctrl+Q. The
-// window builds the whole program, the link included: run these tests in a loopback-only network
-// namespace.
+// notch and a click. Where a pass ends on a slider, and where the pointer goes through a bubble
+// onto its slider, the slider's two bubble windows (its own and the framework's popup) stand on
+// the same pixels of the display, as one bubble. Then the program itself, the pointer resting on
+// the rows where a bubble beside the slider alone would lie, makes and moves no window at rest and
+// quits on Ctrl+Q. The window builds the whole program, the link included: run these tests in a
+// loopback-only network namespace.
 
 #include "tests/support/Pump.h"
 #include "tests/support/RealPointer.h"
@@ -257,6 +259,13 @@ namespace
             return shown;
         }
 
+        /** Where the server last put a window, in the display's pixels (empty: unknown). */
+        juce::Rectangle<int> placeOf (unsigned long window) const
+        {
+            const auto place = places.find (window);
+            return place != places.end() ? place->second : juce::Rectangle<int>();
+        }
+
         int made = 0;                       // windows created
         int moves = 0;                      // moves and resizes of windows
         std::set<unsigned long> mapped;     // shown now
@@ -285,11 +294,13 @@ namespace
         std::vector<juce::String> faults;
     };
 
-    /** A row of sliders a pass crosses, in the display's pixels. */
+    /** A row of sliders a pass crosses, in the display's pixels, and the sliders at its ends. */
     struct Row
     {
         juce::String what;
         int y, left, right;
+        BoundSlider* first;
+        BoundSlider* last;
     };
 
     /** How fast a pass goes: this many display pixels every so many milliseconds. */
@@ -332,6 +343,13 @@ namespace
         }
 
         return nullptr;
+    }
+
+    /** The X window of a desktop component (0 when it has none). */
+    unsigned long nativeWindow (const juce::Component& c)
+    {
+        auto* peer = c.getPeer();
+        return peer != nullptr ? (unsigned long) reinterpret_cast<juce::pointer_sized_uint> (peer->getNativeHandle()) : 0;
     }
 
     class BubbleWalkWindowTest : public ::testing::TestWithParam<float>
@@ -478,35 +496,64 @@ namespace
             return left;
         }
 
-        /** Passes the pointer along the row, in the direction given, at a speed, then rests it
-            away from every slider: a second later no bubble may be mapped. */
-        void pass (const Row& row, const Speed& speed, bool leftToRight, juce::Point<int> away, BubbleWindows& bubbles)
+        /** Whether the slider shows both its bubble and the framework's popup; if so, checks
+            that the server shows the two on the same pixels. */
+        bool checkOneBubble (BoundSlider& slider, BubbleWindows& bubbles, const juce::String& what)
+        {
+            auto* popup = slider.getCurrentPopupDisplay();
+
+            if (! slider.isBubbleShowing() || popup == nullptr || nativeWindow (*popup) == 0)
+                return false;
+
+            bubbles.update();
+            const auto own = bubbles.placeOf (nativeWindow (slider.getBubble()));
+            const auto framework = bubbles.placeOf (nativeWindow (*popup));
+            EXPECT_EQ (own, framework) << what << ": its bubble at " << own.toString() << " and the framework's popup at "
+                                       << framework.toString() << " stand apart";
+            return true;
+        }
+
+        /** Passes the pointer along the row, in the direction given, at a speed, to the middle
+            of the row's last slider that way: once both its bubbles are up they stand on the
+            same pixels. Then rests it away from every slider: a second later no bubble may be
+            mapped. Whether both bubbles came up at the end. */
+        bool pass (const Row& row, const Speed& speed, bool leftToRight, juce::Point<int> away, BubbleWindows& bubbles)
         {
             const auto what = row.what + (leftToRight ? " left to right" : " right to left") + ", "
                               + juce::String (speed.pixels) + " pixels every " + juce::String (speed.ms) + " ms";
-            const auto from = leftToRight ? row.left : row.right;
+            auto& end = leftToRight ? *row.last : *row.first;
+            const auto to = physicalBounds (end).getCentreX();
             const auto step = leftToRight ? speed.pixels : -speed.pixels;
             Watchdog watchdog;
 
-            for (int x = from; leftToRight ? x <= row.right : x >= row.left; x += step)
+            for (int x = leftToRight ? row.left : row.right; leftToRight ? x < to : x > to; x += step)
             {
                 RealPointer::moveTo (x, row.y);
                 rest (speed.ms);
                 watchdog.beat (row.what.toRawUTF8());
             }
 
+            // The framework's popup, where the slider makes one, comes up with its bubble.
+            RealPointer::moveTo (to, row.y);
+            pumpUntil ([&] { return end.isBubbleShowing(); }, 1000);
+            rest (100);
+            const auto bothUp = checkOneBubble (end, bubbles, what + ", at its end");
             RealPointer::moveTo (away.x, away.y);
 
             for (const auto& place : bubblesLeftAfterRest (bubbles))
                 ADD_FAILURE() << what << ": a bubble at " << place.toString() << " is mapped a second after the pointer came to rest away";
+
+            return bothUp;
         }
 
         /** The pointer rests on the slider at each point of a small grid until one of its
             bubbles lies over part of it; then it goes into that part and away from every slider
             in one go, faster than the bubble can move off it (the slider then hears of the
             pointer only as taken by the bubble). A second later no bubble may be mapped, and a
-            control where the bubble was takes a wheel notch and a click. False when no bubble
-            ever lay over the slider. */
+            control where the bubble was takes a wheel notch and a click. Then once more into
+            that part, this time to rest on the slider there: the bubbles move off the pointer
+            together, and stand on the same pixels. False when no bubble ever lay over the
+            slider. */
         bool throughBubbleAndAway (BoundSlider& slider, const juce::String& what, juce::Point<int> away)
         {
             const auto area = physicalBounds (slider).reduced (1);
@@ -547,6 +594,28 @@ namespace
                                       << place.toString() << " is mapped a second later";
 
                     checkControlTakesInput (left.empty() ? bubbles.lastPlace : left.front(), what);
+
+                    // Away long enough for the framework to show its popup again on the way in.
+                    RealPointer::moveTo (away.x, away.y);
+                    bubblesLeftAfterRest (bubbles);
+                    rest (300);
+                    BubbleWindows again (ownWindows());
+                    RealPointer::moveTo (at.x, at.y);
+                    pumpUntil ([&] { return slider.isBubbleShowing(); }, 1000);
+                    rest (100);
+                    RealPointer::moveTo (in.x, in.y);
+                    rest (300);
+
+                    if (! checkOneBubble (slider, again, what + ": through the bubble at " + in.toString() + " onto the slider"))
+                    {
+                        EXPECT_EQ (slider.getCurrentPopupDisplay(), nullptr) << what << ": the framework's popup is up without the bubble";
+                    }
+
+                    RealPointer::moveTo (away.x, away.y);
+
+                    for (const auto& place : bubblesLeftAfterRest (again))
+                        ADD_FAILURE() << what << ": a bubble at " << place.toString() << " is mapped a second after the pointer came to rest away";
+
                     return true;
                 }
             }
@@ -660,14 +729,14 @@ namespace
         {
             std::sort (sliders.begin(), sliders.end(), [] (auto* a, auto* b) { return a->getScreenX() < b->getScreenX(); });
             const auto first = physicalBounds (*sliders.front());
-            auto last = physicalBounds (*sliders[1]);
+            auto* last = sliders[1];
 
             for (auto* s : sliders)
                 if (physicalBounds (*s).getRight() - first.getX() <= longestRow)
-                    last = physicalBounds (*s);
+                    last = s;
 
             return { what + " (y " + juce::String (first.getCentreY()) + ")", first.getCentreY(),
-                     first.getX() - 3 * beyondEdge, last.getRight() + 3 * beyondEdge };
+                     first.getX() - 3 * beyondEdge, physicalBounds (*last).getRight() + 3 * beyondEdge, sliders.front(), last };
         }
 
         /** Columns through a slider: at its left and right edges and its centre, each from a
@@ -868,7 +937,7 @@ TEST_P (BubbleWalkWindowTest, EveryRowThroughAnEffectKnobAndImageFaderShowsOneBu
     EXPECT_NE (imageFader, nullptr) << "no image fader in the first slots' windows";
 }
 
-TEST_P (BubbleWalkWindowTest, APointerPassingFastAlongARowOfSlidersLeavesNoBubbleBehind)
+TEST_P (BubbleWalkWindowTest, APointerPassingFastAlongARowOfSlidersShowsOneBubbleWhereItEndsAndLeavesNoneBehind)
 {
     open();
     auto& content = window->getMainContent();
@@ -885,9 +954,15 @@ TEST_P (BubbleWalkWindowTest, APointerPassingFastAlongARowOfSlidersLeavesNoBubbl
         ASSERT_GE (pans.size(), 2u);
 
         for (const auto& row : { rowAcross ("send bars", sendBars), rowAcross ("pans", pans) })
+        {
+            int bothUp = 0;
+
             for (const auto& speed : passSpeeds)
                 for (const auto leftToRight : { true, false })
-                    pass (row, speed, leftToRight, away, bubbles);
+                    bothUp += pass (row, speed, leftToRight, away, bubbles) ? 1 : 0;
+
+            EXPECT_GT (bothUp, 0) << row.what << ": no pass ended with both bubbles of a slider up";
+        }
     }
 
     const auto kinds = visitEffectRows ([&] (const juce::String& kind, const std::vector<BoundSlider*>& row, juce::Point<int> away)

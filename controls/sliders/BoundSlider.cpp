@@ -16,7 +16,7 @@ namespace
 // default (a text box on the left) would be made, formatted and thrown away again for each.
 BoundSlider::BoundSlider()
     : juce::Slider (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox),
-      popupWatch (*this, [this] { return pointer; })
+      popupWatch ([this] (juce::BubbleComponent& popup) { popupMoved (popup); })
 {
     addListener (this);
 }
@@ -59,9 +59,13 @@ void BoundSlider::showValue (int value)
 juce::String BoundSlider::getTextFromValue (double v)
 {
     // The framework asks for the text of a popup it has just made, before it places and shows
-    // it: from here on the popup is kept off the pointer whenever it moves.
+    // it: from here on the popup goes wherever the own bubble stands (popupMoved).
     watchPopup();
+    return textOf (v);
+}
 
+juce::String BoundSlider::textOf (double v)
+{
     if (boundParam == nullptr)
         return juce::Slider::getTextFromValue (v);
 
@@ -72,9 +76,6 @@ void BoundSlider::sliderValueChanged (juce::Slider*)
 {
     if (boundParam != nullptr)
         boundParam->setIndex ((int32_t) getValue());
-
-    // The framework has just placed its popup for the new value.
-    keepBubblesOffPointer();
 }
 
 void BoundSlider::mouseEnter (const juce::MouseEvent& e)
@@ -87,7 +88,7 @@ void BoundSlider::mouseEnter (const juce::MouseEvent& e)
         return;
 
     // Placed before it is shown: a window that appears under the pointer takes the pointer.
-    placeBubble();
+    placeBubbles();
 
     if (! bubble->isOnDesktop())
     {
@@ -97,7 +98,7 @@ void BoundSlider::mouseEnter (const juce::MouseEvent& e)
 
         // Moving onto the desktop converts the place through the display's pixels, which at a
         // fractional factor puts it a pixel or two up and to the left: placed again.
-        placeBubble();
+        placeBubbles();
     }
 
     bubble->setVisible (true);
@@ -176,8 +177,7 @@ void BoundSlider::mouseDrag (const juce::MouseEvent& e)
     // The framework's drag moves nothing on a disabled slider; the text is renewed anyway.
     pointer = e.getScreenPosition();
     juce::Slider::mouseDrag (e);
-    keepBubblesOffPointer();
-    placeBubble();
+    placeBubbles();
 }
 
 void BoundSlider::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
@@ -187,8 +187,7 @@ void BoundSlider::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWh
 
     pointer = e.getScreenPosition();
     juce::Slider::mouseWheelMove (e, wheel);
-    keepBubblesOffPointer();
-    placeBubble();
+    placeBubbles();
 }
 
 bool BoundSlider::isBubbleShowing() const
@@ -199,15 +198,32 @@ bool BoundSlider::isBubbleShowing() const
 void BoundSlider::renewBubble()
 {
     if (isBubbleShowing())
-        placeBubble();
+        placeBubbles();
 
     keepBubblesOffPointer();
 }
 
-void BoundSlider::placeBubble()
+void BoundSlider::placeBubbles()
 {
-    if (bubble != nullptr)
-        bubble->updatePosition (getTextFromValue (getValue()), pointer);
+    if (bubble == nullptr)
+        return;
+
+    bubble->updatePosition (textOf (getValue()), pointer);
+
+    // The popup has the same text and font, so the same size: pointed at the same area it
+    // lands on the same pixels.
+    if (auto* popup = popupWatch.getWatched())
+        bubbleplace::pointAt (*popup, bubble->getPointedArea());
+}
+
+void BoundSlider::popupMoved (juce::BubbleComponent& popup)
+{
+    // A new text (a new value, or the own bubble not placed yet) is a new size: both are placed
+    // anew. Otherwise the popup goes back to the own bubble.
+    if (isBubbleShowing() && bubble->getText() == textOf (getValue()))
+        bubbleplace::pointAt (popup, bubble->getPointedArea());
+    else
+        placeBubbles();
 }
 
 void BoundSlider::notePointer (const juce::MouseEvent& e)
@@ -225,9 +241,9 @@ void BoundSlider::keepBubblesOffPointer()
 {
     watchPopup();
 
-    if (auto* popup = popupWatch.getWatched())
-        bubbleplace::keepOffPointer (*popup, *this, pointer);
+    // Both stand where the own bubble stands.
+    const bool shown = isBubbleShowing() || popupWatch.getWatched() != nullptr;
 
-    if (isBubbleShowing())
-        bubbleplace::keepOffPointer (*bubble, *this, pointer);
+    if (bubble != nullptr && shown && bubbleplace::covers (*bubble, pointer))
+        placeBubbles();
 }

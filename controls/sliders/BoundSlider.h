@@ -16,10 +16,11 @@
     value never writes: refresh, showValue and rebinding set the slider without notification, and
     the bubble text of a value comes from the parameter's law without touching the parameter.
     The wheel does nothing at all while "mousewheeloff" is on (the event is not passed on, so a
-    surrounding view does not scroll either). Neither bubble (the own one, nor the framework's
-    popup an owner enables) ever sits under the pointer, and an exit that a bubble caused closes
-    neither (BubblePlacement.h, BubbleWatch.h); from such an exit until the pointer is back on
-    the slider, where the pointer really is decides when both close. Message thread only. */
+    surrounding view does not scroll either). The own bubble and the framework's popup an owner
+    enables stand on the same place, one over the other, which never lies under the pointer, and
+    an exit that a bubble caused closes neither (BubblePlacement.h, BubbleWatch.h); from such an
+    exit until the pointer is back on the slider, where the pointer really is decides when both
+    close. Message thread only. */
 class BoundSlider : public juce::Slider,
                     public juce::Slider::Listener,
                     public BoundControl
@@ -65,7 +66,9 @@ protected:
     /** Notes where the pointer is (from any mouse event) and moves a bubble off it. */
     void notePointer (const juce::MouseEvent& e);
 
-    /** Moves the own bubble and the framework's popup off the last known pointer. */
+    /** When the bubbles cover the last known pointer, places them anew by the same rule as
+        on entry: beside the slider and the square around the pointer, not beside the pointer
+        alone, where they would lie over the slider itself. */
     void keepBubblesOffPointer();
 
     /** The pointer has left the slider (no bubble took it): the own bubble closes. A subclass
@@ -77,8 +80,16 @@ private:
         bubbles then move off the pointer and stay open. */
     bool isBubbleExit (const juce::MouseEvent& e);
 
-    /** Gives the own bubble the text of the current value and places it. */
-    void placeBubble();
+    /** The parameter's text and unit for the index v when bound, else the framework's number. */
+    juce::String textOf (double v);
+
+    /** Gives the own bubble the text of the current value, places it beside the slider off the
+        last known pointer, and the framework's popup on the same place. */
+    void placeBubbles();
+
+    /** The framework's popup has moved (the framework places it beside the slider alone): it
+        goes where the own bubble stands, or both are placed anew for a new text. */
+    void popupMoved (juce::BubbleComponent& popup);
 
     /** Starts watching the framework's popup, if one is open and not yet watched. */
     void watchPopup();

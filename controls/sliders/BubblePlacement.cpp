@@ -10,12 +10,13 @@ namespace
     constexpr int arrowLength = 10;
     constexpr int overlap = distanceFromTarget - arrowLength;
 
-    /** The half side of the square around the pointer a moved bubble points at: past the
-        bubble's overlap by the rounding margin and a pixel more, so that the moved bubble does
-        not count as covering the pointer again. */
+    /** The half side of the square around the pointer a bubble points at: past the bubble's
+        overlap by the rounding margin and two pixels more, so that the bubble does not count as
+        covering the pointer: the move itself lands it up to a pixel nearer at once (its place
+        goes to the display's pixels and back), and one just a margin off counts as covering. */
     int pointerClearance()
     {
-        return overlap + bubbleplace::roundingMargin() + 1;
+        return overlap + bubbleplace::roundingMargin() + 2;
     }
 
     /** A screen point in the coordinates the bubble's bounds are given in. */
@@ -27,13 +28,13 @@ namespace
         return screen.toFloat().transformedBy (bubble.getTransform().inverted()).roundToInt();
     }
 
-    /** The owner's area in the bubble's coordinates, as the framework takes it. */
-    juce::Rectangle<int> ownerArea (const juce::BubbleComponent& bubble, juce::Component& owner)
+    /** A screen area in the coordinates the bubble's bounds are given in. */
+    juce::Rectangle<int> inBubbleSpace (const juce::BubbleComponent& bubble, juce::Rectangle<int> screen)
     {
         if (auto* parent = bubble.getParentComponent())
-            return parent->getLocalArea (&owner, owner.getLocalBounds());
+            return parent->getLocalArea (nullptr, screen);
 
-        return owner.getScreenBounds().transformedBy (bubble.getTransform().inverted());
+        return screen.transformedBy (bubble.getTransform().inverted());
     }
 
     juce::Rectangle<int> squareAround (juce::Point<int> point)
@@ -55,32 +56,30 @@ bool bubbleplace::covers (const juce::BubbleComponent& bubble, juce::Point<int> 
     return bubble.getBounds().expanded (roundingMargin()).contains (inBubbleSpace (bubble, pointer));
 }
 
-void bubbleplace::besideOwner (juce::BubbleComponent& bubble, juce::Component& owner, juce::Point<int> pointer)
+void bubbleplace::pointAt (juce::BubbleComponent& bubble, juce::Rectangle<int> screenArea)
 {
-    auto target = ownerArea (bubble, owner);
-    const auto at = inBubbleSpace (bubble, pointer);
-
-    if (target.contains (at))
-        target = target.getUnion (squareAround (at));
-
-    bubble.setPosition (target, distanceFromTarget, arrowLength);
-    keepOffPointer (bubble, pointer);
+    bubble.setPosition (inBubbleSpace (bubble, screenArea), distanceFromTarget, arrowLength);
 }
 
-void bubbleplace::keepOffPointer (juce::BubbleComponent& bubble, juce::Point<int> pointer)
+juce::Rectangle<int> bubbleplace::besideOwner (juce::BubbleComponent& bubble, juce::Component& owner, juce::Point<int> pointer)
 {
+    auto area = owner.getScreenBounds();
+
+    // Also for a pointer just off the owner: on its edge at a fractional factor the pointer's
+    // whole pixel may fall outside it, and beside the pointer alone the bubble lies over it.
+    if (area.intersects (squareAround (pointer)))
+        area = area.getUnion (squareAround (pointer));
+
+    pointAt (bubble, area);
+
     if (! covers (bubble, pointer))
-        return;
+        return area;
 
     // A bubble never overlaps what it points at by more than its margin, so pointing it at a
     // square around the pointer puts it beside the pointer on whichever side has room.
-    bubble.setPosition (squareAround (inBubbleSpace (bubble, pointer)), distanceFromTarget, arrowLength);
-}
-
-void bubbleplace::keepOffPointer (juce::BubbleComponent& bubble, juce::Component& owner, juce::Point<int> pointer)
-{
-    if (covers (bubble, pointer))
-        besideOwner (bubble, owner, pointer);
+    area = squareAround (pointer);
+    pointAt (bubble, area);
+    return area;
 }
 
 bool bubbleplace::pointerIsOver (const juce::Component& component, juce::Point<float> screen)

@@ -1,9 +1,7 @@
 #include "BubbleWatch.h"
 
-#include "BubblePlacement.h"
-
-BubbleWatch::BubbleWatch (juce::Component& bubbleOwner, std::function<juce::Point<int>()> lastPointer)
-    : owner (bubbleOwner), pointer (std::move (lastPointer))
+BubbleWatch::BubbleWatch (std::function<void (juce::BubbleComponent&)> popupMoved)
+    : moved (std::move (popupMoved))
 {
 }
 
@@ -12,31 +10,29 @@ BubbleWatch::~BubbleWatch()
     watch (nullptr);
 }
 
-void BubbleWatch::watch (juce::BubbleComponent* bubble)
+void BubbleWatch::watch (juce::BubbleComponent* popup)
 {
-    if (bubble == watched.getComponent())
+    if (popup == watched.getComponent())
         return;
 
     if (auto* old = watched.getComponent())
         old->removeComponentListener (this);
 
-    watched = bubble;
+    watched = popup;
 
-    if (bubble != nullptr)
-        bubble->addComponentListener (this);
+    if (popup != nullptr)
+        popup->addComponentListener (this);
 }
 
 void BubbleWatch::componentMovedOrResized (juce::Component&, bool, bool)
 {
-    // A move of ours comes back here at once, rounded through the display's pixels: placed
-    // beside its owner again it would go back to where the rounding took it from, and so on for
-    // ever. The placement itself ends clear of the pointer, the rounding included.
+    // The slider's own move of the popup comes back here at once.
     if (placing)
         return;
 
-    if (auto* bubble = watched.getComponent())
+    if (auto* popup = watched.getComponent())
     {
         const juce::ScopedValueSetter<bool> busy (placing, true);
-        bubbleplace::keepOffPointer (*bubble, owner, pointer());
+        moved (*popup);
     }
 }

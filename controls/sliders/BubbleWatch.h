@@ -4,28 +4,27 @@
 
 #include <functional>
 
-/** Keeps one bubble window of a slider (its own bubble, or the popup the framework makes for it)
-    off the pointer whenever it moves: the framework places its popup beside the slider alone and
-    shows it straight away, so a popup placed under the pointer is moved here before the window
-    system shows it. Message thread only. */
+/** Tells a slider each time the popup the framework makes for it has moved, other than by the
+    slider itself: the framework places its popup beside the slider alone, when it shows it and
+    for each new value, and shows it straight away, so the slider moves it at once to where its
+    own bubble stands. The window system's answers to a move come here too; put back on the same
+    place, the popup lands on the same display pixels and the answers end. Message thread only. */
 class BubbleWatch : private juce::ComponentListener
 {
 public:
-    /** owner: the slider the bubble points at; pointer: where the pointer was last seen on the
-        screen. */
-    BubbleWatch (juce::Component& owner, std::function<juce::Point<int>()> pointer);
+    /** moved: called with the popup when it has moved. */
+    explicit BubbleWatch (std::function<void (juce::BubbleComponent&)> moved);
     ~BubbleWatch() override;
 
-    /** Watches this bubble (null: none), and no longer the one before. */
-    void watch (juce::BubbleComponent* bubble);
+    /** Watches this popup (null: none), and no longer the one before. */
+    void watch (juce::BubbleComponent* popup);
 
     juce::BubbleComponent* getWatched() const noexcept { return watched.getComponent(); }
 
 private:
     void componentMovedOrResized (juce::Component&, bool wasMoved, bool wasResized) override;
 
-    juce::Component& owner;
-    std::function<juce::Point<int>()> pointer;
+    std::function<void (juce::BubbleComponent&)> moved;
     juce::Component::SafePointer<juce::BubbleComponent> watched;
     bool placing = false;
 

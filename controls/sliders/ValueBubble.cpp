@@ -16,7 +16,7 @@ ValueBubble::ValueBubble (juce::Slider& ownerSlider)
 void ValueBubble::updatePosition (const juce::String& newText, juce::Point<int> pointer)
 {
     text = newText;
-    bubbleplace::besideOwner (*this, owner, pointer);
+    pointedArea = bubbleplace::besideOwner (*this, owner, pointer);
     repaint();
 }
 

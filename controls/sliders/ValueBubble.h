@@ -19,6 +19,10 @@ public:
 
     const juce::String& getText() const noexcept { return text; }
 
+    /** The area of the screen the bubble points at since its last updatePosition: a bubble of
+        the same size pointed there lands on the same pixels. */
+    juce::Rectangle<int> getPointedArea() const noexcept { return pointedArea; }
+
     void getContentSize (int& width, int& height) override;
     void paintContent (juce::Graphics& g, int width, int height) override;
 
@@ -26,6 +30,7 @@ private:
     juce::Slider& owner;
     juce::Font font;
     juce::String text;
+    juce::Rectangle<int> pointedArea;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ValueBubble)
 };
