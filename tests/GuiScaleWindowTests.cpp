@@ -12,6 +12,7 @@
 #include "tests/support/CallOuts.h"
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/AllHandled.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TemporaryFolder.h"
@@ -292,7 +293,7 @@ namespace
                 list.add (a);
 
             window = std::make_unique<NorvoApplication::MainWindow> (list);
-            settle();
+            waitUntilAllHandled();
             window->grabKeyboardFocus();
             ASSERT_TRUE (pumpUntil ([this] { return window->isActiveWindow(); }));
             handle = (unsigned long) (juce::pointer_sized_uint) window->getPeer()->getNativeHandle();
@@ -304,20 +305,6 @@ namespace
             window.reset();
             commandManager.reset();
             juce::Desktop::getInstance().setGlobalScaleFactor (1.0f);
-        }
-
-        /** Everything posted so far is applied: the queue has handed the changes on and the
-            message loop has handled them. */
-        void settle()
-        {
-            if (auto* queue = messageQueue)
-            {
-                EXPECT_TRUE (queue->waitUntilApplied (5000));
-            }
-
-            const auto reached = std::make_shared<bool> (false);
-            juce::MessageManager::callAsync ([reached] { *reached = true; });
-            EXPECT_TRUE (pumpUntil ([reached] { return *reached; }));
         }
 
         /** The window's top left as the X server shows it. */
@@ -352,7 +339,7 @@ namespace
             ASSERT_NE (button, nullptr) << text;
             gestures::click (*button);
             ASSERT_TRUE (pumpUntil ([] { return callouts::findOpen<GuiScaleSelect>() == nullptr; }));
-            settle();
+            waitUntilAllHandled();
 
             const auto scale = mixerTree->localPrefs->guiscale->getDisplayValue();
             const auto size = guiScale::contentSize (scale);
@@ -378,7 +365,7 @@ namespace
                 moveTo (*place);
 
             window->getMainContent().setSize (width, guiScale::standardHeight);
-            settle();
+            waitUntilAllHandled();
         }
 
         TemporaryFolder temporary { "scale-place" };

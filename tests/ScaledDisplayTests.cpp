@@ -4,6 +4,7 @@
 // how many bubble windows a pointer resting on a fader or a knob makes. The window builds the whole
 // program, the link included: run these tests in a loopback-only network namespace.
 
+#include "tests/support/AllHandled.h"
 #include "tests/support/Pump.h"
 #include "tests/support/RecordingWindowFunctions.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -159,20 +160,6 @@ namespace
             return peer->getBounds();
         }
 
-        /** Runs the start to its end: the queue has applied what the settings posted, and the
-            message loop has handled what that posted and the window's first turn. */
-        void settle()
-        {
-            if (auto* queue = messageQueue)
-            {
-                EXPECT_TRUE (queue->waitUntilApplied (5000));
-            }
-
-            const auto reached = std::make_shared<bool> (false);
-            juce::MessageManager::callAsync ([reached] { *reached = true; });
-            EXPECT_TRUE (pumpUntil ([reached] { return *reached; }));
-        }
-
         void expectPlacedAndSized (float scale)
         {
             const auto size = guiScale::contentSize (scale);
@@ -269,7 +256,7 @@ TEST_F (ScaledDisplayWindowTest, AWindowMovedAtAScaleAboveOneComesBackToThePixel
             // Nothing the start does after the window shows moves it either.
             open();
             onScreen (moved);
-            settle();
+            waitUntilAllHandled();
             const auto after = window->getPeer()->getBounds();
             EXPECT_EQ (after.getX(), moved.getX()) << "after a restart";
             EXPECT_EQ (after.getY(), moved.getY()) << "after a restart";
