@@ -69,18 +69,20 @@ QueuedEventWake::~QueuedEventWake()
     if (! watching)
         return;
 
-    wakeInUse = nullptr;
-    cancelPendingUpdate();
-
-    // The library's own conversions back, unless something has put its own in front meanwhile.
-    if (auto* display = framesDisplay())
     {
+        // Under the display's lock, which a conversion holds: one running on another thread has
+        // asked its update before the wake goes, and none asks after.
         const juce::XWindowSystemUtilities::ScopedXLock lock;
+        wakeInUse = nullptr;
 
-        for (int type = firstEventType; type < eventTypes; ++type)
-            if (const auto current = XESetWireToEvent (display, type, libraryConversions[(size_t) type]); current != convertAndWake)
-                XESetWireToEvent (display, type, current);
+        // The library's own conversions back, unless something has put its own in front meanwhile.
+        if (auto* display = framesDisplay())
+            for (int type = firstEventType; type < eventTypes; ++type)
+                if (const auto current = XESetWireToEvent (display, type, libraryConversions[(size_t) type]); current != convertAndWake)
+                    XESetWireToEvent (display, type, current);
     }
+
+    cancelPendingUpdate();
 }
 
 void QueuedEventWake::handleAsyncUpdate()
