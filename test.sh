@@ -22,10 +22,18 @@ in_sandbox() {
 }
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# A save through a link another user planted needs files of other owners, which the namespace
-# below cannot make (it maps the one user running it): these tests open no socket and no display,
-# and run where the machine's users are.
-stage other-owners env -u DISPLAY build/checked/tests/sonder_tests --gtest_filter='SaveWithOtherOwners.*'
+# The saves among other users' files need files of other owners, which the namespace below
+# cannot make (it maps the one user running it): for the machine's administrator these tests run
+# in a namespace of their own that has only loopback but keeps the machine's users (they open no
+# socket and no display); for anyone else they run in the sandbox, where they say they were skipped.
+with_other_owners() {
+    if [ "$(id -u)" -eq 0 ]; then
+        unshare -n sh -c 'ip link set lo up && exec "$@"' sh "$@"
+    else
+        in_sandbox "$@"
+    fi
+}
+stage other-owners with_other_owners env -u DISPLAY build/checked/tests/sonder_tests --gtest_filter='SaveWithOtherOwners.*'
 # -noreset: the test processes share one X server. Left to itself the server resets whenever its
 # last client leaves and drops a client that connected in that moment, which then dies of a broken
 # pipe; with short tests running side by side that happens now and then.

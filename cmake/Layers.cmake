@@ -30,7 +30,7 @@ target_precompile_headers(sonder_gui_pch PRIVATE ${SONDER_PCH_HEADERS})
 
 # What marks a test or benchmark file as one that includes the GUI, directly or through ours.
 set(SONDER_GUI_INCLUDE_PATTERN
-    "^[ \t]*#[ \t]*include[ \t]*[<\"](juce_(data_structures|graphics|gui_basics|gui_extra)/|link/OscCom\\.h|(controls|views|setup|effects|app|resources)/|tests/support/Recording)")
+    "^[ \t]*#[ \t]*include[ \t]*[<\"](juce_(data_structures|graphics|gui_basics|gui_extra)/|link/OscCom\\.h|(controls|views|setup|effects|app|resources)/|tests/support/(Recording|SaverBench|SaveSurroundingsBench))")
 
 # sonder_precompile(<target> [GUI_FILES_ONLY]): the target reuses the precompiled GUI header;
 # with GUI_FILES_ONLY its files that include no GUI header go without.

@@ -1,10 +1,16 @@
-// save-elsewhere PID TARGET TEXT: saves TEXT to TARGET through the program's checked write from a
-// process namespace of its own, as a sandboxed copy of the program would, under the process id
-// PID there. It stops before the flush: prints "writing" and waits for a line on its input, then
-// goes on and prints "saved" or "failed". Exits 0 once saved, 1 when the save failed, 2 for a wrong
-// call and 3 when no namespace could be made here.
+// save-elsewhere [--pid PID] [--sandbox] [--user UID:GID] [--hold flush|rename] TARGET TEXT
+//
+// Saves TEXT to TARGET through the program's checked write as another copy of the program would:
+// with --pid, from a process namespace of its own under the process id PID there; with --sandbox,
+// in a user namespace that maps only its user (as `unshare -r` and rootless containers make);
+// with --user (run as root), as that user and group alone. With --hold it stops before the
+// temporary file's flush (printing "writing") or before its rename ("renaming") and waits for a
+// line on its input. Then it prints "saved" or "failed". Exits 0 once saved, 1 when the save
+// failed, 2 for a wrong call and 3 when no namespace or user could be made here.
 
 #include "model/settings/FileAccess.h"
+
+#include <grp.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -30,24 +36,34 @@ namespace
         return ::close (fd) == 0 && written;
     }
 
-    /** Waits for the caller's go before the first flush, the temporary file's: the save is
-        running, its temporary made. */
+    /** Says where the save stands and waits for the caller's go. */
+    bool holdHere (const char* where)
+    {
+        std::printf ("%s\n", where);
+        std::fflush (stdout);
+
+        char line[16];
+        return std::fgets (line, sizeof (line), stdin) != nullptr;
+    }
+
+    /** The first flush is the temporary file's: the save is running, its temporary made. */
     int heldFsync (int fd)
     {
         static bool held = false;
 
-        if (std::exchange (held, true))
-            return ::fsync (fd);
-
-        std::printf ("writing\n");
-        std::fflush (stdout);
-
-        char line[16];
-
-        if (std::fgets (line, sizeof (line), stdin) == nullptr)
+        if (! std::exchange (held, true) && ! holdHere ("writing"))
             return -1;
 
         return ::fsync (fd);
+    }
+
+    /** Everything is written, flushed and closed; the temporary file waits to take the name. */
+    int heldRename (const char* from, const char* to)
+    {
+        if (! holdHere ("renaming"))
+            return -1;
+
+        return ::rename (from, to);
     }
 
     int waitFor (pid_t child)
@@ -61,68 +77,126 @@ namespace
         return WIFEXITED (status) ? WEXITSTATUS (status) : 1;
     }
 
-    /** The saving process, with the id asked for in the new namespace. */
-    int save (const char* target, const char* text)
+    int save (const char* target, const char* text, const std::string& hold)
     {
-        fileAccess::systemCalls().fsync = heldFsync;
-        const bool saved = fileAccess::replaceFile (juce::File (target), text, std::strlen (text));
+        if (hold == "flush")
+            fileAccess::systemCalls().fsync = heldFsync;
+        else if (hold == "rename")
+            fileAccess::systemCalls().rename = heldRename;
+
+        const bool saved = fileAccess::replaceFile (juce::File (juce::String::fromUTF8 (target)), text, std::strlen (text));
         std::printf (saved ? "saved\n" : "failed\n");
         std::fflush (stdout);
         return saved ? 0 : 1;
     }
+
+    /** The same user in a user namespace of its own, which maps that user alone. */
+    bool enterSandbox (int flags)
+    {
+        const auto uid = ::geteuid();
+        const auto gid = ::getegid();
+
+        return ::unshare (CLONE_NEWUSER | flags) == 0
+               && writeTo ("/proc/self/uid_map", "0 " + std::to_string (uid) + " 1\n")
+               && writeTo ("/proc/self/setgroups", "deny")
+               && writeTo ("/proc/self/gid_map", "0 " + std::to_string (gid) + " 1\n");
+    }
+
+    bool becomeUser (const std::string& ids)
+    {
+        const auto colon = ids.find (':');
+
+        if (colon == std::string::npos)
+            return false;
+
+        const auto uid = (uid_t) std::strtoul (ids.substr (0, colon).c_str(), nullptr, 10);
+        const auto gid = (gid_t) std::strtoul (ids.substr (colon + 1).c_str(), nullptr, 10);
+        return ::setgroups (0, nullptr) == 0 && ::setgid (gid) == 0 && ::setuid (uid) == 0;
+    }
+
+    int cannot (const char* what)
+    {
+        std::printf ("no %s: %s\n", what, std::strerror (errno));
+        std::fflush (stdout);
+        return 3;
+    }
+
+    /** Saves from a new process namespace, as its process pid. */
+    int saveAsProcess (int pid, const char* target, const char* text, const std::string& hold)
+    {
+        // The first child is the namespace's first process; it lives as long as the namespace must.
+        const pid_t first = ::fork();
+
+        if (first == 0)
+        {
+            // The next process made in the namespace gets the id asked for.
+            if (! writeTo ("/proc/sys/kernel/ns_last_pid", std::to_string (pid - 1)))
+                ::_exit (cannot ("namespace"));
+
+            const pid_t saver = ::fork();
+
+            if (saver == 0)
+            {
+                if (::getpid() == pid)
+                    ::_exit (save (target, text, hold));
+
+                std::printf ("no namespace: made process %d\n", (int) ::getpid());
+                std::fflush (stdout);
+                ::_exit (3);
+            }
+
+            ::_exit (saver < 0 ? 3 : waitFor (saver));
+        }
+
+        return first < 0 ? 3 : waitFor (first);
+    }
 }
 
-// The processes in the namespace end with _exit: the leak check a checked build runs at exit reads
+// The processes in a namespace end with _exit: the leak check a checked build runs at exit reads
 // the process list in /proc, which shows the ids of the namespace /proc was mounted in, not theirs,
 // and fails.
 int main (int argc, char* argv[])
 {
-    if (argc != 4 || std::atoi (argv[1]) <= 300)
+    int pid = 0;
+    bool sandbox = false;
+    std::string user, hold;
+    int at = 1;
+
+    for (; at + 1 < argc && std::strncmp (argv[at], "--", 2) == 0; ++at)
     {
-        std::fprintf (stderr, "usage: save-elsewhere PID(>300) TARGET TEXT\n");
+        const std::string option = argv[at];
+
+        if (option == "--sandbox")
+            sandbox = true;
+        else if (option == "--pid")
+            pid = std::atoi (argv[++at]);
+        else if (option == "--user")
+            user = argv[++at];
+        else if (option == "--hold")
+            hold = argv[++at];
+        else
+            break;
+    }
+
+    if (argc - at != 2 || (pid != 0 && pid <= 300) || (hold != "" && hold != "flush" && hold != "rename"))
+    {
+        std::fprintf (stderr, "usage: save-elsewhere [--pid PID(>300)] [--sandbox] [--user UID:GID] [--hold flush|rename] TARGET TEXT\n");
         return 2;
     }
 
-    const auto uid = ::geteuid();
-    const auto gid = ::getegid();
+    const char* target = argv[at];
+    const char* text = argv[at + 1];
 
-    // The same user in a user namespace of its own, which may make a process namespace.
-    if (::unshare (CLONE_NEWUSER | CLONE_NEWPID) != 0
-        || ! writeTo ("/proc/self/uid_map", "0 " + std::to_string (uid) + " 1\n")
-        || ! writeTo ("/proc/self/setgroups", "deny")
-        || ! writeTo ("/proc/self/gid_map", "0 " + std::to_string (gid) + " 1\n"))
-    {
-        std::printf ("no namespace: %s\n", std::strerror (errno));
-        return 3;
-    }
+    if (! user.empty() && ! becomeUser (user))
+        return cannot ("user");
 
-    // The first child is the namespace's first process; it lives as long as the namespace must.
-    const pid_t first = ::fork();
+    if ((sandbox || pid != 0) && ! enterSandbox (pid != 0 ? CLONE_NEWPID : 0))
+        return cannot ("namespace");
 
-    if (first == 0)
-    {
-        // The next process made in the namespace gets the id asked for.
-        if (! writeTo ("/proc/sys/kernel/ns_last_pid", std::to_string (std::atoi (argv[1]) - 1)))
-        {
-            std::printf ("no namespace: %s\n", std::strerror (errno));
-            std::fflush (stdout);
-            ::_exit (3);
-        }
+    if (pid != 0)
+        ::_exit (saveAsProcess (pid, target, text, hold));
 
-        const pid_t saver = ::fork();
-
-        if (saver == 0)
-        {
-            if (::getpid() == std::atoi (argv[1]))
-                ::_exit (save (argv[2], argv[3]));
-
-            std::printf ("no namespace: made process %d\n", (int) ::getpid());
-            std::fflush (stdout);
-            ::_exit (3);
-        }
-
-        ::_exit (saver < 0 ? 3 : waitFor (saver));
-    }
-
-    ::_exit (first < 0 ? 3 : waitFor (first));
+    const int status = save (target, text, hold);
+    std::fflush (stdout);
+    ::_exit (status);
 }

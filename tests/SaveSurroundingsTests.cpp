@@ -3,351 +3,24 @@
 // the file they had with the new content and nothing else changed. Each row of each table on a
 // real folder of its own.
 
-#include "tests/support/SaverBench.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/SaveSurroundingsBench.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
-#include "app/KeyMapFile.h"
-#include "model/settings/AppDataFolder.h"
-#include "model/settings/FileAccess.h"
 #include "model/settings/SaveSurroundings.h"
-#include "model/settings/Settings.h"
-#include "setup/files/SceneFiles.h"
-
-#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
-#include <climits>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <functional>
 #include <map>
-#include <poll.h>
-#include <set>
-#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <sys/xattr.h>
 #include <unistd.h>
-#include <vector>
+
+using namespace saveBench;
 
 namespace
 {
-    /** Whether the file holds exactly these bytes, told briefly: the texts are long. */
-    ::testing::AssertionResult holdsBytes (const juce::File& file, const std::string& expected)
-    {
-        const auto actual = savedBytesOf (file);
-
-        if (actual == expected)
-            return ::testing::AssertionSuccess();
-
-        return ::testing::AssertionFailure() << file.getFileName() << " holds "
-                                             << (actual.size() < 16 ? "\"" + actual + "\"" : std::to_string (actual.size()) + " bytes")
-                                             << " where " << (expected.size() < 16 ? "\"" + expected + "\"" : std::to_string (expected.size()) + " bytes")
-                                             << " were expected";
-    }
-
-    /** What a link holds, or "<not a link>". */
-    std::string linkTextOf (const juce::File& link)
-    {
-        char text[PATH_MAX] = {};
-        const auto length = ::readlink (link.getFullPathName().toRawUTF8(), text, sizeof (text) - 1);
-        return length < 0 ? std::string ("<not a link>") : std::string (text, (size_t) length);
-    }
-
-    bool isAPipe (const juce::File& file)
-    {
-        struct stat status {};
-        return ::lstat (file.getFullPathName().toRawUTF8(), &status) == 0 && S_ISFIFO (status.st_mode);
-    }
-
-    int modeOf (const juce::File& file)
-    {
-        struct stat status {};
-        return ::stat (file.getFullPathName().toRawUTF8(), &status) == 0 ? (int) (status.st_mode & 07777) : -1;
-    }
-
-    /** Every name in a folder, hidden ones and links that lead nowhere included. */
-    std::set<std::string> namesIn (const juce::File& folder)
-    {
-        std::set<std::string> names;
-        std::error_code error;
-
-        for (const auto& entry : std::filesystem::directory_iterator (folder.getFullPathName().toStdString(), error))
-            names.insert (entry.path().filename().string());
-
-        return names;
-    }
-
-    int processUmask()
-    {
-        // Read rather than set: setting it would race with the other threads' files.
-        const auto status = juce::File ("/proc/self/status").loadFileAsString();
-        const auto line = status.fromFirstOccurrenceOf ("Umask:", false, false).upToFirstOccurrenceOf ("\n", false, false).trim();
-        return (int) std::strtol (line.toRawUTF8(), nullptr, 8);
-    }
-
-    /** The id of a process that has ended: free (and would have to be taken again within this
-        test to be alive). */
-    int endedProcess()
-    {
-        const pid_t ended = ::fork();
-
-        if (ended == 0)
-            ::_exit (0);
-
-        return ended > 0 && ::waitpid (ended, nullptr, 0) == ended ? (int) ended : -1;
-    }
-
-    /** An access list as the system keeps it in a file's "system.posix_acl_access" or a folder's
-        "system.posix_acl_default" attribute: a version, then each entry's tag, permissions and
-        id, in the order of their tags. */
-    struct AccessEntry
-    {
-        enum Tag : uint16_t { owner = 0x01, user = 0x02, owningGroup = 0x04, mask = 0x10, others = 0x20 };
-
-        Tag tag;
-        uint16_t permissions;   // 4 read, 2 write, 1 execute
-        uint32_t id = 0xffffffffu;
-    };
-
-    std::string accessList (std::initializer_list<AccessEntry> entries)
-    {
-        std::string bytes;
-        const auto append = [&bytes] (auto value) { bytes.append (reinterpret_cast<const char*> (&value), sizeof (value)); };
-        append (uint32_t { 2 });
-
-        for (const auto& entry : entries)
-        {
-            append (static_cast<uint16_t> (entry.tag));
-            append (entry.permissions);
-            append (entry.id);
-        }
-
-        return bytes;
-    }
-
-    const char* const accessListName = "system.posix_acl_access";
-    const char* const folderDefaultName = "system.posix_acl_default";
-
-    /** An extended attribute of a file, or "<none>". */
-    std::string attributeOf (const juce::File& file, const char* name)
-    {
-        std::string value (4096, '\0');
-        const auto size = ::getxattr (file.getFullPathName().toRawUTF8(), name, value.data(), value.size());
-        return size < 0 ? std::string ("<none>") : value.substr (0, (size_t) size);
-    }
-
-    bool setAttribute (const juce::File& file, const char* name, const std::string& value)
-    {
-        return ::setxattr (file.getFullPathName().toRawUTF8(), name, value.data(), value.size(), 0) == 0;
-    }
-
-    /** Every attribute that says who may use a file, and its mode. */
-    struct Access
-    {
-        int mode;
-        std::string accessList;
-        std::string userNote;
-
-        bool operator== (const Access& other) const
-        {
-            return mode == other.mode && accessList == other.accessList && userNote == other.userNote;
-        }
-    };
-
-    std::ostream& operator<< (std::ostream& out, const Access& access)
-    {
-        return out << "mode 0" << std::oct << access.mode << std::dec << ", access list of " << access.accessList.size()
-                   << " bytes, note \"" << access.userNote << "\"";
-    }
-
-    Access accessOf (const juce::File& file)
-    {
-        return { modeOf (file), attributeOf (file, accessListName), attributeOf (file, "user.note") };
-    }
-
-    /** The checked write's attribute setting fails while it lives, as on a file system that takes
-        no access lists for new files. */
-    struct FailingAttributes
-    {
-        FailingAttributes()
-        {
-            fileAccess::systemCalls().setAttribute = [] (int, const char*, const void*, size_t, int)
-            {
-                errno = EOPNOTSUPP;
-                return -1;
-            };
-        }
-
-        ~FailingAttributes() { fileAccess::systemCalls() = fileAccess::realSystemCalls(); }
-    };
-
-    /** The save-elsewhere program, saving text to target from a process namespace of its own
-        under the process id pid there, held before its flush until go. */
-    class SaveElsewhere
-    {
-    public:
-        SaveElsewhere (int pid, const juce::File& target, const std::string& text)
-        {
-            int input[2], output[2];
-
-            if (::pipe2 (input, O_CLOEXEC) != 0 || ::pipe2 (output, O_CLOEXEC) != 0)
-                return;
-
-            const auto pidText = std::to_string (pid);
-            const auto path = target.getFullPathName().toStdString();
-            child = ::fork();
-
-            if (child == 0)
-            {
-                ::dup2 (input[0], 0);
-                ::dup2 (output[1], 1);
-                ::execl (SONDER_SAVE_ELSEWHERE_PROGRAM, SONDER_SAVE_ELSEWHERE_PROGRAM, pidText.c_str(), path.c_str(), text.c_str(), nullptr);
-                ::_exit (127);
-            }
-
-            ::close (input[0]);
-            ::close (output[1]);
-            toIt = input[1];
-            fromIt = output[0];
-        }
-
-        ~SaveElsewhere()
-        {
-            ::close (toIt);
-            ::close (fromIt);
-
-            if (child > 0)
-            {
-                ::kill (child, SIGKILL);
-                ::waitpid (child, nullptr, 0);
-            }
-        }
-
-        /** The next line it prints, without its end; empty when none comes in time. */
-        std::string readLine (int timeoutMs = 20000)
-        {
-            const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-
-            for (;;)
-            {
-                if (const auto end = pending.find ('\n'); end != std::string::npos)
-                {
-                    auto line = pending.substr (0, end);
-                    pending.erase (0, end + 1);
-                    return line;
-                }
-
-                pollfd readable { fromIt, POLLIN, 0 };
-                const auto left = (int) deadline - (int) juce::Time::getMillisecondCounter();
-                char bytes[256];
-
-                if (left <= 0 || ::poll (&readable, 1, left) <= 0)
-                    return {};
-
-                const auto got = ::read (fromIt, bytes, sizeof (bytes));
-
-                if (got <= 0)
-                    return {};
-
-                pending.append (bytes, (size_t) got);
-            }
-        }
-
-        /** Lets its save go on past the flush. */
-        void go() { (void) ::write (toIt, "go\n", 3); }
-
-        /** Its exit status once it has ended (its input closed, so nothing keeps it waiting). */
-        int finish()
-        {
-            ::close (std::exchange (toIt, -1));
-            int status = 0;
-            const bool ended = ::waitpid (std::exchange (child, -1), &status, 0) > 0;
-            return ended && WIFEXITED (status) ? WEXITSTATUS (status) : -1;
-        }
-
-    private:
-        pid_t child = -1;
-        int toIt = -1;
-        int fromIt = -1;
-        std::string pending;
-    };
-
-    /** A way the user saves a file, whether a failure shows "FILE I/O ERROR!" (the settings,
-        saved at exit, fail silently), and whether the user chooses where it goes (the settings
-        and the key map have their place in the program's folder). */
-    struct Saver
-    {
-        const char* kind;
-        const char* name;
-        std::function<void()> save;
-        bool saysSo;
-        bool chosen;
-    };
-
-    /** The real trees, an unstarted queue, scripted dialogs, the preset store, and every saver,
-        each saving into the program's folder of a temporary home. */
-    class SaveSurroundings : public SaverBench
-    {
-    protected:
-        void SetUp() override
-        {
-            SaverBench::SetUp();
-            mixerTree->channels[0]->config->name->parseText ("Surround");
-            mixerTree->fxUnits[0]->params[0]->setIndex (7);
-            setCommandKey (juce::KeyPress ('k', juce::ModifierKeys::ctrlModifier, 0));
-            queue.drain();
-        }
-
-        void TearDown() override
-        {
-            AppDataFolder::overrideUserFolder ({});
-        }
-
-        /** A new home of its own; returns the place where saver's file is kept in it. */
-        juce::File freshHome (TemporaryFolder& home, const Saver& saver)
-        {
-            AppDataFolder::overrideUserFolder (home.get().getChildFile ("home"));
-            const auto folder = AppDataFolder::getProgramFile ({});
-            EXPECT_TRUE (folder.createDirectory());
-            return folder.getChildFile (saver.name);
-        }
-
-        /** The saver's save with the chooser answered with place, and the titles it showed. */
-        std::vector<std::string> saveAt (const Saver& saver, const juce::File& place)
-        {
-            dialogs.script ({});
-            dialogs.scriptFiles ({ place });
-            saver.save();
-
-            return titlesShown();
-        }
-
-        /** What each saver writes in this state, saved to a plain new file. */
-        std::string referenceBytes (const Saver& saver)
-        {
-            TemporaryFolder home { "surround-ref" };
-            const auto place = freshHome (home, saver);
-            EXPECT_TRUE (saveAt (saver, place).empty());
-            return savedBytesOf (place);
-        }
-
-        const std::vector<Saver> savers
-        {
-            { "scene",                   "show.scn",        [] { saveScene(); },                                   true,  true },
-            { "routing scene",           "io.scn",          [] { saveRoutingScene(); },                            true,  true },
-            { "complete channel preset", "kick.chn",        [this] { store.saveChannelPreset (1, "t"); },          true,  true },
-            { "effect preset",           "hall.efx",        [] { saveEffectPreset (0); },                          true,  true },
-            { "key map",                 "SonderEdit.keys", [this] { saveKeyMap (*manager.getKeyMappings()); }, true,  false },
-            { "settings",                "SonderEdit.init", [] { (void) saveSettings(); },                         false, false },
-        };
-    };
+    class SaveSurroundings : public SaveSurroundingsBench {};
 }
 
 //==============================================================================
@@ -620,8 +293,8 @@ TEST_F (SaveSurroundings, ASaveRemovesTheTemporaryFilesOfKilledSavesOfItsFileAnd
 //==============================================================================
 TEST_F (SaveSurroundings, TheFileKeepsItsAccessListAndAttributesAndNobodyGainsAccess)
 {
-    // The kind of file: private to its owner and one named user. Its mode reads 0660, as
-    // the group bits show the list's mask; the owning group may not open it.
+    // A file private to its owner and one named user. Its mode reads 0660, as the group bits show
+    // the list's mask; the owning group may not open it.
     const auto namedUser = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, 0 }, { AccessEntry::owningGroup, 0 },
                                          { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
     // A folder whose new files the owning group may read and a named user write.
@@ -630,6 +303,7 @@ TEST_F (SaveSurroundings, TheFileKeepsItsAccessListAndAttributesAndNobodyGainsAc
     struct Case
     {
         const char* name;
+        int mode;
         bool withList;              // the file has the named user's list
         bool folderHasDefault;      // its folder gives new files a list of their own
         bool listsFail;             // no list can be set on the new file
@@ -639,10 +313,12 @@ TEST_F (SaveSurroundings, TheFileKeepsItsAccessListAndAttributesAndNobodyGainsAc
 
     const Case cases[] =
     {
-        { "list and attribute",                 true,  false, false, 0660, true },
-        { "list and attribute behind a default", true, true,  false, 0660, true },
-        { "no list, the folder has a default",  false, true,  false, 0600, false },
-        { "a list that cannot be set",          true,  false, true,  0600, false },
+        { "list and attribute",                  0600, true,  false, false, 0660, true },
+        { "list and attribute behind a default", 0600, true,  true,  false, 0660, true },
+        { "no list, the folder has a default",   0600, false, true,  false, 0600, false },
+        { "group readable, a default",           0640, false, true,  false, 0640, false },
+        { "group writable, no list",             0664, false, false, false, 0664, false },
+        { "a list that cannot be set",           0600, true,  false, true,  0600, false },
     };
 
     for (const auto& saver : savers)
@@ -655,7 +331,7 @@ TEST_F (SaveSurroundings, TheFileKeepsItsAccessListAndAttributesAndNobodyGainsAc
             TemporaryFolder home { "surround-acl" };
             const auto kept = freshHome (home, saver);
             ASSERT_TRUE (kept.replaceWithText ("old"));
-            ASSERT_EQ (::chmod (kept.getFullPathName().toRawUTF8(), 0600), 0);
+            ASSERT_EQ (::chmod (kept.getFullPathName().toRawUTF8(), (mode_t) c.mode), 0);
             ASSERT_TRUE (setAttribute (kept, "user.note", "from the desk"));
 
             if (c.withList && ! setAttribute (kept, accessListName, namedUser))
@@ -667,9 +343,11 @@ TEST_F (SaveSurroundings, TheFileKeepsItsAccessListAndAttributesAndNobodyGainsAc
             }
 
             const auto before = accessOf (kept);
-            ASSERT_EQ (before.mode, c.withList ? 0660 : 0600);
+            ASSERT_EQ (before.mode, c.withList ? 0660 : c.mode);
+            const auto holdersBefore = holdersOf (kept);
             const auto namesBefore = namesIn (kept.getParentDirectory());
             std::vector<std::string> titles;
+            SaveSteps steps;
 
             if (c.listsFail)
             {
@@ -685,6 +363,9 @@ TEST_F (SaveSurroundings, TheFileKeepsItsAccessListAndAttributesAndNobodyGainsAc
             EXPECT_EQ (titles, std::vector<std::string>());
             EXPECT_EQ (accessOf (kept), (Access { c.modeAfter, c.listAfter ? before.accessList : "<none>", "from the desk" }));
             EXPECT_EQ (namesIn (kept.getParentDirectory()), namesBefore);
+
+            // And at no moment of the save could anyone the file keeps out open the new one.
+            expectNoStepGrantsMore (steps.take(), holdersBefore, holdersOf (kept), "from the desk");
         }
     }
 }
@@ -692,7 +373,10 @@ TEST_F (SaveSurroundings, TheFileKeepsItsAccessListAndAttributesAndNobodyGainsAc
 //==============================================================================
 TEST (SaveLinkRule, ALinkInAFolderSharedByAllIsFollowedOnlyWhenTheUserOrTheFolderOwnerMadeIt)
 {
-    // Ids: 0 the system's owner, 1000 the user saving, 1001 another user.
+    // Ids: 0 the system's owner, 1000 the user saving, 1001 another user; in a user namespace
+    // that maps only the user, every other owner shows as 65534.
+    constexpr uid_t seen = fileAccess::everyOwnerSeen, unseen = 65534;
+
     struct Case
     {
         const char* name;
@@ -701,6 +385,7 @@ TEST (SaveLinkRule, ALinkInAFolderSharedByAllIsFollowedOnlyWhenTheUserOrTheFolde
         mode_t folderMode;
         uid_t user;
         bool followed;
+        uid_t unseenOwner = seen;
     };
 
     const Case cases[] =
@@ -713,89 +398,47 @@ TEST (SaveLinkRule, ALinkInAFolderSharedByAllIsFollowedOnlyWhenTheUserOrTheFolde
         { "another user's link, folder writable, not sticky", 1001, 0,   00777, 1000, true },
         { "another user's link, sticky group folder",        1001, 0,    01775, 1000, true },
         { "another user's link in a private folder",         1001, 1001, 00755, 1000, true },
+        // Two owners the process cannot see are not known to be one.
+        { "unseen owners of link and folder, in a sandbox",  unseen, unseen, 01777, 0, false, unseen },
+        { "the user's own link in an unseen owner's folder", 0,    unseen, 01777, 0,    true,  unseen },
+        { "an unseen owner's link in a private folder",      unseen, unseen, 00755, 0,  true,  unseen },
+        { "the id a sandbox shows, where it is a real user's", 65534, 65534, 01777, 0,  true },
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ (fileAccess::mayFollowLink (c.linkOwner, c.folderOwner, c.folderMode, c.user), c.followed) << c.name;
-}
-
-// Giving a link another owner needs the machine's users, which the test suite's namespace maps
-// away: the test script runs this suite outside it as well (it opens no socket and no display).
-class SaveWithOtherOwners : public SaveSurroundings {};
-
-TEST_F (SaveWithOtherOwners, ALinkInAFolderSharedByAllLeadsTheSaveOnlyWhenTheUserMadeIt)
-{
-    for (const auto& saver : savers)
-    {
-        const auto reference = referenceBytes (saver);
-
-        // The user's own link in a shared folder is followed; one of another user's, where this
-        // process may give a link another owner, is not.
-        for (const bool planted : { false, true })
-        {
-            SCOPED_TRACE (std::string (saver.kind) + (planted ? ", planted by another user" : ", the user's own"));
-            TemporaryFolder home { "surround-shared" };
-            const auto kept = freshHome (home, saver);
-            const auto shared = home.get().getChildFile ("tmp");
-            ASSERT_TRUE (shared.createDirectory());
-            ASSERT_EQ (::chmod (shared.getFullPathName().toRawUTF8(), 01777), 0);
-
-            // The private file the link leads to, and the link where the user saves.
-            const auto target = home.get().getChildFile ("private").getChildFile (saver.name);
-            ASSERT_TRUE (target.getParentDirectory().createDirectory());
-            ASSERT_TRUE (target.replaceWithText ("old"));
-            ASSERT_EQ (::chmod (target.getFullPathName().toRawUTF8(), 0600), 0);
-            const auto link = shared.getChildFile (saver.name);
-            ASSERT_EQ (::symlink (target.getFullPathName().toRawUTF8(), link.getFullPathName().toRawUTF8()), 0);
-
-            // The settings and the key map are kept in the program's folder: that is the link.
-            auto place = link;
-
-            if (! saver.chosen)
-            {
-                ASSERT_TRUE (kept.getParentDirectory().deleteRecursively());
-                ASSERT_EQ (::symlink (shared.getFullPathName().toRawUTF8(), kept.getParentDirectory().getFullPathName().toRawUTF8()), 0);
-                place = kept;
-            }
-
-            if (planted && ::lchown (link.getFullPathName().toRawUTF8(), ::geteuid() + 4242, (gid_t) -1) != 0)
-            {
-                std::cout << "[ NOTE     ] " << saver.kind << ": a link cannot be given another owner here ("
-                          << std::strerror (errno) << "); the rule's table holds that case\n";
-                continue;
-            }
-
-            const auto titles = saveAt (saver, place);
-            EXPECT_EQ (linkTextOf (link), target.getFullPathName().toStdString());
-            EXPECT_TRUE (holdsBytes (target, planted ? std::string ("old") : reference));
-            EXPECT_EQ (titles, planted ? failureTitles (saver.saysSo) : std::vector<std::string>());
-            EXPECT_EQ (namesIn (shared), std::set<std::string> { saver.name });
-        }
-    }
+        EXPECT_EQ (fileAccess::mayFollowLink (c.linkOwner, c.folderOwner, c.folderMode, c.user, c.unseenOwner), c.followed) << c.name;
 }
 
 //==============================================================================
 TEST_F (SaveSurroundings, ASaveRunningInAnotherProcessNamespaceKeepsItsTemporaryFile)
 {
+    // A sandboxed copy of the program saves the same file under an id that no process has here,
+    // and is held with its temporary file written, before its flush, or written, flushed and
+    // closed, before its rename: its lock alone tells it runs.
+    struct Hold
+    {
+        const char* option;
+        const char* said;
+    };
+
+    for (const auto& hold : { Hold { "flush", "writing" }, Hold { "rename", "renaming" } })
     for (const auto& saver : savers)
     {
-        SCOPED_TRACE (saver.kind);
+        SCOPED_TRACE (std::string (saver.kind) + ", held before its " + hold.option);
         const auto reference = referenceBytes (saver);
         TemporaryFolder home { "surround-elsewhere" };
         const auto kept = freshHome (home, saver);
         ASSERT_TRUE (kept.replaceWithText ("old"));
 
-        // A sandboxed copy of the program saves the same file under an id that no process has
-        // here, and is held between its writes and its flush.
         const int elsewhere = endedProcess();
         ASSERT_GT (elsewhere, 300);
-        SaveElsewhere other (elsewhere, kept, "theirs");
+        SaveElsewhere other ({ "--pid", std::to_string (elsewhere), "--hold", hold.option }, kept, "theirs");
         const auto said = other.readLine();
 
         if (said.rfind ("no namespace", 0) == 0)
             GTEST_SKIP() << "save-elsewhere: " << said;
 
-        ASSERT_EQ (said, "writing");
+        ASSERT_EQ (said, hold.said);
         const auto theirs = std::string (".") + saver.name + "." + std::to_string (elsewhere) + ".";
         const auto temporaries = [&]
         {
@@ -823,5 +466,188 @@ TEST_F (SaveSurroundings, ASaveRunningInAnotherProcessNamespaceKeepsItsTemporary
         EXPECT_EQ (other.finish(), 0);
         EXPECT_TRUE (holdsBytes (kept, "theirs"));
         EXPECT_EQ (namesIn (kept.getParentDirectory()), std::set<std::string> { saver.name });
+    }
+}
+
+//==============================================================================
+namespace
+{
+    /** While it lives, another save's sweep takes each temporary file the checked write makes
+        (up to a number of them) in the moment between its making and its lock. */
+    class TakenTemporaries
+    {
+    public:
+        explicit TakenTemporaries (int count)
+        {
+            remaining() = count;
+            fileAccess::systemCalls().lock = [] (int fd, int operation)
+            {
+                // The save's own lock waits; a sweep's does not.
+                if ((operation & LOCK_NB) == 0 && remaining() > 0)
+                {
+                    --remaining();
+                    char path[PATH_MAX] = {};
+                    const auto link = "/proc/self/fd/" + std::to_string (fd);
+
+                    if (::readlink (link.c_str(), path, sizeof (path) - 1) > 0)
+                        (void) ::unlink (path);
+                }
+
+                return ::flock (fd, operation);
+            };
+        }
+
+        ~TakenTemporaries() { fileAccess::systemCalls() = fileAccess::realSystemCalls(); }
+
+        TakenTemporaries (const TakenTemporaries&) = delete;
+        TakenTemporaries& operator= (const TakenTemporaries&) = delete;
+
+        static int& remaining()
+        {
+            static int count = 0;
+            return count;
+        }
+    };
+}
+
+TEST_F (SaveSurroundings, ASaveWhoseTemporaryIsTakenBeforeItsLockMakesAnother)
+{
+    struct Case
+    {
+        const char* name;
+        int taken;
+        bool saved;
+    };
+
+    const Case cases[] =
+    {
+        { "taken once",                 1,   true },
+        { "taken three times",          3,   true },
+        { "taken every time",           100, false },
+    };
+
+    for (const auto& saver : savers)
+    {
+        const auto reference = referenceBytes (saver);
+
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (std::string (saver.kind) + ", " + c.name);
+            TemporaryFolder home { "surround-taken" };
+            const auto kept = freshHome (home, saver);
+            ASSERT_TRUE (kept.replaceWithText ("old"));
+            std::vector<std::string> titles;
+
+            {
+                const TakenTemporaries taken (c.taken);
+                titles = saveAt (saver, kept);
+            }
+
+            EXPECT_TRUE (holdsBytes (kept, c.saved ? reference : std::string ("old")));
+            EXPECT_EQ (titles, c.saved ? std::vector<std::string>() : failureTitles (saver.saysSo));
+            EXPECT_EQ (namesIn (kept.getParentDirectory()), std::set<std::string> { saver.name });
+        }
+    }
+}
+
+//==============================================================================
+namespace
+{
+    /** While it lives, the folders of the checked write's sweeps read as the given kind of file
+        system (a statfs magic number; 0 leaves the real one), and a lock that does not wait fails
+        as on a file system without locks when asked. */
+    class SeenFileSystem
+    {
+    public:
+        SeenFileSystem (unsigned long kind, bool locksFail)
+        {
+            seenKind() = kind;
+            fileAccess::systemCalls().fileSystemOf = [] (const char* path, struct statfs* status)
+            {
+                const int result = ::statfs (path, status);
+
+                if (result == 0 && seenKind() != 0)
+                    status->f_type = (decltype (status->f_type)) seenKind();
+
+                return result;
+            };
+
+            if (locksFail)
+                fileAccess::systemCalls().lock = [] (int fd, int operation)
+                {
+                    if ((operation & LOCK_NB) == 0)
+                        return ::flock (fd, operation);
+
+                    errno = ENOLCK;
+                    return -1;
+                };
+        }
+
+        ~SeenFileSystem() { fileAccess::systemCalls() = fileAccess::realSystemCalls(); }
+
+        SeenFileSystem (const SeenFileSystem&) = delete;
+        SeenFileSystem& operator= (const SeenFileSystem&) = delete;
+
+    private:
+        static unsigned long& seenKind()
+        {
+            static unsigned long kind = 0;
+            return kind;
+        }
+    };
+}
+
+TEST (SaveSweep, WhereOtherMachinesMayShareTheFolderOnlyAnOldTemporaryIsTakenForAKilledSave)
+{
+    // A temporary file of a process that does not run here, unlocked: a killed save's, or where
+    // the folder is shared and a lock may stay on the machine that took it, maybe a save running
+    // on another machine, which takes milliseconds: then only one older than a save can be is
+    // taken for a killed save's.
+    struct Case
+    {
+        const char* name;
+        unsigned long kind;
+        bool locksFail;
+        bool freshOneGoes;
+    };
+
+    const Case cases[] =
+    {
+        { "a local disk",                 0,          false, true },
+        { "NFS",                          0x6969,     false, false },
+        { "SMB2",                         0xfe534d42, false, false },
+        { "FUSE",                         0x65735546, false, false },
+        { "a local disk without locks",   0,          true,  false },
+    };
+
+    const int ended = endedProcess();
+    ASSERT_GT (ended, 0);
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TemporaryFolder folder { "surround-shared-sweep" };
+        const auto target = folder.get().getChildFile ("show.scn");
+        ASSERT_TRUE (target.replaceWithText ("old"));
+        const auto fresh = fileAccess::temporaryFileName (target, ended, "1f2e3d");
+        const auto old = fileAccess::temporaryFileName (target, ended, "4c5b6a");
+        ASSERT_TRUE (folder.get().getChildFile (fresh).replaceWithText ("partial"));
+        ASSERT_TRUE (folder.get().getChildFile (old).replaceWithText ("partial"));
+        ASSERT_TRUE (folder.get().getChildFile (old).setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::minutes (11)));
+        bool saved = false;
+
+        {
+            const SeenFileSystem seen (c.kind, c.locksFail);
+            saved = fileAccess::replaceFile (target, "new", 3);
+        }
+
+        EXPECT_TRUE (saved);
+        EXPECT_TRUE (holdsBytes (target, "new"));
+        auto expected = std::set<std::string> { "show.scn" };
+
+        if (! c.freshOneGoes)
+            expected.insert (fresh.toStdString());
+
+        EXPECT_EQ (namesIn (folder.get()), expected);
     }
 }

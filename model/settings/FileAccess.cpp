@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -38,7 +39,7 @@ namespace fileAccess
 
     SystemCalls realSystemCalls()
     {
-        return { ::read, ::write, ::fsync, ::rename, ::fsetxattr };
+        return { ::read, ::write, ::fsync, ::rename, ::fsetxattr, ::fremovexattr, ::fchown, ::fchmod, ::flock, ::statfs };
     }
 
     SystemCalls& systemCalls()

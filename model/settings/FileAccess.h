@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <sys/types.h>
+#include <sys/vfs.h>
 
 /** The program's own reading and writing of whole files, for files that must never be lost or
     cut: a read takes only a regular file below a size limit and tells a missing file from one
@@ -102,7 +103,8 @@ namespace fileAccess
     juce::String temporaryFileName (const juce::File& target, int pid, const juce::String& unique);
 
     /** The system calls under the reads and writes above. Tests replace them to make the file
-        system fail as a full disk or a failing drive would; the program never changes them. */
+        system fail as a full disk or a failing drive would, or to look at a save between its
+        steps; the program never changes them. */
     struct SystemCalls
     {
         ssize_t (*read) (int fd, void* buffer, size_t size);
@@ -110,6 +112,11 @@ namespace fileAccess
         int (*fsync) (int fd);
         int (*rename) (const char* from, const char* to);
         int (*setAttribute) (int fd, const char* name, const void* value, size_t size, int flags);
+        int (*removeAttribute) (int fd, const char* name);
+        int (*changeOwner) (int fd, uid_t owner, gid_t group);
+        int (*changeMode) (int fd, mode_t mode);
+        int (*lock) (int fd, int operation);
+        int (*fileSystemOf) (const char* path, struct statfs* status);
     };
 
     /** The calls in use; the system's own unless a test replaced them. */

@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-/** What fileAccess::replaceFile keeps around the file it replaces: the link that leads to it, who
-    may read and write it, and the temporary files of other saves of it. Only the file-access unit
-    uses these; they are apart so each stays short. */
+/** What fileAccess::replaceFile keeps around the file it replaces: the links that lead to it
+    (SavePath.cpp), who may read and write it (SaveAccess.cpp), and the temporary files of other
+    saves of it (SaveTemporary.cpp). Only the file-access library uses these. */
 namespace fileAccess
 {
     /** Closes a descriptor when it goes out of scope. */
@@ -26,23 +26,37 @@ namespace fileAccess
         JUCE_DECLARE_NON_COPYABLE (Descriptor)
     };
 
+    /** Stands for "no owner is hidden": every owner a file can have is seen as itself. */
+    constexpr uid_t everyOwnerSeen = (uid_t) -1;
+
+    /** The id the system shows as the owner of every file whose real owner this process's user
+        namespace does not map (a sandbox that maps only its user shows all others as one id);
+        everyOwnerSeen where every owner is seen (the machine's own namespace). */
+    uid_t unseenOwner();
+
     /** Whether a link owned by linkOwner, in a folder of folderOwner with folderMode, may be
         followed for user: the rule the system applies to links in shared folders. In a folder
         that is sticky and writable by all (the system's temporary folder), anybody can plant a
-        link; only the user's own, or the folder owner's, leads anywhere. */
-    bool mayFollowLink (uid_t linkOwner, uid_t folderOwner, mode_t folderMode, uid_t user) noexcept;
+        link; only the user's own, or the folder owner's, leads anywhere. An owner shown as
+        unseen is nobody known: two such are not taken for one. */
+    bool mayFollowLink (uid_t linkOwner, uid_t folderOwner, mode_t folderMode, uid_t user,
+                        uid_t unseen = everyOwnerSeen) noexcept;
 
-    /** The file a save of path writes: path itself, or the file at the end of the chain of links
-        it starts, each relative link read against its own folder. The folder part is the real
-        one. Nothing when a link cannot be read or may not be followed, the chain does not end (a
-        loop), or the final file's folder is missing. */
+    /** The file a save of path writes: path itself, or where the links on it lead, each name of
+        the path walked as the system walks it (a relative link read against the real folder it
+        lies in) and every link on the way, the folders' included, judged by mayFollowLink. The
+        folder part is the real one, without links. Nothing when a link cannot be read or may not
+        be followed, the links do not end (a loop), or a folder on the way is missing. */
     std::optional<std::string> fileToWrite (std::string path);
 
     /** Gives the new file open at fd what decides who may use the file it replaces (at
         replacedPath, with the status replaced): its owner and group where the process may set
         them, its mode, its access list and its user attributes, so nobody gains or loses access
-        through a save. Where the access list cannot be made the old one's, the new file is left
-        to its owner alone. False when not even that could be done. */
+        through a save. The file must be private (as made for a replacement): each step grants
+        no more than the replaced file does, so nobody it kept out can open the new one at any
+        moment. A group that cannot be kept gets what others get; where the access list cannot
+        be made the old one's, the new file is left to its owner alone. False when not even that
+        could be done. */
     bool keepOwnerAndAccess (int fd, const char* replacedPath, const struct stat& replaced);
 
     /** A temporary file beside the file a save replaces, locked for as long as it lives: the

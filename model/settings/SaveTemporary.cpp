@@ -1,0 +1,268 @@
+// The temporary file a save writes, and the sweep that removes those of killed saves and no other.
+
+#include "SaveSurroundings.h"
+
+#include "FileAccess.h"
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace fileAccess
+{
+    namespace
+    {
+        const char* const temporarySuffix = ".tmp";
+
+        // Where a lock does not tell, a temporary of a process not running here is taken for a
+        // killed save's only once it is this old: a save of a file this small takes
+        // milliseconds, wherever it runs.
+        constexpr time_t unlockedStaleSeconds = 10 * 60;
+
+        /** The kinds of file system (as statfs tells them) that other machines may share, whose
+            locks may stay on the machine that takes them: an NFS mount with "nolock" or
+            "local_lock", CIFS with "nobrl", and whatever a FUSE program serves take a lock here
+            and tell no other machine. */
+        constexpr unsigned long sharedFileSystems[] =
+        {
+            0x6969,         // NFS
+            0x517b,         // SMB
+            0xff534d42,     // CIFS
+            0xfe534d42,     // SMB2
+            0x65735546,     // FUSE (sshfs, virtiofs, network drives, ...)
+            0x01021997,     // 9P (a virtual machine's host folder)
+            0x00c36400,     // Ceph
+            0x01161970,     // GFS2
+            0x7461636f,     // OCFS2
+            0x5346414f,     // AFS
+            0x6b414653,     // kAFS
+            0x0bd00bd0,     // Lustre
+            0x73757245,     // Coda
+            0x564c,         // NCP
+            0x19830326,     // BeeGFS
+            0x47504653,     // GPFS
+            0x20030528,     // OrangeFS
+        };
+
+        /** Whether a lock on a file in folder shows to every save that could take its temporary:
+            false where the folder may be shared with other machines. */
+        bool locksShowEverywhere (const std::string& folder)
+        {
+            struct statfs status {};
+
+            if (systemCalls().fileSystemOf (folder.c_str(), &status) != 0)
+                return false;
+
+            for (const auto kind : sharedFileSystems)
+                if ((unsigned long) status.f_type == kind)
+                    return false;
+
+            return true;
+        }
+
+        bool isRunningHere (int pid)
+        {
+            return pid > 0 && (::kill (pid, 0) == 0 || errno != ESRCH);
+        }
+
+        std::string temporaryPrefix (const juce::String& name)
+        {
+            return "." + name.toStdString() + ".";
+        }
+
+        bool isHexDigits (const std::string& text)
+        {
+            return ! text.empty() && text.find_first_not_of ("0123456789abcdef") == std::string::npos;
+        }
+
+        /** Whether name is one a save gave a temporary file of the file whose temporaries start
+            with prefix ("<pid>.<hex>" between the prefix and the suffix), and if so the process
+            id in it. Bytes are compared as they are: a name need not be valid text. */
+        std::optional<int> temporaryFileOwner (const std::string& name, const std::string& prefix)
+        {
+            const auto suffixLength = std::strlen (temporarySuffix);
+
+            if (name.size() <= prefix.size() + suffixLength
+                || name.compare (0, prefix.size(), prefix) != 0
+                || name.compare (name.size() - suffixLength, suffixLength, temporarySuffix) != 0)
+                return std::nullopt;
+
+            const auto middle = name.substr (prefix.size(), name.size() - prefix.size() - suffixLength);
+            const auto dot = middle.find ('.');
+
+            if (dot == std::string::npos || dot == 0 || dot > 9
+                || middle.find_first_not_of ("0123456789") != dot
+                || ! isHexDigits (middle.substr (dot + 1)))
+                return std::nullopt;
+
+            return std::atoi (middle.substr (0, dot).c_str());
+        }
+
+        /** Removes the temporary file at path, of process pid, when no save of it runs: nobody
+            holds its lock (a save holds it until its temporary is renamed or removed) and pid
+            does not run here (a save in the moment between making its temporary and locking
+            it). Where locks may not show (lockTells false), it must be old as well. Anything
+            that is not a regular file this process may open is left alone. */
+        void removeIfStale (const std::string& path, int pid, bool lockTells)
+        {
+            struct stat seen {};
+
+            if (::lstat (path.c_str(), &seen) != 0 || ! S_ISREG (seen.st_mode))
+                return;
+
+            const Descriptor file (::open (path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+            struct stat opened {};
+
+            if (file.fd < 0 || ::fstat (file.fd, &opened) != 0 || opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino)
+                return;
+
+            if (systemCalls().lock (file.fd, LOCK_EX | LOCK_NB) != 0)
+            {
+                if (errno == EWOULDBLOCK || errno == EINTR)
+                    return;
+
+                // A file system without locks.
+                lockTells = false;
+            }
+
+            if (! lockTells && ::time (nullptr) - opened.st_mtime < unlockedStaleSeconds)
+                return;
+
+            if (! isRunningHere (pid))
+                (void) ::unlink (path.c_str());
+        }
+    }
+
+    //==============================================================================
+    int Descriptor::closeNow() noexcept
+    {
+        const int result = fd >= 0 ? ::close (fd) : 0;
+        fd = -1;
+        return result;
+    }
+
+    //==============================================================================
+    juce::String temporaryFileName (const juce::File& target, int pid, const juce::String& unique)
+    {
+        return juce::String (temporaryPrefix (target.getFileName())) + juce::String (pid) + "." + unique + temporarySuffix;
+    }
+
+    SaveTemporary::SaveTemporary (std::string path, int written, int locked) noexcept
+        : name (std::move (path)), fd (written), lockFd (locked)
+    {
+    }
+
+    SaveTemporary::SaveTemporary (SaveTemporary&& other) noexcept
+        : name (std::move (other.name)), fd (std::exchange (other.fd, -1)), lockFd (std::exchange (other.lockFd, -1))
+    {
+    }
+
+    SaveTemporary::~SaveTemporary()
+    {
+        if (fd >= 0)
+            ::close (fd);
+
+        if (lockFd >= 0)
+            ::close (lockFd);
+    }
+
+    std::optional<SaveTemporary> SaveTemporary::create (const juce::File& file, mode_t permissions)
+    {
+        // Another save's sweep may take a temporary in the moment between its making and its
+        // lock (when this program runs in another process namespace, its id means nothing
+        // there): then another one is made.
+        for (int attempt = 0; attempt < 4; ++attempt)
+        {
+            const auto unique = juce::String::toHexString (juce::Random().nextInt64());
+            auto path = file.getSiblingFile (temporaryFileName (file, (int) ::getpid(), unique)).getFullPathName().toStdString();
+            Descriptor made (::open (path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions));
+
+            if (made.fd < 0)
+                return std::nullopt;
+
+            // A file system without locks still takes the save; its sweeps go by age instead.
+            while (systemCalls().lock (made.fd, LOCK_EX) != 0 && errno == EINTR)
+            {
+            }
+
+            struct stat status {};
+
+            if (::fstat (made.fd, &status) != 0)
+            {
+                (void) ::unlink (path.c_str());
+                return std::nullopt;
+            }
+
+            if (status.st_nlink == 0)
+                continue;
+
+            // A second descriptor of the same open file keeps the lock once the first is closed
+            // (its close says whether the writes reached the file) until the rename is done.
+            const int locked = ::fcntl (made.fd, F_DUPFD_CLOEXEC, 0);
+
+            if (locked < 0)
+            {
+                (void) ::unlink (path.c_str());
+                return std::nullopt;
+            }
+
+            const int written = std::exchange (made.fd, -1);
+            return SaveTemporary (std::move (path), written, locked);
+        }
+
+        return std::nullopt;
+    }
+
+    bool SaveTemporary::closeForWriting()
+    {
+        const int result = fd >= 0 ? ::close (fd) : 0;
+        fd = -1;
+        return result == 0;
+    }
+
+    void SaveTemporary::remove()
+    {
+        (void) ::unlink (name.c_str());
+    }
+
+    //==============================================================================
+    void removeStaleTemporaryFilesOf (const juce::File& file)
+    {
+        // The folder is read whole and each name compared as bytes: the file's name is not a
+        // pattern (a ',' or ';' in it would split one).
+        const auto folderPath = file.getParentDirectory().getFullPathName().toStdString();
+        const auto prefix = temporaryPrefix (file.getFileName());
+        std::vector<std::pair<std::string, int>> found;
+
+        {
+            const std::unique_ptr<DIR, int (*) (DIR*)> folder (::opendir (folderPath.c_str()), ::closedir);
+
+            if (folder == nullptr)
+                return;
+
+            while (const auto* entry = ::readdir (folder.get()))
+                if (const auto pid = temporaryFileOwner (entry->d_name, prefix))
+                    found.emplace_back (entry->d_name, *pid);
+        }
+
+        if (found.empty())
+            return;
+
+        const bool lockTells = locksShowEverywhere (folderPath);
+
+        for (const auto& [name, pid] : found)
+            removeIfStale (folderPath + "/" + name, pid, lockTells);
+    }
+}

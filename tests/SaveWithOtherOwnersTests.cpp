@@ -1,0 +1,321 @@
+// Saves among files of other users: links they planted on the way to the user's files, folders
+// whose default access lists name them, and files whose group the user is not in. Giving files
+// other owners needs the machine's users, which the test suite's namespace maps away: the test
+// script runs this suite outside it as well (it opens no socket and no display), and elsewhere
+// each test says it was skipped.
+
+#include "tests/support/SaveSurroundingsBench.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace saveBench;
+
+namespace
+{
+    class SaveWithOtherOwners : public SaveSurroundingsBench
+    {
+    protected:
+        void SetUp() override
+        {
+            SaveSurroundingsBench::SetUp();
+
+            if (! mayGiveFilesOtherOwners (juce::File::getSpecialLocation (juce::File::tempDirectory)))
+                GTEST_SKIP() << "files cannot be given other owners here (run as the machine's administrator, "
+                                "outside a user namespace)";
+        }
+
+        // Other users of the machine; none needs to exist.
+        static constexpr uid_t planter = 4242, folderOwner = 4343, groupMember = 4444;
+        static constexpr gid_t otherGroup = 4545;
+
+        static void own (const juce::File& file, uid_t user, gid_t group = (gid_t) -1)
+        {
+            ASSERT_EQ (::lchown (file.getFullPathName().toRawUTF8(), user, group), 0) << file.getFullPathName();
+        }
+
+        static void setMode (const juce::File& file, mode_t mode)
+        {
+            ASSERT_EQ (::chmod (file.getFullPathName().toRawUTF8(), mode), 0) << file.getFullPathName();
+        }
+
+        static void link (const juce::File& where, const std::string& text)
+        {
+            ASSERT_EQ (::symlink (text.c_str(), where.getFullPathName().toRawUTF8()), 0) << where.getFullPathName();
+        }
+    };
+}
+
+//==============================================================================
+TEST_F (SaveWithOtherOwners, ALinkInAFolderSharedByAllLeadsTheSaveOnlyWhenTheUserMadeIt)
+{
+    for (const auto& saver : savers)
+    {
+        const auto reference = referenceBytes (saver);
+
+        // The user's own link in a shared folder is followed; one of another user's is not.
+        for (const bool planted : { false, true })
+        {
+            SCOPED_TRACE (std::string (saver.kind) + (planted ? ", planted by another user" : ", the user's own"));
+            TemporaryFolder home { "surround-shared" };
+            const auto kept = freshHome (home, saver);
+            const auto shared = home.get().getChildFile ("tmp");
+            ASSERT_TRUE (shared.createDirectory());
+            setMode (shared, 01777);
+
+            // The private file the link leads to, and the link where the user saves.
+            const auto target = home.get().getChildFile ("private").getChildFile (saver.name);
+            ASSERT_TRUE (target.getParentDirectory().createDirectory());
+            ASSERT_TRUE (target.replaceWithText ("old"));
+            setMode (target, 0600);
+            const auto plantedLink = shared.getChildFile (saver.name);
+            link (plantedLink, target.getFullPathName().toStdString());
+
+            // The settings and the key map are kept in the program's folder: that is the link.
+            auto place = plantedLink;
+
+            if (! saver.chosen)
+            {
+                ASSERT_TRUE (kept.getParentDirectory().deleteRecursively());
+                link (kept.getParentDirectory(), shared.getFullPathName().toStdString());
+                place = kept;
+            }
+
+            if (planted)
+                own (plantedLink, planter);
+
+            const auto titles = saveAt (saver, place);
+            EXPECT_EQ (linkTextOf (plantedLink), target.getFullPathName().toStdString());
+            EXPECT_TRUE (holdsBytes (target, planted ? std::string ("old") : reference));
+            EXPECT_EQ (titles, planted ? failureTitles (saver.saysSo) : std::vector<std::string>());
+            EXPECT_EQ (namesIn (shared), std::set<std::string> { saver.name });
+        }
+    }
+}
+
+//==============================================================================
+TEST_F (SaveWithOtherOwners, AFolderLinkPlantedInASharedFolderLeadsNoSaveIntoTheUsersFolder)
+{
+    // Another user plants "tmp/shows" -> the user's own folder, in a folder all may write to; the
+    // user (or a program the planter talks into it) saves to "tmp/shows/...". Every saver saves
+    // there: the chosen ones by name, the others because the program's folder lies under it.
+    for (const auto& saver : savers)
+    {
+        const auto reference = referenceBytes (saver);
+
+        for (const bool planted : { false, true })
+        for (const bool fileThere : { true, false })
+        {
+            SCOPED_TRACE (std::string (saver.kind) + (planted ? ", planted by another user" : ", the user's own")
+                          + (fileThere ? ", over the user's file" : ", a new file"));
+            TemporaryFolder home { "surround-folder-link" };
+            const auto realHome = home.get().getChildFile ("home");
+            const auto target = realHome.getChildFile ("Sonder-Edit").getChildFile (saver.name);
+            ASSERT_TRUE (target.getParentDirectory().createDirectory());
+
+            if (fileThere)
+            {
+                ASSERT_TRUE (target.replaceWithText ("old"));
+                setMode (target, 0600);
+            }
+
+            const auto shared = home.get().getChildFile ("tmp");
+            ASSERT_TRUE (shared.createDirectory());
+            setMode (shared, 01777);
+            const auto shows = shared.getChildFile ("shows");
+            link (shows, realHome.getFullPathName().toStdString());
+
+            if (planted)
+                own (shows, planter);
+
+            AppDataFolder::overrideUserFolder (shows);
+            const auto titles = saveAt (saver, shows.getChildFile ("Sonder-Edit").getChildFile (saver.name));
+
+            const bool saved = ! planted;
+            EXPECT_TRUE (holdsBytes (target, saved ? reference : fileThere ? std::string ("old") : std::string ("<none>")));
+            EXPECT_EQ (titles, saved ? std::vector<std::string>() : failureTitles (saver.saysSo));
+            EXPECT_EQ (namesIn (target.getParentDirectory()), saved || fileThere ? std::set<std::string> { saver.name } : std::set<std::string>());
+            EXPECT_EQ (linkTextOf (shows), realHome.getFullPathName().toStdString());
+        }
+    }
+}
+
+//==============================================================================
+TEST_F (SaveWithOtherOwners, InASandboxOnlyTheUsersOwnLinkInASharedFolderIsFollowed)
+{
+    // A copy of the program in a user namespace that maps only its user (a sandbox, a rootless
+    // container) sees every other owner as one id: a link another user planted in a folder of a
+    // third looks like the folder owner's own.
+    struct Case
+    {
+        const char* name;
+        uid_t linkOwner;        // 0: the user's own
+        uid_t sharedOwner;
+        bool followed;
+    };
+
+    const Case cases[] =
+    {
+        { "another user's link in a third user's shared folder",     planter,     folderOwner, false },
+        { "the folder owner's link, who is not seen in the sandbox",  folderOwner, folderOwner, false },
+        { "the user's own link in another user's shared folder",     0,           folderOwner, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TemporaryFolder home { "surround-sandbox" };
+        setMode (home.get(), 0755);
+        const auto target = home.get().getChildFile ("private").getChildFile ("SonderEdit.init");
+        ASSERT_TRUE (target.getParentDirectory().createDirectory());
+        ASSERT_TRUE (target.replaceWithText ("old"));
+        setMode (target, 0600);
+        const auto shared = home.get().getChildFile ("tmp");
+        ASSERT_TRUE (shared.createDirectory());
+        setMode (shared, 01777);
+        own (shared, c.sharedOwner);
+        const auto planted = shared.getChildFile ("SonderEdit.init");
+        link (planted, target.getFullPathName().toStdString());
+
+        if (c.linkOwner != 0)
+            own (planted, c.linkOwner);
+
+        SaveElsewhere sandboxed ({ "--sandbox" }, planted, "theirs");
+        const auto said = sandboxed.readLine();
+
+        if (said.rfind ("no namespace", 0) == 0)
+            GTEST_SKIP() << "save-elsewhere: " << said;
+
+        EXPECT_EQ (said, c.followed ? "saved" : "failed");
+        EXPECT_EQ (sandboxed.finish(), c.followed ? 0 : 1);
+        EXPECT_TRUE (holdsBytes (target, c.followed ? std::string ("theirs") : std::string ("old")));
+        EXPECT_EQ (linkTextOf (planted), target.getFullPathName().toStdString());
+    }
+}
+
+//==============================================================================
+TEST_F (SaveWithOtherOwners, TheTemporaryIsNeverOpenToAnotherUserTheFileKeepsOut)
+{
+    // Lists that name other users and groups: the file's own, or its folder's default for new
+    // files. At every step of the save the temporary file grants nobody more than the file did
+    // and does.
+    const auto namesAnotherUser = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, planter }, { AccessEntry::owningGroup, 0 },
+                                                { AccessEntry::group, 4, otherGroup }, { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
+    const auto folderDefault = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, planter }, { AccessEntry::owningGroup, 4 },
+                                             { AccessEntry::group, 6, otherGroup }, { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
+    struct Case
+    {
+        const char* name;
+        mode_t mode;
+        bool withList;
+        bool folderHasDefault;
+        uid_t owner;            // 0: the user's own
+        gid_t group;
+    };
+
+    const Case cases[] =
+    {
+        { "group readable, the folder's default names another user", 0640, false, true,  0,           0 },
+        { "private, the folder's default names another user",        0600, false, true,  0,           0 },
+        { "a list naming another user and group",                    0600, true,  false, 0,           0 },
+        { "another user's file with such a list",                    0600, true,  true,  groupMember, otherGroup },
+    };
+
+    for (const auto& saver : savers)
+    {
+        const auto reference = referenceBytes (saver);
+
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (std::string (saver.kind) + ", " + c.name);
+            TemporaryFolder home { "surround-other-acl" };
+            const auto kept = freshHome (home, saver);
+            ASSERT_TRUE (kept.replaceWithText ("old"));
+            setMode (kept, c.mode);
+            ASSERT_TRUE (setAttribute (kept, "user.note", "from the desk"));
+            ASSERT_TRUE (! c.withList || setAttribute (kept, accessListName, namesAnotherUser));
+            ASSERT_TRUE (! c.folderHasDefault || setAttribute (kept.getParentDirectory(), folderDefaultName, folderDefault));
+
+            if (c.owner != 0)
+                own (kept, c.owner, c.group);
+
+            const auto before = holdersOf (kept);
+            SaveSteps steps;
+            EXPECT_EQ (saveAt (saver, kept), std::vector<std::string>());
+            const auto recorded = steps.take();
+
+            EXPECT_TRUE (holdsBytes (kept, reference));
+            EXPECT_EQ (holdersOf (kept), before);
+            expectNoStepGrantsMore (recorded, before, holdersOf (kept), "from the desk");
+        }
+    }
+}
+
+//==============================================================================
+TEST_F (SaveWithOtherOwners, AGroupTheUserCannotKeepGainsNothing)
+{
+    // A user (1000, group 100) saves a file of another user and group (2000:3000) that the user
+    // may write, in a folder they may write. The user becomes the owner; the group stays only
+    // where the user is in it, and otherwise the group the file gets has what others had.
+    constexpr uid_t user = 1000, owner = 2000;
+    constexpr gid_t usersGroup = 100, filesGroup = 3000;
+    const auto list = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 6 },
+                                    { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
+    const auto listAfter = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 0 },
+                                         { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
+    const auto readableList = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 6 },
+                                            { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } });
+    const auto readableListAfter = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 4 },
+                                                 { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } });
+    struct Case
+    {
+        const char* name;
+        mode_t mode;
+        std::string list;
+        gid_t savedAs;          // the saving user's one group
+        gid_t groupAfter;
+        int modeAfter;
+        std::string listAfter;
+    };
+
+    const Case cases[] =
+    {
+        { "a list naming the user, group not kept",     0660, list,          usersGroup, usersGroup, 0660, listAfter },
+        { "a list, others may read, group not kept",    0664, readableList,  usersGroup, usersGroup, 0664, readableListAfter },
+        { "no list, all write, the group runs too",     0676, "",            usersGroup, usersGroup, 0666, "" },
+        { "no list, others may only write",             0662, "",            usersGroup, usersGroup, 0622, "" },
+        { "the user is in the file's group: kept",      0660, list,          filesGroup, filesGroup, 0660, list },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TemporaryFolder home { "surround-group" };
+        setMode (home.get(), 0755);
+        const auto folder = home.get().getChildFile ("shows");
+        ASSERT_TRUE (folder.createDirectory());
+        setMode (folder, 0777);
+        const auto file = folder.getChildFile ("show.scn");
+        ASSERT_TRUE (file.replaceWithText ("old"));
+        setMode (file, c.mode);
+        own (file, owner, filesGroup);
+        ASSERT_TRUE (c.list.empty() || setAttribute (file, accessListName, c.list));
+
+        SaveElsewhere asTheUser ({ "--user", std::to_string (user) + ":" + std::to_string (c.savedAs) }, file, "theirs");
+        EXPECT_EQ (asTheUser.readLine(), "saved");
+        EXPECT_EQ (asTheUser.finish(), 0);
+
+        const auto after = holdersOf (file);
+        EXPECT_TRUE (holdsBytes (file, "theirs"));
+        EXPECT_EQ (after, (Holders { user, c.groupAfter, c.modeAfter, c.listAfter })) << "list " << Holders { 0, 0, 0, c.listAfter };
+        EXPECT_EQ (namesIn (folder), std::set<std::string> { "show.scn" });
+
+        // Nobody but the user, its new owner, gets more than before: whoever is in the group the
+        // file now has least of all.
+        EXPECT_EQ (grantsMore (after, Holders { owner, filesGroup, (int) c.mode, c.list }, user), "");
+    }
+}
