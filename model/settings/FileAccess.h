@@ -85,11 +85,13 @@ namespace fileAccess
         What surrounds the file stays: when target is a link (or a chain of them), the file it
         leads to is replaced in its own folder and the links stay; a link that leads nowhere
         gets the file it names when that folder exists. A link that another user planted in a
-        folder shared by all is not followed. The new file keeps the replaced one's mode, access
-        list and user attributes, and its owner and group where the process may set them. A
-        file the process may not write is not replaced, nor a pipe or a device. The stale
-        temporary files of the same target are removed first; the temporary file of a save
-        still running (it holds a lock on it) is not. */
+        folder shared by all is not followed, wherever on the path it lies. The new file keeps
+        the replaced one's mode, access list and user attributes, and its owner and group where
+        the process may set them (a group it cannot keep gets what others get), and at no moment
+        grants anyone more than the replaced file does. A file the process may not write is not
+        replaced, nor a pipe or a device. The stale temporary files of the same target are
+        removed first; the temporary file of a save still running (it holds a lock on it, or,
+        where other machines may share the folder, is young) is not. */
     bool replaceFile (const juce::File& target, const void* data, size_t size);
 
     /** Removes the temporary files that earlier saves of target (the file it leads to, when it
