@@ -165,9 +165,6 @@ namespace fileAccess
                 (void) ::fsetxattr (fd, name, value.data(), value.size(), 0);
         }
 
-        // With a list, the group bits of the mode are its mask, and the mode alone would open the
-        // file to the owning group: the list goes first. Without one, a list the folder's default
-        // gave the new file goes while the file is still private.
         std::string accessList;
         const auto found = readAttribute (replacedPath, accessListAttribute, accessList);
 
@@ -179,6 +176,9 @@ namespace fileAccess
         else if (! groupKept)
             mode = (mode & ~(mode_t) S_IRWXG) | (mode & S_IRWXO) << 3;
 
+        // With a list, the group bits of the mode are its mask, and the mode alone would open the
+        // file to the owning group: the list goes first. Without one, a list the folder's default
+        // gave the new file goes while the file is still private.
         const bool listKept = found == Attribute::read
                                   ? systemCalls().setAttribute (fd, accessListAttribute, accessList.data(), accessList.size(), 0) == 0
                                   : found == Attribute::absent
