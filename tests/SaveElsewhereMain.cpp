@@ -65,7 +65,7 @@ namespace
     int save (const char* target, const char* text)
     {
         fileAccess::systemCalls().fsync = heldFsync;
-        const bool saved = fileAccess::replaceFile (juce::File (target), text, std::strlen (text));
+        const bool saved = fileAccess::replaceFile (juce::File (juce::String::fromUTF8 (target)), text, std::strlen (text));
         std::printf (saved ? "saved\n" : "failed\n");
         std::fflush (stdout);
         return saved ? 0 : 1;
