@@ -10,6 +10,8 @@
 
 cmake_minimum_required(VERSION 3.22)
 
+include(${CMAKE_CURRENT_LIST_DIR}/ReadLines.cmake)
+
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "CheckLayerIncludes: pass -DSOURCE_DIR=<repository>")
 endif()
@@ -36,7 +38,7 @@ foreach(layer IN LISTS layers)
         ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.hpp ${SOURCE_DIR}/${layer}/*.cpp ${SOURCE_DIR}/${layer}/*.inc)
 
     foreach(file IN LISTS files)
-        file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+        sonder_read_lines("${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
 
         foreach(line IN LISTS includes)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" header "${line}")

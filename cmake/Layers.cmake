@@ -9,6 +9,8 @@
 # from the repository root ("controls/xButton.h"); a layer's own folder is a private include
 # folder. cmake/CheckLayerIncludes.cmake checks the includes against the same arrows.
 
+include(${CMAKE_CURRENT_LIST_DIR}/ReadLines.cmake)
+
 # One precompiled header for the GUI modules, built once and reused by the GUI layers, the tests
 # and the benchmark. It saves a file the parsing of the GUI headers (about 2.5 s here), not the
 # template work that every file including them does anyway (about 2 s), so it is only for files
@@ -46,7 +48,7 @@ function(sonder_precompile target)
 
     foreach(source IN LISTS sources)
         get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-        file(STRINGS ${path} gui_includes REGEX "${SONDER_GUI_INCLUDE_PATTERN}")
+        sonder_read_lines("${path}" gui_includes REGEX "${SONDER_GUI_INCLUDE_PATTERN}")
 
         if(NOT gui_includes)
             set_source_files_properties(${path} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)

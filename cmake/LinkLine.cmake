@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/ReadLines.cmake)
+
 # sonder_read_link_line(<record> <prefix> ROOTS <folders...> EXEMPT <files...>)
 #
 # Reads a link command written down by cmake/RecordLink.sh (its folder, then one argument a
@@ -18,7 +20,7 @@ function(sonder_read_link_line record prefix)
         message(FATAL_ERROR "CheckFileWrites: ${record} is not written: the program is not linked")
     endif()
 
-    file(STRINGS "${record}" arguments)
+    sonder_read_lines("${record}" arguments)
     list(POP_FRONT arguments folder)
     list(POP_FRONT arguments) # the compiler
 

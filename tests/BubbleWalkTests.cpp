@@ -1028,7 +1028,8 @@ TEST_P (ProgramAtRestWindowTest, TheProgramRestingOnASliderGoesQuietAndQuitsOnCt
         // The pointer rests there as the window appears. The program has a home of its own: it
         // keeps its settings, and the window's place, under it.
         RunningProgram program;
-        juce::StringArray command { "/usr/bin/env", "--unset=XDG_CONFIG_HOME", "HOME=" + home.get().getFullPathName(), SONDER_EDIT_PROGRAM };
+        juce::StringArray command { "/usr/bin/env", "--unset=XDG_CONFIG_HOME", "HOME=" + home.get().getFullPathName(),
+                                     juce::String::fromUTF8 (SONDER_EDIT_PROGRAM) };
         command.addArray (scaleArguments());
         ASSERT_TRUE (program.start (command, 0));
 

@@ -73,9 +73,9 @@ int main (int argc, char** argv)
 
     FakeMixer::Identity identity;
 
-    if (argc > 2) identity.model = argv[2];
-    if (argc > 3) identity.name = argv[3];
-    if (argc > 4) identity.firmware = argv[4];
+    if (argc > 2) identity.model = juce::String::fromUTF8 (argv[2]);
+    if (argc > 3) identity.name = juce::String::fromUTF8 (argv[3]);
+    if (argc > 4) identity.firmware = juce::String::fromUTF8 (argv[4]);
 
     FakeMixer mixer (identity);
     seedStartingState (mixer);
@@ -89,7 +89,7 @@ int main (int argc, char** argv)
                   << std::endl;
     };
 
-    if (! mixer.start (argv[1]))
+    if (! mixer.start (juce::String::fromUTF8 (argv[1])))
     {
         std::cerr << "fake-mixer: cannot bind " << argv[1] << ":" << FakeMixer::port << "\n";
         return 1;

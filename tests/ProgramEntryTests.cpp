@@ -72,7 +72,7 @@ TEST_F (ProgramEntryTest, PrintsItsTextsAndEndsWithItsStatusBeforeAnyDisplayOrFi
         for (auto* e : c.environment)
             environment.add (e);
 
-        const auto run = runProgram (SONDER_EDIT_PROGRAM, arguments, environment);
+        const auto run = runProgram (juce::String::fromUTF8 (SONDER_EDIT_PROGRAM), arguments, environment);
 
         ASSERT_TRUE (run.exited) << "ended by signal " << run.signal << "\n" << run.err;
         EXPECT_EQ (run.status, c.status);

@@ -226,7 +226,7 @@ int main (int argc, char** argv)
     }
 
     fuzzinputs::Model model;
-    const juce::File corpus (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
+    const juce::File corpus (juce::File::getCurrentWorkingDirectory().getChildFile (juce::String::fromUTF8 (argv[1])));
     writeDatagrams (corpus);
     writeTexts (corpus);
     messageQueue = nullptr;

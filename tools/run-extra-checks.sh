@@ -76,8 +76,9 @@ configure_tsan() {
 stage race-configure configure_tsan
 stage race-build cmake --build build/tsan -j "$jobs" --target sonder_race_tests
 
+# The sanitizer splits its options at blanks and colons: the quotes keep the folder's path whole.
 race_run() {
-    TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/tsan-suppressions.txt" in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+    TSAN_OPTIONS="halt_on_error=1 suppressions=\"$PWD/tools/tsan-suppressions.txt\"" in_sandbox xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
         build/tsan/tests/sonder_race_tests --gtest_filter='*Concurrent*'
 }
 stage race-run race_run

@@ -24,6 +24,16 @@ namespace
         return 1;
     }
 
+    /** The value of the first "<option>=<value>" argument, empty when there is none. */
+    juce::String optionValue (const juce::StringArray& arguments, const juce::String& option)
+    {
+        for (const auto& argument : arguments)
+            if (argument.startsWith (option + "="))
+                return argument.substring (option.length() + 1);
+
+        return {};
+    }
+
     /** Leaves a file that already holds these bytes alone, so an unchanged picture does not make
         the build embed and compile it again. */
     bool writeIfChanged (const juce::File& file, const juce::MemoryBlock& bytes)
@@ -142,7 +152,12 @@ int main (int argc, char** argv)
         ~FreeCachesAtExit() { juce::DeletedAtShutdown::deleteAll(); }
     } const freeCaches;
 
-    const juce::ArgumentList args (argc, argv);
+    // Paths come in UTF-8 ("Música", "Bühne"), and are kept as given to the last byte; the
+    // framework's argument list reads argv a byte to a character, and trims.
+    juce::StringArray arguments;
+
+    for (int i = 1; i < argc; ++i)
+        arguments.add (juce::String::fromUTF8 (argv[i]));
 
     if (const auto problems = findTableProblems (allImageRows()); ! problems.isEmpty())
         return fail ("the image tables are not sound:\n  " + problems.joinIntoString ("\n  "));
@@ -153,14 +168,14 @@ int main (int argc, char** argv)
         return fail (juce::String ("the font \"") + palette::captionFace + "\" is not installed (Debian: fonts-liberation)");
 
     // Relative paths are taken from the working folder; an option without a value is absent.
-    auto fileFor = [&args] (const char* option)
+    auto fileFor = [&arguments] (const char* option)
     {
-        const auto value = args.getValueForOption (option);
+        const auto value = optionValue (arguments, option);
         return value.isEmpty() ? juce::File() : juce::File::getCurrentWorkingDirectory().getChildFile (value);
     };
 
     if (const auto sheet = fileFor ("--contact-sheet"); sheet != juce::File())
-        return writeContactSheet (sheet, args.getValueForOption ("--subsystem").getIntValue());
+        return writeContactSheet (sheet, optionValue (arguments, "--subsystem").getIntValue());
 
     const auto out = fileFor ("--out"), expect = fileFor ("--expect"), index = fileFor ("--index");
 

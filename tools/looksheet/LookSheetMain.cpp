@@ -269,7 +269,7 @@ int main (int argc, char** argv)
     lookAndFeel.applyColourScheme();
     LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
 
-    const File folder (File::getCurrentWorkingDirectory().getChildFile (argv[1]));
+    const File folder (File::getCurrentWorkingDirectory().getChildFile (String::fromUTF8 (argv[1])));
     folder.createDirectory();
     auto ok = true;
 

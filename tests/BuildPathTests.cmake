@@ -1,0 +1,89 @@
+# cmake -DCASE=<case> -DWORK_DIR=<folder> -DSOURCE_ROOT=<repository> [...] -P BuildPathTests.cmake
+#
+# The build's own tools at work where users clone: in a folder whose name has a space and letters
+# outside ASCII, as localized home folders have ("Música", "Téléchargements"). Each case makes
+# such a folder of its own below WORK_DIR and fails when a tool loses the path on the way:
+#   images    the image generator (-DIMAGEGEN=<program> -DIMAGE_LIST=<the build's file list>)
+#             draws every picture and writes the index there, from a copy of the file list there;
+#   linkline  sonder_read_link_line reads a link record whose libraries, library folder and linker
+#             script lie there, named in each way a link line names them, and whose link ran there
+#             or in a plain folder;
+#   project   the file-write check's small programs (-DNM= -DCXX= -DGENERATOR=) are built there,
+#             each linking its library in another way, and the check refuses each.
+
+cmake_minimum_required(VERSION 3.22)
+
+if(NOT CASE OR NOT WORK_DIR OR NOT SOURCE_ROOT)
+    message(FATAL_ERROR "pass -DCASE=<images|linkline|project> -DWORK_DIR=<folder> -DSOURCE_ROOT=<repository>")
+endif()
+
+include("${SOURCE_ROOT}/cmake/ReadLines.cmake")
+include("${SOURCE_ROOT}/cmake/LinkLine.cmake")
+
+string(RANDOM LENGTH 8 run)
+set(root "${WORK_DIR}/build-paths-${CASE}-${run}")
+set(folder "${root}/Bühne Probe/Música shows")
+file(MAKE_DIRECTORY "${folder}")
+set(failure "")
+
+if(CASE STREQUAL "images")
+    file(COPY_FILE "${IMAGE_LIST}" "${folder}/image-files.txt")
+    execute_process(COMMAND "${IMAGEGEN}" "--out=${folder}/images" "--expect=${folder}/image-files.txt"
+            "--index=${folder}/ImageIndex.cpp"
+        OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result)
+    sonder_read_lines("${IMAGE_LIST}" names)
+    list(GET names 0 first)
+
+    if(NOT result EQUAL 0)
+        set(failure "the generator failed (${result}):\n${out}${err}")
+    elseif(NOT EXISTS "${folder}/ImageIndex.cpp" OR NOT EXISTS "${folder}/images/${first}")
+        set(failure "the generator left no index or no ${first} in ${folder}")
+    endif()
+elseif(CASE STREQUAL "linkline")
+    # Objects are told from scripts by their first bytes.
+    string(ASCII 127 delete)
+    file(WRITE "${folder}/Alias.ld" "myopen = open;\n")
+
+    foreach(library IN ITEMS libmiddle.a later/libwriter.a option/liboption.a libexempt.a)
+        file(WRITE "${folder}/${library}" "!<arch>\n")
+    endforeach()
+
+    # The link ran in that folder, or in a plain one beside it with the libraries still there.
+    foreach(build IN ITEMS "${folder}" "${root}/plain")
+        file(WRITE "${build}/objects/Main.o" "${delete}ELF\n")
+
+        # As cmake/RecordLink.sh writes it: the folder the link ran in, then one argument a line.
+        set(record "${build}/program.link-line")
+        file(WRITE "${record}" "${build}\n/usr/bin/c++\n-o\nprogram\nobjects/Main.o\n${folder}/libmiddle.a\n"
+            "-L${folder}/later\n-lwriter\n-Wl,${folder}/option/liboption.a\n-Wl,-T,${folder}/Alias.ld\n"
+            "${folder}/libexempt.a\n")
+        sonder_read_link_line("${record}" link ROOTS "${root}" EXEMPT "${folder}/libexempt.a")
+
+        set(inputs "${build}/objects/Main.o" "${folder}/libmiddle.a" "${folder}/later/libwriter.a"
+            "${folder}/option/liboption.a")
+
+        if(NOT link_inputs STREQUAL inputs OR NOT link_scripts STREQUAL "${folder}/Alias.ld")
+            string(REPLACE ";" "\n  " link_inputs "${link_inputs}")
+            string(REPLACE ";" "\n  " inputs "${inputs}")
+            string(APPEND failure "the link record of ${build} read\n  ${link_inputs}\nand the scripts "
+                "${link_scripts};\nexpected\n  ${inputs}\nand ${folder}/Alias.ld\n")
+        endif()
+    endforeach()
+elseif(CASE STREQUAL "project")
+    execute_process(COMMAND "${CMAKE_COMMAND}" "-DNM=${NM}" "-DCXX=${CXX}" "-DGENERATOR=${GENERATOR}"
+            "-DSOURCE_DIR=${SOURCE_ROOT}/tests/filewrites/project" "-DPROJECT_ROOT=${SOURCE_ROOT}"
+            "-DWORK_DIR=${folder}" -P "${SOURCE_ROOT}/tests/filewrites/CheckNewLibrary.cmake"
+        OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result)
+
+    if(NOT result EQUAL 0)
+        set(failure "the small programs, built in ${folder}:\n${out}${err}")
+    endif()
+else()
+    set(failure "no case ${CASE}")
+endif()
+
+file(REMOVE_RECURSE "${root}")
+
+if(failure)
+    message(FATAL_ERROR "${failure}")
+endif()
