@@ -13,12 +13,17 @@
     events wait until the server sends another one. A key pressed and released at once, as a
     quick Ctrl+Q is, can then wait for as long as nothing else happens on the display.
 
-    The X library turns every event it reads in, whichever call reads it, into its queued form
-    through a function per event type. While this lives, its own function stands in front of
+    The X library turns the events it reads in, whichever call reads them, into their queued
+    form through a function per event type. While this lives, its own function stands in front of
     each: an event taken in asks the message thread to look at the queue once its current
     message is done, and to hand what waits there to the framework's own X handler. Nothing
     runs while no event comes. Made and ended on the message thread; does nothing where no X
-    display is open. One at a time. */
+    display is open. One at a time.
+
+    Two kinds of event pass it by: generic events (those of the input and presentation
+    extensions), which the library converts through a function per extension, not per type; and
+    those of an extension first set up after the wake, whose library then puts its own function
+    in the wake's place. */
 class QueuedEventWake : private juce::AsyncUpdater
 {
 public:

@@ -144,7 +144,7 @@ TEST (ProgramEventWakeWindowTest, AQuickCtrlQThatARoundTripOfTheProgramReadsInEn
     // At rest: whatever it does as it starts (the pictures, the fonts, the trees, what they
     // repaint) is done, however long a loaded machine takes; an event any of it brought the
     // program later would read the key in without any wake. Quiet: under a twentieth of a core
-    // for a whole second.
+    // in each of two seconds in a row.
     const auto ticksPerSecond = ::sysconf (_SC_CLK_TCK);
     int quietSeconds = 0;
 

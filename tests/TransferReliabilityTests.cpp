@@ -124,6 +124,20 @@ namespace
         std::thread thread;
     };
 
+    /** The number the progress window's bar stands for, as the framework reads it to draw the
+        bar and to tell assistive tools; -1 while the window is not on the desktop. */
+    double barValue (osc::OscCom& link)
+    {
+        if (auto* window = link.getAlertWindow())
+            for (auto* child : window->getChildren())
+                if (auto* bar = dynamic_cast<juce::ProgressBar*> (child))
+                    if (auto* handler = bar->getAccessibilityHandler())
+                        if (auto* value = handler->getValueInterface())
+                            return value->getCurrentValue();
+
+        return -1.0;
+    }
+
     bool isPollPath (const std::string& address)
     {
         const auto& paths = FullTransferPaths();
@@ -188,6 +202,43 @@ TEST (TransferReliabilityWindowTest, ProgressMovesOnlyAtEveryTenthNodeOnTheTrans
         EXPECT_EQ (link.getShown(), c.expected);
         EXPECT_EQ (link.getShownElsewhere(), std::vector<double>());
         EXPECT_LT (link.getTransferSleeps(), c.mostSleeps);
+    }
+}
+
+// The bar moves while a list of node queries is still being asked, not only once the list is done
+// (the replies of a nearby mixer follow each other so closely that a whole list takes less than
+// the 500 ms after which the transfer's own timer wakes it). The mixer holds back its answer to
+// one query of the list, the 100th or the last: when it has been asked, the queries after it
+// still wait, and the bar stands less than ten progress steps behind the queries asked.
+TEST (TransferReliabilityWindowTest, TheBarMovesWhileAListIsStillAsked)
+{
+    const auto total = (int) FullTransferPaths().size();
+    constexpr int mostQueriesBehind = 100;
+
+    for (const int held : { 99, total - 1 })
+    {
+        const auto& path = FullTransferPaths()[(size_t) held];
+        SCOPED_TRACE (path);
+        LinkRig rig;
+        ASSERT_TRUE (rig.startMixer());
+        rig.prepareConnect ("Kite", 1, 0);
+        rig.queue.startThread();
+
+        rig.mixer.dropAddress (path);
+        rig.com->setShowsProgressWindow (true);
+        rig.com->connect();
+
+        // Asked, as each query is, twice at once.
+        ASSERT_TRUE (rig.pumpUntilReceived (path, 2));
+        const auto shown = barValue (*rig.com);
+        const auto asked = held + 1;
+        EXPECT_EQ (rig.distinctRequests (FullTransferPaths()), asked);
+        EXPECT_LT (asked - shown * total, mostQueriesBehind)
+            << "the bar stands at " << shown * total << " of " << total << " with " << asked << " asked";
+
+        rig.mixer.clearFaults();
+        ASSERT_TRUE (rig.finishTransfer());
+        ASSERT_TRUE (pumpUntil ([&] { return ! rig.com->getAlertWindow()->isOnDesktop(); }));
     }
 }
 
