@@ -5,6 +5,7 @@
 // call and 3 when no namespace could be made here.
 
 #include "model/settings/FileAccess.h"
+#include "model/settings/FileSystemCalls.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,5 +1,6 @@
 #include "FileAccess.h"
 
+#include "FileSystemCalls.h"
 #include "SaveSurroundings.h"
 
 #include <cerrno>

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <sys/types.h>
 
 /** The program's own reading and writing of whole files, for files that must never be lost or
     cut: a read takes only a regular file below a size limit and tells a missing file from one
@@ -100,21 +99,4 @@ namespace fileAccess
     /** The name replaceFile gives its temporary file for target in the process pid (hidden,
         beside target). */
     juce::String temporaryFileName (const juce::File& target, int pid, const juce::String& unique);
-
-    /** The system calls under the reads and writes above. Tests replace them to make the file
-        system fail as a full disk or a failing drive would; the program never changes them. */
-    struct SystemCalls
-    {
-        ssize_t (*read) (int fd, void* buffer, size_t size);
-        ssize_t (*write) (int fd, const void* data, size_t size);
-        int (*fsync) (int fd);
-        int (*rename) (const char* from, const char* to);
-        int (*setAttribute) (int fd, const char* name, const void* value, size_t size, int flags);
-    };
-
-    /** The calls in use; the system's own unless a test replaced them. */
-    SystemCalls& systemCalls();
-
-    /** The system's own calls. */
-    SystemCalls realSystemCalls();
 }

@@ -1,6 +1,7 @@
 #include "SaveSurroundings.h"
 
 #include "FileAccess.h"
+#include "FileSystemCalls.h"
 
 #include <cerrno>
 #include <climits>
