@@ -173,13 +173,6 @@ namespace fileAccess
         return result;
     }
 
-    juce::File setAside (const juce::File& file)
-    {
-        const auto aside = file.getSiblingFile (file.getFileName() + ".unreadable").getNonexistentSibling (true);
-        const bool moved = systemCalls().rename (file.getFullPathName().toRawUTF8(), aside.getFullPathName().toRawUTF8()) == 0;
-        return moved ? aside : juce::File();
-    }
-
     //==============================================================================
     bool replaceFile (const juce::File& target, const void* data, size_t size)
     {

@@ -68,12 +68,6 @@ namespace fileAccess
         openRegularFile opens it. An empty file is read, with no bytes. */
     ReadResult readRegularFile (const juce::File& file, size_t maxBytes);
 
-    /** Renames a file that is there but cannot be read out of the way, to its name with
-        ".unreadable" (and a number when that is taken), so the user's file is kept while the
-        program goes on without it. Returns the new file, or a default File when the rename
-        failed. */
-    juce::File setAside (const juce::File& file);
-
     /** Writes the bytes to a new temporary file beside target and renames it over target once
         every write, the flush and the close have succeeded. On any failure the temporary file is
         removed, target stays exactly as it was (or missing, when it was), and the result is
