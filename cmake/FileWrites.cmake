@@ -38,7 +38,9 @@ set(sonder_refused_c_names
 set(sonder_refused_cpp_patterns
     # The C++ file streams, whatever the compiler left of them outside the library.
     "std::basic_(i|o)?fstream<" "std::basic_filebuf<" "std::__basic_file<"
-    "filesystem::(copy|copy_file|copy_symlink|rename|resize_file|create_hard_link|create_symlink|create_directory_symlink)\\("
+    # The standard library's file system, and its older one (in an inline namespace "v1"), as
+    # either compiler names them.
+    "filesystem::((v1|__cxx11)::)*(copy|copy_file|copy_symlink|rename|resize_file|create_hard_link|create_symlink|create_directory_symlink|remove|remove_all|permissions)\\("
     # The framework's writers. A mapped file's mode and a performance counter's log file are
     # arguments, which no symbol shows: the classes are refused whole.
     "juce::(FileOutputStream|PropertiesFile|ApplicationProperties|FileLogger|TemporaryFile|MemoryMappedFile|InterProcessLock|NamedPipe|PerformanceCounter)([^A-Za-z0-9_]|$)"
