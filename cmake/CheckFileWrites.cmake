@@ -138,7 +138,7 @@ list(LENGTH objects files)
 message(STATUS "${count} objects in ${files} files read")
 
 if(problems)
-    message(FATAL_ERROR "Files written past the one checked write (fileAccess::replaceFile), or a way around this check:\n${problems}")
+    message(FATAL_ERROR "Files written, deleted or opened to others past the file-access library (fileAccess::replaceFile), or a way around this check:\n${problems}")
 endif()
 
 message(STATUS "None writes a file past the one checked write")

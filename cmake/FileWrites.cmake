@@ -6,6 +6,10 @@
 # framework's and the system's other ways of writing a file check too little (a full disk leaves
 # a cut or empty file), so no other object of the program may call them, nor anything that could
 # reach them unseen: the raw system call, a symbol looked up by name, a shell or another program.
+# Deleting a file and changing who may read or write it destroy or open a user's file as surely
+# as a write: only the file-access library does either (removing the folders it made itself).
+# Making a folder is left to all: it writes no byte, and replaces or shortens nothing. So are a
+# file's times: they destroy nothing and open it to nobody.
 # The check reads the symbols each built object needs from elsewhere, so no spelling of a call in
 # the source gets past it.
 
@@ -22,6 +26,10 @@ set(sonder_refused_c_names
     rename renameat renameat2 truncate truncate64
     link linkat symlink symlinkat mkfifo mkfifoat mknod mknodat __xmknod __xmknodat
     shm_open sem_open mq_open __mq_open_2
+    # Deleting files and folders, and changing a file's mode, owner or access list.
+    unlink unlinkat remove rmdir chmod fchmod fchmodat lchmod chown fchown lchown fchownat
+    setxattr lsetxattr fsetxattr removexattr lremovexattr fremovexattr
+    acl_set_file acl_set_fd acl_delete_def_file
     # Writing the system's own files (login records, the trace and accounting files).
     utmpname utmpxname pututline pututxline updwtmp updwtmpx logwtmp login logout
     mtrace acct lckpwdf
@@ -44,7 +52,7 @@ set(sonder_refused_cpp_patterns
     # The framework's writers. A mapped file's mode and a performance counter's log file are
     # arguments, which no symbol shows: the classes are refused whole.
     "juce::(FileOutputStream|PropertiesFile|ApplicationProperties|FileLogger|TemporaryFile|MemoryMappedFile|InterProcessLock|NamedPipe|PerformanceCounter)([^A-Za-z0-9_]|$)"
-    "juce::File::(replaceWithText|replaceWithData|appendData|appendText|copyFileTo|moveFileTo|moveToTrash|copyDirectoryTo|createOutputStream|create|replaceFileIn|createSymbolicLink)\\("
+    "juce::File::(replaceWithText|replaceWithData|appendData|appendText|copyFileTo|moveFileTo|moveToTrash|copyDirectoryTo|createOutputStream|create|replaceFileIn|createSymbolicLink|deleteFile|deleteRecursively|setReadOnly|setExecutePermission)\\("
     "juce::XmlElement::writeTo\\(juce::File const&" "juce::XmlElement::writeToFile\\("
     "juce::ZipFile::(uncompressTo|uncompressEntry)\\("
     "juce::URL::downloadToFile\\(" "juce::URL::DownloadTask([^A-Za-z0-9_]|$)"
