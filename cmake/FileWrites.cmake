@@ -55,7 +55,10 @@ set(sonder_refused_cpp_patterns
     "juce::File::(replaceWithText|replaceWithData|appendData|appendText|copyFileTo|moveFileTo|moveToTrash|copyDirectoryTo|createOutputStream|create|replaceFileIn|createSymbolicLink|deleteFile|deleteRecursively|setReadOnly|setExecutePermission)\\("
     "juce::XmlElement::writeTo\\(juce::File const&" "juce::XmlElement::writeToFile\\("
     "juce::ZipFile::(uncompressTo|uncompressEntry)\\("
-    "juce::URL::downloadToFile\\(" "juce::URL::DownloadTask([^A-Za-z0-9_]|$)"
+    # A URL naming a file opens it for writing in place (what is written to the stream, a
+    # picture's encoding say, reaches the file unchecked), as a document of the framework's does.
+    "juce::URL::(downloadToFile|createOutputStream)\\(" "juce::URL::DownloadTask([^A-Za-z0-9_]|$)"
+    "juce::AndroidDocument([^A-Za-z0-9_]|$)"
     "juce::InterprocessConnection::(createPipe|connectToPipe)\\("
     # The framework's ways to other programs and to functions found by name.
     "juce::(ChildProcess|ChildProcessCoordinator|ChildProcessWorker|DynamicLibrary)([^A-Za-z0-9_]|$)"
