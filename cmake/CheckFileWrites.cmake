@@ -101,8 +101,10 @@ function(sonder_stand_ins where text)
 
     sonder_lines_of("${found}" lines)
 
+    sonder_open_lines("${lines}" open)
+
     foreach(line IN LISTS lines)
-        if(line MATCHES "^(.+) U$")
+        if(NOT line IN_LIST open AND line MATCHES "^(.+) U$")
             list(APPEND uses "  ${where}: ${CMAKE_MATCH_1}")
         endif()
     endforeach()

@@ -63,10 +63,20 @@ set(sonder_refused_cpp_patterns
     # The framework's ways to other programs and to functions found by name.
     "juce::(ChildProcess|ChildProcessCoordinator|ChildProcessWorker|DynamicLibrary)([^A-Za-z0-9_]|$)"
     "juce::File::(startAsProcess|revealToUser)\\(" "juce::Process::openDocument\\("
-    "juce::URL::launchInDefaultBrowser\\(")
+    "juce::URL::launchInDefaultBrowser\\("
+    # The file-access library's own names: those below (sonder_file_access_open_names) pass.
+    "fileAccess::")
+
+# The names of the file-access library that the rest of the program uses: its reads, the checked
+# write, the sweep of a killed save's temporary files and the folder it removes again. The rest
+# of it (the temporary file, what it keeps around a file, the system calls a test replaces) would
+# write, rename or delete a file past the checks, and is refused outside it like any other way.
+set(sonder_file_access_open_names textFileSizeLimit ReadOutcome ReadResult OpenedFile openRegularFile
+    readRegularFile replaceFile removeStaleTemporaryFiles temporaryFileName MadeFolder)
 
 list(JOIN sonder_refused_c_names "|" sonder_c_names)
 list(JOIN sonder_refused_cpp_patterns "|" sonder_cpp_patterns)
+list(JOIN sonder_file_access_open_names "|" sonder_open_names)
 
 # An extended expression for grep over nm's POSIX lines ("<name> <type> ...", with a tab and the
 # place of the use after them under -l), which also passes nm's lines naming the object that
@@ -74,6 +84,47 @@ list(JOIN sonder_refused_cpp_patterns "|" sonder_cpp_patterns)
 # --wrap gives the wrapped function its real name under.
 set(sonder_refused_symbol "^((vtable|VTT|typeinfo|typeinfo name|construction vtable) for )?((__real_)?(${sonder_c_names})(@[^ ]*)? [UwvV] *(\t.*)?$|[^(]*(${sonder_cpp_patterns}))")
 set(sonder_nm_header "^.*:$")
+set(sonder_open_name "fileAccess::(${sonder_open_names})([^A-Za-z0-9_]|$)")
+
+# sonder_open_lines(<lines> <out>): those of the lines that sonder_refused_symbol passed which it
+# passes no more once the file-access library's open names in them are set aside. A refused name
+# beside an open one (a template of both) stays refused. One grep for all: CMake's expressions
+# take too few groups for the filter.
+function(sonder_open_lines lines out)
+    set(named "")
+    set(set_aside "")
+
+    foreach(line IN LISTS lines)
+        if(line MATCHES "fileAccess::")
+            string(REGEX REPLACE "${sonder_open_name}" "open::\\1\\2" without "${line}")
+            list(APPEND named "${line}")
+            list(APPEND set_aside "${without}")
+        endif()
+    endforeach()
+
+    set(open "")
+
+    if(named)
+        list(JOIN set_aside "\n" text)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${text}" COMMAND grep -E "${sonder_refused_symbol}"
+            OUTPUT_VARIABLE refused RESULTS_VARIABLE results)
+        list(GET results 1 filtered)
+
+        if(filtered GREATER 1)
+            message(FATAL_ERROR "CheckFileWrites: grep failed (${results})")
+        endif()
+
+        string(REPLACE "\n" ";" refused "${refused}")
+
+        foreach(line without IN ZIP_LISTS named set_aside)
+            if(NOT without IN_LIST refused)
+                list(APPEND open "${line}")
+            endif()
+        endforeach()
+    endif()
+
+    set(${out} "${open}" PARENT_SCOPE)
+endfunction()
 
 # Brackets would group list items and semicolons split them: nm's text is taken line by line with
 # these characters stood in for, and put back when a line is printed.
@@ -109,6 +160,7 @@ function(sonder_refused_uses out first_key)
     endif()
 
     sonder_lines_of("${found}" lines)
+    sonder_open_lines("${lines}" open)
     set(key "${first_key}")
     set(objects 0)
     set(uses "")
@@ -126,6 +178,7 @@ function(sonder_refused_uses out first_key)
             endif()
 
             math(EXPR objects "${objects} + 1")
+        elseif(line IN_LIST open)
         elseif(line MATCHES "^(.+) [UwvV] *(\t(.*))?$")
             list(APPEND uses "${key}\t${CMAKE_MATCH_1}\t${CMAKE_MATCH_3}")
         endif()

@@ -9,7 +9,9 @@
 /** The program's own reading and writing of whole files, for files that must never be lost or
     cut: a read takes only a regular file below a size limit and tells a missing file from one
     that is there but cannot be read; a write goes to a temporary file beside the target, checks
-    every write, the flush to the disk and the close, and only then renames it over the target. */
+    every write, the flush to the disk and the close, and only then renames it over the target.
+    The names here (and in MadeFolder.h) are the rest of the program's; the library's other parts
+    are refused outside it by the file-write check (cmake/FileWrites.cmake lists the open names). */
 namespace fileAccess
 {
     /** The most any text file of the program is read to: scenes, presets, the settings and the
