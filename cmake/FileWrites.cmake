@@ -88,40 +88,31 @@ set(sonder_open_name "fileAccess::(${sonder_open_names})([^A-Za-z0-9_]|$)")
 
 # sonder_open_lines(<lines> <out>): those of the lines that sonder_refused_symbol passed which it
 # passes no more once the file-access library's open names in them are set aside. A refused name
-# beside an open one (a template of both) stays refused. One grep for all: CMake's expressions
-# take too few groups for the filter.
+# beside an open one (a template of both) stays refused. The C++ patterns are tried one at a time
+# (CMake's expressions take too few groups for all at once); a C name is matched whole, and none
+# holds "fileAccess::".
 function(sonder_open_lines lines out)
-    set(named "")
-    set(set_aside "")
-
-    foreach(line IN LISTS lines)
-        if(line MATCHES "fileAccess::")
-            string(REGEX REPLACE "${sonder_open_name}" "open::\\1\\2" without "${line}")
-            list(APPEND named "${line}")
-            list(APPEND set_aside "${without}")
-        endif()
-    endforeach()
-
     set(open "")
 
-    if(named)
-        list(JOIN set_aside "\n" text)
-        execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${text}" COMMAND grep -E "${sonder_refused_symbol}"
-            OUTPUT_VARIABLE refused RESULTS_VARIABLE results)
-        list(GET results 1 filtered)
-
-        if(filtered GREATER 1)
-            message(FATAL_ERROR "CheckFileWrites: grep failed (${results})")
+    foreach(line IN LISTS lines)
+        if(NOT line MATCHES "fileAccess::")
+            continue()
         endif()
 
-        string(REPLACE "\n" ";" refused "${refused}")
+        string(REGEX REPLACE "${sonder_open_name}" "open::\\1\\2" without "${line}")
+        set(refused FALSE)
 
-        foreach(line without IN ZIP_LISTS named set_aside)
-            if(NOT without IN_LIST refused)
-                list(APPEND open "${line}")
+        foreach(pattern IN LISTS sonder_refused_cpp_patterns)
+            if(without MATCHES "^[^(]*(${pattern})")
+                set(refused TRUE)
+                break()
             endif()
         endforeach()
-    endif()
+
+        if(NOT refused)
+            list(APPEND open "${line}")
+        endif()
+    endforeach()
 
     set(${out} "${open}" PARENT_SCOPE)
 endfunction()
