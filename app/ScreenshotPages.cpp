@@ -15,6 +15,7 @@
 #include "model/local/LocalTree.h"
 #include "model/mixer/PrefsNodes.h"
 #include "model/settings/FileAccess.h"
+#include "model/settings/MadeFolder.h"
 #include "model/queue/LinkState.h"
 #include "setup/LanSetup.h"
 #include "setup/MonitorSetup.h"
@@ -99,11 +100,6 @@ namespace
             box.setVisible (true);
         }
 
-        ~ShownChooser()
-        {
-            folder.deleteRecursively();
-        }
-
         /** Whether the browser's reading of the folder has listed both scenes. */
         bool listed() const
         {
@@ -114,23 +110,21 @@ namespace
             return false;
         }
 
-        /** A new folder holding two scenes: made before the browser that reads it. */
-        static juce::File folderOfScenes()
+        /** The folder with two scenes written in it: before the browser that reads it. */
+        static juce::File withScenes (const juce::File& emptyFolder)
         {
-            const auto made = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                  .getNonexistentChildFile ("sonder-chooser", {}, false);
-            made.createDirectory();
-
             for (const char* name : { "rehearsal.scn", "show.scn" })
             {
                 const juce::String text ("/ch/01/mix/on ON\n");
-                fileAccess::replaceFile (made.getChildFile (name), text.toRawUTF8(), text.getNumBytesAsUTF8());
+                fileAccess::replaceFile (emptyFolder.getChildFile (name), text.toRawUTF8(), text.getNumBytesAsUTF8());
             }
 
-            return made;
+            return emptyFolder;
         }
 
-        const juce::File folder = folderOfScenes();
+        // Removed with its scenes when the chooser goes.
+        const fileAccess::MadeFolder made { juce::File::getSpecialLocation (juce::File::tempDirectory), "sonder-chooser" };
+        const juce::File folder = withScenes (made.getFile());
         juce::WildcardFileFilter filter { "*.scn", "*", "Scenes" };
         juce::FileBrowserComponent browser { juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
                                              folder.getChildFile ("show.scn"), &filter, nullptr };

@@ -101,8 +101,10 @@ function(sonder_stand_ins where text)
 
     sonder_lines_of("${found}" lines)
 
+    sonder_open_lines("${lines}" open)
+
     foreach(line IN LISTS lines)
-        if(line MATCHES "^(.+) U$")
+        if(NOT line IN_LIST open AND line MATCHES "^(.+) U$")
             list(APPEND uses "  ${where}: ${CMAKE_MATCH_1}")
         endif()
     endforeach()
@@ -138,7 +140,7 @@ list(LENGTH objects files)
 message(STATUS "${count} objects in ${files} files read")
 
 if(problems)
-    message(FATAL_ERROR "Files written past the one checked write (fileAccess::replaceFile), or a way around this check:\n${problems}")
+    message(FATAL_ERROR "Files written, deleted or opened to others past the file-access library (fileAccess::replaceFile), or a way around this check:\n${problems}")
 endif()
 
 message(STATUS "None writes a file past the one checked write")

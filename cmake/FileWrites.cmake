@@ -6,6 +6,10 @@
 # framework's and the system's other ways of writing a file check too little (a full disk leaves
 # a cut or empty file), so no other object of the program may call them, nor anything that could
 # reach them unseen: the raw system call, a symbol looked up by name, a shell or another program.
+# Deleting a file and changing who may read or write it destroy or open a user's file as surely
+# as a write: only the file-access library does either (removing the folders it made itself).
+# Making a folder is left to all: it writes no byte, and replaces or shortens nothing. So are a
+# file's times: they destroy nothing and open it to nobody.
 # The check reads the symbols each built object needs from elsewhere, so no spelling of a call in
 # the source gets past it.
 
@@ -22,6 +26,10 @@ set(sonder_refused_c_names
     rename renameat renameat2 truncate truncate64
     link linkat symlink symlinkat mkfifo mkfifoat mknod mknodat __xmknod __xmknodat
     shm_open sem_open mq_open __mq_open_2
+    # Deleting files and folders, and changing a file's mode, owner or access list.
+    unlink unlinkat remove rmdir chmod fchmod fchmodat lchmod chown fchown lchown fchownat
+    setxattr lsetxattr fsetxattr removexattr lremovexattr fremovexattr
+    acl_set_file acl_set_fd acl_delete_def_file
     # Writing the system's own files (login records, the trace and accounting files).
     utmpname utmpxname pututline pututxline updwtmp updwtmpx logwtmp login logout
     mtrace acct lckpwdf
@@ -38,22 +46,37 @@ set(sonder_refused_c_names
 set(sonder_refused_cpp_patterns
     # The C++ file streams, whatever the compiler left of them outside the library.
     "std::basic_(i|o)?fstream<" "std::basic_filebuf<" "std::__basic_file<"
-    "filesystem::(copy|copy_file|copy_symlink|rename|resize_file|create_hard_link|create_symlink|create_directory_symlink)\\("
+    # The standard library's file system, and its older one (in an inline namespace "v1"), as
+    # either compiler names them.
+    "filesystem::((v1|__cxx11)::)*(copy|copy_file|copy_symlink|rename|resize_file|create_hard_link|create_symlink|create_directory_symlink|remove|remove_all|permissions)\\("
     # The framework's writers. A mapped file's mode and a performance counter's log file are
     # arguments, which no symbol shows: the classes are refused whole.
     "juce::(FileOutputStream|PropertiesFile|ApplicationProperties|FileLogger|TemporaryFile|MemoryMappedFile|InterProcessLock|NamedPipe|PerformanceCounter)([^A-Za-z0-9_]|$)"
-    "juce::File::(replaceWithText|replaceWithData|appendData|appendText|copyFileTo|moveFileTo|moveToTrash|copyDirectoryTo|createOutputStream|create|replaceFileIn|createSymbolicLink)\\("
+    "juce::File::(replaceWithText|replaceWithData|appendData|appendText|copyFileTo|moveFileTo|moveToTrash|copyDirectoryTo|createOutputStream|create|replaceFileIn|createSymbolicLink|deleteFile|deleteRecursively|setReadOnly|setExecutePermission)\\("
     "juce::XmlElement::writeTo\\(juce::File const&" "juce::XmlElement::writeToFile\\("
     "juce::ZipFile::(uncompressTo|uncompressEntry)\\("
-    "juce::URL::downloadToFile\\(" "juce::URL::DownloadTask([^A-Za-z0-9_]|$)"
+    # A URL naming a file opens it for writing in place (what is written to the stream, a
+    # picture's encoding say, reaches the file unchecked), as a document of the framework's does.
+    "juce::URL::(downloadToFile|createOutputStream)\\(" "juce::URL::DownloadTask([^A-Za-z0-9_]|$)"
+    "juce::AndroidDocument([^A-Za-z0-9_]|$)"
     "juce::InterprocessConnection::(createPipe|connectToPipe)\\("
     # The framework's ways to other programs and to functions found by name.
     "juce::(ChildProcess|ChildProcessCoordinator|ChildProcessWorker|DynamicLibrary)([^A-Za-z0-9_]|$)"
     "juce::File::(startAsProcess|revealToUser)\\(" "juce::Process::openDocument\\("
-    "juce::URL::launchInDefaultBrowser\\(")
+    "juce::URL::launchInDefaultBrowser\\("
+    # The file-access library's own names: those below (sonder_file_access_open_names) pass.
+    "fileAccess::")
+
+# The names of the file-access library that the rest of the program uses: its reads, the checked
+# write, the sweep of a killed save's temporary files and the folder it removes again. The rest
+# of it (the temporary file, what it keeps around a file, the system calls a test replaces) would
+# write, rename or delete a file past the checks, and is refused outside it like any other way.
+set(sonder_file_access_open_names textFileSizeLimit ReadOutcome ReadResult OpenedFile openRegularFile
+    readRegularFile replaceFile removeStaleTemporaryFiles temporaryFileName MadeFolder)
 
 list(JOIN sonder_refused_c_names "|" sonder_c_names)
 list(JOIN sonder_refused_cpp_patterns "|" sonder_cpp_patterns)
+list(JOIN sonder_file_access_open_names "|" sonder_open_names)
 
 # An extended expression for grep over nm's POSIX lines ("<name> <type> ...", with a tab and the
 # place of the use after them under -l), which also passes nm's lines naming the object that
@@ -61,6 +84,38 @@ list(JOIN sonder_refused_cpp_patterns "|" sonder_cpp_patterns)
 # --wrap gives the wrapped function its real name under.
 set(sonder_refused_symbol "^((vtable|VTT|typeinfo|typeinfo name|construction vtable) for )?((__real_)?(${sonder_c_names})(@[^ ]*)? [UwvV] *(\t.*)?$|[^(]*(${sonder_cpp_patterns}))")
 set(sonder_nm_header "^.*:$")
+set(sonder_open_name "fileAccess::(${sonder_open_names})([^A-Za-z0-9_]|$)")
+
+# sonder_open_lines(<lines> <out>): those of the lines that sonder_refused_symbol passed which it
+# passes no more once the file-access library's open names in them are set aside. A refused name
+# beside an open one (a template of both) stays refused. The C++ patterns are tried one at a time
+# (CMake's expressions take too few groups for all at once); a C name is matched whole, and none
+# holds "fileAccess::".
+function(sonder_open_lines lines out)
+    set(open "")
+
+    foreach(line IN LISTS lines)
+        if(NOT line MATCHES "fileAccess::")
+            continue()
+        endif()
+
+        string(REGEX REPLACE "${sonder_open_name}" "open::\\1\\2" without "${line}")
+        set(refused FALSE)
+
+        foreach(pattern IN LISTS sonder_refused_cpp_patterns)
+            if(without MATCHES "^[^(]*(${pattern})")
+                set(refused TRUE)
+                break()
+            endif()
+        endforeach()
+
+        if(NOT refused)
+            list(APPEND open "${line}")
+        endif()
+    endforeach()
+
+    set(${out} "${open}" PARENT_SCOPE)
+endfunction()
 
 # Brackets would group list items and semicolons split them: nm's text is taken line by line with
 # these characters stood in for, and put back when a line is printed.
@@ -96,6 +151,7 @@ function(sonder_refused_uses out first_key)
     endif()
 
     sonder_lines_of("${found}" lines)
+    sonder_open_lines("${lines}" open)
     set(key "${first_key}")
     set(objects 0)
     set(uses "")
@@ -113,6 +169,7 @@ function(sonder_refused_uses out first_key)
             endif()
 
             math(EXPR objects "${objects} + 1")
+        elseif(line IN_LIST open)
         elseif(line MATCHES "^(.+) [UwvV] *(\t(.*))?$")
             list(APPEND uses "${key}\t${CMAKE_MATCH_1}\t${CMAKE_MATCH_3}")
         endif()

@@ -28,16 +28,14 @@ if [ "$1" = "--expand" ]; then
     exit 0
 fi
 
-previous=""
-output=""
-
-for argument in "$@"; do
-    [ "$previous" = "-o" ] && output=$argument
-    previous=$argument
-done
+. "${0%/*}/OutputOption.sh"
 
 # Written once the link has made the program (while a Ninja response file is still there), so a
-# record older than the program tells of a link that no longer writes one.
+# record older than the program tells of a link that no longer writes one. It is written aside
+# and moved into place whole; whatever stops it (a response file that cannot be read, a full
+# disk, an interruption) leaves nothing aside, and the link fails.
 "$@" || exit
 record=$output.link-line
+trap 'rm -f "$record.$$"' EXIT
+trap 'exit 1' HUP INT TERM
 { pwd && sh "$0" --expand "$@"; } > "$record.$$" && mv -f "$record.$$" "$record"

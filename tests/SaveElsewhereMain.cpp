@@ -9,6 +9,7 @@
 // failed, 2 for a wrong call and 3 when no namespace or user could be made here.
 
 #include "model/settings/FileAccess.h"
+#include "model/settings/FileSystemCalls.h"
 
 #include <grp.h>
 

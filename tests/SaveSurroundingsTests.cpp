@@ -6,6 +6,7 @@
 #include "tests/support/SaveSurroundingsBench.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
+#include "model/settings/FileSystemCalls.h"
 #include "model/settings/SaveSurroundings.h"
 
 #include <gtest/gtest.h>

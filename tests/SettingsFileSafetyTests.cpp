@@ -8,6 +8,7 @@
 #include "model/settings/AppDataFolder.h"
 #include "model/emulation/Emulation.h"
 #include "model/settings/FileAccess.h"
+#include "model/settings/FileSystemCalls.h"
 #include "model/queue/LinkState.h"
 #include "model/queue/MessageQueue.h"
 #include "model/mixer/MixerTree.h"

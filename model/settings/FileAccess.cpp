@@ -1,5 +1,6 @@
 #include "FileAccess.h"
 
+#include "FileSystemCalls.h"
 #include "SaveSurroundings.h"
 
 #include <cerrno>
@@ -171,13 +172,6 @@ namespace fileAccess
 
         result.bytes.resize (total);
         return result;
-    }
-
-    juce::File setAside (const juce::File& file)
-    {
-        const auto aside = file.getSiblingFile (file.getFileName() + ".unreadable").getNonexistentSibling (true);
-        const bool moved = systemCalls().rename (file.getFullPathName().toRawUTF8(), aside.getFullPathName().toRawUTF8()) == 0;
-        return moved ? aside : juce::File();
     }
 
     //==============================================================================

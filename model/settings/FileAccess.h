@@ -5,13 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <sys/types.h>
-#include <sys/vfs.h>
 
 /** The program's own reading and writing of whole files, for files that must never be lost or
     cut: a read takes only a regular file below a size limit and tells a missing file from one
     that is there but cannot be read; a write goes to a temporary file beside the target, checks
-    every write, the flush to the disk and the close, and only then renames it over the target. */
+    every write, the flush to the disk and the close, and only then renames it over the target.
+    The names here (and in MadeFolder.h) are the rest of the program's; the library's other parts
+    are refused outside it by the file-write check (cmake/FileWrites.cmake lists the open names). */
 namespace fileAccess
 {
     /** The most any text file of the program is read to: scenes, presets, the settings and the
@@ -70,12 +70,6 @@ namespace fileAccess
         openRegularFile opens it. An empty file is read, with no bytes. */
     ReadResult readRegularFile (const juce::File& file, size_t maxBytes);
 
-    /** Renames a file that is there but cannot be read out of the way, to its name with
-        ".unreadable" (and a number when that is taken), so the user's file is kept while the
-        program goes on without it. Returns the new file, or a default File when the rename
-        failed. */
-    juce::File setAside (const juce::File& file);
-
     /** Writes the bytes to a new temporary file beside target and renames it over target once
         every write, the flush and the close have succeeded. On any failure the temporary file is
         removed, target stays exactly as it was (or missing, when it was), and the result is
@@ -103,27 +97,4 @@ namespace fileAccess
     /** The name replaceFile gives its temporary file for target in the process pid (hidden,
         beside target). */
     juce::String temporaryFileName (const juce::File& target, int pid, const juce::String& unique);
-
-    /** The system calls under the reads and writes above. Tests replace them to make the file
-        system fail as a full disk or a failing drive would, or to look at a save between its
-        steps; the program never changes them. */
-    struct SystemCalls
-    {
-        ssize_t (*read) (int fd, void* buffer, size_t size);
-        ssize_t (*write) (int fd, const void* data, size_t size);
-        int (*fsync) (int fd);
-        int (*rename) (const char* from, const char* to);
-        int (*setAttribute) (int fd, const char* name, const void* value, size_t size, int flags);
-        int (*removeAttribute) (int fd, const char* name);
-        int (*changeOwner) (int fd, uid_t owner, gid_t group);
-        int (*changeMode) (int fd, mode_t mode);
-        int (*lock) (int fd, int operation);
-        int (*fileSystemOf) (const char* path, struct statfs* status);
-    };
-
-    /** The calls in use; the system's own unless a test replaced them. */
-    SystemCalls& systemCalls();
-
-    /** The system's own calls. */
-    SystemCalls realSystemCalls();
 }

@@ -5,6 +5,7 @@
 #include "SaveSurroundings.h"
 
 #include "FileAccess.h"
+#include "FileSystemCalls.h"
 
 #include <cerrno>
 #include <cstdint>

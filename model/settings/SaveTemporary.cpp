@@ -3,6 +3,7 @@
 #include "SaveSurroundings.h"
 
 #include "FileAccess.h"
+#include "FileSystemCalls.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/settings/FileAccess.h"
+#include "model/settings/FileSystemCalls.h"
 
 #include <juce_core/juce_core.h>
 

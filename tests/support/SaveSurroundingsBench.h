@@ -6,6 +6,7 @@
 #include "app/KeyMapFile.h"
 #include "model/settings/AppDataFolder.h"
 #include "model/settings/FileAccess.h"
+#include "model/settings/FileSystemCalls.h"
 #include "model/settings/Settings.h"
 #include "setup/files/SceneFiles.h"
 

@@ -1,0 +1,22 @@
+// Passes: the file-access library's open names (its reads, the checked write, the sweep of a killed
+// save's temporaries, the folder it removes again, the reader's setting aside) are the program's.
+#include "model/settings/FileAccess.h"
+#include "model/settings/MadeFolder.h"
+#include "model/settings/UnreadableFile.h"
+
+template <typename Kept, typename Other>
+void keep (Kept& kept, Other& other);
+
+bool useTheOpenNames (const juce::File& file)
+{
+    auto read = fileAccess::readRegularFile (file, fileAccess::textFileSizeLimit);
+    auto opened = fileAccess::openRegularFile (file, fileAccess::textFileSizeLimit);
+    char bytes[16];
+    keep (opened, read);
+    fileAccess::removeStaleTemporaryFiles (file);
+    const fileAccess::MadeFolder folder (file.getParentDirectory(), "scenes");
+    return opened.read (bytes, sizeof (bytes)) > 0 && read.outcome == fileAccess::ReadOutcome::read
+        && fileAccess::temporaryFileName (file, 1, "a").isNotEmpty()
+        && fileAccess::replaceFile (folder.getFile().getChildFile ("a"), bytes, sizeof (bytes))
+        && keepUnreadableFileAside (file, { "title", "file", "defaults" });
+}
