@@ -13,6 +13,8 @@
 # The check reads the symbols each built object needs from elsewhere, so no spelling of a call in
 # the source gets past it.
 
+include(${CMAKE_CURRENT_LIST_DIR}/ReadLines.cmake)
+
 # C functions, matched by their whole name (a regular expression each). This C library's
 # exports (glibc 2.36, with its private aliases) that open a file for writing, create one or
 # run a program, and the ways around the names: the raw system call and the symbol lookups.
@@ -241,7 +243,7 @@ function(sonder_unit_sources key out)
     endif()
 
     # A batch file includes its sources by their path from the source folder.
-    file(STRINGS "${source}" includes REGEX "^#include \"[^\"]+\\.(cpp|cc|cxx|c)\"$")
+    sonder_read_lines("${source}" includes REGEX "^#include \"[^\"]+\\.(cpp|cc|cxx|c)\"$")
     set(sources "")
 
     foreach(include IN LISTS includes)

@@ -30,7 +30,8 @@ set(failures "")
 foreach(object IN LISTS objects)
     # CMake names an object after its source's path below the target's folder.
     string(REGEX REPLACE "^.*/sonder_file_write_variants\\.dir/(\\./)?(.*)\\.o$" "\\2" relative "${object}")
-    file(STRINGS ${SOURCE_DIR}/${relative} heading LIMIT_COUNT 12 REGEX "^//")
+    sonder_read_lines("${SOURCE_DIR}/${relative}" heading REGEX "^//")
+    list(SUBLIST heading 0 12 heading)
 
     set(printed "")
 
