@@ -322,53 +322,44 @@ TEST_F (SaveSurroundings, TheFileKeepsItsAccessListAndAttributesAndNobodyGainsAc
         { "a list that cannot be set",           0600, true,  false, true,  0600, false },
     };
 
-    for (const auto& saver : savers)
+    forEverySaverAndCase (cases, "surround-acl", [&] (const Saver& saver, const auto& c, const juce::File& kept, const std::string& reference)
     {
-        const auto reference = referenceBytes (saver);
+        ASSERT_EQ (::chmod (kept.getFullPathName().toRawUTF8(), (mode_t) c.mode), 0);
+        ASSERT_TRUE (setAttribute (kept, "user.note", "from the desk"));
 
-        for (const auto& c : cases)
+        if (c.withList && ! setAttribute (kept, accessListName, namedUser))
+            GTEST_SKIP() << "the temporary folder's file system keeps no access lists";
+
+        if (c.folderHasDefault)
         {
-            SCOPED_TRACE (std::string (saver.kind) + ", " + c.name);
-            TemporaryFolder home { "surround-acl" };
-            const auto kept = freshHome (home, saver);
-            ASSERT_TRUE (kept.replaceWithText ("old"));
-            ASSERT_EQ (::chmod (kept.getFullPathName().toRawUTF8(), (mode_t) c.mode), 0);
-            ASSERT_TRUE (setAttribute (kept, "user.note", "from the desk"));
-
-            if (c.withList && ! setAttribute (kept, accessListName, namedUser))
-                GTEST_SKIP() << "the temporary folder's file system keeps no access lists";
-
-            if (c.folderHasDefault)
-            {
-                ASSERT_TRUE (setAttribute (kept.getParentDirectory(), folderDefaultName, folderDefault));
-            }
-
-            const auto before = accessOf (kept);
-            ASSERT_EQ (before.mode, c.withList ? 0660 : c.mode);
-            const auto holdersBefore = holdersOf (kept);
-            const auto namesBefore = namesIn (kept.getParentDirectory());
-            std::vector<std::string> titles;
-            SaveSteps steps;
-
-            if (c.listsFail)
-            {
-                const FailingAttributes failing;
-                titles = saveAt (saver, kept);
-            }
-            else
-            {
-                titles = saveAt (saver, kept);
-            }
-
-            EXPECT_TRUE (holdsBytes (kept, reference));
-            EXPECT_EQ (titles, std::vector<std::string>());
-            EXPECT_EQ (accessOf (kept), (Access { c.modeAfter, c.listAfter ? before.accessList : "<none>", "from the desk" }));
-            EXPECT_EQ (namesIn (kept.getParentDirectory()), namesBefore);
-
-            // And at no moment of the save could anyone the file keeps out open the new one.
-            expectNoStepGrantsMore (steps.take(), holdersBefore, holdersOf (kept), "from the desk");
+            ASSERT_TRUE (setAttribute (kept.getParentDirectory(), folderDefaultName, folderDefault));
         }
-    }
+
+        const auto before = accessOf (kept);
+        ASSERT_EQ (before.mode, c.withList ? 0660 : c.mode);
+        const auto holdersBefore = holdersOf (kept);
+        const auto namesBefore = namesIn (kept.getParentDirectory());
+        std::vector<std::string> titles;
+        SaveSteps steps;
+
+        if (c.listsFail)
+        {
+            const FailingAttributes failing;
+            titles = saveAt (saver, kept);
+        }
+        else
+        {
+            titles = saveAt (saver, kept);
+        }
+
+        EXPECT_TRUE (holdsBytes (kept, reference));
+        EXPECT_EQ (titles, std::vector<std::string>());
+        EXPECT_EQ (accessOf (kept), (Access { c.modeAfter, c.listAfter ? before.accessList : "<none>", "from the desk" }));
+        EXPECT_EQ (namesIn (kept.getParentDirectory()), namesBefore);
+
+        // And at no moment of the save could anyone the file keeps out open the new one.
+        expectNoStepGrantsMore (steps.take(), holdersBefore, holdersOf (kept), "from the desk");
+    });
 }
 
 //==============================================================================
@@ -527,28 +518,19 @@ TEST_F (SaveSurroundings, ASaveWhoseTemporaryIsTakenBeforeItsLockMakesAnother)
         { "taken every time",           100, false },
     };
 
-    for (const auto& saver : savers)
+    forEverySaverAndCase (cases, "surround-taken", [&] (const Saver& saver, const auto& c, const juce::File& kept, const std::string& reference)
     {
-        const auto reference = referenceBytes (saver);
+        std::vector<std::string> titles;
 
-        for (const auto& c : cases)
         {
-            SCOPED_TRACE (std::string (saver.kind) + ", " + c.name);
-            TemporaryFolder home { "surround-taken" };
-            const auto kept = freshHome (home, saver);
-            ASSERT_TRUE (kept.replaceWithText ("old"));
-            std::vector<std::string> titles;
-
-            {
-                const TakenTemporaries taken (c.taken);
-                titles = saveAt (saver, kept);
-            }
-
-            EXPECT_TRUE (holdsBytes (kept, c.saved ? reference : std::string ("old")));
-            EXPECT_EQ (titles, c.saved ? std::vector<std::string>() : failureTitles (saver.saysSo));
-            EXPECT_EQ (namesIn (kept.getParentDirectory()), std::set<std::string> { saver.name });
+            const TakenTemporaries taken (c.taken);
+            titles = saveAt (saver, kept);
         }
-    }
+
+        EXPECT_TRUE (holdsBytes (kept, c.saved ? reference : std::string ("old")));
+        EXPECT_EQ (titles, c.saved ? std::vector<std::string>() : failureTitles (saver.saysSo));
+        EXPECT_EQ (namesIn (kept.getParentDirectory()), std::set<std::string> { saver.name });
+    });
 }
 
 //==============================================================================

@@ -225,34 +225,25 @@ TEST_F (SaveWithOtherOwners, TheTemporaryIsNeverOpenToAnotherUserTheFileKeepsOut
         { "another user's file with such a list",                    0600, true,  true,  groupMember, otherGroup },
     };
 
-    for (const auto& saver : savers)
+    forEverySaverAndCase (cases, "surround-other-acl", [&] (const Saver& saver, const auto& c, const juce::File& kept, const std::string& reference)
     {
-        const auto reference = referenceBytes (saver);
+        setMode (kept, c.mode);
+        ASSERT_TRUE (setAttribute (kept, "user.note", "from the desk"));
+        ASSERT_TRUE (! c.withList || setAttribute (kept, accessListName, namesAnotherUser));
+        ASSERT_TRUE (! c.folderHasDefault || setAttribute (kept.getParentDirectory(), folderDefaultName, folderDefault));
 
-        for (const auto& c : cases)
-        {
-            SCOPED_TRACE (std::string (saver.kind) + ", " + c.name);
-            TemporaryFolder home { "surround-other-acl" };
-            const auto kept = freshHome (home, saver);
-            ASSERT_TRUE (kept.replaceWithText ("old"));
-            setMode (kept, c.mode);
-            ASSERT_TRUE (setAttribute (kept, "user.note", "from the desk"));
-            ASSERT_TRUE (! c.withList || setAttribute (kept, accessListName, namesAnotherUser));
-            ASSERT_TRUE (! c.folderHasDefault || setAttribute (kept.getParentDirectory(), folderDefaultName, folderDefault));
+        if (c.owner != 0)
+            own (kept, c.owner, c.group);
 
-            if (c.owner != 0)
-                own (kept, c.owner, c.group);
+        const auto before = holdersOf (kept);
+        SaveSteps steps;
+        EXPECT_EQ (saveAt (saver, kept), std::vector<std::string>());
+        const auto recorded = steps.take();
 
-            const auto before = holdersOf (kept);
-            SaveSteps steps;
-            EXPECT_EQ (saveAt (saver, kept), std::vector<std::string>());
-            const auto recorded = steps.take();
-
-            EXPECT_TRUE (holdsBytes (kept, reference));
-            EXPECT_EQ (holdersOf (kept), before);
-            expectNoStepGrantsMore (recorded, before, holdersOf (kept), "from the desk");
-        }
-    }
+        EXPECT_TRUE (holdsBytes (kept, reference));
+        EXPECT_EQ (holdersOf (kept), before);
+        expectNoStepGrantsMore (recorded, before, holdersOf (kept), "from the desk");
+    });
 }
 
 //==============================================================================

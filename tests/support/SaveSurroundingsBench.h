@@ -589,6 +589,30 @@ protected:
         return savedBytesOf (place);
     }
 
+    /** Runs check (saver, c, kept, reference) for every saver and every case c (a name and what
+        the test needs), each in a home of its own where kept, the saver's file, holds "old";
+        reference is what the saver writes. Stops at a fatal failure or a skip. */
+    template <typename Cases, typename Check>
+    void forEverySaverAndCase (const Cases& cases, const char* tag, Check&& check)
+    {
+        for (const auto& saver : savers)
+        {
+            const auto reference = referenceBytes (saver);
+
+            for (const auto& c : cases)
+            {
+                SCOPED_TRACE (std::string (saver.kind) + ", " + c.name);
+                TemporaryFolder home { tag };
+                const auto kept = freshHome (home, saver);
+                ASSERT_TRUE (kept.replaceWithText ("old"));
+                check (saver, c, kept, reference);
+
+                if (HasFatalFailure() || IsSkipped())
+                    return;
+            }
+        }
+    }
+
     /** Whether this process may give files owners other than itself: the machine's administrator
         outside a user namespace that maps only it. */
     static bool mayGiveFilesOtherOwners (const juce::File& folder)
