@@ -10,12 +10,15 @@ cmake_minimum_required(VERSION 3.22)
 find_program(TRUE_PROGRAM true REQUIRED)
 find_program(FALSE_PROGRAM false REQUIRED)
 string(RANDOM LENGTH 12 run)
-set(root "${WORK_DIR}/record-link-${run}")
+# A folder name with a blank and a letter outside ASCII, as a user's folders have.
+set(root "${WORK_DIR}/record-link-${run}/Bühne Probe")
 file(MAKE_DIRECTORY "${root}")
 file(WRITE "${root}/inner.rsp" "d.o\n")
-file(WRITE "${root}/good.rsp" "a.o 'b c.o' @${root}/inner.rsp\n")
+# Quoted as a compiler's response file quotes a path with blanks (the build's own folder may have
+# them).
+file(WRITE "${root}/good.rsp" "a.o 'b c.o' '@${root}/inner.rsp'\n")
 file(WRITE "${root}/unmatched.rsp" "a.o 'b.o\n")
-file(WRITE "${root}/outer.rsp" "a.o @${root}/unmatched.rsp\n")
+file(WRITE "${root}/outer.rsp" "a.o '@${root}/unmatched.rsp'\n")
 
 # Each case: a name, the link and the response file it is given, and whether it succeeds.
 set(cases
@@ -48,7 +51,7 @@ foreach(case IN LISTS cases)
     endif()
 endforeach()
 
-file(REMOVE_RECURSE "${root}")
+file(REMOVE_RECURSE "${WORK_DIR}/record-link-${run}")
 
 if(failures)
     message(FATAL_ERROR "The link recorder:\n${failures}")
