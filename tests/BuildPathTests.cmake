@@ -7,14 +7,13 @@
 #             draws every picture and writes the index there, from a copy of the file list there;
 #   linkline  sonder_read_link_line reads a link record whose libraries, library folder and linker
 #             script lie there, named in each way a link line names them, and whose link ran there
-#             or in a plain folder;
-#   project   the file-write check's small programs (-DNM= -DCXX= -DGENERATOR=) are built there,
-#             each linking its library in another way, and the check refuses each.
+#             or in a plain folder.
+# (The file-write check's small programs build in such a folder in their own tests.)
 
 cmake_minimum_required(VERSION 3.22)
 
 if(NOT CASE OR NOT WORK_DIR OR NOT SOURCE_ROOT)
-    message(FATAL_ERROR "pass -DCASE=<images|linkline|project> -DWORK_DIR=<folder> -DSOURCE_ROOT=<repository>")
+    message(FATAL_ERROR "pass -DCASE=<images|linkline> -DWORK_DIR=<folder> -DSOURCE_ROOT=<repository>")
 endif()
 
 include("${SOURCE_ROOT}/cmake/ReadLines.cmake")
@@ -69,15 +68,6 @@ elseif(CASE STREQUAL "linkline")
                 "${link_scripts};\nexpected\n  ${inputs}\nand ${folder}/Alias.ld\n")
         endif()
     endforeach()
-elseif(CASE STREQUAL "project")
-    execute_process(COMMAND "${CMAKE_COMMAND}" "-DNM=${NM}" "-DCXX=${CXX}" "-DGENERATOR=${GENERATOR}"
-            "-DSOURCE_DIR=${SOURCE_ROOT}/tests/filewrites/project" "-DPROJECT_ROOT=${SOURCE_ROOT}"
-            "-DWORK_DIR=${folder}" -P "${SOURCE_ROOT}/tests/filewrites/CheckNewLibrary.cmake"
-        OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result)
-
-    if(NOT result EQUAL 0)
-        set(failure "the small programs, built in ${folder}:\n${out}${err}")
-    endif()
 else()
     set(failure "no case ${CASE}")
 endif()
