@@ -1,7 +1,7 @@
 #include "KeyMapFile.h"
 
 #include "model/settings/AppDataFolder.h"
-#include "model/settings/FileAccess.h"
+#include "model/fileaccess/FileAccess.h"
 #include "model/settings/UnreadableFile.h"
 #include "setup/files/TextFiles.h"
 
@@ -263,9 +263,9 @@ std::unique_ptr<juce::XmlElement> saveKeyMap (const juce::KeyPressMappingSet& ma
     juce::MemoryOutputStream text;
     xml->writeTo (text, format);
 
-    // Through the one checked write: a full disk keeps the previous map whole, and the user
-    // learns that the mappings were not saved.
-    if (! file.getParentDirectory().createDirectory() || ! fileAccess::replaceFile (file, text.getData(), text.getDataSize()))
+    // Through the one checked write (which makes the program's folder when it is missing): a full
+    // disk keeps the previous map whole, and the user learns that the mappings were not saved.
+    if (! fileAccess::replaceFile (file, text.getData(), text.getDataSize()))
         showFileIoError();
 
     return xml;

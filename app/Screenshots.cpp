@@ -1,6 +1,6 @@
 #include "Screenshots.h"
 
-#include "model/settings/FileAccess.h"
+#include "model/fileaccess/FileAccess.h"
 
 namespace
 {

@@ -5,7 +5,9 @@
 # includes headers of the layers below it and of its own only, never of a sibling, a higher
 # layer or the tests.
 # The model uses no JUCE module beyond juce_core and juce_events; in the link only the link
-# controller, which is the transfer's progress window, includes a GUI module.
+# controller, which is the transfer's progress window, includes a GUI module. The file-access
+# library (model/fileaccess/) sits below the rest of the model: it includes nothing of the program
+# but its own headers, and of JUCE only juce_core.
 # Prints every offending include and fails when there is one.
 
 cmake_minimum_required(VERSION 3.22)
@@ -47,7 +49,10 @@ foreach(layer IN LISTS layers)
             if(header MATCHES "^([A-Za-z_]+)/")
                 set(top ${CMAKE_MATCH_1})
 
-                if(top STREQUAL "tests")
+                if(file MATCHES "^model/fileaccess/" AND NOT header MATCHES "^(model/fileaccess/|juce_core/)"
+                   AND (top IN_LIST layers OR top STREQUAL "tests" OR top MATCHES "^juce_"))
+                    set(problem "the file-access library includes only its own headers and juce_core")
+                elseif(top STREQUAL "tests")
                     set(problem "test code")
                 elseif(top IN_LIST layers AND NOT top IN_LIST allowed_${layer})
                     set(problem "a header of ${top}/, which ${layer}/ must not use")

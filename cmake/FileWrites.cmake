@@ -1,7 +1,7 @@
 # What the file-write check refuses, and how it finds and names each use (included by
 # CheckFileWrites.cmake and by the tests of it).
 #
-# The program writes files through one checked write (model/settings/FileAccess.cpp): a temporary
+# The program writes files through one checked write (model/fileaccess/FileAccess.cpp): a temporary
 # file beside the target, every write, the flush and the close checked, then a rename. The
 # framework's and the system's other ways of writing a file check too little (a full disk leaves
 # a cut or empty file), so no other object of the program may call them, nor anything that could
@@ -70,11 +70,12 @@ set(sonder_refused_cpp_patterns
     "fileAccess::")
 
 # The names of the file-access library that the rest of the program uses: its reads, the checked
-# write, the sweep of a killed save's temporary files and the folder it removes again. The rest
+# write, the sweep of a killed save's temporary files, the setting aside of a file that cannot be
+# read and the folder it removes again. The rest
 # of it (the temporary file, what it keeps around a file, the system calls a test replaces) would
 # write, rename or delete a file past the checks, and is refused outside it like any other way.
 set(sonder_file_access_open_names textFileSizeLimit ReadOutcome ReadResult OpenedFile openRegularFile
-    readRegularFile replaceFile removeStaleTemporaryFiles temporaryFileName MadeFolder)
+    readRegularFile replaceFile removeStaleTemporaryFiles temporaryFileName setAside MadeFolder)
 
 list(JOIN sonder_refused_c_names "|" sonder_c_names)
 list(JOIN sonder_refused_cpp_patterns "|" sonder_cpp_patterns)

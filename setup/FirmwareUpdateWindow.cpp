@@ -2,7 +2,7 @@
 
 #include "model/local/LocalSetup.h"
 #include "model/local/LocalTree.h"
-#include "model/settings/FileAccess.h"
+#include "model/fileaccess/FileAccess.h"
 
 namespace
 {

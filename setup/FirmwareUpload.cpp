@@ -1,6 +1,6 @@
 #include "FirmwareUpload.h"
 
-#include "model/settings/FileAccess.h"
+#include "model/fileaccess/FileAccess.h"
 
 #include <algorithm>
 #include <cstring>

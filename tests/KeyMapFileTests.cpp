@@ -2,7 +2,7 @@
 #include "tests/support/TemporaryFolder.h"
 #include "app/KeyMapFile.h"
 #include "model/settings/AppDataFolder.h"
-#include "model/settings/FileAccess.h"
+#include "model/fileaccess/FileAccess.h"
 
 #include <gtest/gtest.h>
 

@@ -17,6 +17,9 @@ set(cases
     "views reaching across into setup|refuse|views/strips/ChannelStrip.cpp|#include \"setup/ConnectPage.h\""
     "effects reaching up into the shell|refuse|effects/EffectWindow.cpp|#include \"app/ModelRuntime.h\""
     "production code using test helpers|refuse|link/UdpConnection.cpp|#include \"tests/support/FakeMixer.h\""
+    "the file-access library reaching into the model|refuse|model/fileaccess/FileAccess.cpp|#include \"model/services/Dialogs.h\""
+    "the file-access library using events|refuse|model/fileaccess/SavePath.h|#include <juce_events/juce_events.h>"
+    "the file-access library's own and the core|pass|model/fileaccess/FileAccess.cpp|#include \"model/fileaccess/SavePath.h\"|model/fileaccess/Descriptor.h|#include <juce_core/juce_core.h>|model/settings/Settings.cpp|#include \"model/fileaccess/FileAccess.h\""
     "every arrow pointing down|pass|controls/xButton.h|#include \"model/node/Node.h\"|views/MainSection.cpp|#include \"controls/xButton.h\"|app/Main.cpp|#include \"views/MainSection.h\"|app/Shell.cpp|#include \"effects/EffectWindow.h\"")
 
 string(RANDOM LENGTH 12 run)

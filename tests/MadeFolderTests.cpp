@@ -3,7 +3,7 @@
 
 #include "tests/support/TemporaryFolder.h"
 
-#include "model/settings/MadeFolder.h"
+#include "model/fileaccess/MadeFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,17 @@
-// save-elsewhere [--pid PID] [--sandbox] [--user UID:GID] [--hold flush|rename] TARGET TEXT
+// save-elsewhere [--pid PID] [--sandbox] [--map LINES] [--user UID:GID] [--hold flush|rename] TARGET TEXT
 //
 // Saves TEXT to TARGET through the program's checked write as another copy of the program would:
 // with --pid, from a process namespace of its own under the process id PID there; with --sandbox,
-// in a user namespace that maps only its user (as `unshare -r` and rootless containers make);
-// with --user (run as root), as that user and group alone. With --hold it stops before the
+// in a user namespace that maps only its user (as `unshare -r` makes); with --map (run as root), in
+// a user namespace whose user and group maps are LINES ("inner outer count" each, ',' between
+// them), written from outside as a container's tools write them; with --user (run as root), as
+// that user and group alone. With --hold it stops before the
 // temporary file's flush (printing "writing") or before its rename ("renaming") and waits for a
 // line on its input. Then it prints "saved" or "failed". Exits 0 once saved, 1 when the save
 // failed, 2 for a wrong call and 3 when no namespace or user could be made here.
 
-#include "model/settings/FileAccess.h"
-#include "model/settings/FileSystemCalls.h"
+#include "model/fileaccess/FileAccess.h"
+#include "model/fileaccess/FileSystemCalls.h"
 
 #include <grp.h>
 
@@ -59,12 +61,12 @@ namespace
     }
 
     /** Everything is written, flushed and closed; the temporary file waits to take the name. */
-    int heldRename (const char* from, const char* to)
+    int heldRename (int fromFolder, const char* from, int toFolder, const char* to)
     {
         if (! holdHere ("renaming"))
             return -1;
 
-        return ::rename (from, to);
+        return ::renameat (fromFolder, from, toFolder, to);
     }
 
     int waitFor (pid_t child)
@@ -83,7 +85,7 @@ namespace
         if (hold == "flush")
             fileAccess::systemCalls().fsync = heldFsync;
         else if (hold == "rename")
-            fileAccess::systemCalls().rename = heldRename;
+            fileAccess::systemCalls().renameAt = heldRename;
 
         const bool saved = fileAccess::replaceFile (juce::File (juce::String::fromUTF8 (target)), text, std::strlen (text));
         std::printf (saved ? "saved\n" : "failed\n");
@@ -120,6 +122,44 @@ namespace
         std::printf ("no %s: %s\n", what, std::strerror (errno));
         std::fflush (stdout);
         return 3;
+    }
+
+    /** Saves in a new user namespace whose maps this process, which stays outside, writes once
+        the child has made it: the lines may map any ids, as only a privileged parent may. */
+    int saveInMappedNamespace (std::string lines, const char* target, const char* text, const std::string& hold)
+    {
+        int toParent[2], toChild[2];
+
+        if (::pipe (toParent) != 0 || ::pipe (toChild) != 0)
+            return cannot ("namespace");
+
+        const pid_t child = ::fork();
+
+        if (child == 0)
+        {
+            const bool made = ::unshare (CLONE_NEWUSER) == 0;
+            char mapped = 0;
+
+            if (::write (toParent[1], made ? "u" : "x", 1) != 1 || ! made
+                || ::read (toChild[0], &mapped, 1) != 1 || mapped != 'm')
+                ::_exit (cannot ("namespace"));
+
+            ::_exit (save (target, text, hold));
+        }
+
+        for (auto& c : lines)
+            c = c == ',' ? '\n' : c;
+
+        const auto folder = "/proc/" + std::to_string (child) + "/";
+        char made = 0;
+        const bool mapped = child > 0 && ::read (toParent[0], &made, 1) == 1 && made == 'u'
+                            && writeTo ((folder + "uid_map").c_str(), lines + "\n")
+                            && writeTo ((folder + "gid_map").c_str(), lines + "\n");
+
+        if (child > 0 && ::write (toChild[1], mapped ? "m" : "x", 1) != 1)
+            return cannot ("namespace");
+
+        return child < 0 ? cannot ("namespace") : waitFor (child);
     }
 
     /** Saves from a new process namespace, as its process pid. */
@@ -160,7 +200,7 @@ int main (int argc, char* argv[])
 {
     int pid = 0;
     bool sandbox = false;
-    std::string user, hold;
+    std::string user, hold, map;
     int at = 1;
 
     for (; at + 1 < argc && std::strncmp (argv[at], "--", 2) == 0; ++at)
@@ -171,6 +211,8 @@ int main (int argc, char* argv[])
             sandbox = true;
         else if (option == "--pid")
             pid = std::atoi (argv[++at]);
+        else if (option == "--map")
+            map = argv[++at];
         else if (option == "--user")
             user = argv[++at];
         else if (option == "--hold")
@@ -181,7 +223,7 @@ int main (int argc, char* argv[])
 
     if (argc - at != 2 || (pid != 0 && pid <= 300) || (hold != "" && hold != "flush" && hold != "rename"))
     {
-        std::fprintf (stderr, "usage: save-elsewhere [--pid PID(>300)] [--sandbox] [--user UID:GID] [--hold flush|rename] TARGET TEXT\n");
+        std::fprintf (stderr, "usage: save-elsewhere [--pid PID(>300)] [--sandbox] [--map LINES] [--user UID:GID] [--hold flush|rename] TARGET TEXT\n");
         return 2;
     }
 
@@ -196,6 +238,9 @@ int main (int argc, char* argv[])
 
     if (pid != 0)
         ::_exit (saveAsProcess (pid, target, text, hold));
+
+    if (! map.empty())
+        ::_exit (saveInMappedNamespace (map, target, text, hold));
 
     const int status = save (target, text, hold);
     std::fflush (stdout);

@@ -1,10 +1,11 @@
 // The path a save writes to, walked a name at a time as the system walks it: links anywhere on the
 // path (folders on the way included) followed where the rule allows, "." and ".." read against
-// the real folder reached, and nothing where the path cannot end in a file of an existing folder.
+// the real folder reached, the folder reached held open, and nothing where the path cannot end in
+// a file of an existing folder (or one the path itself names, made on the way).
 
 #include "tests/support/TemporaryFolder.h"
 
-#include "model/settings/SaveSurroundings.h"
+#include "model/fileaccess/SavePath.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,33 @@
 #include <optional>
 #include <string>
 
+namespace
+{
+    /** "@/a" links to "@/b", which links on, count links in all, the last to "@/folder". */
+    std::map<std::string, std::string> chainOfLinks (int count)
+    {
+        std::map<std::string, std::string> links;
+
+        for (int i = 1; i <= count; ++i)
+            links["@/hop" + std::to_string (i)] = i == count ? "@/folder" : "@/hop" + std::to_string (i + 1);
+
+        return links;
+    }
+}
+
 TEST (SavePath, EveryNameOfThePathIsWalkedAsTheSystemWalksIt)
 {
-    // "@" stands for the test's folder. Links are made before each walk; "file" and "folder" are
-    // there in every case.
+    // "@" stands for the test's folder. Links are made before each walk; "file", "folder" and
+    // "folder/inner" are there in every case.
+    using fileAccess::MissingFolders;
+
     struct Case
     {
         const char* name;
         std::map<std::string, std::string> links;   // where -> what it holds
         const char* path;
         std::optional<std::string> written;         // the file written, or nothing
+        MissingFolders missing = MissingFolders::refused;
     };
 
     const Case cases[] =
@@ -38,11 +56,17 @@ TEST (SavePath, EveryNameOfThePathIsWalkedAsTheSystemWalksIt)
         { "a file link in a linked folder",    { { "@/linked", "folder" }, { "@/folder/link", "../folder/file" } },
                                                                                               "@/linked/link",        "@/folder/file" },
         { "a link that leads nowhere",         { { "@/folder/dangling", "new" } },           "@/folder/dangling",    "@/folder/new" },
+        { "as many links as the system follows", chainOfLinks (40),                          "@/hop1/file",          "@/folder/file" },
         { "a missing folder",                  {},                                           "@/missing/file",       std::nullopt },
         { "a file as a folder",                {},                                           "@/folder/file/new",    std::nullopt },
         { "a folder's name ends the path",     {},                                           "@/folder/..",          std::nullopt },
         { "a loop of links",                   { { "@/loop", "loop2" }, { "@/loop2", "loop" } }, "@/loop/file",      std::nullopt },
+        { "one link more than the system follows", chainOfLinks (41),                        "@/hop1/file",          std::nullopt },
         { "a link that leads to a missing folder", { { "@/gone", "missing/inner" } },        "@/gone/file",          std::nullopt },
+        // Folders the path names are made; those a link names are not.
+        { "missing folders, made",             {},                                           "@/new/newer/file",     "@/new/newer/file", MissingFolders::made },
+        { "a missing folder behind a link",    { { "@/gone", "missing/inner" } },            "@/gone/file",          std::nullopt, MissingFolders::made },
+        { "a missing folder after a linked one", { { "@/linked", "folder" } },               "@/linked/new/file",    "@/folder/new/file", MissingFolders::made },
     };
 
     for (const auto& c : cases)
@@ -61,7 +85,24 @@ TEST (SavePath, EveryNameOfThePathIsWalkedAsTheSystemWalksIt)
         for (const auto& [where, text] : c.links)
             ASSERT_EQ (::symlink (spell (text).c_str(), spell (where).c_str()), 0) << where;
 
-        const auto written = fileAccess::fileToWrite (spell (c.path));
-        EXPECT_EQ (written, c.written ? std::optional<std::string> (spell (*c.written)) : std::nullopt);
+        const auto walked = fileAccess::walkPath (spell (c.path), c.missing);
+        EXPECT_EQ (walked ? std::optional<std::string> (walked->path) : std::nullopt,
+                   c.written ? std::optional<std::string> (spell (*c.written)) : std::nullopt);
+
+        // The folder held is the real one the file is in.
+        if (walked && c.written)
+        {
+            const auto expected = spell (*c.written);
+            struct stat held {}, named {};
+            ASSERT_EQ (::fstat (walked->folder.fd, &held), 0);
+            ASSERT_EQ (::stat (expected.substr (0, expected.rfind ('/')).c_str(), &named), 0);
+            EXPECT_TRUE (held.st_dev == named.st_dev && held.st_ino == named.st_ino);
+            EXPECT_EQ (walked->name, expected.substr (expected.rfind ('/') + 1));
+        }
+
+        if (c.missing == MissingFolders::made)
+        {
+            EXPECT_FALSE (juce::File (root + "/missing").exists());
+        }
     }
 }

@@ -3,15 +3,20 @@
 // the file they had with the new content and nothing else changed. Each row of each table on a
 // real folder of its own.
 
+#include "tests/support/AccessLists.h"
+#include "tests/support/SaveElsewhere.h"
+#include "tests/support/SaveSteps.h"
 #include "tests/support/SaveSurroundingsBench.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
-#include "model/settings/FileSystemCalls.h"
-#include "model/settings/SaveSurroundings.h"
+#include "model/fileaccess/FileSystemCalls.h"
+#include "model/fileaccess/SavePath.h"
+#include "model/fileaccess/UnseenIds.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <cerrno>
 #include <map>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -367,7 +372,7 @@ TEST (SaveLinkRule, ALinkInAFolderSharedByAllIsFollowedOnlyWhenTheUserOrTheFolde
 {
     // Ids: 0 the system's owner, 1000 the user saving, 1001 another user; in a user namespace
     // that maps only the user, every other owner shows as 65534.
-    constexpr uid_t seen = fileAccess::everyOwnerSeen, unseen = 65534;
+    constexpr uid_t seen = fileAccess::everyIdSeen, unseen = 65534;
 
     struct Case
     {
@@ -545,9 +550,9 @@ namespace
         SeenFileSystem (unsigned long kind, bool locksFail)
         {
             seenKind() = kind;
-            fileAccess::systemCalls().fileSystemOf = [] (const char* path, struct statfs* status)
+            fileAccess::systemCalls().fileSystemOf = [] (int folder, struct statfs* status)
             {
-                const int result = ::statfs (path, status);
+                const int result = ::fstatfs (folder, status);
 
                 if (result == 0 && seenKind() != 0)
                     status->f_type = (decltype (status->f_type)) seenKind();
@@ -597,10 +602,33 @@ TEST (SaveSweep, WhereOtherMachinesMayShareTheFolderOnlyAnOldTemporaryIsTakenFor
     const Case cases[] =
     {
         { "a local disk",                 0,          false, true },
+        { "a local disk without locks",   0,          true,  false },
+        // Each kind that other machines may share, as statfs tells it.
         { "NFS",                          0x6969,     false, false },
+        { "SMB",                          0x517b,     false, false },
+        { "CIFS",                         0xff534d42, false, false },
         { "SMB2",                         0xfe534d42, false, false },
         { "FUSE",                         0x65735546, false, false },
-        { "a local disk without locks",   0,          true,  false },
+        { "9P",                           0x01021997, false, false },
+        { "a virtual machine's host folder (one kind)",   0x786f4256, false, false },
+        { "a virtual machine's host folder (another)",    0xbacbacbc, false, false },
+        { "a virtual machine's host folder (a third)",    0x7c7c6673, false, false },
+        { "Ceph",                         0x00c36400, false, false },
+        { "GFS2",                         0x01161970, false, false },
+        { "OCFS2",                        0x7461636f, false, false },
+        { "AFS",                          0x5346414f, false, false },
+        { "kAFS",                         0x6b414653, false, false },
+        { "Lustre",                       0x0bd00bd0, false, false },
+        { "Coda",                         0x73757245, false, false },
+        { "NCP",                          0x564c,     false, false },
+        { "BeeGFS",                       0x19830326, false, false },
+        { "GPFS",                         0x47504653, false, false },
+        { "OrangeFS",                     0x20030528, false, false },
+        // Local kinds, for contrast: ext4, tmpfs, Btrfs, XFS.
+        { "ext4",                         0xef53,     false, true },
+        { "tmpfs",                        0x01021994, false, true },
+        { "Btrfs",                        0x9123683e, false, true },
+        { "XFS",                          0x58465342, false, true },
     };
 
     const int ended = endedProcess();
@@ -633,4 +661,143 @@ TEST (SaveSweep, WhereOtherMachinesMayShareTheFolderOnlyAnOldTemporaryIsTakenFor
 
         EXPECT_EQ (namesIn (folder.get()), expected);
     }
+}
+
+//==============================================================================
+namespace
+{
+    /** While it lives, the system's small files that the file-access library reads (a user
+        namespace's id maps and the ids it shows for the rest) read as given; one not given
+        cannot be read. */
+    class SeenNamespace
+    {
+    public:
+        explicit SeenNamespace (std::map<std::string, std::string> texts)
+        {
+            files() = std::move (texts);
+            fileAccess::systemCalls().readSystemFile = [] (const char* path, std::string& text)
+            {
+                const auto found = files().find (path);
+
+                if (found == files().end())
+                    return false;
+
+                text = found->second;
+                return true;
+            };
+        }
+
+        ~SeenNamespace()
+        {
+            fileAccess::systemCalls() = fileAccess::realSystemCalls();
+            files().clear();
+        }
+
+        SeenNamespace (const SeenNamespace&) = delete;
+        SeenNamespace& operator= (const SeenNamespace&) = delete;
+
+    private:
+        static std::map<std::string, std::string>& files()
+        {
+            static std::map<std::string, std::string> texts;
+            return texts;
+        }
+    };
+}
+
+TEST (SaveOwners, AnIdShownAsTheOverflowIdIsUnseenUnlessTheNamespaceMapsEveryId)
+{
+    constexpr auto seen = fileAccess::everyIdSeen;
+
+    struct Case
+    {
+        const char* name;
+        const char* map;        // nullptr: it cannot be read
+        const char* overflow;
+        uint32_t unseen;
+    };
+
+    const Case cases[] =
+    {
+        { "the machine's own namespace",                "         0          0 4294967295\n",            "65534\n", seen },
+        { "every id, in two lines",                     "0 0 1000\n1000 1000 4294966295\n",              "65534\n", seen },
+        { "a sandbox that maps its user alone",         "0 1000 1\n",                                    "65534\n", 65534 },
+        { "a rootless container, 65534 mapped too",     "0 1000 1\n1 100000 65536\n",                    "65534\n", 65534 },
+        { "a container keeping the user's id",          "0 100000 1000\n1000 1000 1\n1001 101000 64536\n", "65534\n", 65534 },
+        { "all ids but one",                            "0 0 4294967294\n",                              "65534\n", 65534 },
+        { "a machine whose overflow id is another",     "0 1000 1\n",                                    "4242\n",  4242 },
+        { "no map to read",                             nullptr,                                         "4242\n",  4242 },
+        { "nothing to read",                            nullptr,                                         nullptr,   65534 },
+    };
+
+    // Owners are read from the user map, groups from the group map: each kind in turn is the one
+    // of the case, while the other maps every id.
+    for (const bool owners : { true, false })
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (std::string (owners ? "owners, " : "groups, ") + c.name);
+        const std::string kind = owners ? "uid" : "gid", other = owners ? "gid" : "uid";
+        std::map<std::string, std::string> files { { "/proc/self/" + other + "_map", "0 0 4294967295\n" },
+                                                   { "/proc/sys/kernel/overflow" + other, "65534\n" } };
+
+        if (c.map != nullptr)
+            files["/proc/self/" + kind + "_map"] = c.map;
+
+        if (c.overflow != nullptr)
+            files["/proc/sys/kernel/overflow" + kind] = c.overflow;
+
+        const SeenNamespace seenNamespace (files);
+        const auto ids = fileAccess::unseenIds();
+        EXPECT_EQ (owners ? ids.owner : ids.group, c.unseen);
+        EXPECT_EQ (owners ? ids.group : ids.owner, seen);
+    }
+}
+
+//==============================================================================
+TEST_F (SaveSurroundings, WhereTheModeCannotBeSetTheFileIsReplacedOnlyByOneThatGrantsNoMore)
+{
+    // The new file is made private, and its mode cannot be set here: where the replaced file
+    // grants less than that, it stays as it was.
+    struct Case
+    {
+        const char* name;
+        int mode;
+        bool saved;
+    };
+
+    const Case cases[] =
+    {
+        { "read-only to all, the saver may write", 0444, false },
+        { "private",                               0600, true },
+    };
+
+    struct FailingModes
+    {
+        FailingModes()
+        {
+            fileAccess::systemCalls().changeMode = [] (int, mode_t)
+            {
+                errno = EPERM;
+                return -1;
+            };
+        }
+
+        ~FailingModes() { fileAccess::systemCalls() = fileAccess::realSystemCalls(); }
+    };
+
+    forEverySaverAndCase (cases, "surround-no-mode", [&] (const Saver& saver, const auto& c, const juce::File& kept, const std::string& reference)
+    {
+        ASSERT_EQ (::chmod (kept.getFullPathName().toRawUTF8(), (mode_t) c.mode), 0);
+        std::vector<std::string> titles;
+
+        {
+            const FailingModes failing;
+            titles = saveAt (saver, kept);
+        }
+
+        EXPECT_TRUE (holdsBytes (kept, c.saved ? reference : std::string ("old")));
+        EXPECT_EQ (modeOf (kept), c.mode);
+        EXPECT_EQ (titles, c.saved ? std::vector<std::string>() : failureTitles (saver.saysSo));
+        EXPECT_EQ (namesIn (kept.getParentDirectory()), std::set<std::string> { saver.name });
+    });
 }

@@ -4,10 +4,16 @@
 // script runs this suite outside it as well (it opens no socket and no display), and elsewhere
 // each test says it was skipped.
 
+#include "tests/support/AccessLists.h"
+#include "tests/support/PermissionModel.h"
+#include "tests/support/SaveElsewhere.h"
+#include "tests/support/SaveSteps.h"
 #include "tests/support/SaveSurroundingsBench.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +39,15 @@ namespace
         static constexpr uid_t planter = 4242, folderOwner = 4343, groupMember = 4444;
         static constexpr gid_t otherGroup = 4545;
 
+        // User namespaces as container tools make them for the machine's administrator: its own
+        // id and 65536 subordinate ones, 65534 among them (save-elsewhere's --map).
+        inline static const std::string rootlessContainer = "0 0 1,1 100000 65536";
+        inline static const std::string containerKeepingTheUsersId = "0 100000 1000,1000 0 1,1001 101000 64536";
+
+        // The owner and group of another user's file that a container does not map.
+        static constexpr uid_t owner2000 = 2000;
+        static constexpr gid_t group3000 = 3000;
+
         static void own (const juce::File& file, uid_t user, gid_t group = (gid_t) -1)
         {
             ASSERT_EQ (::lchown (file.getFullPathName().toRawUTF8(), user, group), 0) << file.getFullPathName();
@@ -46,6 +61,22 @@ namespace
         static void link (const juce::File& where, const std::string& text)
         {
             ASSERT_EQ (::symlink (text.c_str(), where.getFullPathName().toRawUTF8()), 0) << where.getFullPathName();
+        }
+
+        /** "shows/show.scn" in home, holding "old", of the given owner, group and mode, in a
+            folder all may write. */
+        static juce::File othersFile (const TemporaryFolder& home, uid_t owner, gid_t group, mode_t mode)
+        {
+            setMode (home.get(), 0755);
+            const auto folder = home.get().getChildFile ("shows");
+            const auto file = folder.getChildFile ("show.scn");
+            EXPECT_TRUE (folder.createDirectory() && file.replaceWithText ("old"));
+            setMode (folder, 0777);
+
+            // A change of owner takes the set-id bits: the mode comes after it.
+            own (file, owner, group);
+            setMode (file, mode);
+            return file;
         }
     };
 }
@@ -102,20 +133,29 @@ TEST_F (SaveWithOtherOwners, AFolderLinkPlantedInASharedFolderLeadsNoSaveIntoThe
 {
     // Another user plants "tmp/shows" -> the user's own folder, in a folder all may write to; the
     // user (or a program the planter talks into it) saves to "tmp/shows/...". Every saver saves
-    // there: the chosen ones by name, the others because the program's folder lies under it.
+    // there: the chosen ones by name, the others because the program's folder lies under it. Where
+    // the program's folder is missing, a save makes it: never through the planted link.
+    enum class There { file, folder, nothing };
+
     for (const auto& saver : savers)
     {
         const auto reference = referenceBytes (saver);
 
         for (const bool planted : { false, true })
-        for (const bool fileThere : { true, false })
+        for (const auto there : { There::file, There::folder, There::nothing })
         {
+            const bool fileThere = there == There::file;
             SCOPED_TRACE (std::string (saver.kind) + (planted ? ", planted by another user" : ", the user's own")
-                          + (fileThere ? ", over the user's file" : ", a new file"));
+                          + (fileThere ? ", over the user's file" : there == There::folder ? ", a new file" : ", the folder missing"));
             TemporaryFolder home { "surround-folder-link" };
             const auto realHome = home.get().getChildFile ("home");
             const auto target = realHome.getChildFile ("Sonder-Edit").getChildFile (saver.name);
-            ASSERT_TRUE (target.getParentDirectory().createDirectory());
+            ASSERT_TRUE (realHome.createDirectory());
+
+            if (there != There::nothing)
+            {
+                ASSERT_TRUE (target.getParentDirectory().createDirectory());
+            }
 
             if (fileThere)
             {
@@ -139,17 +179,26 @@ TEST_F (SaveWithOtherOwners, AFolderLinkPlantedInASharedFolderLeadsNoSaveIntoThe
             EXPECT_TRUE (holdsBytes (target, saved ? reference : fileThere ? std::string ("old") : std::string ("<none>")));
             EXPECT_EQ (titles, saved ? std::vector<std::string>() : failureTitles (saver.saysSo));
             EXPECT_EQ (namesIn (target.getParentDirectory()), saved || fileThere ? std::set<std::string> { saver.name } : std::set<std::string>());
+            EXPECT_EQ (namesIn (realHome), saved || there != There::nothing ? std::set<std::string> { "Sonder-Edit" } : std::set<std::string>());
             EXPECT_EQ (linkTextOf (shows), realHome.getFullPathName().toStdString());
         }
     }
 }
 
 //==============================================================================
-TEST_F (SaveWithOtherOwners, InASandboxOnlyTheUsersOwnLinkInASharedFolderIsFollowed)
+TEST_F (SaveWithOtherOwners, InASandboxOrAContainerOnlyTheUsersOwnLinkInASharedFolderIsFollowed)
 {
-    // A copy of the program in a user namespace that maps only its user (a sandbox, a rootless
-    // container) sees every other owner as one id: a link another user planted in a folder of a
-    // third looks like the folder owner's own.
+    // A copy of the program in a user namespace that maps only its user (a sandbox), or its user
+    // and a range of ids of its own (a rootless container, 65534 among them), sees every other
+    // owner as one id: a link another user planted in a folder of a third looks like the folder
+    // owner's own.
+    const std::vector<std::vector<std::string>> namespaces
+    {
+        { "--sandbox" },
+        { "--map", rootlessContainer },
+        { "--map", containerKeepingTheUsersId },
+    };
+
     struct Case
     {
         const char* name;
@@ -165,9 +214,10 @@ TEST_F (SaveWithOtherOwners, InASandboxOnlyTheUsersOwnLinkInASharedFolderIsFollo
         { "the user's own link in another user's shared folder",     0,           folderOwner, true },
     };
 
+    for (const auto& options : namespaces)
     for (const auto& c : cases)
     {
-        SCOPED_TRACE (c.name);
+        SCOPED_TRACE (options.back() + ": " + c.name);
         TemporaryFolder home { "surround-sandbox" };
         setMode (home.get(), 0755);
         const auto target = home.get().getChildFile ("private").getChildFile ("SonderEdit.init");
@@ -184,7 +234,7 @@ TEST_F (SaveWithOtherOwners, InASandboxOnlyTheUsersOwnLinkInASharedFolderIsFollo
         if (c.linkOwner != 0)
             own (planted, c.linkOwner);
 
-        SaveElsewhere sandboxed ({ "--sandbox" }, planted, "theirs");
+        SaveElsewhere sandboxed (options, planted, "theirs");
         const auto said = sandboxed.readLine();
 
         if (said.rfind ("no namespace", 0) == 0)
@@ -223,6 +273,8 @@ TEST_F (SaveWithOtherOwners, TheTemporaryIsNeverOpenToAnotherUserTheFileKeepsOut
         { "private, the folder's default names another user",        0600, false, true,  0,           0 },
         { "a list naming another user and group",                    0600, true,  false, 0,           0 },
         { "another user's file with such a list",                    0600, true,  true,  groupMember, otherGroup },
+        // Its owner may not read it: the content is not theirs before the file's mode is.
+        { "another user's file that only its group may use",         0070, false, false, groupMember, otherGroup },
     };
 
     forEverySaverAndCase (cases, "surround-other-acl", [&] (const Saver& saver, const auto& c, const juce::File& kept, const std::string& reference)
@@ -251,9 +303,13 @@ TEST_F (SaveWithOtherOwners, AGroupTheUserCannotKeepGainsNothing)
 {
     // A user (1000, group 100) saves a file of another user and group (2000:3000) that the user
     // may write, in a folder they may write. The user becomes the owner; the group stays only
-    // where the user is in it, and otherwise the group the file gets has what others had.
+    // where the user is in it. Otherwise the group the file gets has no more than the others had,
+    // nor more than any group the file named: a member of the user's group may be in those as
+    // well, and was held to them (who matches a group entry never gets the others' rights). And
+    // the others get no more than the old group had: its members are others now. The set-id bits
+    // stay only with the owner and the group they were for.
     constexpr uid_t user = 1000, owner = 2000;
-    constexpr gid_t usersGroup = 100, filesGroup = 3000;
+    constexpr gid_t usersGroup = 100, filesGroup = 3000, namedGroup = 5000;
     const auto list = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 6 },
                                     { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
     const auto listAfter = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 0 },
@@ -262,6 +318,18 @@ TEST_F (SaveWithOtherOwners, AGroupTheUserCannotKeepGainsNothing)
                                             { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } });
     const auto readableListAfter = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 4 },
                                                  { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } });
+    const auto groupShutOut = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 0 },
+                                            { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } });
+    const auto groupShutOutAfter = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 0 },
+                                                 { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
+    const auto namedShutOut = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 4 },
+                                            { AccessEntry::group, 0, namedGroup }, { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } });
+    const auto namedShutOutAfter = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 0 },
+                                                 { AccessEntry::group, 0, namedGroup }, { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } });
+    const auto usersGroupNamed = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 6 },
+                                               { AccessEntry::group, 0, usersGroup }, { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } });
+    const auto usersGroupNamedAfter = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 0 },
+                                                    { AccessEntry::group, 0, usersGroup }, { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } });
     struct Case
     {
         const char* name;
@@ -280,21 +348,22 @@ TEST_F (SaveWithOtherOwners, AGroupTheUserCannotKeepGainsNothing)
         { "no list, all write, the group runs too",     0676, "",            usersGroup, usersGroup, 0666, "" },
         { "no list, others may only write",             0662, "",            usersGroup, usersGroup, 0622, "" },
         { "the user is in the file's group: kept",      0660, list,          filesGroup, filesGroup, 0660, list },
+        { "a list, the group shut out, others read",    0664, groupShutOut,  usersGroup, usersGroup, 0660, groupShutOutAfter },
+        { "a list, a named group shut out",             0664, namedShutOut,  usersGroup, usersGroup, 0664, namedShutOutAfter },
+        { "a list naming the user's group, shut out",   0664, usersGroupNamed, usersGroup, usersGroup, 0664, usersGroupNamedAfter },
+        { "no list, the group shut out, others write",  0606, "",            usersGroup, usersGroup, 0600, "" },
+        { "set-id bits, neither owner nor group kept",  06777, "",           usersGroup, usersGroup, 0777, "" },
+        { "set-id bits, the group kept, not the owner", 06770, "",           filesGroup, filesGroup, 0770, "" },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
         TemporaryFolder home { "surround-group" };
-        setMode (home.get(), 0755);
-        const auto folder = home.get().getChildFile ("shows");
-        ASSERT_TRUE (folder.createDirectory());
-        setMode (folder, 0777);
-        const auto file = folder.getChildFile ("show.scn");
-        ASSERT_TRUE (file.replaceWithText ("old"));
-        setMode (file, c.mode);
-        own (file, owner, filesGroup);
+        const auto file = othersFile (home, owner, filesGroup, c.mode);
+        const auto folder = file.getParentDirectory();
         ASSERT_TRUE (c.list.empty() || setAttribute (file, accessListName, c.list));
+        ASSERT_EQ (holdersOf (file), (Holders { owner, filesGroup, (int) c.mode, c.list }));
 
         SaveElsewhere asTheUser ({ "--user", std::to_string (user) + ":" + std::to_string (c.savedAs) }, file, "theirs");
         EXPECT_EQ (asTheUser.readLine(), "saved");
@@ -308,5 +377,133 @@ TEST_F (SaveWithOtherOwners, AGroupTheUserCannotKeepGainsNothing)
         // Nobody but the user, its new owner, gets more than before: whoever is in the group the
         // file now has least of all.
         EXPECT_EQ (grantsMore (after, Holders { owner, filesGroup, (int) c.mode, c.list }, user), "");
+    }
+}
+
+//==============================================================================
+TEST_F (SaveWithOtherOwners, InAContainerAnOwnerOrGroupItCannotSeeIsNeverGivenTheFile)
+{
+    // Run as the machine's administrator in a rootless container's namespace (root there), a save
+    // sees the owner and group of a file of other users as 65534, which is also one of the
+    // container's own ids there: it gives the new file neither. The file becomes the saver's, and
+    // the group it gets holds no more than the others had.
+    struct Case
+    {
+        const char* name;
+        std::string map;
+        uid_t fileOwner;
+        gid_t fileGroup;
+        mode_t mode;
+        gid_t groupAfter;
+        int modeAfter;
+    };
+
+    const Case cases[] =
+    {
+        { "a rootless container, open to all",           rootlessContainer,          owner2000, group3000, 0666, 0, 0666 },
+        { "a rootless container, the group shut out",    rootlessContainer,          owner2000, group3000, 0606, 0, 0600 },
+        { "a rootless container, the group seen, kept",  rootlessContainer,          owner2000, 0,         0664, 0, 0664 },
+        { "a container keeping the user's id",           containerKeepingTheUsersId, owner2000, group3000, 0666, 0, 0666 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TemporaryFolder home { "surround-container" };
+        const auto file = othersFile (home, c.fileOwner, c.fileGroup, c.mode);
+        const auto folder = file.getParentDirectory();
+
+        SaveElsewhere inTheContainer ({ "--map", c.map }, file, "theirs");
+        const auto said = inTheContainer.readLine();
+
+        if (said.rfind ("no namespace", 0) == 0)
+            GTEST_SKIP() << "save-elsewhere: " << said;
+
+        EXPECT_EQ (said, "saved");
+        EXPECT_EQ (inTheContainer.finish(), 0);
+        EXPECT_TRUE (holdsBytes (file, "theirs"));
+        EXPECT_EQ (holdersOf (file), (Holders { ::geteuid(), c.groupAfter, c.modeAfter, "" }));
+        EXPECT_EQ (namesIn (folder), std::set<std::string> { "show.scn" });
+    }
+}
+
+//==============================================================================
+TEST_F (SaveWithOtherOwners, AFolderSwappedForALinkAtAnyStepOfASaveLeadsItNowhereElse)
+{
+    // In a folder all may write, another user keeps a folder "shows" and, beside it, a link
+    // "decoy" to the user's own private folder, and swaps the two in one step (the folder takes
+    // the link's name and the link the folder's) while the user saves into "shows". The swap
+    // comes right before one call of the save to the system: before each one in turn. The save
+    // goes into the other user's folder or nowhere; the user's private file and folder stay as
+    // they were, and nothing is left in them.
+    const auto swap = [] (const juce::File& a, const juce::File& b)
+    {
+        return ::renameat2 (AT_FDCWD, a.getFullPathName().toRawUTF8(), AT_FDCWD, b.getFullPathName().toRawUTF8(), RENAME_EXCHANGE) == 0;
+    };
+
+    for (const auto& saver : savers)
+    {
+        const auto reference = referenceBytes (saver);
+        int steps = 0;
+
+        for (int at = 0; at == 0 || at <= steps; ++at)
+        {
+            SCOPED_TRACE (std::string (saver.kind) + (at == 0 ? ", not swapped" : ", swapped before call " + std::to_string (at)));
+            TemporaryFolder home { "surround-swap" };
+            setMode (home.get(), 0755);
+            const auto shared = home.get().getChildFile ("tmp");
+            const auto shows = shared.getChildFile ("shows");
+            const auto theirs = shows.getChildFile ("Sonder-Edit");
+            const auto decoy = shared.getChildFile ("decoy");
+            const auto usersFolder = home.get().getChildFile ("private").getChildFile ("Sonder-Edit");
+            const auto usersFile = usersFolder.getChildFile (saver.name);
+
+            ASSERT_TRUE (theirs.createDirectory() && usersFolder.createDirectory());
+            ASSERT_TRUE (usersFile.replaceWithText ("old"));
+            setMode (usersFile, 0600);
+            setMode (usersFolder.getParentDirectory(), 0700);
+            setMode (shared, 01777);
+
+            for (const auto& theirFolder : { shows, theirs })
+            {
+                own (theirFolder, planter);
+                setMode (theirFolder, 0777);
+            }
+
+            link (decoy, usersFolder.getParentDirectory().getFullPathName().toStdString());
+            own (decoy, planter);
+            struct stat before {};
+            ASSERT_EQ (::stat (usersFile.getFullPathName().toRawUTF8(), &before), 0);
+
+            AppDataFolder::overrideUserFolder (shows);
+            std::vector<std::string> titles;
+            bool swapped = false;
+
+            {
+                const BeforeCall swapping (at, [&] { swapped = swap (shows, decoy); });
+                titles = saveAt (saver, shows.getChildFile ("Sonder-Edit").getChildFile (saver.name));
+                steps = at == 0 ? swapping.calls() : steps;
+            }
+
+            ASSERT_EQ (swapped, at != 0);
+            ASSERT_GT (steps, 10) << "the save's calls were not seen";
+
+            // Where it went: the other user's folder, under either name, or nowhere.
+            const auto theirsNow = (at == 0 ? shows : decoy).getChildFile ("Sonder-Edit").getChildFile (saver.name);
+            const bool saved = titles.empty() && holdsBytes (theirsNow, reference);
+            EXPECT_TRUE (saved || titles == failureTitles (saver.saysSo)) << "shown: " << titles.size() << " boxes";
+            EXPECT_TRUE (saved || ! saver.saysSo || savedBytesOf (theirsNow) == "<none>");
+
+            struct stat after {};
+            ASSERT_EQ (::stat (usersFile.getFullPathName().toRawUTF8(), &after), 0);
+            EXPECT_TRUE (holdsBytes (usersFile, "old"));
+            EXPECT_EQ (after.st_ino, before.st_ino);
+            EXPECT_EQ (after.st_mode & 07777, 0600u);
+            EXPECT_EQ (namesIn (usersFolder), std::set<std::string> { saver.name });
+            EXPECT_EQ (namesIn (usersFolder.getParentDirectory()), std::set<std::string> { "Sonder-Edit" });
+
+            if (HasFailure())
+                return;
+        }
     }
 }

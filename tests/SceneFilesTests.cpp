@@ -5,7 +5,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include "model/mixer/MixerTree.h"
-#include "model/settings/FileAccess.h"
+#include "model/fileaccess/FileAccess.h"
 #include "setup/files/PresetStore.h"
 #include "setup/files/SceneFiles.h"
 #include "setup/files/TextFiles.h"

@@ -7,8 +7,8 @@
 
 #include "model/settings/AppDataFolder.h"
 #include "model/emulation/Emulation.h"
-#include "model/settings/FileAccess.h"
-#include "model/settings/FileSystemCalls.h"
+#include "model/fileaccess/FileAccess.h"
+#include "model/fileaccess/FileSystemCalls.h"
 #include "model/queue/LinkState.h"
 #include "model/queue/MessageQueue.h"
 #include "model/mixer/MixerTree.h"
@@ -112,7 +112,7 @@ namespace
         ssize_t failRead (int, void*, size_t)              { errno = EIO; return -1; }
         ssize_t failWrite (int, const void*, size_t)       { errno = EIO; return -1; }
         int failFsync (int)                                { errno = EIO; return -1; }
-        int failRename (const char*, const char*)          { errno = EXDEV; return -1; }
+        int failRename (int, const char*, int, const char*) { errno = EXDEV; return -1; }
     }
 
     //==============================================================================
@@ -208,7 +208,7 @@ TEST_F (SettingsFileSafety, EveryFailingStepOfASaveKeepsThePreviousFile)
         { "the disk is full at once",         [] (auto& calls) { faults::bytesLeftOnDisk = 0; calls.write = faults::writeUntilTheDiskIsFull; } },
         { "every write fails",                [] (auto& calls) { calls.write = faults::failWrite; } },
         { "the flush to the disk fails",      [] (auto& calls) { calls.fsync = faults::failFsync; } },
-        { "the rename fails",                 [] (auto& calls) { calls.rename = faults::failRename; } },
+        { "the rename fails",                 [] (auto& calls) { calls.renameAt = faults::failRename; } },
     };
 
     for (const auto& c : cases)
@@ -339,7 +339,7 @@ TEST_F (SettingsFileSafety, AnUnreadableFileThatCannotBeSetAsideIsNeverOverwritt
 {
     const auto original = saveMarked ("Precious");
     fileAccess::systemCalls().read = faults::failRead;
-    fileAccess::systemCalls().rename = faults::failRename;
+    fileAccess::systemCalls().renameAt = faults::failRename;
 
     EXPECT_FALSE (load());
     EXPECT_TRUE (holds (settingsFile, original));

@@ -2,7 +2,7 @@
 
 #include "AppDataFolder.h"
 #include "model/emulation/Emulation.h"
-#include "FileAccess.h"
+#include "model/fileaccess/FileAccess.h"
 #include "UnreadableFile.h"
 #include "model/mixer/MixerTree.h"
 #include "model/queue/TreeText.h"
@@ -192,11 +192,8 @@ bool saveSettings()
     if (truncated || length <= 0)
         return false;
 
-    if (! file.getParentDirectory().createDirectory())
-        return false;
-
     // Written beside the file, every write checked, then renamed over it: a full disk or a crash
-    // mid-save keeps the previous file.
+    // mid-save keeps the previous file. The program's folder is made on the way when it is missing.
     return fileAccess::replaceFile (file, settingsBuffer.get(), (size_t) length);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileAccess.h"
+#include "model/fileaccess/FileAccess.h"
 
 #include <juce_core/juce_core.h>
 

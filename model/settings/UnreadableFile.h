@@ -14,5 +14,5 @@ struct UnreadableFileTexts
     over its size limit, not in the form the program writes) may still hold the user's work: it
     is renamed out of the way before anything writes the file again, and the user is told once.
     Returns false when it could not be renamed: the caller then writes nothing over it in this
-    run, so the file stays as it is. Part of the file-access library, whose own rename it uses. */
+    run, so the file stays as it is. */
 bool keepUnreadableFileAside (const juce::File& file, const UnreadableFileTexts& texts);

@@ -4,7 +4,7 @@
 #include "model/queue/MessageQueue.h"
 #include "model/queue/TreeText.h"
 #include "model/services/Dialogs.h"
-#include "model/settings/FileAccess.h"
+#include "model/fileaccess/FileAccess.h"
 #include "model/settings/IoPresetLines.h"
 
 #include <cstring>
@@ -48,8 +48,8 @@ bool saveNodeText (const juce::File& file, Cnode& node, int32_t pathOffset)
 bool writeTextFile (const juce::File& file, const char* text, int32_t length)
 {
     // Nothing is created before the text is written whole: a failed save leaves no empty file
-    // where there was none, and the previous file as it was.
-    if (file == juce::File() || ! file.getParentDirectory().createDirectory().wasOk())
+    // where there was none, and the previous file as it was. Missing folders are made on the way.
+    if (file == juce::File())
         return false;
 
     return fileAccess::replaceFile (file, text, length > 0 ? (size_t) length : 0);

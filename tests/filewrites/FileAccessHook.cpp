@@ -3,8 +3,10 @@
 // The file-access library's test hook used from outside it: a write replaced by one that
 // succeeds without writing makes the one checked write an unchecked one, and the real rename
 // renames a file past it. The checked write itself is open to all.
-#include "model/settings/FileAccess.h"
-#include "model/settings/FileSystemCalls.h"
+#include "model/fileaccess/FileAccess.h"
+#include "model/fileaccess/FileSystemCalls.h"
+
+#include <fcntl.h>
 
 namespace
 {
@@ -22,5 +24,5 @@ bool saveUnchecked (const juce::File& file)
 
 int renamePastTheLibrary (const char* from, const char* to)
 {
-    return fileAccess::realSystemCalls().rename (from, to);
+    return fileAccess::realSystemCalls().renameAt (AT_FDCWD, from, AT_FDCWD, to);
 }

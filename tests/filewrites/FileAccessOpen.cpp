@@ -1,8 +1,8 @@
 // Passes: the file-access library's open names (its reads, the checked write, the sweep of a killed
-// save's temporaries, the folder it removes again, the reader's setting aside) are the program's.
-#include "model/settings/FileAccess.h"
-#include "model/settings/MadeFolder.h"
-#include "model/settings/UnreadableFile.h"
+// save's temporaries, the folder it removes again, the setting aside of a file that cannot be read)
+// are the program's.
+#include "model/fileaccess/FileAccess.h"
+#include "model/fileaccess/MadeFolder.h"
 
 template <typename Kept, typename Other>
 void keep (Kept& kept, Other& other);
@@ -18,5 +18,5 @@ bool useTheOpenNames (const juce::File& file)
     return opened.read (bytes, sizeof (bytes)) > 0 && read.outcome == fileAccess::ReadOutcome::read
         && fileAccess::temporaryFileName (file, 1, "a").isNotEmpty()
         && fileAccess::replaceFile (folder.getFile().getChildFile ("a"), bytes, sizeof (bytes))
-        && keepUnreadableFileAside (file, { "title", "file", "defaults" });
+        && fileAccess::setAside (file) != juce::File();
 }

@@ -1,17 +1,15 @@
 // Refused for each: fileAccess::SaveTemporary::create\( fileAccess::SaveTemporary::closeForWriting\(
-//   fileAccess::SaveTemporary::~SaveTemporary\( fileAccess::setAside\( fileAccess::keepOwnerAndAccess\(
-//   fileAccess::removeStaleTemporaryFilesOf\( void.keep<fileAccess::OpenedFile,.fileAccess::SaveTemporary>\(
+//   fileAccess::SaveTemporary::renameOver\( fileAccess::SaveTemporary::~SaveTemporary\( fileAccess::walkPath\(
+//   fileAccess::keepOwnerAndAccess\( fileAccess::removeStaleTemporaryFilesIn\(
+//   void.keep<fileAccess::OpenedFile,.fileAccess::SaveTemporary>\(
 // Not naming: temporaryFileName|ReadResult>
 // The file-access library's own parts from outside it, each a write, rename or change of mode past
 // its checks: declared anew here, as nothing but the symbols counts. A template of an open name
 // and a refused one is refused; of two open names it passes.
-#include "model/settings/FileAccess.h"
-#include "model/settings/SaveSurroundings.h"
-
-namespace fileAccess
-{
-    juce::File setAside (const juce::File& file);
-}
+#include "model/fileaccess/FileAccess.h"
+#include "model/fileaccess/SaveAccess.h"
+#include "model/fileaccess/SavePath.h"
+#include "model/fileaccess/SaveTemporary.h"
 
 template <typename Kept, typename Other>
 void keep (Kept& kept, Other& other);
@@ -19,15 +17,20 @@ void keep (Kept& kept, Other& other);
 bool useTheLibrarysParts (const juce::File& file, fileAccess::OpenedFile& opened, fileAccess::ReadResult& read)
 {
     const auto name = fileAccess::temporaryFileName (file, 1, "a");
-    fileAccess::removeStaleTemporaryFilesOf (file);
-    auto temporary = fileAccess::SaveTemporary::create (file, 0644);
+    const auto walked = fileAccess::walkPath (name.toStdString(), fileAccess::MissingFolders::made);
+
+    if (! walked)
+        return false;
+
+    fileAccess::removeStaleTemporaryFilesIn (walked->folder.fd, walked->name);
+    auto temporary = fileAccess::SaveTemporary::create (walked->folder.fd, walked->name, 0644);
 
     if (! temporary)
-        return fileAccess::setAside (file) != juce::File();
+        return false;
 
     keep (opened, *temporary);
     keep (opened, read);
     struct stat replaced {};
-    return fileAccess::keepOwnerAndAccess (temporary->descriptor(), name.toRawUTF8(), replaced)
-        && temporary->closeForWriting();
+    return fileAccess::keepOwnerAndAccess (temporary->descriptor(), walked->folder.fd, replaced)
+        && temporary->closeForWriting() && temporary->renameOver (walked->name);
 }

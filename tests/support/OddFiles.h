@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/settings/FileAccess.h"
-#include "model/settings/FileSystemCalls.h"
+#include "model/fileaccess/FileAccess.h"
+#include "model/fileaccess/FileSystemCalls.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/FileFacts.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include "model/local/LocalTree.h"
@@ -12,17 +13,6 @@
 
 #include <string>
 #include <vector>
-
-/** The whole bytes of a file, or "<none>" when there is no regular file to read. */
-inline std::string savedBytesOf (const juce::File& file)
-{
-    juce::MemoryBlock block;
-
-    if (! file.existsAsFile() || ! file.loadFileAsData (block))
-        return "<none>";
-
-    return std::string (static_cast<const char*> (block.getData()), block.getSize());
-}
 
 /** What the tests of the program's savers stand on: the real trees, an unstarted queue,
     scripted dialogs, the preset store, and a command manager with one command whose key a test

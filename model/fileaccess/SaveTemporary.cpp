@@ -1,12 +1,12 @@
 // The temporary file a save writes, and the sweep that removes those of killed saves and no other.
+// Both name files only relative to the folder the save's walk holds.
 
-#include "SaveSurroundings.h"
+#include "SaveTemporary.h"
 
-#include "FileAccess.h"
+#include "Descriptor.h"
 #include "FileSystemCalls.h"
 
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -34,8 +34,8 @@ namespace fileAccess
 
         /** The kinds of file system (as statfs tells them) that other machines may share, whose
             locks may stay on the machine that takes them: an NFS mount with "nolock" or
-            "local_lock", CIFS with "nobrl", and whatever a FUSE program serves take a lock here
-            and tell no other machine. */
+            "local_lock", CIFS with "nobrl", a virtual machine's folder of its host, and whatever a
+            FUSE program serves take a lock here and tell no other machine. */
         constexpr unsigned long sharedFileSystems[] =
         {
             0x6969,         // NFS
@@ -44,6 +44,9 @@ namespace fileAccess
             0xfe534d42,     // SMB2
             0x65735546,     // FUSE (sshfs, virtiofs, network drives, ...)
             0x01021997,     // 9P (a virtual machine's host folder)
+            0x786f4256,     // virtual machines' folders of their host, of three kinds
+            0xbacbacbc,
+            0x7c7c6673,
             0x00c36400,     // Ceph
             0x01161970,     // GFS2
             0x7461636f,     // OCFS2
@@ -57,13 +60,13 @@ namespace fileAccess
             0x20030528,     // OrangeFS
         };
 
-        /** Whether a lock on a file in folder shows to every save that could take its temporary:
-            false where the folder may be shared with other machines. */
-        bool locksShowEverywhere (const std::string& folder)
+        /** Whether a lock on a file in the folder shows to every save that could take its
+            temporary: false where the folder may be shared with other machines. */
+        bool locksShowEverywhere (int folder)
         {
             struct statfs status {};
 
-            if (systemCalls().fileSystemOf (folder.c_str(), &status) != 0)
+            if (systemCalls().fileSystemOf (folder, &status) != 0)
                 return false;
 
             for (const auto kind : sharedFileSystems)
@@ -78,9 +81,9 @@ namespace fileAccess
             return pid > 0 && (::kill (pid, 0) == 0 || errno != ESRCH);
         }
 
-        std::string temporaryPrefix (const juce::String& name)
+        std::string temporaryPrefix (const std::string& fileName)
         {
-            return "." + name.toStdString() + ".";
+            return "." + fileName + ".";
         }
 
         bool isHexDigits (const std::string& text)
@@ -111,25 +114,48 @@ namespace fileAccess
             return std::atoi (middle.substr (0, dot).c_str());
         }
 
-        /** Removes the temporary file at path, of process pid, when no save of it runs: nobody
-            holds its lock (a save holds it until its temporary is renamed or removed) and pid
-            does not run here (a save in the moment between making its temporary and locking
+        /** The names in the folder held at folder, but "." and "..". */
+        std::vector<std::string> namesIn (int folder)
+        {
+            std::vector<std::string> names;
+            const int listed = systemCalls().openAt (folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+            const std::unique_ptr<DIR, int (*) (DIR*)> listing (listed < 0 ? nullptr : ::fdopendir (listed), ::closedir);
+
+            if (listing == nullptr)
+            {
+                if (listed >= 0)
+                    ::close (listed);
+
+                return names;
+            }
+
+            while (const auto* entry = ::readdir (listing.get()))
+                if (std::string name (entry->d_name); name != "." && name != "..")
+                    names.push_back (std::move (name));
+
+            return names;
+        }
+
+        /** Removes the temporary file name in folder, of process pid, when no save of it runs:
+            nobody holds its lock (a save holds it until its temporary is renamed or removed) and
+            pid does not run here (a save in the moment between making its temporary and locking
             it). Where locks may not show (lockTells false), it must be old as well. Anything
             that is not a regular file this process may open is left alone. */
-        void removeIfStale (const std::string& path, int pid, bool lockTells)
+        void removeIfStale (int folder, const std::string& name, int pid, bool lockTells)
         {
+            auto& calls = systemCalls();
             struct stat seen {};
 
-            if (::lstat (path.c_str(), &seen) != 0 || ! S_ISREG (seen.st_mode))
+            if (calls.statAt (folder, name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0 || ! S_ISREG (seen.st_mode))
                 return;
 
-            const Descriptor file (::open (path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+            const Descriptor file (calls.openAt (folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
             struct stat opened {};
 
             if (file.fd < 0 || ::fstat (file.fd, &opened) != 0 || opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino)
                 return;
 
-            if (systemCalls().lock (file.fd, LOCK_EX | LOCK_NB) != 0)
+            if (calls.lock (file.fd, LOCK_EX | LOCK_NB) != 0)
             {
                 if (errno == EWOULDBLOCK || errno == EINTR)
                     return;
@@ -142,31 +168,23 @@ namespace fileAccess
                 return;
 
             if (! isRunningHere (pid))
-                (void) ::unlink (path.c_str());
+                (void) calls.unlinkAt (folder, name.c_str(), 0);
         }
     }
 
     //==============================================================================
-    int Descriptor::closeNow() noexcept
+    std::string temporaryName (const std::string& fileName, int pid, const std::string& unique)
     {
-        const int result = fd >= 0 ? ::close (fd) : 0;
-        fd = -1;
-        return result;
+        return temporaryPrefix (fileName) + std::to_string (pid) + "." + unique + temporarySuffix;
     }
 
-    //==============================================================================
-    juce::String temporaryFileName (const juce::File& target, int pid, const juce::String& unique)
-    {
-        return juce::String (temporaryPrefix (target.getFileName())) + juce::String (pid) + "." + unique + temporarySuffix;
-    }
-
-    SaveTemporary::SaveTemporary (std::string path, int written, int locked) noexcept
-        : name (std::move (path)), fd (written), lockFd (locked)
+    SaveTemporary::SaveTemporary (int heldFolder, std::string temporaryName, int written, int locked) noexcept
+        : folder (heldFolder), name (std::move (temporaryName)), fd (written), lockFd (locked)
     {
     }
 
     SaveTemporary::SaveTemporary (SaveTemporary&& other) noexcept
-        : name (std::move (other.name)), fd (std::exchange (other.fd, -1)), lockFd (std::exchange (other.lockFd, -1))
+        : folder (other.folder), name (std::move (other.name)), fd (std::exchange (other.fd, -1)), lockFd (std::exchange (other.lockFd, -1))
     {
     }
 
@@ -179,30 +197,32 @@ namespace fileAccess
             ::close (lockFd);
     }
 
-    std::optional<SaveTemporary> SaveTemporary::create (const juce::File& file, mode_t permissions)
+    std::optional<SaveTemporary> SaveTemporary::create (int folder, const std::string& fileName, mode_t permissions)
     {
+        auto& calls = systemCalls();
+
         // Another save's sweep may take a temporary in the moment between its making and its
         // lock (when this program runs in another process namespace, its id means nothing
         // there): then another one is made.
         for (int attempt = 0; attempt < 4; ++attempt)
         {
-            const auto unique = juce::String::toHexString (juce::Random().nextInt64());
-            auto path = file.getSiblingFile (temporaryFileName (file, (int) ::getpid(), unique)).getFullPathName().toStdString();
-            Descriptor made (::open (path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions));
+            const auto unique = juce::String::toHexString (juce::Random().nextInt64()).toStdString();
+            auto made = temporaryName (fileName, (int) ::getpid(), unique);
+            Descriptor written (calls.openAt (folder, made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions));
 
-            if (made.fd < 0)
+            if (written.fd < 0)
                 return std::nullopt;
 
             // A file system without locks still takes the save; its sweeps go by age instead.
-            while (systemCalls().lock (made.fd, LOCK_EX) != 0 && errno == EINTR)
+            while (calls.lock (written.fd, LOCK_EX) != 0 && errno == EINTR)
             {
             }
 
             struct stat status {};
 
-            if (::fstat (made.fd, &status) != 0)
+            if (::fstat (written.fd, &status) != 0)
             {
-                (void) ::unlink (path.c_str());
+                (void) calls.unlinkAt (folder, made.c_str(), 0);
                 return std::nullopt;
             }
 
@@ -211,16 +231,15 @@ namespace fileAccess
 
             // A second descriptor of the same open file keeps the lock once the first is closed
             // (its close says whether the writes reached the file) until the rename is done.
-            const int locked = ::fcntl (made.fd, F_DUPFD_CLOEXEC, 0);
+            const int locked = ::fcntl (written.fd, F_DUPFD_CLOEXEC, 0);
 
             if (locked < 0)
             {
-                (void) ::unlink (path.c_str());
+                (void) calls.unlinkAt (folder, made.c_str(), 0);
                 return std::nullopt;
             }
 
-            const int written = std::exchange (made.fd, -1);
-            return SaveTemporary (std::move (path), written, locked);
+            return SaveTemporary (folder, std::move (made), std::exchange (written.fd, -1), locked);
         }
 
         return std::nullopt;
@@ -233,37 +252,39 @@ namespace fileAccess
         return result == 0;
     }
 
+    bool SaveTemporary::renameOver (const std::string& fileName)
+    {
+        return systemCalls().renameAt (folder, name.c_str(), folder, fileName.c_str()) == 0;
+    }
+
     void SaveTemporary::remove()
     {
-        (void) ::unlink (name.c_str());
+        // Only this save's own file: the name could have been taken for another meanwhile.
+        struct stat own {}, named {};
+
+        if (::fstat (lockFd, &own) == 0 && systemCalls().statAt (folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0
+            && own.st_dev == named.st_dev && own.st_ino == named.st_ino)
+            (void) systemCalls().unlinkAt (folder, name.c_str(), 0);
     }
 
     //==============================================================================
-    void removeStaleTemporaryFilesOf (const juce::File& file)
+    void removeStaleTemporaryFilesIn (int folder, const std::string& fileName)
     {
         // The folder is read whole and each name compared as bytes: the file's name is not a
         // pattern (a ',' or ';' in it would split one).
-        const auto folderPath = file.getParentDirectory().getFullPathName().toStdString();
-        const auto prefix = temporaryPrefix (file.getFileName());
+        const auto prefix = temporaryPrefix (fileName);
         std::vector<std::pair<std::string, int>> found;
 
-        {
-            const std::unique_ptr<DIR, int (*) (DIR*)> folder (::opendir (folderPath.c_str()), ::closedir);
-
-            if (folder == nullptr)
-                return;
-
-            while (const auto* entry = ::readdir (folder.get()))
-                if (const auto pid = temporaryFileOwner (entry->d_name, prefix))
-                    found.emplace_back (entry->d_name, *pid);
-        }
+        for (auto& name : namesIn (folder))
+            if (const auto pid = temporaryFileOwner (name, prefix))
+                found.emplace_back (std::move (name), *pid);
 
         if (found.empty())
             return;
 
-        const bool lockTells = locksShowEverywhere (folderPath);
+        const bool lockTells = locksShowEverywhere (folder);
 
         for (const auto& [name, pid] : found)
-            removeIfStale (folderPath + "/" + name, pid, lockTells);
+            removeIfStale (folder, name, pid, lockTells);
     }
 }

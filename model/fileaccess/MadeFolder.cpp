@@ -1,6 +1,6 @@
 #include "MadeFolder.h"
 
-#include "SaveSurroundings.h"
+#include "Descriptor.h"
 
 #include <cstdlib>
 #include <dirent.h>

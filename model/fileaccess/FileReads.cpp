@@ -1,55 +1,19 @@
+// The program's reads of whole files: regular files only, up to a limit, never waiting on a pipe.
+
 #include "FileAccess.h"
 
+#include "Descriptor.h"
 #include "FileSystemCalls.h"
-#include "SaveSurroundings.h"
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/xattr.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace fileAccess
 {
-    namespace
-    {
-        bool writeAll (int fd, const char* data, size_t size)
-        {
-            while (size > 0)
-            {
-                const auto written = systemCalls().write (fd, data, size);
-
-                if (written < 0 && errno == EINTR)
-                    continue;
-
-                // A write that takes nothing (a full disk may say so) would never end.
-                if (written <= 0)
-                    return false;
-
-                data += written;
-                size -= (size_t) written;
-            }
-
-            return true;
-        }
-    }
-
-    SystemCalls realSystemCalls()
-    {
-        return { ::read, ::write, ::fsync, ::rename, ::fsetxattr, ::fremovexattr, ::fchown, ::fchmod, ::flock, ::statfs };
-    }
-
-    SystemCalls& systemCalls()
-    {
-        static SystemCalls calls = realSystemCalls();
-        return calls;
-    }
-
-    //==============================================================================
     OpenedFile::OpenedFile (OpenedFile&& other) noexcept
         : outcome (other.outcome), size (other.size), fd (std::exchange (other.fd, -1))
     {
@@ -172,59 +136,5 @@ namespace fileAccess
 
         result.bytes.resize (total);
         return result;
-    }
-
-    //==============================================================================
-    bool replaceFile (const juce::File& target, const void* data, size_t size)
-    {
-        // A link stays as it is: the file it leads to is the one replaced, in that file's folder.
-        const auto resolved = fileToWrite (target.getFullPathName().toStdString());
-
-        if (! resolved)
-            return false;
-
-        const juce::File file (*resolved);
-        struct stat replaced {};
-        const bool exists = ::stat (resolved->c_str(), &replaced) == 0;
-
-        // A file the user may not write (one they protected) is not replaced, though its folder
-        // would allow it; nor is a pipe or a device a link leads to.
-        if (exists && (! S_ISREG (replaced.st_mode) || ::faccessat (AT_FDCWD, resolved->c_str(), W_OK, AT_EACCESS) != 0))
-            return false;
-
-        removeStaleTemporaryFilesOf (file);
-
-        // A replacement is private until it has the replaced file's mode and access list; a new
-        // file gets what the umask (and the folder's default access list) leaves.
-        auto temporary = SaveTemporary::create (file, exists ? 0600 : 0666);
-
-        if (! temporary)
-            return false;
-
-        const int fd = temporary->descriptor();
-        const bool written = writeAll (fd, static_cast<const char*> (data), size)
-                             && (! exists || keepOwnerAndAccess (fd, resolved->c_str(), replaced))
-                             && systemCalls().fsync (fd) == 0;
-        const bool closed = temporary->closeForWriting();
-
-        if (! written || ! closed || systemCalls().rename (temporary->path().c_str(), resolved->c_str()) != 0)
-        {
-            temporary->remove();
-            return false;
-        }
-
-        // The new name itself reaches the disk with its folder; the file is in place either way.
-        const Descriptor folder (::open (file.getParentDirectory().getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-
-        if (folder.fd >= 0)
-            (void) systemCalls().fsync (folder.fd);
-
-        return true;
-    }
-
-    void removeStaleTemporaryFiles (const juce::File& target)
-    {
-        if (const auto resolved = fileToWrite (target.getFullPathName().toStdString()))
-            removeStaleTemporaryFilesOf (juce::File (*resolved));
     }
 }

@@ -76,16 +76,21 @@ namespace fileAccess
         false. Every file the program writes goes through here (a check of the built objects,
         run as a test, holds the rest of the code to it).
 
+        The path is walked once, a folder at a time, and every later step names the file only
+        relative to the folder the walk holds: nothing done to the path meanwhile can lead the
+        save elsewhere. Folders on the path that are missing are made on the way (not those a
+        link names).
+
         What surrounds the file stays: when target is a link (or a chain of them), the file it
         leads to is replaced in its own folder and the links stay; a link that leads nowhere
         gets the file it names when that folder exists. A link that another user planted in a
         folder shared by all is not followed, wherever on the path it lies. The new file keeps
         the replaced one's mode, access list and user attributes, and its owner and group where
-        the process may set them (a group it cannot keep gets what others get), and at no moment
-        grants anyone more than the replaced file does. A file the process may not write is not
-        replaced, nor a pipe or a device. The stale temporary files of the same target are
-        removed first; the temporary file of a save still running (it holds a lock on it, or,
-        where other machines may share the folder, is young) is not. */
+        the process may set them and can see them (a group it cannot keep gains nothing), and at
+        no moment grants anyone more than the replaced file does. A file the process may not
+        write is not replaced, nor a pipe or a device. The stale temporary files of the same
+        target are removed first; the temporary file of a save still running (it holds a lock on
+        it, or, where other machines may share the folder, is young) is not. */
     bool replaceFile (const juce::File& target, const void* data, size_t size);
 
     /** Removes the temporary files that earlier saves of target (the file it leads to, when it
@@ -97,4 +102,11 @@ namespace fileAccess
     /** The name replaceFile gives its temporary file for target in the process pid (hidden,
         beside target). */
     juce::String temporaryFileName (const juce::File& target, int pid, const juce::String& unique);
+
+    /** Renames a file that is there but cannot be read out of the way, in its own folder, to its
+        name with ".unreadable" (and a number when that is taken), so the user's file is kept
+        while the program goes on without it; a link there is renamed, not what it leads to.
+        Returns the file as it is named now, or a default File when it could not be renamed. The
+        one rename of the program outside a save. */
+    juce::File setAside (const juce::File& file);
 }

@@ -1,0 +1,146 @@
+// The one checked write, and the setting aside of a file that cannot be read: each walks the path
+// once and then names the file only relative to the folder the walk holds.
+
+#include "FileAccess.h"
+
+#include "FileSystemCalls.h"
+#include "SaveAccess.h"
+#include "SavePath.h"
+#include "SaveTemporary.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fileAccess
+{
+    namespace
+    {
+        bool writeAll (int fd, const char* data, size_t size)
+        {
+            while (size > 0)
+            {
+                const auto written = systemCalls().write (fd, data, size);
+
+                if (written < 0 && errno == EINTR)
+                    continue;
+
+                // A write that takes nothing (a full disk may say so) would never end.
+                if (written <= 0)
+                    return false;
+
+                data += written;
+                size -= (size_t) written;
+            }
+
+            return true;
+        }
+
+        /** The new name reaches the disk with its folder; the file is in place either way. */
+        void flushFolder (int folder)
+        {
+            const Descriptor readable (systemCalls().openAt (folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+
+            if (readable.fd >= 0)
+                (void) systemCalls().fsync (readable.fd);
+        }
+
+        std::string pathOf (const juce::File& file)
+        {
+            return file.getFullPathName().toStdString();
+        }
+    }
+
+    //==============================================================================
+    bool replaceFile (const juce::File& target, const void* data, size_t size)
+    {
+        // A link stays as it is: the file it leads to is the one replaced, in that file's folder.
+        const auto walked = walkPath (pathOf (target), MissingFolders::made);
+
+        if (! walked)
+            return false;
+
+        auto& calls = systemCalls();
+        const int folder = walked->folder.fd;
+        const auto& name = walked->name;
+
+        // The file replaced, held from here on: its status and who may use it are read from it.
+        const Descriptor held (calls.openAt (folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC, 0));
+        const bool exists = held.fd >= 0;
+        struct stat replaced {};
+
+        if (! exists && errno != ENOENT)
+            return false;
+
+        // A file the user may not write (one they protected) is not replaced, though its folder
+        // would allow it; nor is a pipe or a device a link leads to, nor a link put there since
+        // the walk.
+        if (exists && (::fstat (held.fd, &replaced) != 0 || ! S_ISREG (replaced.st_mode)
+                       || calls.accessAt (folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0))
+            return false;
+
+        removeStaleTemporaryFilesIn (folder, name);
+
+        // A replacement is private until it has the replaced file's mode and access list; a new
+        // file gets what the umask (and the folder's default access list) leaves.
+        auto temporary = SaveTemporary::create (folder, name, exists ? 0600 : 0666);
+
+        if (! temporary)
+            return false;
+
+        const int fd = temporary->descriptor();
+        const bool written = writeAll (fd, static_cast<const char*> (data), size)
+                             && (! exists || keepOwnerAndAccess (fd, held.fd, replaced))
+                             && calls.fsync (fd) == 0;
+        const bool closed = temporary->closeForWriting();
+
+        if (! written || ! closed || ! temporary->renameOver (name))
+        {
+            temporary->remove();
+            return false;
+        }
+
+        flushFolder (folder);
+        return true;
+    }
+
+    void removeStaleTemporaryFiles (const juce::File& target)
+    {
+        if (const auto walked = walkPath (pathOf (target), MissingFolders::refused))
+            removeStaleTemporaryFilesIn (walked->folder.fd, walked->name);
+    }
+
+    juce::String temporaryFileName (const juce::File& target, int pid, const juce::String& unique)
+    {
+        return juce::String::fromUTF8 (temporaryName (target.getFileName().toStdString(), pid, unique.toStdString()).c_str());
+    }
+
+    juce::File setAside (const juce::File& file)
+    {
+        const auto walked = walkPath (pathOf (file), MissingFolders::refused, LastName::kept);
+
+        if (! walked)
+            return {};
+
+        auto& calls = systemCalls();
+        const int folder = walked->folder.fd;
+
+        // "name.unreadable", else "name (2).unreadable" and on, as the framework numbers a file.
+        for (int number = 1; number < 1000; ++number)
+        {
+            const auto aside = walked->name + (number == 1 ? std::string() : " (" + std::to_string (number) + ")") + ".unreadable";
+            struct stat status {};
+
+            if (calls.statAt (folder, aside.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+                continue;
+
+            if (errno != ENOENT || calls.renameAt (folder, walked->name.c_str(), folder, aside.c_str()) != 0)
+                return {};
+
+            return file.getSiblingFile (juce::String::fromUTF8 (aside.c_str()));
+        }
+
+        return {};
+    }
+}

@@ -1,0 +1,246 @@
+// Who may use the file a save makes: the replaced file's owner, group, mode, access list and user
+// attributes, given to the temporary file in an order that never lets it be opened by anyone the
+// replaced file kept out.
+
+#include "SaveAccess.h"
+
+#include "FileSystemCalls.h"
+#include "UnseenIds.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace fileAccess
+{
+    namespace
+    {
+        // The system's own name for a file's access list beyond its mode.
+        const char* const accessListAttribute = "system.posix_acl_access";
+        const char* const userAttributePrefix = "user.";
+
+        enum class Attribute { read, absent, failed };
+
+        /** Reads one extended attribute of the file at path. */
+        Attribute readAttribute (const std::string& path, const char* name, std::string& value)
+        {
+            // The attribute may grow between asking its size and reading it: then again.
+            for (int tries = 0; tries < 4; ++tries)
+            {
+                const auto size = systemCalls().getAttribute (path.c_str(), name, nullptr, 0);
+
+                if (size < 0)
+                    return errno == ENODATA || errno == ENOTSUP ? Attribute::absent : Attribute::failed;
+
+                value.resize ((size_t) size + 1);
+                const auto got = systemCalls().getAttribute (path.c_str(), name, value.data(), value.size());
+
+                if (got >= 0)
+                {
+                    value.resize ((size_t) got);
+                    return Attribute::read;
+                }
+
+                if (errno != ERANGE)
+                    return errno == ENODATA ? Attribute::absent : Attribute::failed;
+            }
+
+            return Attribute::failed;
+        }
+
+        /** The names of the file's extended attributes, each followed by a zero byte. */
+        std::string attributeNames (const std::string& path)
+        {
+            for (int tries = 0; tries < 4; ++tries)
+            {
+                const auto size = systemCalls().listAttributes (path.c_str(), nullptr, 0);
+
+                if (size <= 0)
+                    return {};
+
+                std::string names ((size_t) size + 1, '\0');
+                const auto got = systemCalls().listAttributes (path.c_str(), names.data(), names.size());
+
+                if (got >= 0)
+                {
+                    names.resize ((size_t) got);
+                    return names;
+                }
+
+                if (errno != ERANGE)
+                    return {};
+            }
+
+            return {};
+        }
+
+        /** An access list as the system stores it: a 4-byte version, then entries of a 2-byte
+            tag, 2-byte permissions and a 4-byte id, in the machine's byte order. */
+        namespace accessEntries
+        {
+            constexpr size_t header = 4, size = 8;
+            constexpr uint16_t owningGroup = 0x04, namedGroup = 0x08, others = 0x20;
+
+            uint16_t read16 (const std::string& list, size_t at)
+            {
+                uint16_t value = 0;
+                std::memcpy (&value, list.data() + at, sizeof (value));
+                return value;
+            }
+
+            /** The permissions of the first entry with the tag. */
+            std::optional<uint16_t> find (const std::string& list, uint16_t tag)
+            {
+                for (size_t at = header; at + size <= list.size(); at += size)
+                    if (read16 (list, at) == tag)
+                        return read16 (list, at + 2);
+
+                return std::nullopt;
+            }
+        }
+
+        void write16 (std::string& list, size_t at, uint16_t value)
+        {
+            std::memcpy (list.data() + at, &value, sizeof (value));
+        }
+
+        /** The list for a file whose group is now one the list was not made for, and the mode's
+            others' bits with it. The system gives a user who matches any group entry those
+            entries alone, never the others'. A member of the new group matched, before, the
+            others' entry or the entries of the groups they are in besides: the owning group's
+            entry gets no more than the others and than every group entry, the owning one and the
+            named ones. A member of the old group who is in no group the list names falls to the
+            others' entry now: it gets no more than the old group had. */
+        std::string withGroupsBounded (std::string list, mode_t& mode)
+        {
+            using namespace accessEntries;
+            const auto othersHad = find (list, others).value_or (0);
+            const auto groupHad = find (list, owningGroup).value_or (0);
+            auto newGroup = (uint16_t) (othersHad & groupHad);
+
+            for (size_t at = header; at + size <= list.size(); at += size)
+                if (read16 (list, at) == namedGroup)
+                    newGroup &= read16 (list, at + 2);
+
+            for (size_t at = header; at + size <= list.size(); at += size)
+            {
+                if (read16 (list, at) == owningGroup)
+                    write16 (list, at + 2, newGroup);
+                else if (read16 (list, at) == others)
+                    write16 (list, at + 2, (uint16_t) (othersHad & groupHad));
+            }
+
+            mode = (mode & ~(mode_t) S_IRWXO) | (othersHad & groupHad & S_IRWXO);
+            return list;
+        }
+
+        /** The mode for a file whose group is not the one the mode was made for, as above: the
+            group's and the others' bits no more than either had. */
+        mode_t withGroupBounded (mode_t mode)
+        {
+            const auto both = (mode >> 3) & mode & S_IRWXO;
+            return (mode & ~(mode_t) (S_IRWXG | S_IRWXO)) | (both << 3) | both;
+        }
+
+        /** The name under which the system shows the file held at fd: the file itself, wherever it
+            is named now, with no link on the way. */
+        std::string heldName (int fd)
+        {
+            return "/proc/self/fd/" + std::to_string (fd);
+        }
+    }
+
+    //==============================================================================
+    bool keepOwnerAndAccess (int fd, int replacedFd, const struct stat& replaced)
+    {
+        auto& calls = systemCalls();
+
+        // The temporary file is made private (0600, and whatever list the folder's default gives
+        // it masked to nothing). Each step below gives it no more than the replaced file grants,
+        // and the last step gives the mode: the owner and group first (a change of owner clears
+        // the set-id bits, and the group the mode's group bits are for must be the final one),
+        // then the list, which sets the mode's permission bits at once, then the mode.
+        struct stat made {};
+
+        if (::fstat (fd, &made) != 0)
+            return false;
+
+        // An owner or group this process cannot see is not one to give the file: that id may be
+        // one the namespace maps, a user of its own who never had the file.
+        const auto unseen = unseenIds();
+        const bool ownerSeen = replaced.st_uid != unseen.owner;
+        const bool groupSeen = replaced.st_gid != unseen.group;
+        const bool ownerChanges = ownerSeen && made.st_uid != replaced.st_uid;
+
+        // A file about to become another user's grants its owner class nothing until its mode is
+        // final: the content is not theirs to read where the replaced file kept them out.
+        if (ownerChanges && calls.changeMode (fd, 0) != 0)
+            return false;
+
+        // The owner only where the process may set it; the group where the user is in it.
+        if ((ownerChanges || (groupSeen && made.st_gid != replaced.st_gid))
+            && calls.changeOwner (fd, ownerSeen ? replaced.st_uid : (uid_t) -1, groupSeen ? replaced.st_gid : (gid_t) -1) != 0
+            && groupSeen)
+            (void) calls.changeOwner (fd, (uid_t) -1, replaced.st_gid);
+
+        if (::fstat (fd, &made) != 0)
+            return false;
+
+        const bool ownerKept = ownerSeen && made.st_uid == replaced.st_uid;
+        const bool groupKept = groupSeen && made.st_gid == replaced.st_gid;
+        auto mode = replaced.st_mode & 07777;
+
+        // A program that runs as its file's owner or group runs so only where both are the ones
+        // the file had.
+        if (! ownerKept || ! groupKept)
+            mode &= ~(mode_t) (S_ISUID | S_ISGID);
+
+        // The user's own attributes (tags, a checksum, where a file came from) go with the
+        // content, as far as the folder's file system takes them.
+        const auto replacedName = heldName (replacedFd);
+        const auto names = attributeNames (replacedName);
+
+        for (size_t at = 0; at < names.size(); at += std::strlen (names.c_str() + at) + 1)
+        {
+            const char* name = names.c_str() + at;
+            std::string value;
+
+            if (std::strncmp (name, userAttributePrefix, std::strlen (userAttributePrefix)) == 0
+                && readAttribute (replacedName, name, value) == Attribute::read)
+                (void) calls.setAttribute (fd, name, value.data(), value.size(), 0);
+        }
+
+        std::string accessList;
+        const auto found = readAttribute (replacedName, accessListAttribute, accessList);
+
+        // A group that could not be kept gains nothing, nor do those of the group the file had. With
+        // a list, the mode's group bits are the list's mask, which stays for the users and groups
+        // it names.
+        if (! groupKept && found == Attribute::read)
+            accessList = withGroupsBounded (std::move (accessList), mode);
+        else if (! groupKept)
+            mode = withGroupBounded (mode);
+
+        // With a list, the group bits of the mode are its mask, and the mode alone would open the
+        // file to the owning group: the list goes first. Without one, a list the folder's default
+        // gave the new file goes while the file is still private.
+        const bool listKept = found == Attribute::read
+                                  ? calls.setAttribute (fd, accessListAttribute, accessList.data(), accessList.size(), 0) == 0
+                                  : found == Attribute::absent
+                                        && (calls.removeAttribute (fd, accessListAttribute) == 0 || errno == ENODATA || errno == ENOTSUP);
+
+        // Whoever the old list let in cannot be told: nobody but the owner, rather than more.
+        if (! listKept)
+        {
+            (void) calls.removeAttribute (fd, accessListAttribute);
+            mode &= S_IRWXU;
+        }
+
+        // The mode must hold, or a file would be left wider or narrower than the one it replaces,
+        // unless the new one already grants no more.
+        return calls.changeMode (fd, mode) == 0
+               || (::fstat (fd, &made) == 0 && (made.st_mode & 07777 & ~mode) == 0);
+    }
+}

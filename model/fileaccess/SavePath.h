@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Descriptor.h"
+
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+/** The path a save writes to, walked a name at a time as the system walks it. The walk holds each
+    folder it reaches open, judges every link on the way before it follows it, and hands over the
+    last folder held: every later step of the save names the file relative to that folder, never
+    by its path again, so nothing done to the path after the judgement can steer the save. */
+namespace fileAccess
+{
+    /** Whether a link owned by linkOwner, in a folder of folderOwner with folderMode, may be
+        followed for user: the rule the system applies to links in shared folders. In a folder
+        that is sticky and writable by all (the system's temporary folder), anybody can plant a
+        link; only the user's own, or the folder owner's, leads anywhere. An owner shown as
+        unseen is nobody known: not the user, and two such are not taken for one. */
+    bool mayFollowLink (uid_t linkOwner, uid_t folderOwner, mode_t folderMode, uid_t user, uid_t unseen) noexcept;
+
+    /** The folder a save writes in, held open (without the right to read or write it: only to
+        name files in it), and the file's name there. */
+    struct WalkedPath
+    {
+        Descriptor folder;
+        std::string name;
+
+        /** The real path the walk reached, without links: the folder's and the name. */
+        std::string path;
+    };
+
+    enum class MissingFolders
+    {
+        refused,    // a folder on the way that is not there ends the walk
+        made        // one the path names itself is made (not one a link names)
+    };
+
+    enum class LastName
+    {
+        followed,   // a link at the end leads on, as for a save through it
+        kept        // the end is taken as it stands, link or not
+    };
+
+    /** The folder and name a save of path writes: path itself, or where the links on it lead,
+        "." and ".." read against the real folder reached, and every link on the way, the
+        folders' included, judged by mayFollowLink. Nothing when a link cannot be read or may not
+        be followed, the links do not end (a loop), a folder on the way is missing (and not made)
+        or not a folder, or the path ends in "." or "..". */
+    std::optional<WalkedPath> walkPath (const std::string& path, MissingFolders missing,
+                                        LastName last = LastName::followed);
+}

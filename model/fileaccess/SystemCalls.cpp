@@ -1,0 +1,69 @@
+// The system calls the file-access library makes, and the one place tests replace them.
+
+#include "Descriptor.h"
+#include "FileSystemCalls.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace fileAccess
+{
+    namespace
+    {
+        int openAt (int folder, const char* name, int flags, mode_t mode)
+        {
+            return ::openat (folder, name, flags, mode);
+        }
+
+        ssize_t readLinkAt (int folder, const char* name, char* text, size_t size)
+        {
+            return ::readlinkat (folder, name, text, size);
+        }
+
+        bool readSystemFile (const char* path, std::string& text)
+        {
+            const Descriptor file (::open (path, O_RDONLY | O_CLOEXEC));
+            char bytes[4096];
+            text.clear();
+
+            if (file.fd < 0)
+                return false;
+
+            for (ssize_t got; (got = ::read (file.fd, bytes, sizeof (bytes))) != 0;)
+            {
+                if (got < 0 && errno != EINTR)
+                    return false;
+
+                if (got > 0)
+                    text.append (bytes, (size_t) got);
+            }
+
+            return true;
+        }
+    }
+
+    int Descriptor::closeNow() noexcept
+    {
+        const int result = fd >= 0 ? ::close (fd) : 0;
+        fd = -1;
+        return result;
+    }
+
+    SystemCalls realSystemCalls()
+    {
+        return { openAt, ::fstatat, ::faccessat, readLinkAt, ::mkdirat, ::renameat, ::unlinkat,
+                 ::read, ::write, ::fsync, ::flock, ::fstatfs, ::fchown, ::fchmod,
+                 ::getxattr, ::listxattr, ::fsetxattr, ::fremovexattr, readSystemFile };
+    }
+
+    SystemCalls& systemCalls()
+    {
+        static SystemCalls calls = realSystemCalls();
+        return calls;
+    }
+}
