@@ -32,6 +32,8 @@ set(sonder_refused_c_names
     unlink unlinkat remove rmdir chmod fchmod fchmodat lchmod chown fchown lchown fchownat
     setxattr lsetxattr fsetxattr removexattr lremovexattr fremovexattr
     acl_set_file acl_set_fd acl_delete_def_file
+    # The access-list and attribute libraries' helpers that copy or set them onto a file.
+    perm_copy_fd perm_copy_file attr_copy_fd attr_copy_file attr_set attr_setf attr_remove attr_removef
     # Writing the system's own files (login records, the trace and accounting files).
     utmpname utmpxname pututline pututxline updwtmp updwtmpx logwtmp login logout
     mtrace acct lckpwdf
