@@ -13,6 +13,7 @@
 # The check reads the symbols each built object needs from elsewhere, so no spelling of a call in
 # the source gets past it.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Glob.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ReadLines.cmake)
 
 # C functions, matched by their whole name (a regular expression each). This C library's
@@ -122,7 +123,7 @@ function(sonder_open_lines lines out)
 endfunction()
 
 # Brackets would group list items and semicolons split them: nm's text is taken line by line with
-# these characters stood in for, and put back when a line is printed.
+# these characters stood in for, and put back when a line is printed or a path in it is used.
 function(sonder_lines_of text out)
     string(REPLACE "[" "<open>" text "${text}")
     string(REPLACE "]" "<close>" text "${text}")
@@ -143,7 +144,7 @@ endfunction()
 # refused use (place: nm -l's file:line, when asked for and known), and <out>_objects to the
 # number of objects read. The key names the object: "<file>" or "<archive>[<member>]" as nm's
 # headers give them, <first-key> where nm names none (a single object alone), and a member named
-# twice in one archive gets "#<n>" for its n-th time.
+# twice in one archive gets "#<n>" for its n-th time; all in the stand-ins of sonder_lines_of.
 function(sonder_refused_uses out first_key)
     execute_process(COMMAND ${ARGN} COMMAND grep -E "${sonder_nm_header}|${sonder_refused_symbol}"
         OUTPUT_VARIABLE found ERROR_VARIABLE errors RESULTS_VARIABLE results)
@@ -156,7 +157,7 @@ function(sonder_refused_uses out first_key)
 
     sonder_lines_of("${found}" lines)
     sonder_open_lines("${lines}" open)
-    set(key "${first_key}")
+    sonder_lines_of("${first_key}" key)
     set(objects 0)
     set(uses "")
 
@@ -210,19 +211,22 @@ endfunction()
 function(sonder_unit_sources key out)
     cmake_parse_arguments(PARSE_ARGV 2 ARG "" "SOURCE_DIR;BINARY_DIR" "")
     set(${out} "" PARENT_SCOPE)
-    set(object "${key}")
+    sonder_printable("${key}" object)
 
     if(key MATCHES "^(.*)<open>(.*)<close>(#[0-9]+)?$")
-        set(archive "${CMAKE_MATCH_1}")
-        set(member "${CMAKE_MATCH_2}")
+        sonder_printable("${CMAKE_MATCH_1}" archive)
+        sonder_printable("${CMAKE_MATCH_2}" member)
         get_filename_component(folder "${archive}" DIRECTORY)
         get_filename_component(library "${archive}" NAME_WE)
         string(REGEX REPLACE "^lib" "" library "${library}")
-        file(GLOB_RECURSE candidates LIST_DIRECTORIES false "${folder}/CMakeFiles/${member}")
+        sonder_glob_literal("${member}" member)
+        sonder_glob(candidates "${folder}/CMakeFiles" "${member}" RECURSE)
         set(object "")
 
         foreach(candidate IN LISTS candidates)
-            if(candidate MATCHES "/CMakeFiles/${library}\\.dir/" OR NOT object)
+            string(FIND "${candidate}" "/CMakeFiles/${library}.dir/" at)
+
+            if(at GREATER_EQUAL 0 OR NOT object)
                 set(object "${candidate}")
             endif()
         endforeach()
@@ -249,6 +253,7 @@ function(sonder_unit_sources key out)
     set(sources "")
 
     foreach(include IN LISTS includes)
+        sonder_line_text("${include}" include)
         string(REGEX REPLACE "^#include \"(.*)\"$" "\\1" include "${include}")
         list(APPEND sources "${include}")
     endforeach()
@@ -280,8 +285,7 @@ function(sonder_name_uses uses out)
     set(files "")
 
     foreach(file IN LISTS ARG_FILES)
-        string(REPLACE "[" "<open>" escaped "${file}")
-        string(REPLACE "]" "<close>" escaped "${escaped}")
+        sonder_lines_of("${file}" escaped)
 
         foreach(use IN LISTS uses)
             string(FIND "${use}" "${escaped}\t" at_object)
@@ -330,8 +334,9 @@ function(sonder_name_uses uses out)
             set(place "")
         else()
             set(line "${CMAKE_MATCH_2}")
+            sonder_printable("${CMAKE_MATCH_1}" path)
             # A cached object keeps the folders of the build it was first compiled in.
-            cmake_path(SET path NORMALIZE "${CMAKE_MATCH_1}")
+            cmake_path(SET path NORMALIZE "${path}")
 
             foreach(source IN LISTS sources)
                 string(LENGTH "/${source}" length)
@@ -358,7 +363,8 @@ function(sonder_name_uses uses out)
         elseif(count EQUAL 0 AND place)
             set(where "${place}")
         else()
-            sonder_relative_path("${key}" where "${ARG_SOURCE_DIR}")
+            sonder_printable("${key}" object)
+            sonder_relative_path("${object}" where "${ARG_SOURCE_DIR}")
 
             if(count EQUAL 1)
                 set(where "${sources}")
@@ -372,6 +378,7 @@ function(sonder_name_uses uses out)
             endif()
         endif()
 
+        sonder_lines_of("${where}" where)
         list(APPEND lines "${key}\t  ${where}: ${symbol}")
     endforeach()
 

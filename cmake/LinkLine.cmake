@@ -20,7 +20,14 @@ function(sonder_read_link_line record prefix)
         message(FATAL_ERROR "CheckFileWrites: ${record} is not written: the program is not linked")
     endif()
 
-    sonder_read_lines("${record}" arguments)
+    sonder_read_lines("${record}" lines)
+    set(arguments "")
+
+    foreach(line IN LISTS lines)
+        sonder_line_text("${line}" argument)
+        list(APPEND arguments "${argument}")
+    endforeach()
+
     list(POP_FRONT arguments folder)
     list(POP_FRONT arguments) # the compiler
 

@@ -32,6 +32,7 @@ if(CASE STREQUAL "images")
         OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result)
     sonder_read_lines("${IMAGE_LIST}" names)
     list(GET names 0 first)
+    sonder_line_text("${first}" first)
 
     if(NOT result EQUAL 0)
         set(failure "the generator failed (${result}):\n${out}${err}")
