@@ -54,4 +54,16 @@ suite() {
 }
 stage suite suite
 
+# The Release configuration that ./run.sh builds, for the checks whose outcome depends on how
+# objects are compiled (the write check reads the variants' symbols and line tables): only their
+# objects are built, from the framework's headers, in half a minute on two cores. The rest of the
+# suite runs in the checked build; building it again in Release would take as long as that build.
+configure_release() {
+    cmake -S . -B build/release-checks -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+}
+stage release-configure configure_release
+stage release-build cmake --build build/release-checks -j "$(build_jobs)" --target sonder_file_write_variants
+stage release-checks ctest --test-dir build/release-checks --output-on-failure \
+    -R '^CheckedFileWrites\.(Variants|UnreadRecord)$'
+
 tools/run-extra-checks.sh
