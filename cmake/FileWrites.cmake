@@ -122,29 +122,12 @@ function(sonder_open_lines lines out)
     set(${out} "${open}" PARENT_SCOPE)
 endfunction()
 
-# Brackets would group list items and semicolons split them: nm's text is taken line by line with
-# these characters stood in for, and put back when a line is printed or a path in it is used.
-function(sonder_lines_of text out)
-    string(REPLACE "[" "<open>" text "${text}")
-    string(REPLACE "]" "<close>" text "${text}")
-    string(REPLACE ";" "<semicolon>" text "${text}")
-    string(REPLACE "\n" ";" text "${text}")
-    set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
-function(sonder_printable text out)
-    string(REPLACE "<open>" "[" text "${text}")
-    string(REPLACE "<close>" "]" text "${text}")
-    string(REPLACE "<semicolon>" ";" text "${text}")
-    set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
 # sonder_refused_uses(<out> <first-key> <nm command...>)
 # Runs nm through the refused-symbol filter and sets <out> to one "<key>\t<symbol>\t<place>" per
 # refused use (place: nm -l's file:line, when asked for and known), and <out>_objects to the
 # number of objects read. The key names the object: "<file>" or "<archive>[<member>]" as nm's
 # headers give them, <first-key> where nm names none (a single object alone), and a member named
-# twice in one archive gets "#<n>" for its n-th time; all in the stand-ins of sonder_lines_of.
+# twice in one archive gets "#<n>" for its n-th time; all in the stand-ins of sonder_split_lines.
 function(sonder_refused_uses out first_key)
     execute_process(COMMAND ${ARGN} COMMAND grep -E "${sonder_nm_header}|${sonder_refused_symbol}"
         OUTPUT_VARIABLE found ERROR_VARIABLE errors RESULTS_VARIABLE results)
@@ -155,9 +138,9 @@ function(sonder_refused_uses out first_key)
         message(FATAL_ERROR "CheckFileWrites: reading the objects' symbols failed (${results}): ${errors}")
     endif()
 
-    sonder_lines_of("${found}" lines)
+    sonder_split_lines("${found}" lines)
     sonder_open_lines("${lines}" open)
-    sonder_lines_of("${first_key}" key)
+    sonder_split_lines("${first_key}" key)
     set(objects 0)
     set(uses "")
 
@@ -211,11 +194,11 @@ endfunction()
 function(sonder_unit_sources key out)
     cmake_parse_arguments(PARSE_ARGV 2 ARG "" "SOURCE_DIR;BINARY_DIR" "")
     set(${out} "" PARENT_SCOPE)
-    sonder_printable("${key}" object)
+    sonder_line_text("${key}" object)
 
-    if(key MATCHES "^(.*)<open>(.*)<close>(#[0-9]+)?$")
-        sonder_printable("${CMAKE_MATCH_1}" archive)
-        sonder_printable("${CMAKE_MATCH_2}" member)
+    if(key MATCHES "^(.*)<sonder-open>(.*)<sonder-close>(#[0-9]+)?$")
+        sonder_line_text("${CMAKE_MATCH_1}" archive)
+        sonder_line_text("${CMAKE_MATCH_2}" member)
         get_filename_component(folder "${archive}" DIRECTORY)
         get_filename_component(library "${archive}" NAME_WE)
         string(REGEX REPLACE "^lib" "" library "${library}")
@@ -268,7 +251,7 @@ endfunction()
 
 # sonder_name_uses(<uses> <out> NM <nm> FILES <files...> SOURCE_DIR <folder> BINARY_DIR <folder>)
 # Turns refused uses ("<key>\t<symbol>\t") of the given files into "<key>\t  <where>: <symbol>"
-# (in the stand-ins of sonder_lines_of), <where> being the source and line of the use. nm -l finds them from the
+# (in the stand-ins of sonder_split_lines), <where> being the source and line of the use. nm -l finds them from the
 # line tables (the checked build has them), only in the files with a refused use. The object,
 # and the sources of its unit, stand in where there is no line (a build without debug data) or
 # where the line lies outside the unit's sources (a header's inline function).
@@ -285,11 +268,11 @@ function(sonder_name_uses uses out)
     set(files "")
 
     foreach(file IN LISTS ARG_FILES)
-        sonder_lines_of("${file}" escaped)
+        sonder_split_lines("${file}" escaped)
 
         foreach(use IN LISTS uses)
             string(FIND "${use}" "${escaped}\t" at_object)
-            string(FIND "${use}" "${escaped}<open>" at_member)
+            string(FIND "${use}" "${escaped}<sonder-open>" at_member)
 
             if(at_object EQUAL 0 OR at_member EQUAL 0)
                 list(APPEND files "${file}")
@@ -334,7 +317,7 @@ function(sonder_name_uses uses out)
             set(place "")
         else()
             set(line "${CMAKE_MATCH_2}")
-            sonder_printable("${CMAKE_MATCH_1}" path)
+            sonder_line_text("${CMAKE_MATCH_1}" path)
             # A cached object keeps the folders of the build it was first compiled in.
             cmake_path(SET path NORMALIZE "${path}")
 
@@ -363,7 +346,7 @@ function(sonder_name_uses uses out)
         elseif(count EQUAL 0 AND place)
             set(where "${place}")
         else()
-            sonder_printable("${key}" object)
+            sonder_line_text("${key}" object)
             sonder_relative_path("${object}" where "${ARG_SOURCE_DIR}")
 
             if(count EQUAL 1)
@@ -378,7 +361,7 @@ function(sonder_name_uses uses out)
             endif()
         endif()
 
-        sonder_lines_of("${where}" where)
+        sonder_split_lines("${where}" where)
         list(APPEND lines "${key}\t  ${where}: ${symbol}")
     endforeach()
 

@@ -15,12 +15,7 @@ function(sonder_read_lines file out)
     file(READ "${file}" text)
     string(REPLACE "\r\n" "\n" text "${text}")
     string(REGEX REPLACE "\n$" "" text "${text}")
-    string(REPLACE "<" "<sonder-less>" text "${text}")
-    string(REPLACE "[" "<sonder-open>" text "${text}")
-    string(REPLACE "]" "<sonder-close>" text "${text}")
-    string(REPLACE "\\" "<sonder-backslash>" text "${text}")
-    string(REPLACE ";" "<sonder-semicolon>" text "${text}")
-    string(REPLACE "\n" ";" lines "${text}")
+    sonder_split_lines("${text}" lines)
 
     if(DEFINED ARG_REGEX)
         set(kept "")
@@ -39,6 +34,18 @@ function(sonder_read_lines file out)
     endif()
 
     set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# sonder_split_lines(<text> <out>): the text's lines, split at each newline, as sonder_read_lines
+# gives them.
+function(sonder_split_lines text out)
+    string(REPLACE "<" "<sonder-less>" text "${text}")
+    string(REPLACE "[" "<sonder-open>" text "${text}")
+    string(REPLACE "]" "<sonder-close>" text "${text}")
+    string(REPLACE "\\" "<sonder-backslash>" text "${text}")
+    string(REPLACE ";" "<sonder-semicolon>" text "${text}")
+    string(REPLACE "\n" ";" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
 # sonder_line_text(<item> <out>): the line an item of sonder_read_lines stands for.

@@ -34,14 +34,14 @@ foreach(object IN LISTS objects)
     list(SUBLIST heading 0 12 heading)
 
     set(printed "")
-    sonder_lines_of("${object}" key)
+    sonder_split_lines("${object}" key)
 
     foreach(line IN LISTS named)
         string(FIND "${line}" "${key}\t" at)
 
         if(at EQUAL 0)
             string(REGEX REPLACE "^[^\t]*\t" "" line "${line}")
-            sonder_printable("${line}" line)
+            sonder_line_text("${line}" line)
             string(APPEND printed "${line}\n")
         endif()
     endforeach()
