@@ -99,7 +99,7 @@ function(sonder_stand_ins where text)
         message(FATAL_ERROR "CheckFileWrites: ${CXXFILT} failed (${results})")
     endif()
 
-    sonder_lines_of("${found}" lines)
+    sonder_split_lines("${found}" lines)
 
     sonder_open_lines("${lines}" open)
 
@@ -132,7 +132,7 @@ endforeach()
 set(problems "")
 
 foreach(use IN LISTS uses)
-    sonder_printable("${use}" use)
+    sonder_line_text("${use}" use)
     string(APPEND problems "${use}\n")
 endforeach()
 

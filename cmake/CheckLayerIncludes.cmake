@@ -12,6 +12,7 @@
 
 cmake_minimum_required(VERSION 3.22)
 
+include(${CMAKE_CURRENT_LIST_DIR}/Glob.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ReadLines.cmake)
 
 if(NOT SOURCE_DIR)
@@ -36,13 +37,13 @@ set(link_gui_files link/OscCom.h link/OscCom.cpp)
 set(problems "")
 
 foreach(layer IN LISTS layers)
-    file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
-        ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.hpp ${SOURCE_DIR}/${layer}/*.cpp ${SOURCE_DIR}/${layer}/*.inc)
+    sonder_glob(files ${SOURCE_DIR} ${layer}/*.h ${layer}/*.hpp ${layer}/*.cpp ${layer}/*.inc RECURSE RELATIVE)
 
     foreach(file IN LISTS files)
         sonder_read_lines("${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
 
         foreach(line IN LISTS includes)
+            sonder_line_text("${line}" line)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" header "${line}")
             set(problem "")
 

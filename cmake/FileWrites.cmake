@@ -13,6 +13,7 @@
 # The check reads the symbols each built object needs from elsewhere, so no spelling of a call in
 # the source gets past it.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Glob.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ReadLines.cmake)
 
 # C functions, matched by their whole name (a regular expression each). This C library's
@@ -32,6 +33,8 @@ set(sonder_refused_c_names
     unlink unlinkat remove rmdir chmod fchmod fchmodat lchmod chown fchown lchown fchownat
     setxattr lsetxattr fsetxattr removexattr lremovexattr fremovexattr
     acl_set_file acl_set_fd acl_delete_def_file
+    # The access-list and attribute libraries' helpers that copy or set them onto a file.
+    perm_copy_fd perm_copy_file attr_copy_fd attr_copy_file attr_set attr_setf attr_remove attr_removef
     # Writing the system's own files (login records, the trace and accounting files).
     utmpname utmpxname pututline pututxline updwtmp updwtmpx logwtmp login logout
     mtrace acct lckpwdf
@@ -120,29 +123,12 @@ function(sonder_open_lines lines out)
     set(${out} "${open}" PARENT_SCOPE)
 endfunction()
 
-# Brackets would group list items and semicolons split them: nm's text is taken line by line with
-# these characters stood in for, and put back when a line is printed.
-function(sonder_lines_of text out)
-    string(REPLACE "[" "<open>" text "${text}")
-    string(REPLACE "]" "<close>" text "${text}")
-    string(REPLACE ";" "<semicolon>" text "${text}")
-    string(REPLACE "\n" ";" text "${text}")
-    set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
-function(sonder_printable text out)
-    string(REPLACE "<open>" "[" text "${text}")
-    string(REPLACE "<close>" "]" text "${text}")
-    string(REPLACE "<semicolon>" ";" text "${text}")
-    set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
 # sonder_refused_uses(<out> <first-key> <nm command...>)
 # Runs nm through the refused-symbol filter and sets <out> to one "<key>\t<symbol>\t<place>" per
 # refused use (place: nm -l's file:line, when asked for and known), and <out>_objects to the
 # number of objects read. The key names the object: "<file>" or "<archive>[<member>]" as nm's
 # headers give them, <first-key> where nm names none (a single object alone), and a member named
-# twice in one archive gets "#<n>" for its n-th time.
+# twice in one archive gets "#<n>" for its n-th time; all in the stand-ins of sonder_split_lines.
 function(sonder_refused_uses out first_key)
     execute_process(COMMAND ${ARGN} COMMAND grep -E "${sonder_nm_header}|${sonder_refused_symbol}"
         OUTPUT_VARIABLE found ERROR_VARIABLE errors RESULTS_VARIABLE results)
@@ -153,9 +139,9 @@ function(sonder_refused_uses out first_key)
         message(FATAL_ERROR "CheckFileWrites: reading the objects' symbols failed (${results}): ${errors}")
     endif()
 
-    sonder_lines_of("${found}" lines)
+    sonder_split_lines("${found}" lines)
     sonder_open_lines("${lines}" open)
-    set(key "${first_key}")
+    sonder_split_lines("${first_key}" key)
     set(objects 0)
     set(uses "")
 
@@ -209,19 +195,22 @@ endfunction()
 function(sonder_unit_sources key out)
     cmake_parse_arguments(PARSE_ARGV 2 ARG "" "SOURCE_DIR;BINARY_DIR" "")
     set(${out} "" PARENT_SCOPE)
-    set(object "${key}")
+    sonder_line_text("${key}" object)
 
-    if(key MATCHES "^(.*)<open>(.*)<close>(#[0-9]+)?$")
-        set(archive "${CMAKE_MATCH_1}")
-        set(member "${CMAKE_MATCH_2}")
+    if(key MATCHES "^(.*)<sonder-open>(.*)<sonder-close>(#[0-9]+)?$")
+        sonder_line_text("${CMAKE_MATCH_1}" archive)
+        sonder_line_text("${CMAKE_MATCH_2}" member)
         get_filename_component(folder "${archive}" DIRECTORY)
         get_filename_component(library "${archive}" NAME_WE)
         string(REGEX REPLACE "^lib" "" library "${library}")
-        file(GLOB_RECURSE candidates LIST_DIRECTORIES false "${folder}/CMakeFiles/${member}")
+        sonder_glob_literal("${member}" member)
+        sonder_glob(candidates "${folder}/CMakeFiles" "${member}" RECURSE)
         set(object "")
 
         foreach(candidate IN LISTS candidates)
-            if(candidate MATCHES "/CMakeFiles/${library}\\.dir/" OR NOT object)
+            string(FIND "${candidate}" "/CMakeFiles/${library}.dir/" at)
+
+            if(at GREATER_EQUAL 0 OR NOT object)
                 set(object "${candidate}")
             endif()
         endforeach()
@@ -248,6 +237,7 @@ function(sonder_unit_sources key out)
     set(sources "")
 
     foreach(include IN LISTS includes)
+        sonder_line_text("${include}" include)
         string(REGEX REPLACE "^#include \"(.*)\"$" "\\1" include "${include}")
         list(APPEND sources "${include}")
     endforeach()
@@ -262,7 +252,7 @@ endfunction()
 
 # sonder_name_uses(<uses> <out> NM <nm> FILES <files...> SOURCE_DIR <folder> BINARY_DIR <folder>)
 # Turns refused uses ("<key>\t<symbol>\t") of the given files into "<key>\t  <where>: <symbol>"
-# (in the stand-ins of sonder_lines_of), <where> being the source and line of the use. nm -l finds them from the
+# (in the stand-ins of sonder_split_lines), <where> being the source and line of the use. nm -l finds them from the
 # line tables (the checked build has them), only in the files with a refused use. The object,
 # and the sources of its unit, stand in where there is no line (a build without debug data) or
 # where the line lies outside the unit's sources (a header's inline function).
@@ -279,12 +269,11 @@ function(sonder_name_uses uses out)
     set(files "")
 
     foreach(file IN LISTS ARG_FILES)
-        string(REPLACE "[" "<open>" escaped "${file}")
-        string(REPLACE "]" "<close>" escaped "${escaped}")
+        sonder_split_lines("${file}" escaped)
 
         foreach(use IN LISTS uses)
             string(FIND "${use}" "${escaped}\t" at_object)
-            string(FIND "${use}" "${escaped}<open>" at_member)
+            string(FIND "${use}" "${escaped}<sonder-open>" at_member)
 
             if(at_object EQUAL 0 OR at_member EQUAL 0)
                 list(APPEND files "${file}")
@@ -329,8 +318,9 @@ function(sonder_name_uses uses out)
             set(place "")
         else()
             set(line "${CMAKE_MATCH_2}")
+            sonder_line_text("${CMAKE_MATCH_1}" path)
             # A cached object keeps the folders of the build it was first compiled in.
-            cmake_path(SET path NORMALIZE "${CMAKE_MATCH_1}")
+            cmake_path(SET path NORMALIZE "${path}")
 
             foreach(source IN LISTS sources)
                 string(LENGTH "/${source}" length)
@@ -357,7 +347,8 @@ function(sonder_name_uses uses out)
         elseif(count EQUAL 0 AND place)
             set(where "${place}")
         else()
-            sonder_relative_path("${key}" where "${ARG_SOURCE_DIR}")
+            sonder_line_text("${key}" object)
+            sonder_relative_path("${object}" where "${ARG_SOURCE_DIR}")
 
             if(count EQUAL 1)
                 set(where "${sources}")
@@ -371,6 +362,7 @@ function(sonder_name_uses uses out)
             endif()
         endif()
 
+        sonder_split_lines("${where}" where)
         list(APPEND lines "${key}\t  ${where}: ${symbol}")
     endforeach()
 

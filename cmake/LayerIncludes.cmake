@@ -4,9 +4,7 @@ set(sonder_layer_folders model link resources controls views setup effects app)
 set(sonder_layer_files "")
 
 foreach(folder IN LISTS sonder_layer_folders)
-    file(GLOB_RECURSE folder_files CONFIGURE_DEPENDS
-        ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.hpp
-        ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.inc)
+    sonder_glob(folder_files ${PROJECT_SOURCE_DIR}/${folder} *.h *.hpp *.cpp *.inc RECURSE CONFIGURE_DEPENDS)
     list(APPEND sonder_layer_files ${folder_files})
 endforeach()
 

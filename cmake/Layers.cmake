@@ -9,6 +9,7 @@
 # from the repository root ("controls/xButton.h"); a layer's own folder is a private include
 # folder. cmake/CheckLayerIncludes.cmake checks the includes against the same arrows.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Glob.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ReadLines.cmake)
 
 # One precompiled header for the GUI modules, built once and reused by the GUI layers, the tests
@@ -62,7 +63,7 @@ function(sonder_add_layer layer)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "GUI" "" "DEPENDS;EXCLUDE")
     set(target sonder_${layer})
 
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    sonder_glob(sources ${CMAKE_CURRENT_SOURCE_DIR} *.cpp RECURSE CONFIGURE_DEPENDS)
 
     foreach(excluded IN LISTS ARG_EXCLUDE)
         list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})

@@ -13,6 +13,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/ReadLines.cmake)
 #   <prefix>_aliases   "<option>\t<names>" for each option that makes names stand for others
 #                      (--defsym's expression, --wrap's function);
 #   <prefix>_unread    the options whose content is not read here (a linker's @file).
+# A record it cannot read in full stops the check: an argument that a list cannot carry whole, a
+# -L folder or an input that is not there (the link that wrote the record found them all), as a
+# record read otherwise than the linker read it would show.
 function(sonder_read_link_line record prefix)
     cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "ROOTS;EXEMPT")
 
@@ -20,7 +23,24 @@ function(sonder_read_link_line record prefix)
         message(FATAL_ERROR "CheckFileWrites: ${record} is not written: the program is not linked")
     endif()
 
-    sonder_read_lines("${record}" arguments)
+    sonder_read_lines("${record}" lines)
+    set(arguments "")
+
+    foreach(line IN LISTS lines)
+        sonder_line_text("${line}" argument)
+        # Its own item, and only that, beside another: no ';' in it, no '\' at its end, and its
+        # brackets paired.
+        set(probe "${argument};next")
+        list(LENGTH probe length)
+        list(GET probe 0 first)
+
+        if(NOT length EQUAL 2 OR NOT first STREQUAL argument)
+            sonder_unread_link_line("${record}" "the argument \"${argument}\" would not stay one")
+        endif()
+
+        list(APPEND arguments "${argument}")
+    endforeach()
+
     list(POP_FRONT arguments folder)
     list(POP_FRONT arguments) # the compiler
 
@@ -108,6 +128,11 @@ function(sonder_read_link_line record prefix)
     foreach(item IN LISTS given)
         if(item MATCHES "^folder\t(.*)$")
             get_filename_component(path "${CMAKE_MATCH_1}" ABSOLUTE BASE_DIR "${folder}")
+
+            if(NOT IS_DIRECTORY "${path}")
+                sonder_unread_link_line("${record}" "its library folder ${path} is not there")
+            endif()
+
             list(APPEND folders "${path}")
         endif()
     endforeach()
@@ -137,8 +162,12 @@ function(sonder_read_link_line record prefix)
         foreach(path IN LISTS paths)
             get_filename_component(path "${path}" ABSOLUTE BASE_DIR "${folder}")
 
-            # A name that is no file (another option's value) is passed over.
-            if(NOT EXISTS "${path}" OR IS_DIRECTORY "${path}" OR path IN_LIST inputs OR path IN_LIST scripts)
+            # Of a library named by -l, the folders may hold any of the names looked for, or none.
+            if(item MATCHES "^library\t" AND NOT EXISTS "${path}")
+                continue()
+            elseif(NOT EXISTS "${path}" OR IS_DIRECTORY "${path}")
+                sonder_unread_link_line("${record}" "it gives the linker ${path}, which is no file")
+            elseif(path IN_LIST inputs OR path IN_LIST scripts)
                 continue()
             endif()
 
@@ -164,6 +193,11 @@ function(sonder_read_link_line record prefix)
     set(${prefix}_scripts "${scripts}" PARENT_SCOPE)
     set(${prefix}_aliases "${aliases}" PARENT_SCOPE)
     set(${prefix}_unread "${unread}" PARENT_SCOPE)
+endfunction()
+
+# sonder_unread_link_line(<record> <why>): stops the check, which cannot read the record in full.
+function(sonder_unread_link_line record why)
+    message(FATAL_ERROR "CheckFileWrites: ${record} cannot be read as the linker read it: ${why}")
 endfunction()
 
 # sonder_is_ours(<path> <out> <folders...>): whether <path> lies in one of the folders.

@@ -11,7 +11,7 @@ function(sonder_record_link program description)
     set_target_properties(${program} PROPERTIES C_LINKER_LAUNCHER "${launcher}" CXX_LINKER_LAUNCHER "${launcher}")
     # A changed recorder records anew.
     set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/RecordLink.sh
-                 ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/OutputOption.sh)
+                 ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/LinkArguments.awk ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/OutputOption.sh)
 
     set(exempt "")
 

@@ -5,8 +5,11 @@
 # whose objects build a top-level window end in "WindowTest" and run without leak detection; the
 # X libraries a window loads leave allocations that no suppression can match.
 #
-# Expects PROGRAM, WORKING_DIR, GROUP_SIZE and EXCLUDE (a regular expression of suites that
-# run elsewhere).
+# A process whose tests were skipped, and none failed, ends with SKIPPED_STATUS, which ctest shows
+# as skipped (a skip beside a failure shows the failure).
+#
+# Expects PROGRAM, WORKING_DIR, GROUP_SIZE, SKIPPED_STATUS and EXCLUDE (a regular expression of
+# suites that run elsewhere).
 
 execute_process(COMMAND ${PROGRAM} --gtest_list_tests
     WORKING_DIRECTORY ${WORKING_DIR}
@@ -49,10 +52,11 @@ macro(sonder_flush_suite)
             endwhile()
 
             set(test_name "${suite}.${group}")
-            add_test(${test_name} ${PROGRAM} --gtest_filter=${filter})
+            add_test(${test_name} ${PROGRAM} --gtest_filter=${filter} --skipped-status=${SKIPPED_STATUS})
             set_tests_properties(${test_name} PROPERTIES
                 WORKING_DIRECTORY ${WORKING_DIR}
-                ENVIRONMENT "ASAN_OPTIONS=detect_leaks=${leaks}")
+                ENVIRONMENT "ASAN_OPTIONS=detect_leaks=${leaks}"
+                SKIP_RETURN_CODE ${SKIPPED_STATUS})
             set(first ${index})
             math(EXPR group "${group} + 1")
         endwhile()

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "tests/support/SkippedStatus.h"
+
 #include <csignal>
 
 int main (int argc, char** argv)
@@ -23,5 +25,5 @@ int main (int argc, char** argv)
     // A write to a closed socket or pipe (the X server's, say) then fails with an error that
     // the code reports, instead of killing the run without a word.
     std::signal (SIGPIPE, SIG_IGN);
-    return RUN_ALL_TESTS();
+    return skippedStatus (RUN_ALL_TESTS(), argc, argv);
 }

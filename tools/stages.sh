@@ -1,6 +1,7 @@
 # Sourced by the test scripts. `stage <name> <command>...` runs the command and notes how long it
 # took; the script that sourced this first prints every stage's time when it ends, passed or not,
-# so a run's split (build, suite, fuzz, race checks) can be read off its last lines.
+# so a run's split (build, suite, fuzz, race checks) can be read off its last lines, and after
+# them what `stage_note <line>...` gave (which tests a stage skipped).
 if [ -z "${SONDER_STAGE_LOG:-}" ]; then
     SONDER_STAGE_LOG=$(mktemp)
     SONDER_STAGE_OWNER=$$
@@ -16,10 +17,15 @@ stage() {
     return "$status"
 }
 
+stage_note() {
+    printf '%s\n' "$@" >> "$SONDER_STAGE_LOG.notes"
+}
+
 stage_report() {
     [ "${SONDER_STAGE_OWNER:-}" = "$$" ] && [ -f "$SONDER_STAGE_LOG" ] || return 0
     echo "Stage times ($(nproc) cores):"
     awk '{ printf "  %-22s %6d s%s\n", $1, $2, ($3 == 0 ? "" : "  (failed)"); total += $2 }
          END { printf "  %-22s %6d s\n", "total", total }' "$SONDER_STAGE_LOG"
-    rm -f "$SONDER_STAGE_LOG"
+    [ ! -f "$SONDER_STAGE_LOG.notes" ] || cat "$SONDER_STAGE_LOG.notes"
+    rm -f "$SONDER_STAGE_LOG" "$SONDER_STAGE_LOG.notes"
 }

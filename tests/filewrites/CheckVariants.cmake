@@ -34,23 +34,26 @@ foreach(object IN LISTS objects)
     list(SUBLIST heading 0 12 heading)
 
     set(printed "")
+    sonder_split_lines("${object}" key)
 
     foreach(line IN LISTS named)
-        string(FIND "${line}" "${object}\t" at)
+        string(FIND "${line}" "${key}\t" at)
 
         if(at EQUAL 0)
             string(REGEX REPLACE "^[^\t]*\t" "" line "${line}")
-            sonder_printable("${line}" line)
+            sonder_line_text("${line}" line)
             string(APPEND printed "${line}\n")
         endif()
     endforeach()
 
     # The heading's lines: the first says what is expected, "//   " ones continue it.
     list(POP_FRONT heading first)
-    set(expected "${first}")
+    sonder_line_text("${first}" expected)
     set(not_naming "")
 
     foreach(line IN LISTS heading)
+        sonder_line_text("${line}" line)
+
         if(line MATCHES "^//   (.*)$")
             string(APPEND expected " ${CMAKE_MATCH_1}")
         elseif(line MATCHES "^// Not naming: (.*)$")
