@@ -769,6 +769,12 @@ TEST_F (MainContentWindowTest, DuringATransferTheViewsGetItsChangesInBatchesAtTh
     // The message thread stands still while the transfer runs up to the node it waits for.
     oscCom->connect();
     ASSERT_TRUE (mixer.waitForCount (held, 2, 60000));
+
+    // Every reply before it applied, then the changes they brought handed to the message thread.
+    // The queue thread posts a reply's changes as it applies the reply, behind what waits by
+    // then; a queue a few replies behind the transfer has the first fence among that, so the
+    // second one comes after them.
+    ASSERT_TRUE (messageQueue->waitUntilApplied (10000));
     ASSERT_TRUE (messageQueue->waitUntilApplied (10000));
     ASSERT_NE (std::string (justBefore->getString()), "editor");
 
