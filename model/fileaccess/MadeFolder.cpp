@@ -1,9 +1,9 @@
 #include "MadeFolder.h"
 
 #include "Descriptor.h"
+#include "FolderNames.h"
 
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -15,36 +15,12 @@ namespace fileAccess
 {
     namespace
     {
-        /** The names in the folder open at fd, but "." and "..". */
-        std::vector<std::string> namesIn (int fd)
-        {
-            std::vector<std::string> names;
-            // The listing takes a descriptor of its own, closed with it.
-            const int listed = ::fcntl (fd, F_DUPFD_CLOEXEC, 0);
-            DIR* const listing = listed < 0 ? nullptr : ::fdopendir (listed);
-
-            if (listing == nullptr)
-            {
-                if (listed >= 0)
-                    ::close (listed);
-
-                return names;
-            }
-
-            while (const auto* entry = ::readdir (listing))
-                if (std::string name (entry->d_name); name != "." && name != "..")
-                    names.push_back (std::move (name));
-
-            ::closedir (listing);
-            return names;
-        }
-
         /** Removes everything in the folder open at fd, each name taken relative to it, so no
             link on the way is followed: a link is removed as a name. A folder of another file
             system (mounted there) is left as it is. */
         void removeContents (int fd, dev_t device)
         {
-            for (const auto& name : namesIn (fd))
+            for (const auto& name : namesInFolder (fd))
             {
                 struct stat status {};
 

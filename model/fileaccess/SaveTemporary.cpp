@@ -5,15 +5,14 @@
 
 #include "Descriptor.h"
 #include "FileSystemCalls.h"
+#include "FolderNames.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -112,28 +111,6 @@ namespace fileAccess
                 return std::nullopt;
 
             return std::atoi (middle.substr (0, dot).c_str());
-        }
-
-        /** The names in the folder held at folder, but "." and "..". */
-        std::vector<std::string> namesIn (int folder)
-        {
-            std::vector<std::string> names;
-            const int listed = systemCalls().openAt (folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-            const std::unique_ptr<DIR, int (*) (DIR*)> listing (listed < 0 ? nullptr : ::fdopendir (listed), ::closedir);
-
-            if (listing == nullptr)
-            {
-                if (listed >= 0)
-                    ::close (listed);
-
-                return names;
-            }
-
-            while (const auto* entry = ::readdir (listing.get()))
-                if (std::string name (entry->d_name); name != "." && name != "..")
-                    names.push_back (std::move (name));
-
-            return names;
         }
 
         /** Removes the temporary file name in folder, of process pid, when no save of it runs:
@@ -275,7 +252,7 @@ namespace fileAccess
         const auto prefix = temporaryPrefix (fileName);
         std::vector<std::pair<std::string, int>> found;
 
-        for (auto& name : namesIn (folder))
+        for (auto& name : namesInFolder (folder))
             if (const auto pid = temporaryFileOwner (name, prefix))
                 found.emplace_back (std::move (name), *pid);
 
