@@ -1,28 +1,35 @@
-// save-elsewhere [--pid PID] [--sandbox] [--map LINES] [--user UID:GID] [--hold flush|rename] TARGET TEXT
+// save-elsewhere [--pid PID] [--sandbox] [--map LINES] [--user UID:GID[,GID...]] [--hold flush|rename]
+//                [--kill-before N] TARGET TEXT
 //
 // Saves TEXT to TARGET through the program's checked write as another copy of the program would:
 // with --pid, from a process namespace of its own under the process id PID there; with --sandbox,
 // in a user namespace that maps only its user (as `unshare -r` makes); with --map (run as root), in
 // a user namespace whose user and group maps are LINES ("inner outer count" each, ',' between
 // them), written from outside as a container's tools write them; with --user (run as root), as
-// that user and group alone. With --hold it stops before the
-// temporary file's flush (printing "writing") or before its rename ("renaming") and waits for a
-// line on its input. Then it prints "saved" or "failed". Exits 0 once saved, 1 when the save
-// failed, 2 for a wrong call and 3 when no namespace or user could be made here.
+// that user, in the first group given and the others besides (a team's group beside the user's
+// own). With --hold it stops before the temporary file's flush (printing "writing") or before its
+// rename ("renaming") and waits for a line on its input; with --kill-before it kills itself right
+// before its save's call to the system numbered N (from 1), as a power cut or a kill would end it
+// there. Then it prints "saved" or "failed". Exits 0 once saved, 1 when the save failed, 2 for a
+// wrong call and 3 when no namespace or user could be made here.
 
 #include "model/fileaccess/FileAccess.h"
 #include "model/fileaccess/FileSystemCalls.h"
+#include "tests/support/SaveCalls.h"
 
 #include <grp.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <fcntl.h>
 #include <sched.h>
 #include <string>
 #include <utility>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,12 +68,12 @@ namespace
     }
 
     /** Everything is written, flushed and closed; the temporary file waits to take the name. */
-    int heldRename (int fromFolder, const char* from, int toFolder, const char* to)
+    int heldRename (int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
     {
         if (! holdHere ("renaming"))
             return -1;
 
-        return ::renameat (fromFolder, from, toFolder, to);
+        return ::renameat2 (fromFolder, from, toFolder, to, flags);
     }
 
     int waitFor (pid_t child)
@@ -80,14 +87,32 @@ namespace
         return WIFEXITED (status) ? WEXITSTATUS (status) : 1;
     }
 
-    int save (const char* target, const char* text, const std::string& hold)
+    /** Where the save stops: held at a step ("flush" or "rename"), or killed before a call. */
+    struct Stop
     {
-        if (hold == "flush")
+        std::string hold;
+        int killBefore = 0;
+    };
+
+    int save (const char* target, const char* text, const Stop& stop)
+    {
+        if (stop.hold == "flush")
             fileAccess::systemCalls().fsync = heldFsync;
-        else if (hold == "rename")
+        else if (stop.hold == "rename")
             fileAccess::systemCalls().renameAt = heldRename;
 
-        const bool saved = fileAccess::replaceFile (juce::File (juce::String::fromUTF8 (target)), text, std::strlen (text));
+        bool saved = false;
+
+        if (stop.killBefore > 0)
+        {
+            const saveBench::BeforeCall killing (stop.killBefore, [] { ::raise (SIGKILL); });
+            saved = fileAccess::replaceFile (juce::File (juce::String::fromUTF8 (target)), text, std::strlen (text));
+        }
+        else
+        {
+            saved = fileAccess::replaceFile (juce::File (juce::String::fromUTF8 (target)), text, std::strlen (text));
+        }
+
         std::printf (saved ? "saved\n" : "failed\n");
         std::fflush (stdout);
         return saved ? 0 : 1;
@@ -105,6 +130,7 @@ namespace
                && writeTo ("/proc/self/gid_map", "0 " + std::to_string (gid) + " 1\n");
     }
 
+    /** "UID:GID[,GID...]": that user, in the first group and the rest besides. */
     bool becomeUser (const std::string& ids)
     {
         const auto colon = ids.find (':');
@@ -113,8 +139,16 @@ namespace
             return false;
 
         const auto uid = (uid_t) std::strtoul (ids.substr (0, colon).c_str(), nullptr, 10);
-        const auto gid = (gid_t) std::strtoul (ids.substr (colon + 1).c_str(), nullptr, 10);
-        return ::setgroups (0, nullptr) == 0 && ::setgid (gid) == 0 && ::setuid (uid) == 0;
+        std::vector<gid_t> groups;
+
+        for (size_t at = colon + 1; at <= ids.size();)
+        {
+            const auto comma = std::min (ids.find (',', at), ids.size());
+            groups.push_back ((gid_t) std::strtoul (ids.substr (at, comma - at).c_str(), nullptr, 10));
+            at = comma + 1;
+        }
+
+        return ::setgroups (groups.size(), groups.data()) == 0 && ::setgid (groups.front()) == 0 && ::setuid (uid) == 0;
     }
 
     int cannot (const char* what)
@@ -126,7 +160,7 @@ namespace
 
     /** Saves in a new user namespace whose maps this process, which stays outside, writes once
         the child has made it: the lines may map any ids, as only a privileged parent may. */
-    int saveInMappedNamespace (std::string lines, const char* target, const char* text, const std::string& hold)
+    int saveInMappedNamespace (std::string lines, const char* target, const char* text, const Stop& stop)
     {
         int toParent[2], toChild[2];
 
@@ -144,7 +178,7 @@ namespace
                 || ::read (toChild[0], &mapped, 1) != 1 || mapped != 'm')
                 ::_exit (cannot ("namespace"));
 
-            ::_exit (save (target, text, hold));
+            ::_exit (save (target, text, stop));
         }
 
         for (auto& c : lines)
@@ -163,7 +197,7 @@ namespace
     }
 
     /** Saves from a new process namespace, as its process pid. */
-    int saveAsProcess (int pid, const char* target, const char* text, const std::string& hold)
+    int saveAsProcess (int pid, const char* target, const char* text, const Stop& stop)
     {
         // The first child is the namespace's first process; it lives as long as the namespace must.
         const pid_t first = ::fork();
@@ -179,7 +213,7 @@ namespace
             if (saver == 0)
             {
                 if (::getpid() == pid)
-                    ::_exit (save (target, text, hold));
+                    ::_exit (save (target, text, stop));
 
                 std::printf ("no namespace: made process %d\n", (int) ::getpid());
                 std::fflush (stdout);
@@ -200,7 +234,8 @@ int main (int argc, char* argv[])
 {
     int pid = 0;
     bool sandbox = false;
-    std::string user, hold, map;
+    std::string user, map;
+    Stop stop;
     int at = 1;
 
     for (; at + 1 < argc && std::strncmp (argv[at], "--", 2) == 0; ++at)
@@ -216,14 +251,17 @@ int main (int argc, char* argv[])
         else if (option == "--user")
             user = argv[++at];
         else if (option == "--hold")
-            hold = argv[++at];
+            stop.hold = argv[++at];
+        else if (option == "--kill-before")
+            stop.killBefore = std::atoi (argv[++at]);
         else
             break;
     }
 
-    if (argc - at != 2 || (pid != 0 && pid <= 300) || (hold != "" && hold != "flush" && hold != "rename"))
+    if (argc - at != 2 || (pid != 0 && pid <= 300) || (stop.hold != "" && stop.hold != "flush" && stop.hold != "rename"))
     {
-        std::fprintf (stderr, "usage: save-elsewhere [--pid PID(>300)] [--sandbox] [--map LINES] [--user UID:GID] [--hold flush|rename] TARGET TEXT\n");
+        std::fprintf (stderr, "usage: save-elsewhere [--pid PID(>300)] [--sandbox] [--map LINES] [--user UID:GID[,GID...]] "
+                              "[--hold flush|rename] [--kill-before N] TARGET TEXT\n");
         return 2;
     }
 
@@ -237,12 +275,12 @@ int main (int argc, char* argv[])
         return cannot ("namespace");
 
     if (pid != 0)
-        ::_exit (saveAsProcess (pid, target, text, hold));
+        ::_exit (saveAsProcess (pid, target, text, stop));
 
     if (! map.empty())
-        ::_exit (saveInMappedNamespace (map, target, text, hold));
+        ::_exit (saveInMappedNamespace (map, target, text, stop));
 
-    const int status = save (target, text, hold);
+    const int status = save (target, text, stop);
     std::fflush (stdout);
     ::_exit (status);
 }

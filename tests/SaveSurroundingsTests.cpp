@@ -479,8 +479,9 @@ namespace
             remaining() = count;
             fileAccess::systemCalls().lock = [] (int fd, int operation)
             {
-                // The save's own lock waits; a sweep's does not.
-                if ((operation & LOCK_NB) == 0 && remaining() > 0)
+                // Each lock here is a save's on its new temporary: the folders of these saves
+                // hold no stale one for a sweep to lock.
+                if (remaining() > 0)
                 {
                     --remaining();
                     char path[PATH_MAX] = {};
@@ -542,8 +543,8 @@ TEST_F (SaveSurroundings, ASaveWhoseTemporaryIsTakenBeforeItsLockMakesAnother)
 namespace
 {
     /** While it lives, the folders of the checked write's sweeps read as the given kind of file
-        system (a statfs magic number; 0 leaves the real one), and a lock that does not wait fails
-        as on a file system without locks when asked. */
+        system (a statfs magic number; 0 leaves the real one), and every lock fails as on a file
+        system without locks when asked. */
     class SeenFileSystem
     {
     public:
@@ -561,11 +562,8 @@ namespace
             };
 
             if (locksFail)
-                fileAccess::systemCalls().lock = [] (int fd, int operation)
+                fileAccess::systemCalls().lock = [] (int, int)
                 {
-                    if ((operation & LOCK_NB) == 0)
-                        return ::flock (fd, operation);
-
                     errno = ENOLCK;
                     return -1;
                 };

@@ -7,6 +7,7 @@
 #include "tests/support/AccessLists.h"
 #include "tests/support/PermissionModel.h"
 #include "tests/support/SaveElsewhere.h"
+#include "tests/support/SaveCalls.h"
 #include "tests/support/SaveSteps.h"
 #include "tests/support/SaveSurroundingsBench.h"
 

@@ -112,7 +112,7 @@ namespace
         ssize_t failRead (int, void*, size_t)              { errno = EIO; return -1; }
         ssize_t failWrite (int, const void*, size_t)       { errno = EIO; return -1; }
         int failFsync (int)                                { errno = EIO; return -1; }
-        int failRename (int, const char*, int, const char*) { errno = EXDEV; return -1; }
+        int failRename (int, const char*, int, const char*, unsigned int) { errno = EXDEV; return -1; }
     }
 
     //==============================================================================

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
-
 #include <utility>
 
 namespace fileAccess
@@ -12,25 +10,28 @@ namespace fileAccess
         Descriptor() noexcept = default;
         explicit Descriptor (int fdToOwn) noexcept : fd (fdToOwn) {}
         Descriptor (Descriptor&& other) noexcept : fd (std::exchange (other.fd, -1)) {}
+        Descriptor (const Descriptor&) = delete;
+        Descriptor& operator= (const Descriptor&) = delete;
 
         Descriptor& operator= (Descriptor&& other) noexcept
         {
             if (this != &other)
             {
-                closeNow();
+                (void) closeNow();
                 fd = std::exchange (other.fd, -1);
             }
 
             return *this;
         }
 
-        ~Descriptor() { closeNow(); }
+        ~Descriptor() { (void) closeNow(); }
 
-        /** Closes it now; the close's result (0, or -1 with errno set). */
-        int closeNow() noexcept;
+        bool isOpen() const noexcept { return fd >= 0; }
+
+        /** Closes it now; whether the close succeeded (for a file written to: whether the system
+            took every byte), true when there was nothing to close. */
+        [[nodiscard]] bool closeNow() noexcept;
 
         int fd = -1;
-
-        JUCE_DECLARE_NON_COPYABLE (Descriptor)
     };
 }

@@ -9,6 +9,7 @@
 #include "SaveTemporary.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,13 +51,52 @@ namespace fileAccess
         {
             return file.getFullPathName().toStdString();
         }
+
+        /** The replaced file again, open for reading (or, where the user may only write it, for
+            writing) so that its attributes and access list can be read from it: the file held,
+            never another put at its name since. Not open (-1) when neither can be had. */
+        Descriptor openHeldFile (int folder, const std::string& name, const struct stat& held)
+        {
+            constexpr int opening = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+            for (const int access : { O_RDONLY, O_WRONLY })
+            {
+                Descriptor opened (systemCalls().openAt (folder, name.c_str(), access | opening, 0));
+                struct stat status {};
+
+                if (opened.isOpen() && ::fstat (opened.fd, &status) == 0 && status.st_dev == held.st_dev && status.st_ino == held.st_ino)
+                    return opened;
+            }
+
+            return {};
+        }
+
+        /** Renames from to to in folder unless to is taken (false with EEXIST then). Where the
+            file system cannot refuse a rename over a taken name, a link made under the new name
+            (which refuses one) and the old name removed stand for it. */
+        bool renameToFreeName (int folder, const std::string& from, const std::string& to)
+        {
+            auto& calls = systemCalls();
+
+            if (calls.renameAt (folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0)
+                return true;
+
+            if (errno != EINVAL)
+                return false;
+
+            if (calls.linkAt (folder, from.c_str(), folder, to.c_str(), 0) != 0)
+                return false;
+
+            (void) calls.unlinkAt (folder, from.c_str(), 0);
+            return true;
+        }
     }
 
     //==============================================================================
     bool replaceFile (const juce::File& target, const void* data, size_t size)
     {
         // A link stays as it is: the file it leads to is the one replaced, in that file's folder.
-        const auto walked = walkPath (pathOf (target), MissingFolders::made);
+        auto walked = walkPath (pathOf (target), MissingFolders::made);
 
         if (! walked)
             return false;
@@ -67,7 +107,7 @@ namespace fileAccess
 
         // The file replaced, held from here on: its status and who may use it are read from it.
         const Descriptor held (calls.openAt (folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC, 0));
-        const bool exists = held.fd >= 0;
+        const bool exists = held.isOpen();
         struct stat replaced {};
 
         if (! exists && errno != ENOENT)
@@ -80,6 +120,7 @@ namespace fileAccess
                        || calls.accessAt (folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0))
             return false;
 
+        const auto readable = exists ? openHeldFile (folder, name, replaced) : Descriptor();
         removeStaleTemporaryFilesIn (folder, name);
 
         // A replacement is private until it has the replaced file's mode and access list; a new
@@ -91,7 +132,7 @@ namespace fileAccess
 
         const int fd = temporary->descriptor();
         const bool written = writeAll (fd, static_cast<const char*> (data), size)
-                             && (! exists || keepOwnerAndAccess (fd, held.fd, replaced))
+                             && (! exists || keepOwnerAndAccess (fd, readable.fd, replaced))
                              && calls.fsync (fd) == 0;
         const bool closed = temporary->closeForWriting();
 
@@ -101,6 +142,7 @@ namespace fileAccess
             return false;
         }
 
+        walked->made.keep();
         flushFolder (folder);
         return true;
     }
@@ -123,22 +165,19 @@ namespace fileAccess
         if (! walked)
             return {};
 
-        auto& calls = systemCalls();
         const int folder = walked->folder.fd;
 
-        // "name.unreadable", else "name (2).unreadable" and on, as the framework numbers a file.
+        // "name.unreadable", else "name (2).unreadable" and on, as the framework numbers a file;
+        // never over a file of that name, not even one made while this looks for a free one.
         for (int number = 1; number < 1000; ++number)
         {
             const auto aside = walked->name + (number == 1 ? std::string() : " (" + std::to_string (number) + ")") + ".unreadable";
-            struct stat status {};
 
-            if (calls.statAt (folder, aside.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
-                continue;
+            if (renameToFreeName (folder, walked->name, aside))
+                return file.getSiblingFile (juce::String::fromUTF8 (aside.c_str()));
 
-            if (errno != ENOENT || calls.renameAt (folder, walked->name.c_str(), folder, aside.c_str()) != 0)
+            if (errno != EEXIST)
                 return {};
-
-            return file.getSiblingFile (juce::String::fromUTF8 (aside.c_str()));
         }
 
         return {};

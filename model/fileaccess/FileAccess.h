@@ -25,7 +25,9 @@ namespace fileAccess
         missing,        // nothing at the path (or a folder on the way is missing)
         folder,         // a folder stands at the path
         unreadable      // something is there that cannot be read as a whole file: a read error,
-                        // not a regular file (a pipe, a device), or larger than the limit
+                        // not a regular file (a pipe, a device), larger than the limit, or not
+                        // what the path says (a file where a folder should be, a link whose
+                        // text ends in "/" to a file)
     };
 
     struct ReadResult
@@ -79,7 +81,8 @@ namespace fileAccess
         The path is walked once, a folder at a time, and every later step names the file only
         relative to the folder the walk holds: nothing done to the path meanwhile can lead the
         save elsewhere. Folders on the path that are missing are made on the way (not those a
-        link names).
+        link names), and removed again when the save fails. A path (or a link's text) that ends
+        in "/" names a folder, never a file, and is refused as the system refuses it.
 
         What surrounds the file stays: when target is a link (or a chain of them), the file it
         leads to is replaced in its own folder and the links stay; a link that leads nowhere
@@ -90,7 +93,8 @@ namespace fileAccess
         no moment grants anyone more than the replaced file does. A file the process may not
         write is not replaced, nor a pipe or a device. The stale temporary files of the same
         target are removed first; the temporary file of a save still running (it holds a lock on
-        it, or, where other machines may share the folder, is young) is not. */
+        it, or, where other machines may share the folder, is young) is not. Nothing another
+        process does makes it wait: it ends, saved or not, whatever others hold. */
     bool replaceFile (const juce::File& target, const void* data, size_t size);
 
     /** Removes the temporary files that earlier saves of target (the file it leads to, when it
@@ -104,8 +108,9 @@ namespace fileAccess
     juce::String temporaryFileName (const juce::File& target, int pid, const juce::String& unique);
 
     /** Renames a file that is there but cannot be read out of the way, in its own folder, to its
-        name with ".unreadable" (and a number when that is taken), so the user's file is kept
-        while the program goes on without it; a link there is renamed, not what it leads to.
+        name with ".unreadable" (and a number when that is taken, even while it looks), so the
+        user's file is kept while the program goes on without it and nothing is renamed over;
+        a link there is renamed, not what it leads to.
         Returns the file as it is named now, or a default File when it could not be renamed. The
         one rename of the program outside a save. */
     juce::File setAside (const juce::File& file);

@@ -63,9 +63,12 @@ namespace fileAccess
         // Without O_NONBLOCK, opening a named pipe would wait for a writer.
         Descriptor descriptor (::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
 
-        if (descriptor.fd < 0)
+        // Only a name that is not there is missing. "Not a directory" is something there that
+        // cannot be read as the path says: a file where a folder should be, or a link whose text
+        // ends in "/" to a file.
+        if (! descriptor.isOpen())
         {
-            if (errno == ENOENT || errno == ENOTDIR)
+            if (errno == ENOENT)
                 opened.outcome = ReadOutcome::missing;
             else
                 opened.outcome = errno == EISDIR ? ReadOutcome::folder : ReadOutcome::unreadable;

@@ -8,11 +8,13 @@
 
 /** The system calls under the file-access library's reads and writes, apart from its header so
     that only the library and the tests include them. A save names a file only relative to a
-    folder its walk holds open, so every step of it is one of these calls: tests replace them to
-    make the file system fail as a full disk or a failing drive would, to look at a save between
-    its steps, or to change the path under it at any one step. Replaced, they would make the one
-    checked write an unchecked one, so the file-write check refuses their names in every other
-    object of the program. */
+    folder its walk holds open: every call that takes a name, and every call that reads, writes,
+    locks or changes a file, is one of these. Tests replace them to make the file system fail as
+    a full disk or a failing drive would, to look at a save between its steps, or to change the
+    path under it at any one step. What stays outside are the calls on a descriptor alone that
+    only read its status or let it go (fstat, fcntl, close, readdir): nothing done to a path can
+    reach them. Replaced, these would make the one checked write an unchecked one, so the
+    file-write check refuses their names in every other object of the program. */
 namespace fileAccess
 {
     struct SystemCalls
@@ -23,7 +25,8 @@ namespace fileAccess
         int (*accessAt) (int folder, const char* name, int mode, int flags);
         ssize_t (*readLinkAt) (int folder, const char* name, char* text, size_t size);
         int (*makeFolderAt) (int folder, const char* name, mode_t mode);
-        int (*renameAt) (int fromFolder, const char* from, int toFolder, const char* to);
+        int (*renameAt) (int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags);
+        int (*linkAt) (int fromFolder, const char* from, int toFolder, const char* to, int flags);
         int (*unlinkAt) (int folder, const char* name, int flags);
 
         // Open files and folders.
@@ -35,10 +38,9 @@ namespace fileAccess
         int (*changeOwner) (int fd, uid_t owner, gid_t group);
         int (*changeMode) (int fd, mode_t mode);
 
-        // Extended attributes: read from a file the library holds (through its descriptor's name
-        // in /proc/self/fd, as a held link-free path), set on the one it writes.
-        ssize_t (*getAttribute) (const char* path, const char* name, void* value, size_t size);
-        ssize_t (*listAttributes) (const char* path, char* names, size_t size);
+        // Extended attributes of an open file: read from the replaced one, set on the new one.
+        ssize_t (*getAttribute) (int fd, const char* name, void* value, size_t size);
+        ssize_t (*listAttributes) (int fd, char* names, size_t size);
         int (*setAttribute) (int fd, const char* name, const void* value, size_t size, int flags);
         int (*removeAttribute) (int fd, const char* name);
 

@@ -1,5 +1,5 @@
-// Who may use the file a save makes: the replaced file's owner, group, mode, access list and user
-// attributes, given to the temporary file in an order that never lets it be opened by anyone the
+// Who may use the file a save makes: the replaced file's user attributes, owner, group, mode and
+// access list, given to the temporary file in an order that never lets it be opened by anyone the
 // replaced file kept out.
 
 #include "SaveAccess.h"
@@ -10,8 +10,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <linux/capability.h>
 #include <optional>
 #include <string>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace fileAccess
 {
@@ -23,19 +26,22 @@ namespace fileAccess
 
         enum class Attribute { read, absent, failed };
 
-        /** Reads one extended attribute of the file at path. */
-        Attribute readAttribute (const std::string& path, const char* name, std::string& value)
+        /** Reads one extended attribute of the file open at fd. */
+        Attribute readAttribute (int fd, const char* name, std::string& value)
         {
+            if (fd < 0)
+                return Attribute::failed;
+
             // The attribute may grow between asking its size and reading it: then again.
             for (int tries = 0; tries < 4; ++tries)
             {
-                const auto size = systemCalls().getAttribute (path.c_str(), name, nullptr, 0);
+                const auto size = systemCalls().getAttribute (fd, name, nullptr, 0);
 
                 if (size < 0)
                     return errno == ENODATA || errno == ENOTSUP ? Attribute::absent : Attribute::failed;
 
                 value.resize ((size_t) size + 1);
-                const auto got = systemCalls().getAttribute (path.c_str(), name, value.data(), value.size());
+                const auto got = systemCalls().getAttribute (fd, name, value.data(), value.size());
 
                 if (got >= 0)
                 {
@@ -50,18 +56,19 @@ namespace fileAccess
             return Attribute::failed;
         }
 
-        /** The names of the file's extended attributes, each followed by a zero byte. */
-        std::string attributeNames (const std::string& path)
+        /** The names of the extended attributes of the file open at fd, each followed by a zero
+            byte. */
+        std::string attributeNames (int fd)
         {
-            for (int tries = 0; tries < 4; ++tries)
+            for (int tries = 0; fd >= 0 && tries < 4; ++tries)
             {
-                const auto size = systemCalls().listAttributes (path.c_str(), nullptr, 0);
+                const auto size = systemCalls().listAttributes (fd, nullptr, 0);
 
                 if (size <= 0)
                     return {};
 
                 std::string names ((size_t) size + 1, '\0');
-                const auto got = systemCalls().listAttributes (path.c_str(), names.data(), names.size());
+                const auto got = systemCalls().listAttributes (fd, names.data(), names.size());
 
                 if (got >= 0)
                 {
@@ -76,18 +83,56 @@ namespace fileAccess
             return {};
         }
 
+        /** Gives the file open at fd the user's own attributes of the one open at from (tags, a
+            checksum, where a file came from): they go with the content, as far as the folder's
+            file system takes them. Setting one needs the right to write the file, so this comes
+            while the file is still the saver's to write. False when one could not be set. */
+        bool copyUserAttributes (int from, int fd)
+        {
+            const auto names = attributeNames (from);
+
+            for (size_t at = 0; at < names.size(); at += std::strlen (names.c_str() + at) + 1)
+            {
+                const char* name = names.c_str() + at;
+                std::string value;
+
+                if (std::strncmp (name, userAttributePrefix, std::strlen (userAttributePrefix)) == 0
+                    && readAttribute (from, name, value) == Attribute::read
+                    && systemCalls().setAttribute (fd, name, value.data(), value.size(), 0) != 0
+                    && errno != ENOTSUP)
+                    return false;
+            }
+
+            return true;
+        }
+
+        /** Whether this process may give a file it made to another owner: only one that holds
+            the right to (the machine's administrator, or root in a namespace of its own, for the
+            ids that namespace maps); anybody else can change a file's group at most. */
+        bool mayGiveFilesAway()
+        {
+            __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+            __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3] {};
+            return ::syscall (SYS_capget, &header, sets) == 0 && (sets[0].effective & (1u << CAP_CHOWN)) != 0;
+        }
+
         /** An access list as the system stores it: a 4-byte version, then entries of a 2-byte
             tag, 2-byte permissions and a 4-byte id, in the machine's byte order. */
         namespace accessEntries
         {
             constexpr size_t header = 4, size = 8;
-            constexpr uint16_t owningGroup = 0x04, namedGroup = 0x08, others = 0x20;
+            constexpr uint16_t owningGroup = 0x04, namedGroup = 0x08, mask = 0x10, others = 0x20;
 
             uint16_t read16 (const std::string& list, size_t at)
             {
                 uint16_t value = 0;
                 std::memcpy (&value, list.data() + at, sizeof (value));
                 return value;
+            }
+
+            void write16 (std::string& list, size_t at, uint16_t value)
+            {
+                std::memcpy (list.data() + at, &value, sizeof (value));
             }
 
             /** The permissions of the first entry with the tag. */
@@ -101,38 +146,35 @@ namespace fileAccess
             }
         }
 
-        void write16 (std::string& list, size_t at, uint16_t value)
-        {
-            std::memcpy (list.data() + at, &value, sizeof (value));
-        }
-
         /** The list for a file whose group is now one the list was not made for, and the mode's
-            others' bits with it. The system gives a user who matches any group entry those
-            entries alone, never the others'. A member of the new group matched, before, the
-            others' entry or the entries of the groups they are in besides: the owning group's
-            entry gets no more than the others and than every group entry, the owning one and the
-            named ones. A member of the old group who is in no group the list names falls to the
-            others' entry now: it gets no more than the old group had. */
+            others' bits with it. What a group's entry lets its members do is the entry within the
+            mask (a "chmod g=" on a listed file sets the mask to nothing); the others' entry is
+            never masked. The system gives a user who matches any group entry those entries
+            alone, never the others'. A member of the new group matched, before, the others' entry
+            or the entries of the groups they are in besides: the owning group's entry gets no
+            more than the others and than every group entry, the owning one and the named ones,
+            could do. A member of the old group who is in no group the list names falls to the
+            others' entry now: it gets no more than the old group could do. */
         std::string withGroupsBounded (std::string list, mode_t& mode)
         {
             using namespace accessEntries;
-            const auto othersHad = find (list, others).value_or (0);
-            const auto groupHad = find (list, owningGroup).value_or (0);
-            auto newGroup = (uint16_t) (othersHad & groupHad);
+            const auto within = find (list, mask).value_or (7);
+            const auto othersNow = (uint16_t) (find (list, others).value_or (0) & find (list, owningGroup).value_or (0) & within);
+            auto groupNow = othersNow;
 
             for (size_t at = header; at + size <= list.size(); at += size)
                 if (read16 (list, at) == namedGroup)
-                    newGroup &= read16 (list, at + 2);
+                    groupNow &= read16 (list, at + 2) & within;
 
             for (size_t at = header; at + size <= list.size(); at += size)
             {
                 if (read16 (list, at) == owningGroup)
-                    write16 (list, at + 2, newGroup);
+                    write16 (list, at + 2, groupNow);
                 else if (read16 (list, at) == others)
-                    write16 (list, at + 2, (uint16_t) (othersHad & groupHad));
+                    write16 (list, at + 2, othersNow);
             }
 
-            mode = (mode & ~(mode_t) S_IRWXO) | (othersHad & groupHad & S_IRWXO);
+            mode = (mode & ~(mode_t) S_IRWXO) | (othersNow & S_IRWXO);
             return list;
         }
 
@@ -143,13 +185,6 @@ namespace fileAccess
             const auto both = (mode >> 3) & mode & S_IRWXO;
             return (mode & ~(mode_t) (S_IRWXG | S_IRWXO)) | (both << 3) | both;
         }
-
-        /** The name under which the system shows the file held at fd: the file itself, wherever it
-            is named now, with no link on the way. */
-        std::string heldName (int fd)
-        {
-            return "/proc/self/fd/" + std::to_string (fd);
-        }
     }
 
     //==============================================================================
@@ -158,13 +193,14 @@ namespace fileAccess
         auto& calls = systemCalls();
 
         // The temporary file is made private (0600, and whatever list the folder's default gives
-        // it masked to nothing). Each step below gives it no more than the replaced file grants,
-        // and the last step gives the mode: the owner and group first (a change of owner clears
-        // the set-id bits, and the group the mode's group bits are for must be the final one),
-        // then the list, which sets the mode's permission bits at once, then the mode.
+        // it masked to nothing). The user attributes come first, while it is the saver's to
+        // write. Each step after them gives it no more than the replaced file grants, and the
+        // last step gives the mode: the owner and group first (a change of owner clears the
+        // set-id bits, and the group the mode's group bits are for must be the final one), then
+        // the list, which sets the mode's permission bits at once, then the mode.
         struct stat made {};
 
-        if (::fstat (fd, &made) != 0)
+        if (::fstat (fd, &made) != 0 || ! copyUserAttributes (replacedFd, fd))
             return false;
 
         // An owner or group this process cannot see is not one to give the file: that id may be
@@ -172,18 +208,24 @@ namespace fileAccess
         const auto unseen = unseenIds();
         const bool ownerSeen = replaced.st_uid != unseen.owner;
         const bool groupSeen = replaced.st_gid != unseen.group;
-        const bool ownerChanges = ownerSeen && made.st_uid != replaced.st_uid;
+        const bool groupChanges = groupSeen && made.st_gid != replaced.st_gid;
 
-        // A file about to become another user's grants its owner class nothing until its mode is
-        // final: the content is not theirs to read where the replaced file kept them out.
-        if (ownerChanges && calls.changeMode (fd, 0) != 0)
-            return false;
+        if (ownerSeen && made.st_uid != replaced.st_uid && mayGiveFilesAway())
+        {
+            // A file about to become another user's grants its owner class nothing until its
+            // mode is final: the content is not theirs to read where the replaced file kept them
+            // out.
+            if (calls.changeMode (fd, 0) != 0)
+                return false;
 
-        // The owner only where the process may set it; the group where the user is in it.
-        if ((ownerChanges || (groupSeen && made.st_gid != replaced.st_gid))
-            && calls.changeOwner (fd, ownerSeen ? replaced.st_uid : (uid_t) -1, groupSeen ? replaced.st_gid : (gid_t) -1) != 0
-            && groupSeen)
+            if (calls.changeOwner (fd, replaced.st_uid, groupSeen ? replaced.st_gid : (gid_t) -1) != 0 && groupChanges)
+                (void) calls.changeOwner (fd, (uid_t) -1, replaced.st_gid);
+        }
+        else if (groupChanges)
+        {
+            // A teammate's save: the group stays where the user is in it.
             (void) calls.changeOwner (fd, (uid_t) -1, replaced.st_gid);
+        }
 
         if (::fstat (fd, &made) != 0)
             return false;
@@ -197,23 +239,8 @@ namespace fileAccess
         if (! ownerKept || ! groupKept)
             mode &= ~(mode_t) (S_ISUID | S_ISGID);
 
-        // The user's own attributes (tags, a checksum, where a file came from) go with the
-        // content, as far as the folder's file system takes them.
-        const auto replacedName = heldName (replacedFd);
-        const auto names = attributeNames (replacedName);
-
-        for (size_t at = 0; at < names.size(); at += std::strlen (names.c_str() + at) + 1)
-        {
-            const char* name = names.c_str() + at;
-            std::string value;
-
-            if (std::strncmp (name, userAttributePrefix, std::strlen (userAttributePrefix)) == 0
-                && readAttribute (replacedName, name, value) == Attribute::read)
-                (void) calls.setAttribute (fd, name, value.data(), value.size(), 0);
-        }
-
         std::string accessList;
-        const auto found = readAttribute (replacedName, accessListAttribute, accessList);
+        const auto found = readAttribute (replacedFd, accessListAttribute, accessList);
 
         // A group that could not be kept gains nothing, nor do those of the group the file had. With
         // a list, the mode's group bits are the list's mask, which stays for the users and groups

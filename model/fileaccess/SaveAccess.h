@@ -4,15 +4,16 @@
 
 namespace fileAccess
 {
-    /** Gives the new file open at fd what decides who may use the file it replaces (held open at
-        replacedFd, with the status replaced): its owner and group where the process may set them
-        and sees them, its mode, its access list and its user attributes, so nobody gains or loses
-        access through a save. The new file must be private (as made for a replacement): each step
-        grants no more than the replaced file does, so nobody it kept out can open the new one at
-        any moment. An owner or group that is not kept keeps nothing but what the saver had: the
-        set-id bits go, the group the file gets has no more than the others and than any group
-        the replaced file named, and the others no more than the group it had; where the access
+    /** Gives the new file open at fd what decides who may use the file it replaces (open at
+        replacedFd for reading or writing, -1 when it could not be; its status is replaced): its
+        user attributes, its owner and group where the process may set them and sees them, its
+        mode and its access list, so nobody gains or loses access through a save. The new file
+        must be private (as made for a replacement) and the saver's: each step grants no more
+        than the replaced file does, so nobody it kept out can open the new one at any moment.
+        An owner or group that is not kept keeps nothing but what the saver had: the set-id bits
+        go, the group the file gets has no more than the others and than any group the replaced
+        file named could do, and the others no more than the group it had could; where the access
         list cannot be made the old one's, the new file is left to its owner alone. False when not
-        even that could be done. */
+        even that could be done, or when a user attribute the file system takes could not be set. */
     bool keepOwnerAndAccess (int fd, int replacedFd, const struct stat& replaced);
 }

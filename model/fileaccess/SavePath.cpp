@@ -7,6 +7,7 @@
 #include "FileSystemCalls.h"
 #include "UnseenIds.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -20,7 +21,10 @@ namespace fileAccess
         // As many links as the system itself follows in one path.
         constexpr int maximumLinks = 40;
 
-        // A name opened only to be named, read or walked through: never a link followed.
+        // A name opened only to be named, read or walked through: never a link followed. A
+        // folder is opened as one, which is what makes the system mount a folder mounted on
+        // demand (a name opened only to be named is left as it stands); a link there is not a
+        // folder and is opened as the link it is.
         constexpr int heldName = O_PATH | O_NOFOLLOW | O_CLOEXEC;
         constexpr int heldFolder = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
@@ -32,6 +36,9 @@ namespace fileAccess
             size_t callersBytes = 0;
 
             bool hasNames() const { return text.find_first_not_of ('/') != std::string::npos; }
+
+            /** Whether all that is left is a "/": the name before it must be a folder's. */
+            bool endsAFolder() const { return ! text.empty() && ! hasNames(); }
 
             /** The next name, taken off; empty when none is left. Says whether the caller named it. */
             std::string take (bool& callers)
@@ -54,10 +61,11 @@ namespace fileAccess
                 return name;
             }
 
-            /** A link's text goes before what is left. */
+            /** A link's text goes before what is left, which is empty or starts with a "/": a
+                "/" that ends the link's text stays the end of the path when nothing is left. */
             void prepend (const std::string& linkText)
             {
-                text = linkText + "/" + text;
+                text = linkText + text;
             }
         };
 
@@ -77,6 +85,50 @@ namespace fileAccess
         {
             return reached.empty() ? reached : reached.substr (0, reached.rfind ('/'));
         }
+
+        /** A name that must be a folder to walk on: opened as a folder, or, where it is none, as
+            the link it may be (anything else there is refused, as not a folder). */
+        Descriptor openFolderOrLink (int folder, const std::string& name)
+        {
+            Descriptor opened (systemCalls().openAt (folder, name.c_str(), heldFolder | O_NOFOLLOW, 0));
+
+            if (opened.isOpen() || errno != ENOTDIR)
+                return opened;
+
+            opened = Descriptor (systemCalls().openAt (folder, name.c_str(), heldName, 0));
+            struct stat status {};
+
+            if (opened.isOpen() && (::fstat (opened.fd, &status) != 0 || ! S_ISLNK (status.st_mode)))
+            {
+                opened = Descriptor();
+                errno = ENOTDIR;
+            }
+
+            return opened;
+        }
+    }
+
+    //==============================================================================
+    FoldersMade::~FoldersMade()
+    {
+        auto& calls = systemCalls();
+
+        for (auto folder = made.rbegin(); folder != made.rend(); ++folder)
+        {
+            struct stat status {};
+
+            if (calls.statAt (folder->parent.fd, folder->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISDIR (status.st_mode) && status.st_dev == folder->device && status.st_ino == folder->inode)
+                (void) calls.unlinkAt (folder->parent.fd, folder->name.c_str(), AT_REMOVEDIR);
+        }
+    }
+
+    void FoldersMade::add (int parent, const std::string& name, const struct stat& status)
+    {
+        Descriptor held (::fcntl (parent, F_DUPFD_CLOEXEC, 0));
+
+        if (held.isOpen())
+            made.push_back ({ std::move (held), name, status.st_dev, status.st_ino });
     }
 
     //==============================================================================
@@ -111,10 +163,11 @@ namespace fileAccess
 
         Descriptor folder (calls.openAt (AT_FDCWD, path[0] == '/' ? "/" : ".", heldFolder, 0));
         Rest rest { path, path.size() };
+        FoldersMade made;
         const auto unseen = unseenIds().owner;
         int links = 0;
 
-        if (folder.fd < 0)
+        if (! folder.isOpen())
             return std::nullopt;
 
         for (;;)
@@ -122,6 +175,10 @@ namespace fileAccess
             bool callers = false;
             const auto name = rest.take (callers);
             const bool last = ! rest.hasNames();
+
+            // A name followed by a "/" is a folder's (or a link's that leads to one): the end of
+            // a path to a file cannot be one.
+            const bool endsAFolder = rest.endsAFolder();
 
             if (name.empty() || ((name == "." || name == "..") && last))
                 return std::nullopt;
@@ -134,35 +191,48 @@ namespace fileAccess
                 folder = Descriptor (calls.openAt (folder.fd, "..", heldFolder, 0));
                 reached = parentOf (reached);
 
-                if (folder.fd < 0)
+                if (! folder.isOpen())
                     return std::nullopt;
 
                 continue;
             }
 
-            Descriptor next (calls.openAt (folder.fd, name.c_str(), heldName, 0));
+            const bool theFile = last && ! endsAFolder;
+            auto next = theFile ? Descriptor (calls.openAt (folder.fd, name.c_str(), heldName, 0))
+                                : openFolderOrLink (folder.fd, name);
 
-            if (next.fd < 0 && errno == ENOENT)
+            if (! next.isOpen() && errno == ENOENT)
             {
                 // A new file in a folder that is there.
-                if (last)
-                    return WalkedPath { std::move (folder), name, reached + "/" + name };
+                if (theFile)
+                    return WalkedPath { std::move (folder), name, reached + "/" + name, std::move (made) };
 
                 // A folder the caller's path names, made here and then walked as any other (one
                 // that another process put there meanwhile included).
-                if (missing != MissingFolders::made || ! callers
-                    || (calls.makeFolderAt (folder.fd, name.c_str(), 0777) != 0 && errno != EEXIST))
+                if (last || missing != MissingFolders::made || ! callers)
                     return std::nullopt;
 
-                next = Descriptor (calls.openAt (folder.fd, name.c_str(), heldName, 0));
+                if (calls.makeFolderAt (folder.fd, name.c_str(), 0777) == 0)
+                {
+                    struct stat madeStatus {};
+
+                    if (calls.statAt (folder.fd, name.c_str(), &madeStatus, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR (madeStatus.st_mode))
+                        made.add (folder.fd, name, madeStatus);
+                }
+                else if (errno != EEXIST)
+                {
+                    return std::nullopt;
+                }
+
+                next = openFolderOrLink (folder.fd, name);
             }
 
             struct stat status {};
 
-            if (next.fd < 0 || ::fstat (next.fd, &status) != 0)
+            if (! next.isOpen() || ::fstat (next.fd, &status) != 0)
                 return std::nullopt;
 
-            if (S_ISLNK (status.st_mode) && ! (last && lastName == LastName::kept))
+            if (S_ISLNK (status.st_mode) && ! (theFile && lastName == LastName::kept))
             {
                 // The program reads links itself, so the system's guard for links planted in
                 // shared folders is applied here, to every link of the path.
@@ -182,7 +252,7 @@ namespace fileAccess
                     folder = Descriptor (calls.openAt (AT_FDCWD, "/", heldFolder, 0));
                     reached.clear();
 
-                    if (folder.fd < 0)
+                    if (! folder.isOpen())
                         return std::nullopt;
                 }
 
@@ -190,10 +260,10 @@ namespace fileAccess
                 continue;
             }
 
-            if (last)
-                return WalkedPath { std::move (folder), name, reached + "/" + name };
+            if (theFile)
+                return WalkedPath { std::move (folder), name, reached + "/" + name, std::move (made) };
 
-            if (! S_ISDIR (status.st_mode))
+            if (last || ! S_ISDIR (status.st_mode))
                 return std::nullopt;
 
             folder = std::move (next);

@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <vector>
 
 /** The path a save writes to, walked a name at a time as the system walks it. The walk holds each
     folder it reaches open, judges every link on the way before it follows it, and hands over the
@@ -19,6 +21,38 @@ namespace fileAccess
         unseen is nobody known: not the user, and two such are not taken for one. */
     bool mayFollowLink (uid_t linkOwner, uid_t folderOwner, mode_t folderMode, uid_t user, uid_t unseen) noexcept;
 
+    /** The folders a walk made on its way, each known by its parent, held open, its name there
+        and what it is. Unless kept, they go when this does, last made first: each only while it
+        is still the one made and empty, so a save that fails leaves no trace of its own and
+        takes nothing that somebody else put there. */
+    class FoldersMade
+    {
+    public:
+        FoldersMade() = default;
+        FoldersMade (FoldersMade&&) noexcept = default;
+        FoldersMade& operator= (FoldersMade&&) = delete;
+        FoldersMade (const FoldersMade&) = delete;
+        FoldersMade& operator= (const FoldersMade&) = delete;
+        ~FoldersMade();
+
+        /** Adds the folder name, made in parent (held open by the caller), as it is now. */
+        void add (int parent, const std::string& name, const struct stat& made);
+
+        /** The save they were made for is done: they stay. */
+        void keep() noexcept { made.clear(); }
+
+    private:
+        struct Made
+        {
+            Descriptor parent;
+            std::string name;
+            dev_t device;
+            ino_t inode;
+        };
+
+        std::vector<Made> made;
+    };
+
     /** The folder a save writes in, held open (without the right to read or write it: only to
         name files in it), and the file's name there. */
     struct WalkedPath
@@ -28,6 +62,9 @@ namespace fileAccess
 
         /** The real path the walk reached, without links: the folder's and the name. */
         std::string path;
+
+        /** The folders the walk made to get there. */
+        FoldersMade made;
     };
 
     enum class MissingFolders
@@ -44,9 +81,12 @@ namespace fileAccess
 
     /** The folder and name a save of path writes: path itself, or where the links on it lead,
         "." and ".." read against the real folder reached, and every link on the way, the
-        folders' included, judged by mayFollowLink. Nothing when a link cannot be read or may not
-        be followed, the links do not end (a loop), a folder on the way is missing (and not made)
-        or not a folder, or the path ends in "." or "..". */
+        folders' included, judged by mayFollowLink. Each folder on the way is opened as a folder,
+        so that one the system mounts on demand is mounted. Nothing when a link cannot be read or
+        may not be followed, the links do not end (a loop), a folder on the way is missing (and
+        not made) or not a folder, the path ends in "." or "..", or it ends in "/" (a link's
+        text too): such a name is a folder's, never a file's. Folders made on a walk that then
+        fails are gone again. */
     std::optional<WalkedPath> walkPath (const std::string& path, MissingFolders missing,
                                         LastName last = LastName::followed);
 }

@@ -3,9 +3,10 @@
 
 #include "SaveTemporary.h"
 
-#include "Descriptor.h"
 #include "FileSystemCalls.h"
 #include "FolderNames.h"
+
+#include <juce_core/juce_core.h>
 
 #include <cerrno>
 #include <csignal>
@@ -116,8 +117,11 @@ namespace fileAccess
         /** Removes the temporary file name in folder, of process pid, when no save of it runs:
             nobody holds its lock (a save holds it until its temporary is renamed or removed) and
             pid does not run here (a save in the moment between making its temporary and locking
-            it). Where locks may not show (lockTells false), it must be old as well. Anything
-            that is not a regular file this process may open is left alone. */
+            it). Where locks may not show (lockTells false), it must be old as well. The lock is
+            told through a descriptor of the file: one this process may not open is left alone,
+            unless it is the user's own (a save killed after giving its file a mode that keeps its
+            owner out): then its lock cannot be told, and the rest decides. Anything that is not
+            a regular file is left alone. */
         void removeIfStale (int folder, const std::string& name, int pid, bool lockTells)
         {
             auto& calls = systemCalls();
@@ -126,13 +130,11 @@ namespace fileAccess
             if (calls.statAt (folder, name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0 || ! S_ISREG (seen.st_mode))
                 return;
 
-            const Descriptor file (calls.openAt (folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
-            struct stat opened {};
+            Descriptor file (calls.openAt (folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
 
-            if (file.fd < 0 || ::fstat (file.fd, &opened) != 0 || opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino)
-                return;
-
-            if (calls.lock (file.fd, LOCK_EX | LOCK_NB) != 0)
+            if (! file.isOpen() && errno == EACCES && seen.st_uid == ::geteuid())
+                file = Descriptor (calls.openAt (folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC, 0));
+            else if (file.isOpen() && calls.lock (file.fd, LOCK_EX | LOCK_NB) != 0)
             {
                 if (errno == EWOULDBLOCK || errno == EINTR)
                     return;
@@ -140,6 +142,11 @@ namespace fileAccess
                 // A file system without locks.
                 lockTells = false;
             }
+
+            struct stat opened {};
+
+            if (! file.isOpen() || ::fstat (file.fd, &opened) != 0 || opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino)
+                return;
 
             if (! lockTells && ::time (nullptr) - opened.st_mtime < unlockedStaleSeconds)
                 return;
@@ -155,23 +162,9 @@ namespace fileAccess
         return temporaryPrefix (fileName) + std::to_string (pid) + "." + unique + temporarySuffix;
     }
 
-    SaveTemporary::SaveTemporary (int heldFolder, std::string temporaryName, int written, int locked) noexcept
-        : folder (heldFolder), name (std::move (temporaryName)), fd (written), lockFd (locked)
+    SaveTemporary::SaveTemporary (int heldFolder, std::string temporaryName, Descriptor writtenTo, Descriptor holdingTheLock) noexcept
+        : folder (heldFolder), name (std::move (temporaryName)), written (std::move (writtenTo)), locked (std::move (holdingTheLock))
     {
-    }
-
-    SaveTemporary::SaveTemporary (SaveTemporary&& other) noexcept
-        : folder (other.folder), name (std::move (other.name)), fd (std::exchange (other.fd, -1)), lockFd (std::exchange (other.lockFd, -1))
-    {
-    }
-
-    SaveTemporary::~SaveTemporary()
-    {
-        if (fd >= 0)
-            ::close (fd);
-
-        if (lockFd >= 0)
-            ::close (lockFd);
     }
 
     std::optional<SaveTemporary> SaveTemporary::create (int folder, const std::string& fileName, mode_t permissions)
@@ -187,13 +180,13 @@ namespace fileAccess
             auto made = temporaryName (fileName, (int) ::getpid(), unique);
             Descriptor written (calls.openAt (folder, made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions));
 
-            if (written.fd < 0)
+            if (! written.isOpen())
                 return std::nullopt;
 
-            // A file system without locks still takes the save; its sweeps go by age instead.
-            while (calls.lock (written.fd, LOCK_EX) != 0 && errno == EINTR)
-            {
-            }
+            // Never waiting: a lock somebody else holds on it (whoever may open the new file
+            // can take one) keeps the sweeps off it as this save's own would. A file system
+            // without locks still takes the save; its sweeps go by age instead.
+            (void) calls.lock (written.fd, LOCK_EX | LOCK_NB);
 
             struct stat status {};
 
@@ -208,30 +201,23 @@ namespace fileAccess
 
             // A second descriptor of the same open file keeps the lock once the first is closed
             // (its close says whether the writes reached the file) until the rename is done.
-            const int locked = ::fcntl (written.fd, F_DUPFD_CLOEXEC, 0);
+            Descriptor locked (::fcntl (written.fd, F_DUPFD_CLOEXEC, 0));
 
-            if (locked < 0)
+            if (! locked.isOpen())
             {
                 (void) calls.unlinkAt (folder, made.c_str(), 0);
                 return std::nullopt;
             }
 
-            return SaveTemporary (folder, std::move (made), std::exchange (written.fd, -1), locked);
+            return SaveTemporary (folder, std::move (made), std::move (written), std::move (locked));
         }
 
         return std::nullopt;
     }
 
-    bool SaveTemporary::closeForWriting()
-    {
-        const int result = fd >= 0 ? ::close (fd) : 0;
-        fd = -1;
-        return result == 0;
-    }
-
     bool SaveTemporary::renameOver (const std::string& fileName)
     {
-        return systemCalls().renameAt (folder, name.c_str(), folder, fileName.c_str()) == 0;
+        return systemCalls().renameAt (folder, name.c_str(), folder, fileName.c_str(), 0) == 0;
     }
 
     void SaveTemporary::remove()
@@ -239,7 +225,7 @@ namespace fileAccess
         // Only this save's own file: the name could have been taken for another meanwhile.
         struct stat own {}, named {};
 
-        if (::fstat (lockFd, &own) == 0 && systemCalls().statAt (folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0
+        if (::fstat (locked.fd, &own) == 0 && systemCalls().statAt (folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0
             && own.st_dev == named.st_dev && own.st_ino == named.st_ino)
             (void) systemCalls().unlinkAt (folder, name.c_str(), 0);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "Descriptor.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +15,9 @@ namespace fileAccess
     /** A temporary file beside the file a save replaces, in the folder the save's walk holds,
         locked for as long as it lives: the sweep of another save of the same file, in another
         program, another process namespace or on another machine sharing the folder, leaves a
-        locked one alone. */
+        locked one alone. The lock is taken without waiting: where somebody else already holds
+        one on the new file (anyone who may open it can), that lock keeps the sweeps away as
+        well, and the save goes on. */
     class SaveTemporary
     {
     public:
@@ -24,16 +26,17 @@ namespace fileAccess
             made. */
         static std::optional<SaveTemporary> create (int folder, const std::string& fileName, mode_t permissions);
 
-        SaveTemporary (SaveTemporary&& other) noexcept;
+        SaveTemporary (SaveTemporary&& other) noexcept = default;
         SaveTemporary& operator= (SaveTemporary&&) = delete;
-        ~SaveTemporary();
+        SaveTemporary (const SaveTemporary&) = delete;
+        SaveTemporary& operator= (const SaveTemporary&) = delete;
 
         /** The descriptor the content is written to, until closeForWriting. */
-        int descriptor() const noexcept { return fd; }
+        int descriptor() const noexcept { return written.fd; }
 
         /** Closes the descriptor written to (its result says whether every byte reached the
             file); the lock stays until the temporary goes. */
-        bool closeForWriting();
+        bool closeForWriting() { return written.closeNow(); }
 
         /** Renames it over the file fileName in its folder. */
         bool renameOver (const std::string& fileName);
@@ -42,18 +45,19 @@ namespace fileAccess
         void remove();
 
     private:
-        SaveTemporary (int folder, std::string name, int written, int locked) noexcept;
+        SaveTemporary (int folder, std::string name, Descriptor written, Descriptor locked) noexcept;
 
         int folder;
         std::string name;
-        int fd = -1;        // written to
-        int lockFd = -1;    // holds the lock: the same open file, closed last
-
-        JUCE_DECLARE_NON_COPYABLE (SaveTemporary)
+        Descriptor written;
+        Descriptor locked;  // the same open file: its lock stays once the other is closed
     };
 
     /** Removes the temporary files of the file fileName in folder that saves which no longer run
         left behind: named as this program names them, not locked, and of a process that does not
-        run here (where other machines may share the folder, old as well). */
+        run here (where other machines may share the folder, old as well). One that this process
+        may not open, so its lock cannot be told, goes only where it is the user's own: a save
+        killed after giving its file a mode that keeps its owner out leaves nothing its user
+        cannot remove. */
     void removeStaleTemporaryFilesIn (int folder, const std::string& fileName);
 }

@@ -10,6 +10,7 @@
 #include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fileAccess
 {
@@ -23,6 +24,11 @@ namespace fileAccess
         ssize_t readLinkAt (int folder, const char* name, char* text, size_t size)
         {
             return ::readlinkat (folder, name, text, size);
+        }
+
+        int renameAt (int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
+        {
+            return ::renameat2 (fromFolder, from, toFolder, to, flags);
         }
 
         bool readSystemFile (const char* path, std::string& text)
@@ -47,18 +53,17 @@ namespace fileAccess
         }
     }
 
-    int Descriptor::closeNow() noexcept
+    bool Descriptor::closeNow() noexcept
     {
-        const int result = fd >= 0 ? ::close (fd) : 0;
-        fd = -1;
-        return result;
+        const int result = fd >= 0 ? ::close (std::exchange (fd, -1)) : 0;
+        return result == 0;
     }
 
     SystemCalls realSystemCalls()
     {
-        return { openAt, ::fstatat, ::faccessat, readLinkAt, ::mkdirat, ::renameat, ::unlinkat,
+        return { openAt, ::fstatat, ::faccessat, readLinkAt, ::mkdirat, renameAt, ::linkat, ::unlinkat,
                  ::read, ::write, ::fsync, ::flock, ::fstatfs, ::fchown, ::fchmod,
-                 ::getxattr, ::listxattr, ::fsetxattr, ::fremovexattr, readSystemFile };
+                 ::fgetxattr, ::flistxattr, ::fsetxattr, ::fremovexattr, readSystemFile };
     }
 
     SystemCalls& systemCalls()

@@ -24,5 +24,5 @@ bool saveUnchecked (const juce::File& file)
 
 int renamePastTheLibrary (const char* from, const char* to)
 {
-    return fileAccess::realSystemCalls().renameAt (AT_FDCWD, from, AT_FDCWD, to);
+    return fileAccess::realSystemCalls().renameAt (AT_FDCWD, from, AT_FDCWD, to, 0);
 }

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -85,12 +84,12 @@ namespace saveBench
             {
                 return around (std::string ("attribute ") + name + " set", fd, [&] { return ::fsetxattr (fd, name, value, size, flags); });
             };
-            calls.renameAt = [] (int fromFolder, const char* from, int toFolder, const char* to)
+            calls.renameAt = [] (int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
             {
                 const int fd = ::openat (fromFolder, from, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
                 stepRecord::record ("rename", fd);
                 ::close (fd);
-                return ::renameat (fromFolder, from, toFolder, to);
+                return ::renameat2 (fromFolder, from, toFolder, to, flags);
             };
         }
 
@@ -163,86 +162,5 @@ namespace saveBench
             static SetAttribute call = nullptr;
             return call;
         }
-    };
-
-    /** While it lives, every call the file-access library makes to the system is counted (the
-        system's own calls made), and right before the call numbered at (from 1) action runs,
-        once: a change to the files between any two steps of a save, made certain. */
-    class BeforeCall
-    {
-    public:
-        BeforeCall (int at, std::function<void()> action)
-        {
-            state() = { 0, at, std::move (action) };
-            auto& calls = fileAccess::systemCalls();
-            using fileAccess::SystemCalls;
-            calls.openAt = Counted<decltype (calls.openAt)>::call<&SystemCalls::openAt>;
-            calls.statAt = Counted<decltype (calls.statAt)>::call<&SystemCalls::statAt>;
-            calls.accessAt = Counted<decltype (calls.accessAt)>::call<&SystemCalls::accessAt>;
-            calls.readLinkAt = Counted<decltype (calls.readLinkAt)>::call<&SystemCalls::readLinkAt>;
-            calls.makeFolderAt = Counted<decltype (calls.makeFolderAt)>::call<&SystemCalls::makeFolderAt>;
-            calls.renameAt = Counted<decltype (calls.renameAt)>::call<&SystemCalls::renameAt>;
-            calls.unlinkAt = Counted<decltype (calls.unlinkAt)>::call<&SystemCalls::unlinkAt>;
-            calls.read = Counted<decltype (calls.read)>::call<&SystemCalls::read>;
-            calls.write = Counted<decltype (calls.write)>::call<&SystemCalls::write>;
-            calls.fsync = Counted<decltype (calls.fsync)>::call<&SystemCalls::fsync>;
-            calls.lock = Counted<decltype (calls.lock)>::call<&SystemCalls::lock>;
-            calls.fileSystemOf = Counted<decltype (calls.fileSystemOf)>::call<&SystemCalls::fileSystemOf>;
-            calls.changeOwner = Counted<decltype (calls.changeOwner)>::call<&SystemCalls::changeOwner>;
-            calls.changeMode = Counted<decltype (calls.changeMode)>::call<&SystemCalls::changeMode>;
-            calls.getAttribute = Counted<decltype (calls.getAttribute)>::call<&SystemCalls::getAttribute>;
-            calls.listAttributes = Counted<decltype (calls.listAttributes)>::call<&SystemCalls::listAttributes>;
-            calls.setAttribute = Counted<decltype (calls.setAttribute)>::call<&SystemCalls::setAttribute>;
-            calls.removeAttribute = Counted<decltype (calls.removeAttribute)>::call<&SystemCalls::removeAttribute>;
-            calls.readSystemFile = Counted<decltype (calls.readSystemFile)>::call<&SystemCalls::readSystemFile>;
-        }
-
-        ~BeforeCall()
-        {
-            fileAccess::systemCalls() = fileAccess::realSystemCalls();
-            state() = {};
-        }
-
-        /** The calls made so far. */
-        int calls() const { return state().count; }
-
-        BeforeCall (const BeforeCall&) = delete;
-        BeforeCall& operator= (const BeforeCall&) = delete;
-
-    private:
-        struct State
-        {
-            int count = 0;
-            int at = 0;
-            std::function<void()> action;
-        };
-
-        static State& state()
-        {
-            static State current;
-            return current;
-        }
-
-        template <typename Pointer>
-        struct Counted;
-
-        template <typename Result, typename... Arguments>
-        struct Counted<Result (*) (Arguments...)>
-        {
-            using Pointer = Result (*) (Arguments...);
-
-            template <Pointer fileAccess::SystemCalls::*member>
-            static Result call (Arguments... arguments)
-            {
-                if (++state().count == state().at && state().action)
-                {
-                    const int error = errno;
-                    state().action();
-                    errno = error;
-                }
-
-                return (fileAccess::realSystemCalls().*member) (arguments...);
-            }
-        };
     };
 }
