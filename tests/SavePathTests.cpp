@@ -1,20 +1,28 @@
 // The path a save writes to, walked a name at a time as the system walks it: links anywhere on the
 // path (folders on the way included) followed where the rule allows, "." and ".." read against
-// the real folder reached, the folder reached held open, and nothing where the path cannot end in
-// a file of an existing folder (or one the path itself names, made on the way).
+// the real folder reached, a name before a "/" taken for a folder's, the folder reached held open,
+// and nothing where the path cannot end in a file of an existing folder (or one the path itself
+// names, made on the way). No walk keeps a descriptor it does not hand over, and every folder it
+// passes is opened as a folder, which is what mounts one that is mounted on demand.
 
+#include "tests/support/OpenDescriptors.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include "model/fileaccess/FileSystemCalls.h"
 #include "model/fileaccess/SavePath.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -27,6 +35,52 @@ namespace
             links["@/hop" + std::to_string (i)] = i == count ? "@/folder" : "@/hop" + std::to_string (i + 1);
 
         return links;
+    }
+
+    /** While it lives, each folder the file-access library opens is noted, with whether it was
+        opened as a folder (O_DIRECTORY): one that is not, is not mounted where the system mounts
+        it on demand. */
+    class FolderOpens
+    {
+    public:
+        FolderOpens()
+        {
+            notOpenedAsFolders().clear();
+            fileAccess::systemCalls().openAt = [] (int folder, const char* name, int flags, mode_t mode)
+            {
+                const int fd = ::openat (folder, name, flags, mode);
+                struct stat status {};
+
+                if (fd >= 0 && ::fstat (fd, &status) == 0 && S_ISDIR (status.st_mode) && (flags & O_DIRECTORY) == 0)
+                    notOpenedAsFolders().push_back (name);
+
+                return fd;
+            };
+        }
+
+        ~FolderOpens() { fileAccess::systemCalls() = fileAccess::realSystemCalls(); }
+
+        /** The names of the folders opened otherwise. */
+        static std::vector<std::string>& notOpenedAsFolders()
+        {
+            static std::vector<std::string> names;
+            return names;
+        }
+
+        FolderOpens (const FolderOpens&) = delete;
+        FolderOpens& operator= (const FolderOpens&) = delete;
+    };
+
+    /** Every name under a folder, as paths relative to it. */
+    std::set<std::string> pathsUnder (const std::string& root)
+    {
+        std::set<std::string> paths;
+        std::error_code error;
+
+        for (const auto& entry : std::filesystem::recursive_directory_iterator (root, error))
+            paths.insert (entry.path().lexically_relative (root).string());
+
+        return paths;
     }
 }
 
@@ -63,10 +117,22 @@ TEST (SavePath, EveryNameOfThePathIsWalkedAsTheSystemWalksIt)
         { "a loop of links",                   { { "@/loop", "loop2" }, { "@/loop2", "loop" } }, "@/loop/file",      std::nullopt },
         { "one link more than the system follows", chainOfLinks (41),                        "@/hop1/file",          std::nullopt },
         { "a link that leads to a missing folder", { { "@/gone", "missing/inner" } },        "@/gone/file",          std::nullopt },
+        // A "/" after a name makes it a folder's, in a link's text as in a path: the system
+        // refuses to open such a name as a file ("Not a directory", "Is a directory").
+        { "a link to a file, its text ending in '/'", { { "@/folder/slash", "file/" } },     "@/folder/slash",       std::nullopt },
+        { "a link to a new name, ending in '/'",  { { "@/folder/slash", "new/" } },          "@/folder/slash",       std::nullopt },
+        { "a link to a link to a file, ending in '/'", { { "@/folder/slash", "link/" }, { "@/folder/link", "file" } },
+                                                                                              "@/folder/slash",       std::nullopt },
+        { "a link to a folder, ending in '/', on the way", { { "@/slash", "folder/" } },     "@/slash/file",         "@/folder/file" },
+        { "a path ending in '/'",              {},                                           "@/folder/file/",       std::nullopt },
+        { "a folder's name ending the path with '/'", {},                                    "@/folder/inner/",      std::nullopt },
         // Folders the path names are made; those a link names are not.
         { "missing folders, made",             {},                                           "@/new/newer/file",     "@/new/newer/file", MissingFolders::made },
         { "a missing folder behind a link",    { { "@/gone", "missing/inner" } },            "@/gone/file",          std::nullopt, MissingFolders::made },
         { "a missing folder after a linked one", { { "@/linked", "folder" } },               "@/linked/new/file",    "@/folder/new/file", MissingFolders::made },
+        // Folders made on a walk that then fails are not left behind.
+        { "missing folders, then a file in the way", {},                                     "@/new/../folder/file/x", std::nullopt, MissingFolders::made },
+        { "a new name ending in '/', to be made", {},                                        "@/folder/new/",        std::nullopt, MissingFolders::made },
     };
 
     for (const auto& c : cases)
@@ -85,9 +151,13 @@ TEST (SavePath, EveryNameOfThePathIsWalkedAsTheSystemWalksIt)
         for (const auto& [where, text] : c.links)
             ASSERT_EQ (::symlink (spell (text).c_str(), spell (where).c_str()), 0) << where;
 
-        const auto walked = fileAccess::walkPath (spell (c.path), c.missing);
+        const auto pathsBefore = pathsUnder (root);
+        const auto descriptorsBefore = openDescriptors();
+        const FolderOpens folderOpens;
+        auto walked = fileAccess::walkPath (spell (c.path), c.missing);
         EXPECT_EQ (walked ? std::optional<std::string> (walked->path) : std::nullopt,
                    c.written ? std::optional<std::string> (spell (*c.written)) : std::nullopt);
+        EXPECT_EQ (FolderOpens::notOpenedAsFolders(), std::vector<std::string>()) << "folders opened only as names";
 
         // The folder held is the real one the file is in.
         if (walked && c.written)
@@ -104,5 +174,11 @@ TEST (SavePath, EveryNameOfThePathIsWalkedAsTheSystemWalksIt)
         {
             EXPECT_FALSE (juce::File (root + "/missing").exists());
         }
+
+        // Once what it handed over goes (folders it made not kept, as for a save that failed),
+        // a walk leaves no descriptor open and nothing on the disk.
+        walked.reset();
+        EXPECT_EQ (openDescriptors(), descriptorsBefore);
+        EXPECT_EQ (pathsUnder (root), pathsBefore);
     }
 }

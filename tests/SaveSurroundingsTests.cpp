@@ -4,6 +4,7 @@
 // real folder of its own.
 
 #include "tests/support/AccessLists.h"
+#include "tests/support/HiddenProc.h"
 #include "tests/support/SaveElsewhere.h"
 #include "tests/support/SaveSteps.h"
 #include "tests/support/SaveSurroundingsBench.h"
@@ -17,9 +18,14 @@
 
 #include <fcntl.h>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace saveBench;
@@ -797,5 +803,215 @@ TEST_F (SaveSurroundings, WhereTheModeCannotBeSetTheFileIsReplacedOnlyByOneThatG
         EXPECT_EQ (modeOf (kept), c.mode);
         EXPECT_EQ (titles, c.saved ? std::vector<std::string>() : failureTitles (saver.saysSo));
         EXPECT_EQ (namesIn (kept.getParentDirectory()), std::set<std::string> { saver.name });
+    });
+}
+
+//==============================================================================
+TEST (SaveOwners, AnOwnerOrGroupShownAsItsKindsUnseenIdIsNotKept)
+{
+    // Owners and groups are told apart each by their own map: a namespace may map every user and
+    // not every group, or the other way round. A file of the user's own, whose group (or owner) is
+    // the id this namespace shows for the groups (or users) it does not map: that one is not
+    // known to be the file's, so it is not kept, and what it held goes as for any group (or owner)
+    // not kept.
+    struct Case
+    {
+        const char* name;
+        bool groupsUnseen;      // else the owners are
+        int mode;
+        int modeAfter;
+    };
+
+    const Case cases[] =
+    {
+        { "every owner seen, the file's group unseen",  true,  0606,  0600 },
+        { "every group seen, the file's owner unseen",  false, 04755, 0755 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TemporaryFolder folder { "save-unseen-kind" };
+        const auto file = folder.get().getChildFile ("show.scn");
+        ASSERT_TRUE (file.replaceWithText ("old"));
+        ASSERT_EQ (::chmod (file.getFullPathName().toRawUTF8(), (mode_t) c.mode), 0);
+
+        const std::string unseenKind = c.groupsUnseen ? "gid" : "uid", seenKind = c.groupsUnseen ? "uid" : "gid";
+        const auto unseenId = c.groupsUnseen ? ::getegid() : ::geteuid();
+        bool saved = false;
+
+        {
+            const SeenNamespace seenNamespace ({ { "/proc/self/" + seenKind + "_map", "0 0 4294967295\n" },
+                                                 { "/proc/sys/kernel/overflow" + seenKind, "65534\n" },
+                                                 { "/proc/self/" + unseenKind + "_map", "0 1000 1\n" },
+                                                 { "/proc/sys/kernel/overflow" + unseenKind, std::to_string (unseenId) + "\n" } });
+            saved = fileAccess::replaceFile (file, "new", 3);
+        }
+
+        EXPECT_TRUE (saved);
+        EXPECT_TRUE (holdsBytes (file, "new"));
+        EXPECT_EQ (modeOf (file), c.modeAfter);
+    }
+}
+
+//==============================================================================
+namespace
+{
+    /** While it lives, right before a save's first call to lock a file (the lock on its new
+        temporary), another open of that file takes a lock of each kind on it, as anyone who may
+        open the new file can. They are held until the save has ended and said so, or for 20 s at
+        most: a save that waits on them ends only once they go. */
+    class LockTakenFirst
+    {
+    public:
+        LockTakenFirst()
+        {
+            auto& s = state();
+            s.holder = -1;
+            s.taken = s.saveEnded = s.heldThroughout = false;
+            fileAccess::systemCalls().lock = [] (int fd, int operation)
+            {
+                auto& held = state();
+
+                if (held.holder < 0)
+                {
+                    char path[PATH_MAX] = {};
+                    const auto link = "/proc/self/fd/" + std::to_string (fd);
+
+                    if (::readlink (link.c_str(), path, sizeof (path) - 1) > 0)
+                        held.holder = ::open (path, O_RDWR | O_CLOEXEC);
+
+                    struct flock range {};
+                    range.l_type = F_WRLCK;
+                    range.l_whence = SEEK_SET;
+                    held.taken = held.holder >= 0 && ::flock (held.holder, LOCK_EX | LOCK_NB) == 0
+                                 && ::fcntl (held.holder, F_OFD_SETLK, &range) == 0;
+                    held.releaser = std::thread ([]
+                    {
+                        auto& r = state();
+                        std::unique_lock<std::mutex> lock (r.mutex);
+                        r.heldThroughout = r.ended.wait_for (lock, std::chrono::seconds (20), [&r] { return r.saveEnded; });
+                        ::close (std::exchange (r.holder, -1));
+                    });
+                }
+
+                return ::flock (fd, operation);
+            };
+        }
+
+        ~LockTakenFirst()
+        {
+            saveEnded();
+            fileAccess::systemCalls() = fileAccess::realSystemCalls();
+        }
+
+        /** The save has returned: the locks go. */
+        void saveEnded()
+        {
+            auto& s = state();
+
+            {
+                const std::lock_guard<std::mutex> lock (s.mutex);
+                s.saveEnded = true;
+            }
+
+            s.ended.notify_all();
+
+            if (s.releaser.joinable())
+                s.releaser.join();
+        }
+
+        /** Whether the locks were taken, and held until the save had ended. */
+        bool wereTaken() const { return state().taken; }
+        bool wereHeldThroughout() const { return state().heldThroughout; }
+
+        LockTakenFirst (const LockTakenFirst&) = delete;
+        LockTakenFirst& operator= (const LockTakenFirst&) = delete;
+
+    private:
+        struct State
+        {
+            int holder = -1;
+            bool taken = false, saveEnded = false, heldThroughout = false;
+            std::mutex mutex;
+            std::condition_variable ended;
+            std::thread releaser;
+        };
+
+        static State& state()
+        {
+            static State current;
+            return current;
+        }
+    };
+}
+
+TEST_F (SaveSurroundings, ASaveNeverWaitsOnALockAnotherProcessTakesOnItsTemporary)
+{
+    // Whoever may open the new temporary file (anyone who may read the folder, for a new file)
+    // can lock it before the save does; the save goes on, and ends while the locks are held.
+    struct Case
+    {
+        const char* name;
+        bool fileThere;
+    };
+
+    const Case cases[] = { { "a new file", false }, { "over the old file", true } };
+
+    forEverySaverAndCase (cases, "surround-lock-held", [&] (const Saver& saver, const auto& c, const juce::File& kept, const std::string& reference)
+    {
+        if (! c.fileThere)
+        {
+            ASSERT_TRUE (kept.deleteFile());
+        }
+
+        std::vector<std::string> titles;
+        bool taken = false, heldThroughout = false;
+
+        {
+            LockTakenFirst locked;
+            titles = saveAt (saver, kept);
+            locked.saveEnded();
+            taken = locked.wereTaken();
+            heldThroughout = locked.wereHeldThroughout();
+        }
+
+        ASSERT_TRUE (taken) << "no lock was taken on the temporary";
+        ASSERT_TRUE (heldThroughout) << "the save waited for the other locks to go";
+        EXPECT_TRUE (holdsBytes (kept, reference));
+        EXPECT_EQ (titles, std::vector<std::string>());
+        EXPECT_EQ (namesIn (kept.getParentDirectory()), std::set<std::string> { saver.name });
+    });
+}
+
+//==============================================================================
+TEST_F (SaveSurroundings, WithoutProcTheFileKeepsItsAccessListAndAttributes)
+{
+    // A chroot or a minimal container may have no /proc: the replaced file's list and attributes
+    // are read from the file itself all the same.
+    const auto namedUser = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, 0 }, { AccessEntry::owningGroup, 4 },
+                                         { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
+    const struct { const char* name; } cases[] = { { "a list and an attribute" } };
+
+    forEverySaverAndCase (cases, "surround-no-proc", [&] (const Saver& saver, const auto&, const juce::File& kept, const std::string& reference)
+    {
+        ASSERT_TRUE (setAttribute (kept, "user.note", "from the desk"));
+
+        if (! setAttribute (kept, accessListName, namedUser))
+            GTEST_SKIP() << "the temporary folder's file system keeps no access lists";
+
+        const auto before = accessOf (kept);
+        std::vector<std::string> titles;
+
+        {
+            const HiddenProc hidden;
+            ASSERT_TRUE (hidden.isHidden()) << "no mount namespace to hide /proc in: " << std::strerror (errno);
+            ASSERT_FALSE (juce::File ("/proc/self/fd").exists());
+            titles = saveAt (saver, kept);
+        }
+
+        EXPECT_TRUE (holdsBytes (kept, reference));
+        EXPECT_EQ (titles, std::vector<std::string>());
+        EXPECT_EQ (accessOf (kept), before);
     });
 }

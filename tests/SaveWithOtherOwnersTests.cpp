@@ -304,69 +304,81 @@ TEST_F (SaveWithOtherOwners, AGroupTheUserCannotKeepGainsNothing)
 {
     // A user (1000, group 100) saves a file of another user and group (2000:3000) that the user
     // may write, in a folder they may write. The user becomes the owner; the group stays only
-    // where the user is in it. Otherwise the group the file gets has no more than the others had,
-    // nor more than any group the file named: a member of the user's group may be in those as
-    // well, and was held to them (who matches a group entry never gets the others' rights). And
-    // the others get no more than the old group had: its members are others now. The set-id bits
-    // stay only with the owner and the group they were for.
-    constexpr uid_t user = 1000, owner = 2000;
+    // where the user is in it. Otherwise the group the file gets can do no more than the others
+    // could, nor more than any group the file named: a member of the user's group may be in those
+    // as well, and was held to them (who matches a group entry never gets the others' rights).
+    // And the others can do no more than the old group could: its members are others now. What a
+    // group could do is its entry within the list's mask. The set-id bits stay only with the
+    // owner and the group they were for.
+    constexpr uid_t user = 1000, owner = 2000, namedUser = 4000;
     constexpr gid_t usersGroup = 100, filesGroup = 3000, namedGroup = 5000;
-    const auto list = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 6 },
-                                    { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
-    const auto listAfter = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 0 },
-                                         { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
-    const auto readableList = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 6 },
-                                            { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } });
-    const auto readableListAfter = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 4 },
-                                                 { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } });
-    const auto groupShutOut = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 0 },
-                                            { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } });
-    const auto groupShutOutAfter = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 0 },
-                                                 { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
-    const auto namedShutOut = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 4 },
-                                            { AccessEntry::group, 0, namedGroup }, { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } });
-    const auto namedShutOutAfter = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 0 },
-                                                 { AccessEntry::group, 0, namedGroup }, { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } });
-    const auto usersGroupNamed = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 6 },
-                                               { AccessEntry::group, 0, usersGroup }, { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } });
-    const auto usersGroupNamedAfter = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 0 },
-                                                    { AccessEntry::group, 0, usersGroup }, { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } });
+    using E = AccessEntry;
+    const auto list = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 6 }, { E::mask, 6 }, { E::others, 0 } });
+    const auto listAfter = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 0 }, { E::mask, 6 }, { E::others, 0 } });
+    const auto readableList = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 6 }, { E::mask, 6 }, { E::others, 4 } });
+    const auto readableListAfter = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 4 }, { E::mask, 6 }, { E::others, 4 } });
+    const auto groupShutOut = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 0 }, { E::mask, 6 }, { E::others, 4 } });
+    const auto groupShutOutAfter = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 0 }, { E::mask, 6 }, { E::others, 0 } });
+    const auto namedShutOut = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 4 }, { E::group, 0, namedGroup },
+                                            { E::mask, 6 }, { E::others, 4 } });
+    const auto namedShutOutAfter = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 0 }, { E::group, 0, namedGroup },
+                                                 { E::mask, 6 }, { E::others, 4 } });
+    const auto usersGroupNamed = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 6 }, { E::group, 0, usersGroup },
+                                               { E::mask, 6 }, { E::others, 4 } });
+    const auto usersGroupNamedAfter = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 0 }, { E::group, 0, usersGroup },
+                                                    { E::mask, 6 }, { E::others, 4 } });
+    // The mask holds the group to reading: its members could not write, the others could.
+    const auto maskReadOnly = accessList ({ { E::owner, 6 }, { E::user, 6, namedUser }, { E::owningGroup, 6 }, { E::mask, 4 }, { E::others, 6 } });
+    const auto maskReadOnlyAfter = accessList ({ { E::owner, 6 }, { E::user, 6, namedUser }, { E::owningGroup, 4 }, { E::mask, 4 }, { E::others, 4 } });
+    // The mask holds the group to writing: its members could not read, the others could.
+    const auto maskWriteOnly = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 6 }, { E::mask, 2 }, { E::others, 4 } });
+    const auto maskWriteOnlyAfter = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 0 }, { E::mask, 2 }, { E::others, 0 } });
+    // "chmod g=" on a listed file: the mask shuts the group out, the entry still reads rw-.
+    const auto groupMasked = accessList ({ { E::owner, 6 }, { E::user, 6, namedUser }, { E::owningGroup, 6 }, { E::mask, 0 }, { E::others, 4 } });
+    const auto groupMaskedAfter = accessList ({ { E::owner, 6 }, { E::user, 6, namedUser }, { E::owningGroup, 0 }, { E::mask, 0 }, { E::others, 0 } });
+
     struct Case
     {
         const char* name;
         mode_t mode;
         std::string list;
-        gid_t savedAs;          // the saving user's one group
+        std::string groups;     // the saving user's groups, the first its own
         gid_t groupAfter;
         int modeAfter;
         std::string listAfter;
+        uid_t fileOwner = owner;
     };
 
     const Case cases[] =
     {
-        { "a list naming the user, group not kept",     0660, list,          usersGroup, usersGroup, 0660, listAfter },
-        { "a list, others may read, group not kept",    0664, readableList,  usersGroup, usersGroup, 0664, readableListAfter },
-        { "no list, all write, the group runs too",     0676, "",            usersGroup, usersGroup, 0666, "" },
-        { "no list, others may only write",             0662, "",            usersGroup, usersGroup, 0622, "" },
-        { "the user is in the file's group: kept",      0660, list,          filesGroup, filesGroup, 0660, list },
-        { "a list, the group shut out, others read",    0664, groupShutOut,  usersGroup, usersGroup, 0660, groupShutOutAfter },
-        { "a list, a named group shut out",             0664, namedShutOut,  usersGroup, usersGroup, 0664, namedShutOutAfter },
-        { "a list naming the user's group, shut out",   0664, usersGroupNamed, usersGroup, usersGroup, 0664, usersGroupNamedAfter },
-        { "no list, the group shut out, others write",  0606, "",            usersGroup, usersGroup, 0600, "" },
-        { "set-id bits, neither owner nor group kept",  06777, "",           usersGroup, usersGroup, 0777, "" },
-        { "set-id bits, the group kept, not the owner", 06770, "",           filesGroup, filesGroup, 0770, "" },
+        { "a list naming the user, group not kept",     0660, list,          "100",      usersGroup, 0660, listAfter },
+        { "a list, others may read, group not kept",    0664, readableList,  "100",      usersGroup, 0664, readableListAfter },
+        { "no list, all write, the group runs too",     0676, "",            "100",      usersGroup, 0666, "" },
+        { "no list, others may only write",             0662, "",            "100",      usersGroup, 0622, "" },
+        { "the user is in the file's group: kept",      0660, list,          "3000",     filesGroup, 0660, list },
+        { "the file's group beside the user's own",     0664, "",            "100,3000", filesGroup, 0664, "" },
+        { "a list, the group shut out, others read",    0664, groupShutOut,  "100",      usersGroup, 0660, groupShutOutAfter },
+        { "a list, a named group shut out",             0664, namedShutOut,  "100",      usersGroup, 0664, namedShutOutAfter },
+        { "a list naming the user's group, shut out",   0664, usersGroupNamed, "100",    usersGroup, 0664, usersGroupNamedAfter },
+        { "no list, the group shut out, others write",  0606, "",            "100",      usersGroup, 0600, "" },
+        { "a mask letting the group only read",         0646, maskReadOnly,  "100",      usersGroup, 0644, maskReadOnlyAfter },
+        { "a mask letting the group only write",        0624, maskWriteOnly, "100",      usersGroup, 0620, maskWriteOnlyAfter },
+        { "the user's own file, the group masked out",  0604, groupMasked,   "100",      usersGroup, 0600, groupMaskedAfter, user },
+        { "set-id bits, neither owner nor group kept",  06777, "",           "100",      usersGroup, 0777, "" },
+        { "set-id bits, the group kept, not the owner", 06770, "",           "3000",     filesGroup, 0770, "" },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
         TemporaryFolder home { "surround-group" };
-        const auto file = othersFile (home, owner, filesGroup, c.mode);
+        const auto file = othersFile (home, c.fileOwner, filesGroup, c.mode);
         const auto folder = file.getParentDirectory();
         ASSERT_TRUE (c.list.empty() || setAttribute (file, accessListName, c.list));
-        ASSERT_EQ (holdersOf (file), (Holders { owner, filesGroup, (int) c.mode, c.list }));
+        const auto before = holdersOf (file);
+        ASSERT_EQ (before, (Holders { c.fileOwner, filesGroup, (int) c.mode, c.list }));
 
-        SaveElsewhere asTheUser ({ "--user", std::to_string (user) + ":" + std::to_string (c.savedAs) }, file, "theirs");
+        SaveElsewhere asTheUser ({ "--user", std::to_string (user) + ":" + c.groups }, file, "theirs");
         EXPECT_EQ (asTheUser.readLine(), "saved");
         EXPECT_EQ (asTheUser.finish(), 0);
 
@@ -377,7 +389,7 @@ TEST_F (SaveWithOtherOwners, AGroupTheUserCannotKeepGainsNothing)
 
         // Nobody but the user, its new owner, gets more than before: whoever is in the group the
         // file now has least of all.
-        EXPECT_EQ (grantsMore (after, Holders { owner, filesGroup, (int) c.mode, c.list }, user), "");
+        EXPECT_EQ (grantsMore (after, before, user), "");
     }
 }
 
@@ -506,5 +518,135 @@ TEST_F (SaveWithOtherOwners, AFolderSwappedForALinkAtAnyStepOfASaveLeadsItNowher
             if (HasFailure())
                 return;
         }
+    }
+}
+
+//==============================================================================
+TEST_F (SaveWithOtherOwners, ATeammatesSaveKeepsTheFilesUserAttributes)
+{
+    // A teammate (1000) saves a file of another user (2000) of the team's group (3000) that they
+    // may write: as one of the others, as a member of the group beside their own, or with it as
+    // their own group; in a plain folder or in the team's folder, whose new files take its group.
+    // The user attributes stay with the file, as they do for the file's owner.
+    struct Case
+    {
+        const char* name;
+        mode_t mode;
+        std::string groups;     // the teammate's groups, the first its own
+        mode_t folderMode;
+        gid_t groupAfter;
+        int modeAfter;
+    };
+
+    const Case cases[] =
+    {
+        { "open to all, saved as one of the others",    0666, "100",      0777,  100,  0666 },
+        { "the group's, the group beside their own",    0660, "100,3000", 0777,  3000, 0660 },
+        { "the group's, the group their own",           0660, "3000",     0777,  3000, 0660 },
+        { "group writable, the group beside their own", 0664, "100,3000", 0777,  3000, 0664 },
+        { "group writable, in the team's folder",       0664, "100,3000", 02775, 3000, 0664 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TemporaryFolder home { "surround-teammate" };
+        const auto file = othersFile (home, owner2000, group3000, c.mode);
+        const auto folder = file.getParentDirectory();
+        own (folder, owner2000, group3000);
+        setMode (folder, c.folderMode);
+        ASSERT_TRUE (setAttribute (file, "user.note", "from the desk") && setAttribute (file, "user.sum", "5e4d"));
+
+        SaveElsewhere asTheTeammate ({ "--user", "1000:" + c.groups }, file, "theirs");
+        EXPECT_EQ (asTheTeammate.readLine(), "saved");
+        EXPECT_EQ (asTheTeammate.finish(), 0);
+
+        EXPECT_TRUE (holdsBytes (file, "theirs"));
+        EXPECT_EQ (attributeOf (file, "user.note"), "from the desk");
+        EXPECT_EQ (attributeOf (file, "user.sum"), "5e4d");
+        EXPECT_EQ (holdersOf (file), (Holders { 1000, c.groupAfter, c.modeAfter, "" }));
+        EXPECT_EQ (namesIn (folder), std::set<std::string> { "show.scn" });
+    }
+}
+
+//==============================================================================
+TEST_F (SaveWithOtherOwners, ASaveKilledAtAnyStepLeavesNothingTheNextSaveOfItsUserCannotRemove)
+{
+    // A save killed right before one of its calls to the system, each in turn, as a power cut
+    // or a kill ends it. The same user then saves again: the file is saved, and nothing the
+    // killed save made is left, though its temporary may have had a mode that keeps its own user
+    // out (a group's file saved by a teammate) or become another user's (root saving a user's).
+    // What a killed save leaves a teammate can open, as long as the file's mode lets its owner
+    // in: a teammate's temporary never becomes anyone else's, so it never needs to be closed to
+    // its own user on the way.
+    struct Case
+    {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        std::vector<std::string> saver;     // save-elsewhere's options: who saves
+        bool teammateMayOpenWhatIsLeft;
+    };
+
+    const Case cases[] =
+    {
+        { "a teammate saving the group's file",                     owner2000, group3000, 0660, { "--user", "1000:100,3000" }, true },
+        { "a teammate saving a file only the group may use",        owner2000, group3000, 0060, { "--user", "1000:100,3000" }, false },
+        { "the administrator saving a file only its group may use", groupMember, otherGroup, 0070, {}, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        int killedAt = 1;
+
+        for (;; ++killedAt)
+        {
+            SCOPED_TRACE (std::string (c.name) + ", killed before call " + std::to_string (killedAt));
+            ASSERT_LT (killedAt, 400) << "the save never got through";
+            TemporaryFolder home { "surround-killed" };
+            const auto file = othersFile (home, c.owner, c.group, c.mode);
+
+            auto options = c.saver;
+            options.insert (options.end(), { "--kill-before", std::to_string (killedAt) });
+            SaveElsewhere killed (options, file, "lost");
+            const auto said = killed.readLine();
+
+            // Past the save's last call: it was never killed.
+            if (said == "saved")
+                break;
+
+            // Its process gone for good (a process not yet waited for still counts as running).
+            ASSERT_EQ (said, "") << "the save ended before it was killed";
+            ASSERT_EQ (killed.finish(), -1) << "the save ended before it was killed";
+
+            // Killed once its file took the name (before the folder's flush), it was saved, and
+            // left nothing else.
+            if (savedBytesOf (file) == "lost")
+            {
+                EXPECT_EQ (namesIn (file.getParentDirectory()), std::set<std::string> { "show.scn" });
+                continue;
+            }
+
+            EXPECT_TRUE (holdsBytes (file, "old"));
+
+            for (const auto& name : namesIn (file.getParentDirectory()))
+                if (c.teammateMayOpenWhatIsLeft && name != "show.scn")
+                {
+                    EXPECT_NE (permissionsOf (holdersOf (file.getSiblingFile (name)), 1000, { 100, group3000 }) & 2, 0)
+                        << name << ": " << holdersOf (file.getSiblingFile (name));
+                }
+
+            SaveElsewhere again (c.saver, file, "kept");
+            EXPECT_EQ (again.readLine(), "saved");
+            EXPECT_EQ (again.finish(), 0);
+            EXPECT_TRUE (holdsBytes (file, "kept"));
+            EXPECT_EQ (namesIn (file.getParentDirectory()), std::set<std::string> { "show.scn" });
+
+            if (HasFailure())
+                return;
+        }
+
+        EXPECT_GT (killedAt, 10) << c.name << ": the save's calls were not seen";
     }
 }

@@ -239,18 +239,30 @@ TEST_F (SettingsFileSafety, AFileThatCannotBeReadIsKeptAsideAndTheUserToldOnce)
         return lines;
     };
 
-    struct Case { const char* name; std::function<void()> make; bool regular; };
+    // The settings kept elsewhere, behind a link whose text ends in "/": the system reads that
+    // as a folder's name and refuses it ("Not a directory"), which is not a missing file.
+    const auto elsewhere = temporary.get().getChildFile ("keep/real.init");
+
+    // What stands at the settings' place, kept under another name: a file, a pipe or a link.
+    struct Case { const char* name; std::function<void()> make; mode_t kind; };
     const Case cases[] =
     {
-        { "a read error", [this] { saveMarked ("Precious"); fileAccess::systemCalls().read = faults::failRead; }, true },
-        { "a file over the size limit", [&] { ASSERT_TRUE (settingsFile.replaceWithText (oversized())); }, true },
+        { "a read error", [this] { saveMarked ("Precious"); fileAccess::systemCalls().read = faults::failRead; }, S_IFREG },
+        { "a file over the size limit", [&] { ASSERT_TRUE (settingsFile.replaceWithText (oversized())); }, S_IFREG },
         { "a file that grew over the size limit while it was read", [&]
           {
               saveMarked ("Precious");
               faults::growWhileRead (oversized());
               fileAccess::systemCalls().read = faults::readAGrowingFile;
-          }, true },
-        { "a named pipe", [this] { ASSERT_EQ (::mkfifo (settingsFile.getFullPathName().toRawUTF8(), 0600), 0); }, false },
+          }, S_IFREG },
+        { "a named pipe", [this] { ASSERT_EQ (::mkfifo (settingsFile.getFullPathName().toRawUTF8(), 0600), 0); }, S_IFIFO },
+        { "a link to the settings elsewhere, its text ending in '/'", [&]
+          {
+              saveMarked ("Precious");
+              ASSERT_TRUE (elsewhere.getParentDirectory().createDirectory());
+              ASSERT_TRUE (settingsFile.moveFileTo (elsewhere));
+              ASSERT_EQ (::symlink ((elsewhere.getFullPathName() + "/").toRawUTF8(), settingsFile.getFullPathName().toRawUTF8()), 0);
+          }, S_IFLNK },
     };
 
     for (const auto& c : cases)
@@ -260,7 +272,8 @@ TEST_F (SettingsFileSafety, AFileThatCannotBeReadIsKeptAsideAndTheUserToldOnce)
         settingsFile.getParentDirectory().deleteRecursively();
         ASSERT_TRUE (settingsFile.getParentDirectory().createDirectory());
         c.make();
-        const auto original = c.regular ? settingsFileSafetyBytesOf (settingsFile) : std::string();
+        const auto kept = c.kind == S_IFLNK ? elsewhere : aside;
+        const auto original = c.kind == S_IFIFO ? std::string() : settingsFileSafetyBytesOf (c.kind == S_IFLNK ? elsewhere : settingsFile);
         dialogs.script ({});
 
         // A pipe at the path must not stop the start: the load returns with the defaults.
@@ -268,15 +281,15 @@ TEST_F (SettingsFileSafety, AFileThatCannotBeReadIsKeptAsideAndTheUserToldOnce)
         EXPECT_FALSE (load());
         EXPECT_EQ (valueAt ("ch/01/mix/fader"), "-oo");
 
-        // The file is kept as it was under another name, before the defaults were saved.
+        // The file is kept as it was under another name, before the defaults were saved; a link
+        // is kept as a link, and what it leads to as it was.
         struct stat status {};
         ASSERT_EQ (::lstat (aside.getFullPathName().toRawUTF8(), &status), 0);
-        EXPECT_EQ (S_ISREG (status.st_mode), c.regular);
-        EXPECT_EQ (S_ISFIFO (status.st_mode), ! c.regular);
+        EXPECT_EQ (status.st_mode & S_IFMT, c.kind);
 
-        if (c.regular)
+        if (c.kind != S_IFIFO)
         {
-            EXPECT_TRUE (holds (aside, original));
+            EXPECT_TRUE (holds (kept, original));
         }
 
         const auto shown = dialogs.getShown();

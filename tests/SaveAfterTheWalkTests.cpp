@@ -1,0 +1,187 @@
+// Once a save (or the setting aside of an unreadable file) has walked its path, every later step
+// goes to the folder the walk holds, never to the path again: the user's own two folders swapped
+// right before any one call changes nothing of what the steps after the walk decide or do. These
+// need no other owner, so they run wherever the suite runs.
+
+#include "tests/support/FileFacts.h"
+#include "tests/support/SaveCalls.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/WithoutPermissionOverride.h"
+
+#include "model/fileaccess/FileAccess.h"
+#include "model/fileaccess/SavePath.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+
+using namespace saveBench;
+
+namespace
+{
+    bool swapNames (const juce::File& a, const juce::File& b)
+    {
+        return ::renameat2 (AT_FDCWD, a.getFullPathName().toRawUTF8(), AT_FDCWD, b.getFullPathName().toRawUTF8(), RENAME_EXCHANGE) == 0;
+    }
+
+    ino_t inodeOf (const juce::File& file)
+    {
+        struct stat status {};
+        return ::lstat (file.getFullPathName().toRawUTF8(), &status) == 0 ? status.st_ino : 0;
+    }
+
+    /** Whichever of the two folders is now the one with that inode. */
+    juce::File folderWithInode (const juce::File& a, const juce::File& b, ino_t inode)
+    {
+        return inodeOf (a) == inode ? a : b;
+    }
+
+    /** How many calls the walk of path makes before any later step: swaps after them reach
+        only the steps after the walk. */
+    int callsOfTheWalk (const juce::File& path, fileAccess::MissingFolders missing, fileAccess::LastName last)
+    {
+        const AtCall counting (0, {});
+        (void) fileAccess::walkPath (path.getFullPathName().toStdString(), missing, last);
+        return counting.calls();
+    }
+}
+
+//==============================================================================
+TEST (SaveAfterTheWalk, AFileTheUserProtectedIsNeverReplacedWhateverFolderTakesItsName)
+{
+    // "a" holds a file its user made read-only, "b" one they may write. Saving "a/show.scn", the
+    // user must be refused; the two folders swap names right before one call of the save, each
+    // call in turn. Before the walk reaches "a", the save goes into the folder named "a" then (the
+    // writable one); after, it goes to the folder walked, whose file is protected: refused.
+    const WithoutPermissionOverride ordinaryUser;
+    ASSERT_TRUE (ordinaryUser.isActive() || ::geteuid() != 0);
+
+    int calls = 0;
+
+    for (int at = 0; at == 0 || at <= calls; ++at)
+    {
+        SCOPED_TRACE (at == 0 ? std::string ("not swapped") : "swapped before call " + std::to_string (at));
+        TemporaryFolder root { "after-walk-write" };
+        const auto a = root.get().getChildFile ("a"), b = root.get().getChildFile ("b");
+        ASSERT_TRUE (a.createDirectory() && b.createDirectory());
+        ASSERT_TRUE (a.getChildFile ("show.scn").replaceWithText ("protected"));
+        ASSERT_TRUE (b.getChildFile ("show.scn").replaceWithText ("writable"));
+        ASSERT_EQ (::chmod (a.getChildFile ("show.scn").getFullPathName().toRawUTF8(), 0444), 0);
+        const auto protectedFolder = inodeOf (a);
+        const auto writableFolder = inodeOf (b);
+        const int walk = callsOfTheWalk (a.getChildFile ("show.scn"), fileAccess::MissingFolders::made, fileAccess::LastName::followed);
+        bool saved = false;
+
+        {
+            const BeforeCall swapping (at, [&] { ASSERT_TRUE (swapNames (a, b)); });
+            saved = fileAccess::replaceFile (a.getChildFile ("show.scn"), "new", 3);
+            calls = at == 0 ? swapping.calls() : calls;
+        }
+
+        const auto protectedNow = folderWithInode (a, b, protectedFolder);
+        const auto writableNow = folderWithInode (a, b, writableFolder);
+        EXPECT_TRUE (holdsBytes (protectedNow.getChildFile ("show.scn"), "protected"));
+        EXPECT_EQ (modeOf (protectedNow.getChildFile ("show.scn")), 0444);
+        EXPECT_TRUE (holdsBytes (writableNow.getChildFile ("show.scn"), saved ? "new" : "writable"));
+        EXPECT_EQ (namesIn (a), std::set<std::string> { "show.scn" });
+        EXPECT_EQ (namesIn (b), std::set<std::string> { "show.scn" });
+
+        // Swapped after the walk: the folder walked is the protected one.
+        if (at > walk || at == 0)
+        {
+            EXPECT_FALSE (saved);
+        }
+
+        if (HasFailure())
+            return;
+    }
+
+    EXPECT_GT (calls, 5) << "the save's calls were not seen";
+}
+
+//==============================================================================
+TEST (SaveAfterTheWalk, AFileIsSetAsideInTheFolderWalkedWhateverFolderTakesItsName)
+{
+    // Setting "a/SonderEdit.init" aside while "a" and "b" swap names right before one call: the
+    // file renamed is the one in the folder the walk reached, beside its old name, and no other.
+    int calls = 0;
+
+    for (int at = 0; at == 0 || at <= calls; ++at)
+    {
+        SCOPED_TRACE (at == 0 ? std::string ("not swapped") : "swapped before call " + std::to_string (at));
+        TemporaryFolder root { "after-walk-aside" };
+        const auto a = root.get().getChildFile ("a"), b = root.get().getChildFile ("b");
+        ASSERT_TRUE (a.createDirectory() && b.createDirectory());
+        ASSERT_TRUE (a.getChildFile ("SonderEdit.init").replaceWithText ("a"));
+        ASSERT_TRUE (b.getChildFile ("SonderEdit.init").replaceWithText ("b"));
+        const auto walkedFolder = inodeOf (a);
+        const int walk = callsOfTheWalk (a.getChildFile ("SonderEdit.init"), fileAccess::MissingFolders::refused, fileAccess::LastName::kept);
+        juce::File aside;
+
+        {
+            const BeforeCall swapping (at, [&] { ASSERT_TRUE (swapNames (a, b)); });
+            aside = fileAccess::setAside (a.getChildFile ("SonderEdit.init"));
+            calls = at == 0 ? swapping.calls() : calls;
+        }
+
+        ASSERT_NE (aside, juce::File());
+        EXPECT_EQ (aside.getFileName(), "SonderEdit.init.unreadable");
+
+        // One folder holds the file set aside, the other its file as it was.
+        const std::set<std::string> setAsideThere { "SonderEdit.init.unreadable" }, untouched { "SonderEdit.init" };
+        const bool inA = namesIn (a) == setAsideThere;
+        EXPECT_EQ (namesIn (inA ? a : b), setAsideThere);
+        EXPECT_EQ (namesIn (inA ? b : a), untouched);
+
+        if (at > walk || at == 0)
+        {
+            const auto walkedNow = folderWithInode (a, b, walkedFolder);
+            EXPECT_EQ (namesIn (walkedNow), setAsideThere);
+            EXPECT_TRUE (holdsBytes (walkedNow.getChildFile ("SonderEdit.init.unreadable"), "a"));
+        }
+
+        if (HasFailure())
+            return;
+    }
+
+    EXPECT_GT (calls, 3) << "the calls were not seen";
+}
+
+//==============================================================================
+TEST (SaveAfterTheWalk, ANameTakenWhileAFileIsSetAsideIsNeverRenamedOver)
+{
+    // Something takes the name "SonderEdit.init.unreadable" right before the rename that sets the
+    // file aside (the moment after the name was found free): it stays, and the file goes to the
+    // next name.
+    TemporaryFolder dryRun { "aside-taken" };
+    const auto probe = dryRun.get().getChildFile ("SonderEdit.init");
+    ASSERT_TRUE (probe.replaceWithText ("x"));
+    int renameCall = 0;
+
+    {
+        const AtCall counting (0, {});
+        ASSERT_NE (fileAccess::setAside (probe), juce::File());
+
+        for (int at = 1; at <= counting.calls(); ++at)
+            renameCall = counting.nameOf (at) == "renameAt" ? at : renameCall;
+    }
+
+    ASSERT_GT (renameCall, 0);
+    TemporaryFolder folder { "aside-taken" };
+    const auto file = folder.get().getChildFile ("SonderEdit.init");
+    ASSERT_TRUE (file.replaceWithText ("unreadable"));
+    juce::File aside;
+
+    {
+        const BeforeCall taking (renameCall, [&] { ASSERT_TRUE (file.getSiblingFile ("SonderEdit.init.unreadable").replaceWithText ("another's")); });
+        aside = fileAccess::setAside (file);
+    }
+
+    EXPECT_EQ (aside.getFileName(), "SonderEdit.init (2).unreadable");
+    EXPECT_TRUE (holdsBytes (file.getSiblingFile ("SonderEdit.init.unreadable"), "another's"));
+    EXPECT_TRUE (holdsBytes (file.getSiblingFile ("SonderEdit.init (2).unreadable"), "unreadable"));
+    EXPECT_EQ (namesIn (folder.get()), (std::set<std::string> { "SonderEdit.init.unreadable", "SonderEdit.init (2).unreadable" }));
+}
