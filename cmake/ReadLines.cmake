@@ -36,24 +36,49 @@ function(sonder_read_lines file out)
     set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
+# The stand-ins, one table: each character a list cannot hold as it is, by its code, and the name
+# in its stand-in "<sonder-name>". "<" comes first: the lines are made with the table walked
+# forwards, so the "<" of a stand-in is never taken for one of the line's, and given back with it
+# walked backwards.
+function(sonder_line_stand_ins out)
+    set(${out} "60 less" "91 open" "93 close" "92 backslash" "59 semicolon" PARENT_SCOPE)
+endfunction()
+
+# sonder_replace_stand_ins(<text> <out> FORWARDS|BACKWARDS): the text with every character of the
+# table made its stand-in (FORWARDS), or every stand-in made its character again (BACKWARDS).
+function(sonder_replace_stand_ins text out direction)
+    sonder_line_stand_ins(table)
+
+    if(direction STREQUAL "BACKWARDS")
+        list(REVERSE table)
+    endif()
+
+    foreach(row IN LISTS table)
+        string(REPLACE " " ";" row "${row}")
+        list(GET row 0 code)
+        list(GET row 1 name)
+        string(ASCII ${code} character)
+
+        if(direction STREQUAL "BACKWARDS")
+            string(REPLACE "<sonder-${name}>" "${character}" text "${text}")
+        else()
+            string(REPLACE "${character}" "<sonder-${name}>" text "${text}")
+        endif()
+    endforeach()
+
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 # sonder_split_lines(<text> <out>): the text's lines, split at each newline, as sonder_read_lines
 # gives them.
 function(sonder_split_lines text out)
-    string(REPLACE "<" "<sonder-less>" text "${text}")
-    string(REPLACE "[" "<sonder-open>" text "${text}")
-    string(REPLACE "]" "<sonder-close>" text "${text}")
-    string(REPLACE "\\" "<sonder-backslash>" text "${text}")
-    string(REPLACE ";" "<sonder-semicolon>" text "${text}")
+    sonder_replace_stand_ins("${text}" text FORWARDS)
     string(REPLACE "\n" ";" text "${text}")
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
 # sonder_line_text(<item> <out>): the line an item of sonder_read_lines stands for.
 function(sonder_line_text item out)
-    string(REPLACE "<sonder-semicolon>" ";" item "${item}")
-    string(REPLACE "<sonder-backslash>" "\\" item "${item}")
-    string(REPLACE "<sonder-close>" "]" item "${item}")
-    string(REPLACE "<sonder-open>" "[" item "${item}")
-    string(REPLACE "<sonder-less>" "<" item "${item}")
+    sonder_replace_stand_ins("${item}" item BACKWARDS)
     set(${out} "${item}" PARENT_SCOPE)
 endfunction()
