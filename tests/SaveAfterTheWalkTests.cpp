@@ -13,10 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace saveBench;
 
@@ -184,4 +188,60 @@ TEST (SaveAfterTheWalk, ANameTakenWhileAFileIsSetAsideIsNeverRenamedOver)
     EXPECT_TRUE (holdsBytes (file.getSiblingFile ("SonderEdit.init.unreadable"), "another's"));
     EXPECT_TRUE (holdsBytes (file.getSiblingFile ("SonderEdit.init (2).unreadable"), "unreadable"));
     EXPECT_EQ (namesIn (folder.get()), (std::set<std::string> { "SonderEdit.init.unreadable", "SonderEdit.init (2).unreadable" }));
+}
+
+//==============================================================================
+TEST (SaveAfterTheWalk, APipePutInTheFilesPlaceAtAnyStepNeverHoldsTheSave)
+{
+    // Somebody who may write the folder puts a named pipe in the file's place right before one
+    // call of the save, each call in turn. Nothing of the save waits on it (an open of a pipe
+    // waits for its other end): it ends, saved or not, and leaves the pipe or its own file.
+    int calls = 0;
+
+    for (int at = 0; at == 0 || at <= calls; ++at)
+    {
+        SCOPED_TRACE (at == 0 ? std::string ("no pipe") : "a pipe before call " + std::to_string (at));
+        TemporaryFolder root { "after-walk-pipe" };
+        const auto file = root.get().getChildFile ("show.scn");
+        const auto pipe = root.get().getChildFile ("pipe");
+        ASSERT_TRUE (file.replaceWithText ("old"));
+        ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+        std::atomic<bool> ended { false };
+        bool saved = false;
+
+        {
+            const BeforeCall piping (at, [&] { ASSERT_EQ (std::rename (pipe.getFullPathName().toRawUTF8(), file.getFullPathName().toRawUTF8()), 0); });
+            std::thread saving ([&] { saved = fileAccess::replaceFile (file, "new", 3); ended = true; });
+
+            for (int waited = 0; waited < 20000 && ! ended; waited += 10)
+                std::this_thread::sleep_for (std::chrono::milliseconds (10));
+
+            const bool endedAlone = ended;
+
+            // A save that waits on the pipe is let go: its other end opened, and closed.
+            while (! ended)
+            {
+                for (const auto& end : { file, pipe })
+                    if (const int other = ::open (end.getFullPathName().toRawUTF8(), O_RDWR | O_NONBLOCK | O_CLOEXEC); other >= 0)
+                        ::close (other);
+
+                std::this_thread::sleep_for (std::chrono::milliseconds (10));
+            }
+
+            saving.join();
+            calls = at == 0 ? piping.calls() : calls;
+            EXPECT_TRUE (endedAlone) << "the save waited on the pipe";
+        }
+
+        // The pipe took the name before the save's rename, or after it (the file saved).
+        const bool piped = at != 0 && at <= calls;
+        EXPECT_TRUE ((piped && isAPipe (file)) || holdsBytes (file, saved ? "new" : "old"));
+        const std::set<std::string> names { "pipe", "show.scn" }, pipeMoved { "show.scn" };
+        EXPECT_EQ (namesIn (root.get()), piped ? pipeMoved : names);
+
+        if (HasFailure())
+            return;
+    }
+
+    EXPECT_GT (calls, 5) << "the save's calls were not seen";
 }
