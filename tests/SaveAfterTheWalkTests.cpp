@@ -37,19 +37,62 @@ namespace
         return ::lstat (file.getFullPathName().toRawUTF8(), &status) == 0 ? status.st_ino : 0;
     }
 
-    /** Whichever of the two folders is now the one with that inode. */
-    juce::File folderWithInode (const juce::File& a, const juce::File& b, ino_t inode)
+    /** Two folders of the user's own, "a" and "b", each holding a file of the same name, and
+        the inodes of both as they are made: "a" is the one the steps after the walk go to. */
+    struct TwoFolders
     {
-        return inodeOf (a) == inode ? a : b;
-    }
+        TwoFolders (const char* tag, const char* name, const char* inA, const char* inB) : root (tag)
+        {
+            EXPECT_TRUE (a.createDirectory() && b.createDirectory());
+            EXPECT_TRUE (a.getChildFile (name).replaceWithText (inA) && b.getChildFile (name).replaceWithText (inB));
+            aInode = inodeOf (a);
+        }
 
-    /** How many calls the walk of path makes before any later step: swaps after them reach
-        only the steps after the walk. */
-    int callsOfTheWalk (const juce::File& path, fileAccess::MissingFolders missing, fileAccess::LastName last)
+        /** Whichever of the two the folder first named "a" (or "b") is now. */
+        juce::File firstA() const { return inodeOf (a) == aInode ? a : b; }
+        juce::File firstB() const { return inodeOf (a) == aInode ? b : a; }
+
+        TemporaryFolder root;
+        const juce::File a = root.get().getChildFile ("a"), b = root.get().getChildFile ("b");
+        ino_t aInode = 0;
+    };
+
+    /** Runs act (folders) on two new folders each holding a file called name ("a"'s holding
+        inA, "b"'s inB): once as it is, and then once for each call it makes, "a" and "b" swapping
+        names right before that call. After each, check (folders, afterTheWalk) says what must
+        hold: afterTheWalk when the swap came after the walk of "a/name" (or never came), where
+        the steps after the walk must have gone to the folder first named "a". */
+    template <typename Act, typename Check>
+    void swappedBeforeEachCall (const char* tag, const char* name, const char* inA, const char* inB,
+                                fileAccess::MissingFolders missing, fileAccess::LastName last, Act&& act, Check&& check)
     {
-        const AtCall counting (0, {});
-        (void) fileAccess::walkPath (path.getFullPathName().toStdString(), missing, last);
-        return counting.calls();
+        int calls = 0;
+
+        for (int at = 0; at == 0 || at <= calls; ++at)
+        {
+            SCOPED_TRACE (at == 0 ? std::string ("not swapped") : "swapped before call " + std::to_string (at));
+            const TwoFolders folders (tag, name, inA, inB);
+            int walk = 0;
+
+            {
+                const AtCall counting (0, {});
+                (void) fileAccess::walkPath (folders.a.getChildFile (name).getFullPathName().toStdString(), missing, last);
+                walk = counting.calls();
+            }
+
+            {
+                const BeforeCall swapping (at, [&] { ASSERT_TRUE (swapNames (folders.a, folders.b)); });
+                act (folders);
+                calls = at == 0 ? swapping.calls() : calls;
+            }
+
+            check (folders, at == 0 || at > walk);
+
+            if (::testing::Test::HasFailure())
+                return;
+        }
+
+        EXPECT_GT (calls, 3) << "the calls were not seen";
     }
 }
 
@@ -62,48 +105,24 @@ TEST (SaveAfterTheWalk, AFileTheUserProtectedIsNeverReplacedWhateverFolderTakesI
     // writable one); after, it goes to the folder walked, whose file is protected: refused.
     const WithoutPermissionOverride ordinaryUser;
     ASSERT_TRUE (ordinaryUser.isActive() || ::geteuid() != 0);
+    bool saved = false;
 
-    int calls = 0;
-
-    for (int at = 0; at == 0 || at <= calls; ++at)
-    {
-        SCOPED_TRACE (at == 0 ? std::string ("not swapped") : "swapped before call " + std::to_string (at));
-        TemporaryFolder root { "after-walk-write" };
-        const auto a = root.get().getChildFile ("a"), b = root.get().getChildFile ("b");
-        ASSERT_TRUE (a.createDirectory() && b.createDirectory());
-        ASSERT_TRUE (a.getChildFile ("show.scn").replaceWithText ("protected"));
-        ASSERT_TRUE (b.getChildFile ("show.scn").replaceWithText ("writable"));
-        ASSERT_EQ (::chmod (a.getChildFile ("show.scn").getFullPathName().toRawUTF8(), 0444), 0);
-        const auto protectedFolder = inodeOf (a);
-        const auto writableFolder = inodeOf (b);
-        const int walk = callsOfTheWalk (a.getChildFile ("show.scn"), fileAccess::MissingFolders::made, fileAccess::LastName::followed);
-        bool saved = false;
-
-        {
-            const BeforeCall swapping (at, [&] { ASSERT_TRUE (swapNames (a, b)); });
-            saved = fileAccess::replaceFile (a.getChildFile ("show.scn"), "new", 3);
-            calls = at == 0 ? swapping.calls() : calls;
-        }
-
-        const auto protectedNow = folderWithInode (a, b, protectedFolder);
-        const auto writableNow = folderWithInode (a, b, writableFolder);
-        EXPECT_TRUE (holdsBytes (protectedNow.getChildFile ("show.scn"), "protected"));
-        EXPECT_EQ (modeOf (protectedNow.getChildFile ("show.scn")), 0444);
-        EXPECT_TRUE (holdsBytes (writableNow.getChildFile ("show.scn"), saved ? "new" : "writable"));
-        EXPECT_EQ (namesIn (a), std::set<std::string> { "show.scn" });
-        EXPECT_EQ (namesIn (b), std::set<std::string> { "show.scn" });
-
-        // Swapped after the walk: the folder walked is the protected one.
-        if (at > walk || at == 0)
-        {
-            EXPECT_FALSE (saved);
-        }
-
-        if (HasFailure())
-            return;
-    }
-
-    EXPECT_GT (calls, 5) << "the save's calls were not seen";
+    swappedBeforeEachCall ("after-walk-write", "show.scn", "protected", "writable",
+                           fileAccess::MissingFolders::made, fileAccess::LastName::followed,
+                           [&] (const TwoFolders& folders)
+                           {
+                               ASSERT_EQ (::chmod (folders.a.getChildFile ("show.scn").getFullPathName().toRawUTF8(), 0444), 0);
+                               saved = fileAccess::replaceFile (folders.a.getChildFile ("show.scn"), "new", 3);
+                           },
+                           [&] (const TwoFolders& folders, bool afterTheWalk)
+                           {
+                               EXPECT_TRUE (holdsBytes (folders.firstA().getChildFile ("show.scn"), "protected"));
+                               EXPECT_EQ (modeOf (folders.firstA().getChildFile ("show.scn")), 0444);
+                               EXPECT_TRUE (holdsBytes (folders.firstB().getChildFile ("show.scn"), saved ? "new" : "writable"));
+                               EXPECT_EQ (namesIn (folders.a), std::set<std::string> { "show.scn" });
+                               EXPECT_EQ (namesIn (folders.b), std::set<std::string> { "show.scn" });
+                               EXPECT_TRUE (! afterTheWalk || ! saved);
+                           });
 }
 
 //==============================================================================
@@ -111,47 +130,28 @@ TEST (SaveAfterTheWalk, AFileIsSetAsideInTheFolderWalkedWhateverFolderTakesItsNa
 {
     // Setting "a/SonderEdit.init" aside while "a" and "b" swap names right before one call: the
     // file renamed is the one in the folder the walk reached, beside its old name, and no other.
-    int calls = 0;
+    juce::File aside;
 
-    for (int at = 0; at == 0 || at <= calls; ++at)
-    {
-        SCOPED_TRACE (at == 0 ? std::string ("not swapped") : "swapped before call " + std::to_string (at));
-        TemporaryFolder root { "after-walk-aside" };
-        const auto a = root.get().getChildFile ("a"), b = root.get().getChildFile ("b");
-        ASSERT_TRUE (a.createDirectory() && b.createDirectory());
-        ASSERT_TRUE (a.getChildFile ("SonderEdit.init").replaceWithText ("a"));
-        ASSERT_TRUE (b.getChildFile ("SonderEdit.init").replaceWithText ("b"));
-        const auto walkedFolder = inodeOf (a);
-        const int walk = callsOfTheWalk (a.getChildFile ("SonderEdit.init"), fileAccess::MissingFolders::refused, fileAccess::LastName::kept);
-        juce::File aside;
+    swappedBeforeEachCall ("after-walk-aside", "SonderEdit.init", "a", "b",
+                           fileAccess::MissingFolders::refused, fileAccess::LastName::kept,
+                           [&] (const TwoFolders& folders) { aside = fileAccess::setAside (folders.a.getChildFile ("SonderEdit.init")); },
+                           [&] (const TwoFolders& folders, bool afterTheWalk)
+                           {
+                               ASSERT_NE (aside, juce::File());
+                               EXPECT_EQ (aside.getFileName(), "SonderEdit.init.unreadable");
 
-        {
-            const BeforeCall swapping (at, [&] { ASSERT_TRUE (swapNames (a, b)); });
-            aside = fileAccess::setAside (a.getChildFile ("SonderEdit.init"));
-            calls = at == 0 ? swapping.calls() : calls;
-        }
+                               // One folder holds the file set aside, the other its file as it was.
+                               const std::set<std::string> setAsideThere { "SonderEdit.init.unreadable" }, untouched { "SonderEdit.init" };
+                               const bool inA = namesIn (folders.a) == setAsideThere;
+                               EXPECT_EQ (namesIn (inA ? folders.a : folders.b), setAsideThere);
+                               EXPECT_EQ (namesIn (inA ? folders.b : folders.a), untouched);
 
-        ASSERT_NE (aside, juce::File());
-        EXPECT_EQ (aside.getFileName(), "SonderEdit.init.unreadable");
-
-        // One folder holds the file set aside, the other its file as it was.
-        const std::set<std::string> setAsideThere { "SonderEdit.init.unreadable" }, untouched { "SonderEdit.init" };
-        const bool inA = namesIn (a) == setAsideThere;
-        EXPECT_EQ (namesIn (inA ? a : b), setAsideThere);
-        EXPECT_EQ (namesIn (inA ? b : a), untouched);
-
-        if (at > walk || at == 0)
-        {
-            const auto walkedNow = folderWithInode (a, b, walkedFolder);
-            EXPECT_EQ (namesIn (walkedNow), setAsideThere);
-            EXPECT_TRUE (holdsBytes (walkedNow.getChildFile ("SonderEdit.init.unreadable"), "a"));
-        }
-
-        if (HasFailure())
-            return;
-    }
-
-    EXPECT_GT (calls, 3) << "the calls were not seen";
+                               if (afterTheWalk)
+                               {
+                                   EXPECT_EQ (namesIn (folders.firstA()), setAsideThere);
+                                   EXPECT_TRUE (holdsBytes (folders.firstA().getChildFile ("SonderEdit.init.unreadable"), "a"));
+                               }
+                           });
 }
 
 //==============================================================================

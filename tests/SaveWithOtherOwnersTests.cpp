@@ -312,30 +312,29 @@ TEST_F (SaveWithOtherOwners, AGroupTheUserCannotKeepGainsNothing)
     // owner and the group they were for.
     constexpr uid_t user = 1000, owner = 2000, namedUser = 4000;
     constexpr gid_t usersGroup = 100, filesGroup = 3000, namedGroup = 5000;
-    using E = AccessEntry;
-    const auto list = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 6 }, { E::mask, 6 }, { E::others, 0 } });
-    const auto listAfter = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 0 }, { E::mask, 6 }, { E::others, 0 } });
-    const auto readableList = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 6 }, { E::mask, 6 }, { E::others, 4 } });
-    const auto readableListAfter = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 4 }, { E::mask, 6 }, { E::others, 4 } });
-    const auto groupShutOut = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 0 }, { E::mask, 6 }, { E::others, 4 } });
-    const auto groupShutOutAfter = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 0 }, { E::mask, 6 }, { E::others, 0 } });
-    const auto namedShutOut = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 4 }, { E::group, 0, namedGroup },
-                                            { E::mask, 6 }, { E::others, 4 } });
-    const auto namedShutOutAfter = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 0 }, { E::group, 0, namedGroup },
-                                                 { E::mask, 6 }, { E::others, 4 } });
-    const auto usersGroupNamed = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 6 }, { E::group, 0, usersGroup },
-                                               { E::mask, 6 }, { E::others, 4 } });
-    const auto usersGroupNamedAfter = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 0 }, { E::group, 0, usersGroup },
-                                                    { E::mask, 6 }, { E::others, 4 } });
+
+    // A list naming one user (who may read and write), perhaps one group besides, with the owning
+    // group's entry, the mask and the others' entry as given.
+    const auto listOf = [] (uid_t named, uint16_t group, uint16_t mask, uint16_t others, gid_t namedGroupId = 0)
+    {
+        using E = AccessEntry;
+        return namedGroupId == 0
+                   ? accessList ({ { E::owner, 6 }, { E::user, 6, named }, { E::owningGroup, group }, { E::mask, mask }, { E::others, others } })
+                   : accessList ({ { E::owner, 6 }, { E::user, 6, named }, { E::owningGroup, group }, { E::group, 0, namedGroupId },
+                                   { E::mask, mask }, { E::others, others } });
+    };
+
+    const auto list = listOf (user, 6, 6, 0), listAfter = listOf (user, 0, 6, 0);
+    const auto readableList = listOf (user, 6, 6, 4), readableListAfter = listOf (user, 4, 6, 4);
+    const auto groupShutOut = listOf (user, 0, 6, 4), groupShutOutAfter = listOf (user, 0, 6, 0);
+    const auto namedShutOut = listOf (user, 4, 6, 4, namedGroup), namedShutOutAfter = listOf (user, 0, 6, 4, namedGroup);
+    const auto usersGroupNamed = listOf (user, 6, 6, 4, usersGroup), usersGroupNamedAfter = listOf (user, 0, 6, 4, usersGroup);
     // The mask holds the group to reading: its members could not write, the others could.
-    const auto maskReadOnly = accessList ({ { E::owner, 6 }, { E::user, 6, namedUser }, { E::owningGroup, 6 }, { E::mask, 4 }, { E::others, 6 } });
-    const auto maskReadOnlyAfter = accessList ({ { E::owner, 6 }, { E::user, 6, namedUser }, { E::owningGroup, 4 }, { E::mask, 4 }, { E::others, 4 } });
+    const auto maskReadOnly = listOf (namedUser, 6, 4, 6), maskReadOnlyAfter = listOf (namedUser, 4, 4, 4);
     // The mask holds the group to writing: its members could not read, the others could.
-    const auto maskWriteOnly = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 6 }, { E::mask, 2 }, { E::others, 4 } });
-    const auto maskWriteOnlyAfter = accessList ({ { E::owner, 6 }, { E::user, 6, user }, { E::owningGroup, 0 }, { E::mask, 2 }, { E::others, 0 } });
+    const auto maskWriteOnly = listOf (user, 6, 2, 4), maskWriteOnlyAfter = listOf (user, 0, 2, 0);
     // "chmod g=" on a listed file: the mask shuts the group out, the entry still reads rw-.
-    const auto groupMasked = accessList ({ { E::owner, 6 }, { E::user, 6, namedUser }, { E::owningGroup, 6 }, { E::mask, 0 }, { E::others, 4 } });
-    const auto groupMaskedAfter = accessList ({ { E::owner, 6 }, { E::user, 6, namedUser }, { E::owningGroup, 0 }, { E::mask, 0 }, { E::others, 0 } });
+    const auto groupMasked = listOf (namedUser, 6, 0, 4), groupMaskedAfter = listOf (namedUser, 0, 0, 0);
 
     struct Case
     {
