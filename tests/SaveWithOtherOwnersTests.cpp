@@ -5,6 +5,7 @@
 // each test says it was skipped.
 
 #include "tests/support/AccessLists.h"
+#include "tests/support/AsAnotherUser.h"
 #include "tests/support/PermissionModel.h"
 #include "tests/support/SaveElsewhere.h"
 #include "tests/support/SaveCalls.h"
@@ -565,6 +566,44 @@ TEST_F (SaveWithOtherOwners, ATeammatesSaveKeepsTheFilesUserAttributes)
         EXPECT_EQ (attributeOf (file, "user.sum"), "5e4d");
         EXPECT_EQ (holdersOf (file), (Holders { 1000, c.groupAfter, c.modeAfter, "" }));
         EXPECT_EQ (namesIn (folder), std::set<std::string> { "show.scn" });
+    }
+}
+
+//==============================================================================
+TEST_F (SaveWithOtherOwners, ATeammateSavingFromTheProgramKeepsTheFilesUserAttributes)
+{
+    // The program run by a teammate (1000, with the team's group 3000 beside their own): each of
+    // its savers saves over a file of another user (2000) of the team, in the team's folder,
+    // whose new files take its group. The file keeps its group, its mode and its attributes.
+    for (const auto& saver : savers)
+    {
+        SCOPED_TRACE (saver.kind);
+        const auto reference = referenceBytes (saver);
+        TemporaryFolder home { "surround-team" };
+        const auto kept = freshHome (home, saver);
+        const auto team = kept.getParentDirectory();
+        setMode (home.get(), 0755);
+        setMode (home.get().getChildFile ("home"), 0755);
+        ASSERT_TRUE (kept.replaceWithText ("old"));
+        own (team, owner2000, group3000);
+        setMode (team, 02775);
+        own (kept, owner2000, group3000);
+        setMode (kept, 0664);
+        ASSERT_TRUE (setAttribute (kept, "user.note", "from the desk") && setAttribute (kept, "user.sum", "5e4d"));
+        std::vector<std::string> titles;
+
+        {
+            const AsAnotherUser teammate (1000, { 100, group3000 });
+            ASSERT_TRUE (teammate.isActive());
+            titles = saveAt (saver, kept);
+        }
+
+        EXPECT_EQ (titles, std::vector<std::string>());
+        EXPECT_TRUE (holdsBytes (kept, reference));
+        EXPECT_EQ (attributeOf (kept, "user.note"), "from the desk");
+        EXPECT_EQ (attributeOf (kept, "user.sum"), "5e4d");
+        EXPECT_EQ (holdersOf (kept), (Holders { 1000, group3000, 0664, "" }));
+        EXPECT_EQ (namesIn (team), std::set<std::string> { saver.name });
     }
 }
 
