@@ -18,15 +18,14 @@
 
 #include <fcntl.h>
 #include <cerrno>
-#include <chrono>
 #include <climits>
-#include <condition_variable>
 #include <map>
-#include <mutex>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace saveBench;
 
@@ -858,42 +857,20 @@ TEST (SaveOwners, AnOwnerOrGroupShownAsItsKindsUnseenIdIsNotKept)
 namespace
 {
     /** While it lives, right before a save's first call to lock a file (the lock on its new
-        temporary), another open of that file takes a lock of each kind on it, as anyone who may
-        open the new file can. They are held until the save has ended and said so, or for 20 s at
-        most: a save that waits on them ends only once they go. */
+        temporary), another process opens that file and takes a lock of each kind on it (the
+        whole file's, and a record lock over all of it), as anyone who may open the new file can.
+        It holds them until the save has ended and said so, or for 20 s at most: a save that
+        waits on them ends only once they go. */
     class LockTakenFirst
     {
     public:
         LockTakenFirst()
         {
-            auto& s = state();
-            s.holder = -1;
-            s.taken = s.saveEnded = s.heldThroughout = false;
+            state() = {};
             fileAccess::systemCalls().lock = [] (int fd, int operation)
             {
-                auto& held = state();
-
-                if (held.holder < 0)
-                {
-                    char path[PATH_MAX] = {};
-                    const auto link = "/proc/self/fd/" + std::to_string (fd);
-
-                    if (::readlink (link.c_str(), path, sizeof (path) - 1) > 0)
-                        held.holder = ::open (path, O_RDWR | O_CLOEXEC);
-
-                    struct flock range {};
-                    range.l_type = F_WRLCK;
-                    range.l_whence = SEEK_SET;
-                    held.taken = held.holder >= 0 && ::flock (held.holder, LOCK_EX | LOCK_NB) == 0
-                                 && ::fcntl (held.holder, F_OFD_SETLK, &range) == 0;
-                    held.releaser = std::thread ([]
-                    {
-                        auto& r = state();
-                        std::unique_lock<std::mutex> lock (r.mutex);
-                        r.heldThroughout = r.ended.wait_for (lock, std::chrono::seconds (20), [&r] { return r.saveEnded; });
-                        ::close (std::exchange (r.holder, -1));
-                    });
-                }
+                if (state().holder <= 0)
+                    takeLocks (fd);
 
                 return ::flock (fd, operation);
             };
@@ -901,29 +878,25 @@ namespace
 
         ~LockTakenFirst()
         {
-            saveEnded();
+            (void) saveEnded();
             fileAccess::systemCalls() = fileAccess::realSystemCalls();
         }
 
-        /** The save has returned: the locks go. */
-        void saveEnded()
+        /** The save has returned: the other process lets its locks go. Whether it held them
+            until now (false when they were never taken, or went on their own first). */
+        bool saveEnded()
         {
             auto& s = state();
 
-            {
-                const std::lock_guard<std::mutex> lock (s.mutex);
-                s.saveEnded = true;
-            }
+            if (s.holder <= 0)
+                return false;
 
-            s.ended.notify_all();
-
-            if (s.releaser.joinable())
-                s.releaser.join();
+            (void) ::write (s.release, "g", 1);
+            ::close (std::exchange (s.release, -1));
+            int status = 0;
+            const bool ended = ::waitpid (std::exchange (s.holder, 0), &status, 0) > 0;
+            return s.taken && ended && WIFEXITED (status) && WEXITSTATUS (status) == 0;
         }
-
-        /** Whether the locks were taken, and held until the save had ended. */
-        bool wereTaken() const { return state().taken; }
-        bool wereHeldThroughout() const { return state().heldThroughout; }
 
         LockTakenFirst (const LockTakenFirst&) = delete;
         LockTakenFirst& operator= (const LockTakenFirst&) = delete;
@@ -931,17 +904,53 @@ namespace
     private:
         struct State
         {
-            int holder = -1;
-            bool taken = false, saveEnded = false, heldThroughout = false;
-            std::mutex mutex;
-            std::condition_variable ended;
-            std::thread releaser;
+            pid_t holder = 0;
+            int release = -1;
+            bool taken = false;
         };
 
         static State& state()
         {
             static State current;
             return current;
+        }
+
+        /** Starts the other process on the file open at fd, and waits until it holds the locks. */
+        static void takeLocks (int fd)
+        {
+            auto& s = state();
+            char path[PATH_MAX] = {};
+            int taken[2], release[2];
+
+            if (::readlink (("/proc/self/fd/" + std::to_string (fd)).c_str(), path, sizeof (path) - 1) <= 0
+                || ::pipe2 (taken, O_CLOEXEC) != 0 || ::pipe2 (release, O_CLOEXEC) != 0)
+                return;
+
+            s.holder = ::fork();
+
+            if (s.holder == 0)
+            {
+                // Its exit status: 0 when told to let go, 1 when it let go after 20 s, 2 when it
+                // could not take the locks.
+                const int file = ::open (path, O_RDWR | O_CLOEXEC);
+                struct flock whole {};
+                whole.l_type = F_WRLCK;
+                whole.l_whence = SEEK_SET;
+                const bool locked = file >= 0 && ::flock (file, LOCK_EX | LOCK_NB) == 0 && ::fcntl (file, F_SETLK, &whole) == 0;
+
+                if (::write (taken[1], locked ? "y" : "n", 1) != 1 || ! locked)
+                    ::_exit (2);
+
+                pollfd told { release[0], POLLIN, 0 };
+                ::_exit (::poll (&told, 1, 20000) == 1 ? 0 : 1);
+            }
+
+            ::close (taken[1]);
+            ::close (release[0]);
+            s.release = release[1];
+            char answer = 0;
+            s.taken = s.holder > 0 && ::read (taken[0], &answer, 1) == 1 && answer == 'y';
+            ::close (taken[0]);
         }
     };
 }
@@ -966,18 +975,15 @@ TEST_F (SaveSurroundings, ASaveNeverWaitsOnALockAnotherProcessTakesOnItsTemporar
         }
 
         std::vector<std::string> titles;
-        bool taken = false, heldThroughout = false;
+        bool heldThroughout = false;
 
         {
             LockTakenFirst locked;
             titles = saveAt (saver, kept);
-            locked.saveEnded();
-            taken = locked.wereTaken();
-            heldThroughout = locked.wereHeldThroughout();
+            heldThroughout = locked.saveEnded();
         }
 
-        ASSERT_TRUE (taken) << "no lock was taken on the temporary";
-        ASSERT_TRUE (heldThroughout) << "the save waited for the other locks to go";
+        ASSERT_TRUE (heldThroughout) << "the save waited for the other process's locks to go, or none were taken";
         EXPECT_TRUE (holdsBytes (kept, reference));
         EXPECT_EQ (titles, std::vector<std::string>());
         EXPECT_EQ (namesIn (kept.getParentDirectory()), std::set<std::string> { saver.name });
