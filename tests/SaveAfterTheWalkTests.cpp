@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 using namespace saveBench;
 
@@ -155,39 +156,88 @@ TEST (SaveAfterTheWalk, AFileIsSetAsideInTheFolderWalkedWhateverFolderTakesItsNa
 }
 
 //==============================================================================
+namespace
+{
+    /** While it lives, a file is made at a path right before the first step that could give a
+        file that name (a rename or a link), once; where refused is set, a rename asked not to
+        replace a name fails as on a file system that cannot be asked so (NFS, some FUSE ones). */
+    class NameTakenFirst
+    {
+    public:
+        NameTakenFirst (const juce::File& taken, bool refused)
+        {
+            state() = { taken, refused, false };
+            auto& calls = fileAccess::systemCalls();
+            calls.renameAt = [] (int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
+            {
+                if (flags != 0 && state().refused)
+                {
+                    errno = EINVAL;
+                    return -1;
+                }
+
+                takeOnce();
+                return ::renameat2 (fromFolder, from, toFolder, to, flags);
+            };
+            calls.linkAt = [] (int fromFolder, const char* from, int toFolder, const char* to, int flags)
+            {
+                takeOnce();
+                return ::linkat (fromFolder, from, toFolder, to, flags);
+            };
+        }
+
+        ~NameTakenFirst() { fileAccess::systemCalls() = fileAccess::realSystemCalls(); }
+
+        NameTakenFirst (const NameTakenFirst&) = delete;
+        NameTakenFirst& operator= (const NameTakenFirst&) = delete;
+
+    private:
+        struct State
+        {
+            juce::File taken;
+            bool refused = false, done = false;
+        };
+
+        static State& state()
+        {
+            static State current;
+            return current;
+        }
+
+        static void takeOnce()
+        {
+            if (! std::exchange (state().done, true))
+            {
+                EXPECT_TRUE (state().taken.replaceWithText ("another's"));
+            }
+        }
+    };
+}
+
 TEST (SaveAfterTheWalk, ANameTakenWhileAFileIsSetAsideIsNeverRenamedOver)
 {
-    // Something takes the name "SonderEdit.init.unreadable" right before the rename that sets the
-    // file aside (the moment after the name was found free): it stays, and the file goes to the
-    // next name.
-    TemporaryFolder dryRun { "aside-taken" };
-    const auto probe = dryRun.get().getChildFile ("SonderEdit.init");
-    ASSERT_TRUE (probe.replaceWithText ("x"));
-    int renameCall = 0;
-
+    // Something takes the name "SonderEdit.init.unreadable" right before the step that gives it to
+    // the file set aside: it stays, and the file goes to the next name. Where the file system
+    // cannot be asked not to rename over a name, a link made under the new name (which never
+    // replaces one) and the old name removed stand for the rename.
+    for (const bool refused : { false, true })
     {
-        const AtCall counting (0, {});
-        ASSERT_NE (fileAccess::setAside (probe), juce::File());
+        SCOPED_TRACE (refused ? "a file system that cannot be asked not to replace" : "a local disk");
+        TemporaryFolder folder { "aside-taken" };
+        const auto file = folder.get().getChildFile ("SonderEdit.init");
+        ASSERT_TRUE (file.replaceWithText ("unreadable"));
+        juce::File aside;
 
-        for (int at = 1; at <= counting.calls(); ++at)
-            renameCall = counting.nameOf (at) == "renameAt" ? at : renameCall;
+        {
+            const NameTakenFirst taking (file.getSiblingFile ("SonderEdit.init.unreadable"), refused);
+            aside = fileAccess::setAside (file);
+        }
+
+        EXPECT_EQ (aside.getFileName(), "SonderEdit.init (2).unreadable");
+        EXPECT_TRUE (holdsBytes (file.getSiblingFile ("SonderEdit.init.unreadable"), "another's"));
+        EXPECT_TRUE (holdsBytes (file.getSiblingFile ("SonderEdit.init (2).unreadable"), "unreadable"));
+        EXPECT_EQ (namesIn (folder.get()), (std::set<std::string> { "SonderEdit.init.unreadable", "SonderEdit.init (2).unreadable" }));
     }
-
-    ASSERT_GT (renameCall, 0);
-    TemporaryFolder folder { "aside-taken" };
-    const auto file = folder.get().getChildFile ("SonderEdit.init");
-    ASSERT_TRUE (file.replaceWithText ("unreadable"));
-    juce::File aside;
-
-    {
-        const BeforeCall taking (renameCall, [&] { ASSERT_TRUE (file.getSiblingFile ("SonderEdit.init.unreadable").replaceWithText ("another's")); });
-        aside = fileAccess::setAside (file);
-    }
-
-    EXPECT_EQ (aside.getFileName(), "SonderEdit.init (2).unreadable");
-    EXPECT_TRUE (holdsBytes (file.getSiblingFile ("SonderEdit.init.unreadable"), "another's"));
-    EXPECT_TRUE (holdsBytes (file.getSiblingFile ("SonderEdit.init (2).unreadable"), "unreadable"));
-    EXPECT_EQ (namesIn (folder.get()), (std::set<std::string> { "SonderEdit.init.unreadable", "SonderEdit.init (2).unreadable" }));
 }
 
 //==============================================================================
