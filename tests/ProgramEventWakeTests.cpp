@@ -3,9 +3,16 @@
 // (grabbed) until the program's message thread waits for a reply; the key is pressed and released
 // then, so the program reads it in with that reply and its connection has nothing left to read.
 // Run on an X server of its own: holding the server stops every other client on it.
+//
+// Anything the server sends the program after the key would read it in as well, so the key waits
+// until the program is at rest as the server sees it: its title written by the link's first
+// status, and then nothing but its timers' reads. The server's record of the program shows the
+// round trip that read the key in, that nothing the program sent with it brings it an event, and
+// that nothing else reached it after that round trip before it acted.
 
 #include "support/RealPointer.h"
 #include "support/TemporaryFolder.h"
+#include "support/XClientRecord.h"
 #include "support/XKeyboard.h"
 #include "support/XWindowEvents.h"
 
@@ -15,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <string>
 #include <sys/syscall.h>
@@ -93,18 +101,93 @@ namespace
 
         bool isStarted() const noexcept { return pid > 0; }
 
-        /** The processor time it has used so far, in clock ticks. */
-        long long processorTime() const
-        {
-            const auto stat = juce::File ("/proc/" + juce::String (pid) + "/stat").loadFileAsString();
-            const auto fields = juce::StringArray::fromTokens (stat.fromLastOccurrenceOf (")", false, false), " ", "");
-            // After the name: state is the first field, user and system time the 12th and 13th.
-            return fields.size() > 12 ? fields[11].getLargeIntValue() + fields[12].getLargeIntValue() : -1;
-        }
-
     private:
         pid_t pid = -1;
     };
+
+    /** Follows a client's record: for how long it has made only reads (by the test's clock, as
+        they are taken), since it last asked for anything that brings it an event, or was sent one. */
+    class ReadsSinceAnEvent
+    {
+    public:
+        using Clock = std::chrono::steady_clock;
+
+        explicit ReadsSinceAnEvent (const XClientRecord& recordToJudgeBy) : record (recordToJudgeBy) {}
+
+        void add (const std::vector<XClientRecord::Item>& items, Clock::time_point now)
+        {
+            for (const auto& item : items)
+            {
+                // An error right after a read is the read's answer.
+                const bool answer = item.kind == XClientRecord::Item::error && lastWasRead;
+                lastWasRead = record.onlyReads (item);
+
+                if (lastWasRead)
+                {
+                    firstRead = reads++ == 0 ? now : firstRead;
+                    lastRead = now;
+                }
+                else if (! answer && ! record.bringsNoEvent (item))
+                {
+                    reads = 0;
+                }
+            }
+        }
+
+        /** From the first of those reads to the last; zero before two. */
+        Clock::duration span() const noexcept { return reads >= 2 ? lastRead - firstRead : Clock::duration(); }
+
+    private:
+        const XClientRecord& record;
+        int reads = 0;
+        bool lastWasRead = false;
+        Clock::time_point firstRead, lastRead;
+    };
+
+    /** What a client's record shows from a key on. */
+    struct AfterTheKey
+    {
+        bool readIn = false;        // the round trip that read the key in ran: the client's first read after it
+        bool busy = false;          // from the key up to that read, the client asked for something that brings it an event, or was sent one
+        bool sentAnother = false;   // after that read, the server sent the client an event or an error before it asked for one
+        bool settled = false;       // after that read, it asked for one, was sent one, or ended: nothing later tells more
+    };
+
+    AfterTheKey judgeAfterTheKey (const XClientRecord& record, const std::vector<XClientRecord::Item>& items)
+    {
+        AfterTheKey after;
+        bool keyCame = false, lastWasRead = false;
+
+        for (const auto& item : items)
+        {
+            // An error right after a read is the read's answer.
+            const bool answer = item.kind == XClientRecord::Item::error && lastWasRead;
+            lastWasRead = record.onlyReads (item);
+
+            if (item.isKey())
+                keyCame = true;
+
+            if (! keyCame || item.isKey() || answer)
+                continue;
+
+            // Events, errors and the end are never quiet; nor is a request that brings an event.
+            const bool quiet = record.bringsNoEvent (item);
+
+            if (! after.readIn)
+            {
+                after.readIn = lastWasRead;
+                after.busy = after.busy || ! quiet;
+            }
+            else if (! quiet)
+            {
+                after.sentAnother = item.kind == XClientRecord::Item::event || item.kind == XClientRecord::Item::error;
+                after.settled = true;
+                break;
+            }
+        }
+
+        return after;
+    }
 }
 
 TEST (ProgramEventWakeWindowTest, AQuickCtrlQThatARoundTripOfTheProgramReadsInEndsIt)
@@ -140,27 +223,78 @@ TEST (ProgramEventWakeWindowTest, AQuickCtrlQThatARoundTripOfTheProgramReadsInEn
     }
 
     ASSERT_TRUE (mapped) << "the program shows no window";
+    XClientRecord record (mainWindow);
+    ASSERT_TRUE (record.isRecording()) << "the X server records no client";
     ASSERT_TRUE (RealPointer::moveTo (centreX, top + 20));
-    // At rest: whatever it does as it starts (the pictures, the fonts, the trees, what they
-    // repaint) is done, however long a loaded machine takes; an event any of it brought the
-    // program later would read the key in without any wake. Quiet: under a twentieth of a core
-    // in each of two seconds in a row.
-    const auto ticksPerSecond = ::sysconf (_SC_CLK_TCK);
-    int quietSeconds = 0;
 
-    for (int waited = 0; waited < 60 && quietSeconds < 2; ++waited)
+    // A few seconds after start the link's first status names the connection in the title: the
+    // program changes its window's properties and draws its title bar, and the events the server
+    // sends back for that would read the key in.
+    const std::string statusTitle = "[Device: (Not Connected)]";
+    bool titled = false;
+
+    for (int waited = 0; waited < 60000 && ! titled; waited += 20)
     {
-        const auto before = program.processorTime();
-        ::sleep (1);
-        const auto used = program.processorTime() - before;
-        quietSeconds = used >= 0 && used * 20 < ticksPerSecond ? quietSeconds + 1 : 0;
+        titled = XWindowEvents::titleOf (mainWindow).find (statusTitle) != std::string::npos;
+        ::usleep (20000);
     }
 
-    ASSERT_EQ (quietSeconds, 2) << "the program never came to rest";
+    ASSERT_TRUE (titled) << "the title never named the link's status: " << XWindowEvents::titleOf (mainWindow);
 
-    // Its timers ask the server for the pointer's place now and then (a tooltip's, a bubble's).
+    // At rest: whatever it does as it starts and after the status (the pictures, the fonts, the
+    // trees, what they and the title repaint) is done, however long a loaded machine takes. Its
+    // timers' reads (whether the window is shown, where the pointer is) run on the message thread
+    // after what waits there: reads over two seconds, with nothing between that brings it an
+    // event, say that nothing waits. A drawing's own reads come with it, in the same moment.
+    const auto readingAtRest = std::chrono::seconds (2);
+    ReadsSinceAnEvent reads (record);
+
+    for (int waited = 0; waited < 60000 && reads.span() < readingAtRest; waited += 20)
+    {
+        reads.add (record.take(), ReadsSinceAnEvent::Clock::now());
+        ::usleep (20000);
+    }
+
+    ASSERT_GE (reads.span(), readingAtRest) << "the program never came to rest";
+
+    // Its timers read from the server now and then (whether its window is shown): the hold
+    // catches one of them waiting for its reply.
     ASSERT_TRUE (XKeyboard::pressChordOnceHeld ({ "Control_L", "q" }, [&] { return program.waitsForAReply(); }, 20000))
         << "the program waited for no reply in 20 s: nothing read the key in";
 
-    EXPECT_EQ (program.exitStatusWithin (20000), 0) << "Ctrl+Q waits in the program's queue";
+    // What the program sent with the round trip that read the key in brings it no event: it was
+    // at rest. After that round trip nothing else reaches it before it acts: the wake alone
+    // hands the key on.
+    std::vector<XClientRecord::Item> afterTheKey;
+    AfterTheKey after;
+
+    const auto takeRecord = [&]
+    {
+        const auto items = record.take();
+        afterTheKey.insert (afterTheKey.end(), items.begin(), items.end());
+        after = judgeAfterTheKey (record, afterTheKey);
+    };
+
+    for (int waited = 0; waited < 20000 && ! after.readIn; waited += 10)
+    {
+        takeRecord();
+        ::usleep (10000);
+    }
+
+    ASSERT_TRUE (after.readIn) << "the server ran no round trip of the program after the key";
+    EXPECT_FALSE (after.busy) << "the program was busy as the key came: it asked for events of its own, or was sent one";
+
+    const auto exitStatus = program.exitStatusWithin (20000);
+
+    // The record up to the program's end, or up to now for one that still waits, tells whether
+    // anything else came first.
+    for (int waited = 0; waited < 20000 && exitStatus >= 0 && ! after.settled; waited += 10)
+    {
+        takeRecord();
+        ::usleep (10000);
+    }
+
+    takeRecord();
+    EXPECT_FALSE (after.sentAnother) << "something else than the wake reached the program after the key";
+    EXPECT_EQ (exitStatus, 0) << "Ctrl+Q waits in the program's queue";
 }

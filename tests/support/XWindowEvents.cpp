@@ -1,6 +1,7 @@
 #include "XWindowEvents.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 struct XWindowEvents::Display
 {
@@ -107,6 +108,21 @@ bool XWindowEvents::topLeftOf (unsigned long window, int& x, int& y)
 
     return connection != nullptr
         && XTranslateCoordinates (connection, window, DefaultRootWindow (connection), 0, 0, &x, &y, &child) != 0;
+}
+
+std::string XWindowEvents::titleOf (unsigned long window)
+{
+    auto* connection = sendingConnection();
+    XTextProperty name {};
+
+    // The bytes as they are, whichever encoding the title was set in: a plain title reads alike
+    // in each.
+    if (connection == nullptr || XGetWMName (connection, window, &name) == 0 || name.value == nullptr)
+        return {};
+
+    std::string title (reinterpret_cast<const char*> (name.value), name.nitems);
+    XFree (name.value);
+    return title;
 }
 
 void XWindowEvents::sendKeyPress (unsigned long window)

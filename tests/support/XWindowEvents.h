@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 /** Watches, from an X connection of its own on the display the program uses ($DISPLAY), the
@@ -39,6 +40,10 @@ public:
     /** Where the server shows a top-level window's top left, on its screen; false without a
         display or the window. */
     static bool topLeftOf (unsigned long window, int& x, int& y);
+
+    /** The window's title as the server holds it (its WM_NAME); empty without a display, the
+        window or a title. */
+    static std::string titleOf (unsigned long window);
 
     /** Sends the window a press of the A key, as the server reports one, from a connection of
         its own, and returns once the server has passed it on. */
