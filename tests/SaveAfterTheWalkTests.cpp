@@ -3,7 +3,9 @@
 // right before any one call changes nothing of what the steps after the walk decide or do. These
 // need no other owner, so they run wherever the suite runs.
 
+#include "tests/support/AccessLists.h"
 #include "tests/support/FileFacts.h"
+#include "tests/support/HiddenProc.h"
 #include "tests/support/SaveCalls.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/WithoutPermissionOverride.h"
@@ -14,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -288,6 +292,56 @@ TEST (SaveAfterTheWalk, APipePutInTheFilesPlaceAtAnyStepNeverHoldsTheSave)
         EXPECT_TRUE ((piped && isAPipe (file)) || holdsBytes (file, saved ? "new" : "old"));
         const std::set<std::string> names { "pipe", "show.scn" }, pipeMoved { "show.scn" };
         EXPECT_EQ (namesIn (root.get()), piped ? pipeMoved : names);
+
+        if (HasFailure())
+            return;
+    }
+
+    EXPECT_GT (calls, 5) << "the save's calls were not seen";
+}
+
+//==============================================================================
+TEST (SaveAfterTheWalk, WithoutProcAFilePutInTheFilesPlaceLendsTheNewOneNothing)
+{
+    // Without /proc the replaced file's list and attributes are read from it opened again by its
+    // name. Somebody who may write the folder puts a file in its place right before one call of
+    // the save, each call in turn: the new file has what the file it replaced had (the one put
+    // there, where that came before the save held the file), or is its owner's alone, and never a
+    // mix of the two.
+    const auto kept = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, 0 }, { AccessEntry::owningGroup, 4 },
+                                    { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
+    const auto planted = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 4, 0 }, { AccessEntry::owningGroup, 6 },
+                                       { AccessEntry::mask, 6 }, { AccessEntry::others, 6 } });
+    int calls = 0;
+
+    for (int at = 0; at == 0 || at <= calls; ++at)
+    {
+        SCOPED_TRACE (at == 0 ? std::string ("nothing put there") : "a file put there before call " + std::to_string (at));
+        TemporaryFolder root { "after-walk-no-proc" };
+        const auto file = root.get().getChildFile ("show.scn");
+        const auto other = root.get().getChildFile ("other");
+        ASSERT_TRUE (file.replaceWithText ("old") && other.replaceWithText ("other"));
+        ASSERT_TRUE (setAttribute (file, "user.note", "from the desk") && setAttribute (other, "user.note", "put there"));
+
+        if (! setAttribute (file, accessListName, kept) || ! setAttribute (other, accessListName, planted))
+            GTEST_SKIP() << "the temporary folder's file system keeps no access lists";
+
+        const auto fileHad = accessOf (file), otherHad = accessOf (other);
+
+        {
+            const HiddenProc hidden;
+            ASSERT_TRUE (hidden.isHidden()) << "no mount namespace to hide /proc in: " << std::strerror (errno);
+            const BeforeCall putting (at, [&] { ASSERT_EQ (std::rename (other.getFullPathName().toRawUTF8(), file.getFullPathName().toRawUTF8()), 0); });
+            (void) fileAccess::replaceFile (file, "new", 3);
+            calls = at == 0 ? putting.calls() : calls;
+        }
+
+        if (holdsBytes (file, "new"))
+        {
+            const auto now = accessOf (file);
+            const Access ownersAlone { 0600, "<none>", "<none>" };
+            EXPECT_TRUE (now == fileHad || now == otherHad || now == ownersAlone) << now;
+        }
 
         if (HasFailure())
             return;

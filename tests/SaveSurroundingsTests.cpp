@@ -4,6 +4,7 @@
 // real folder of its own.
 
 #include "tests/support/AccessLists.h"
+#include "tests/support/HeldElsewhere.h"
 #include "tests/support/HiddenProc.h"
 #include "tests/support/SaveElsewhere.h"
 #include "tests/support/SaveSteps.h"
@@ -19,11 +20,11 @@
 #include <fcntl.h>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <map>
-#include <poll.h>
+#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 
@@ -866,10 +867,10 @@ namespace
     public:
         LockTakenFirst()
         {
-            state() = {};
+            holder().reset();
             fileAccess::systemCalls().lock = [] (int fd, int operation)
             {
-                if (state().holder <= 0)
+                if (holder() == nullptr)
                     takeLocks (fd);
 
                 return ::flock (fd, operation);
@@ -878,79 +879,40 @@ namespace
 
         ~LockTakenFirst()
         {
-            (void) saveEnded();
+            holder().reset();
             fileAccess::systemCalls() = fileAccess::realSystemCalls();
         }
 
         /** The save has returned: the other process lets its locks go. Whether it held them
             until now (false when they were never taken, or went on their own first). */
-        bool saveEnded()
-        {
-            auto& s = state();
-
-            if (s.holder <= 0)
-                return false;
-
-            (void) ::write (s.release, "g", 1);
-            ::close (std::exchange (s.release, -1));
-            int status = 0;
-            const bool ended = ::waitpid (std::exchange (s.holder, 0), &status, 0) > 0;
-            return s.taken && ended && WIFEXITED (status) && WEXITSTATUS (status) == 0;
-        }
+        bool saveEnded() { return holder() != nullptr && holder()->letGo(); }
 
         LockTakenFirst (const LockTakenFirst&) = delete;
         LockTakenFirst& operator= (const LockTakenFirst&) = delete;
 
     private:
-        struct State
+        static std::unique_ptr<HeldElsewhere>& holder()
         {
-            pid_t holder = 0;
-            int release = -1;
-            bool taken = false;
-        };
-
-        static State& state()
-        {
-            static State current;
+            static std::unique_ptr<HeldElsewhere> current;
             return current;
         }
 
         /** Starts the other process on the file open at fd, and waits until it holds the locks. */
         static void takeLocks (int fd)
         {
-            auto& s = state();
             char path[PATH_MAX] = {};
-            int taken[2], release[2];
 
-            if (::readlink (("/proc/self/fd/" + std::to_string (fd)).c_str(), path, sizeof (path) - 1) <= 0
-                || ::pipe2 (taken, O_CLOEXEC) != 0 || ::pipe2 (release, O_CLOEXEC) != 0)
+            if (::readlink (("/proc/self/fd/" + std::to_string (fd)).c_str(), path, sizeof (path) - 1) <= 0)
                 return;
 
-            s.holder = ::fork();
-
-            if (s.holder == 0)
+            holder() = std::make_unique<HeldElsewhere> (path, [] (const char* file)
             {
-                // Its exit status: 0 when told to let go, 1 when it let go after 20 s, 2 when it
-                // could not take the locks.
-                const int file = ::open (path, O_RDWR | O_CLOEXEC);
+                const int opened = ::open (file, O_RDWR | O_CLOEXEC);
                 struct flock whole {};
                 whole.l_type = F_WRLCK;
                 whole.l_whence = SEEK_SET;
-                const bool locked = file >= 0 && ::flock (file, LOCK_EX | LOCK_NB) == 0 && ::fcntl (file, F_SETLK, &whole) == 0;
-
-                if (::write (taken[1], locked ? "y" : "n", 1) != 1 || ! locked)
-                    ::_exit (2);
-
-                pollfd told { release[0], POLLIN, 0 };
-                ::_exit (::poll (&told, 1, 20000) == 1 ? 0 : 1);
-            }
-
-            ::close (taken[1]);
-            ::close (release[0]);
-            s.release = release[1];
-            char answer = 0;
-            s.taken = s.holder > 0 && ::read (taken[0], &answer, 1) == 1 && answer == 'y';
-            ::close (taken[0]);
+                return opened >= 0 && ::flock (opened, LOCK_EX | LOCK_NB) == 0 && ::fcntl (opened, F_SETLK, &whole) == 0;
+            });
         }
     };
 }
@@ -1016,6 +978,58 @@ TEST_F (SaveSurroundings, WithoutProcTheFileKeepsItsAccessListAndAttributes)
             titles = saveAt (saver, kept);
         }
 
+        EXPECT_TRUE (holdsBytes (kept, reference));
+        EXPECT_EQ (titles, std::vector<std::string>());
+        EXPECT_EQ (accessOf (kept), before);
+    });
+}
+
+//==============================================================================
+TEST_F (SaveSurroundings, ALeaseAnotherProcessHoldsOnTheFileKeepsNothingOfItFromTheSave)
+{
+    // A file server sharing the folder, or any process of the file's owner, may hold a lease on
+    // the file: every open that conflicts with it then waits until the lease is given back, or
+    // fails at once. The save reads the file's list and attributes without opening it, keeps
+    // them, and never waits.
+    const auto namedUser = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, 0 }, { AccessEntry::owningGroup, 4 },
+                                         { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
+    struct Case
+    {
+        const char* name;
+        int lease;
+    };
+
+    const Case cases[] = { { "a lease no open may pass", F_WRLCK }, { "a lease no writer may pass", F_RDLCK } };
+
+    forEverySaverAndCase (cases, "surround-leased", [&] (const Saver& saver, const Case& c, const juce::File& kept, const std::string& reference)
+    {
+        ASSERT_TRUE (setAttribute (kept, "user.note", "from the desk"));
+
+        if (! setAttribute (kept, accessListName, namedUser))
+            GTEST_SKIP() << "the temporary folder's file system keeps no access lists";
+
+        const auto before = accessOf (kept);
+        std::vector<std::string> titles;
+        bool heldThroughout = false;
+
+        {
+            const int lease = c.lease;
+            HeldElsewhere leased (kept.getFullPathName().toStdString(), [lease] (const char* file)
+            {
+                // A lease broken tells its holder with SIGIO, which would end this process.
+                (void) ::signal (SIGIO, SIG_IGN);
+                const int opened = ::open (file, O_RDONLY | O_CLOEXEC);
+                return opened >= 0 && ::fcntl (opened, F_SETLEASE, lease) == 0;
+            });
+
+            if (! leased.took())
+                GTEST_SKIP() << "this system gives no leases on the temporary folder's files";
+
+            titles = saveAt (saver, kept);
+            heldThroughout = leased.letGo();
+        }
+
+        ASSERT_TRUE (heldThroughout) << "the save waited for the lease to be given back";
         EXPECT_TRUE (holdsBytes (kept, reference));
         EXPECT_EQ (titles, std::vector<std::string>());
         EXPECT_EQ (accessOf (kept), before);

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,23 +53,38 @@ namespace fileAccess
             return file.getFullPathName().toStdString();
         }
 
-        /** The replaced file again, open for reading (or, where the user may only write it, for
-            writing) so that its attributes and access list can be read from it: the file held,
-            never another put at its name since. Not open (-1) when neither can be had. */
-        Descriptor openHeldFile (int folder, const std::string& name, const struct stat& held)
+        /** Where the replaced file's user attributes and access list are read. By the name
+            under /proc/self/fd of the descriptor that holds it, it is reached without an open:
+            an open waits for a lease another process holds on the file (a file server sharing
+            the folder may), or fails at once, and shows whoever watches the file an open and a
+            close. Without /proc (a chroot, a minimal container) the file is opened again, for
+            reading (or, where the user may only write it, for writing): the file held, never
+            another put at its name since. */
+        AttributeSource attributesOf (const Descriptor& held, int folder, const std::string& name, const struct stat& status)
         {
+            AttributeSource source;
+            source.heldName = "/proc/self/fd/" + std::to_string (held.fd);
+
+            if (systemCalls().listNamedAttributes (source.heldName.c_str(), nullptr, 0) >= 0)
+                return source;
+
+            source.heldName.clear();
             constexpr int opening = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
             for (const int access : { O_RDONLY, O_WRONLY })
             {
                 Descriptor opened (systemCalls().openAt (folder, name.c_str(), access | opening, 0));
-                struct stat status {};
+                struct stat reopened {};
 
-                if (opened.isOpen() && ::fstat (opened.fd, &status) == 0 && status.st_dev == held.st_dev && status.st_ino == held.st_ino)
-                    return opened;
+                if (opened.isOpen() && ::fstat (opened.fd, &reopened) == 0 && reopened.st_dev == status.st_dev
+                    && reopened.st_ino == status.st_ino)
+                {
+                    source.opened = std::move (opened);
+                    break;
+                }
             }
 
-            return {};
+            return source;
         }
 
         /** Renames from to to in folder unless to is taken (false with EEXIST then). Where the
@@ -120,7 +136,7 @@ namespace fileAccess
                        || calls.accessAt (folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0))
             return false;
 
-        const auto readable = exists ? openHeldFile (folder, name, replaced) : Descriptor();
+        const auto attributes = exists ? attributesOf (held, folder, name, replaced) : AttributeSource();
         removeStaleTemporaryFilesIn (folder, name);
 
         // A replacement is private until it has the replaced file's mode and access list; a new
@@ -132,7 +148,7 @@ namespace fileAccess
 
         const int fd = temporary->descriptor();
         const bool written = writeAll (fd, static_cast<const char*> (data), size)
-                             && (! exists || keepOwnerAndAccess (fd, readable.fd, replaced))
+                             && (! exists || keepOwnerAndAccess (fd, attributes, replaced))
                              && calls.fsync (fd) == 0;
         const bool closed = temporary->closeForWriting();
 

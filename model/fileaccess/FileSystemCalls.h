@@ -38,7 +38,11 @@ namespace fileAccess
         int (*changeOwner) (int fd, uid_t owner, gid_t group);
         int (*changeMode) (int fd, mode_t mode);
 
-        // Extended attributes of an open file: read from the replaced one, set on the new one.
+        // Extended attributes: read from the replaced file, by the name under /proc/self/fd of
+        // the descriptor that holds it (which reaches that file without opening it) or from the
+        // file open; set on the new one.
+        ssize_t (*getNamedAttribute) (const char* path, const char* name, void* value, size_t size);
+        ssize_t (*listNamedAttributes) (const char* path, char* names, size_t size);
         ssize_t (*getAttribute) (int fd, const char* name, void* value, size_t size);
         ssize_t (*listAttributes) (int fd, char* names, size_t size);
         int (*setAttribute) (int fd, const char* name, const void* value, size_t size, int flags);

@@ -26,22 +26,39 @@ namespace fileAccess
 
         enum class Attribute { read, absent, failed };
 
-        /** Reads one extended attribute of the file open at fd. */
-        Attribute readAttribute (int fd, const char* name, std::string& value)
+        ssize_t getAttribute (const AttributeSource& from, const char* name, void* value, size_t size)
         {
-            if (fd < 0)
+            return from.heldName.empty() ? systemCalls().getAttribute (from.opened.fd, name, value, size)
+                                         : systemCalls().getNamedAttribute (from.heldName.c_str(), name, value, size);
+        }
+
+        ssize_t listAttributes (const AttributeSource& from, char* names, size_t size)
+        {
+            return from.heldName.empty() ? systemCalls().listAttributes (from.opened.fd, names, size)
+                                         : systemCalls().listNamedAttributes (from.heldName.c_str(), names, size);
+        }
+
+        bool isReadable (const AttributeSource& from)
+        {
+            return ! from.heldName.empty() || from.opened.isOpen();
+        }
+
+        /** Reads one extended attribute of the replaced file. */
+        Attribute readAttribute (const AttributeSource& from, const char* name, std::string& value)
+        {
+            if (! isReadable (from))
                 return Attribute::failed;
 
             // The attribute may grow between asking its size and reading it: then again.
             for (int tries = 0; tries < 4; ++tries)
             {
-                const auto size = systemCalls().getAttribute (fd, name, nullptr, 0);
+                const auto size = getAttribute (from, name, nullptr, 0);
 
                 if (size < 0)
                     return errno == ENODATA || errno == ENOTSUP ? Attribute::absent : Attribute::failed;
 
                 value.resize ((size_t) size + 1);
-                const auto got = systemCalls().getAttribute (fd, name, value.data(), value.size());
+                const auto got = getAttribute (from, name, value.data(), value.size());
 
                 if (got >= 0)
                 {
@@ -56,19 +73,18 @@ namespace fileAccess
             return Attribute::failed;
         }
 
-        /** The names of the extended attributes of the file open at fd, each followed by a zero
-            byte. */
-        std::string attributeNames (int fd)
+        /** The names of the replaced file's extended attributes, each followed by a zero byte. */
+        std::string attributeNames (const AttributeSource& from)
         {
-            for (int tries = 0; fd >= 0 && tries < 4; ++tries)
+            for (int tries = 0; isReadable (from) && tries < 4; ++tries)
             {
-                const auto size = systemCalls().listAttributes (fd, nullptr, 0);
+                const auto size = listAttributes (from, nullptr, 0);
 
                 if (size <= 0)
                     return {};
 
                 std::string names ((size_t) size + 1, '\0');
-                const auto got = systemCalls().listAttributes (fd, names.data(), names.size());
+                const auto got = listAttributes (from, names.data(), names.size());
 
                 if (got >= 0)
                 {
@@ -83,11 +99,11 @@ namespace fileAccess
             return {};
         }
 
-        /** Gives the file open at fd the user's own attributes of the one open at from (tags, a
+        /** Gives the file open at fd the user's own attributes of the replaced one (tags, a
             checksum, where a file came from): they go with the content, as far as the folder's
             file system takes them. Setting one needs the right to write the file, so this comes
             while the file is still the saver's to write. False when one could not be set. */
-        bool copyUserAttributes (int from, int fd)
+        bool copyUserAttributes (const AttributeSource& from, int fd)
         {
             const auto names = attributeNames (from);
 
@@ -188,7 +204,7 @@ namespace fileAccess
     }
 
     //==============================================================================
-    bool keepOwnerAndAccess (int fd, int replacedFd, const struct stat& replaced)
+    bool keepOwnerAndAccess (int fd, const AttributeSource& replacedFile, const struct stat& replaced)
     {
         auto& calls = systemCalls();
 
@@ -200,7 +216,7 @@ namespace fileAccess
         // the list, which sets the mode's permission bits at once, then the mode.
         struct stat made {};
 
-        if (::fstat (fd, &made) != 0 || ! copyUserAttributes (replacedFd, fd))
+        if (::fstat (fd, &made) != 0 || ! copyUserAttributes (replacedFile, fd))
             return false;
 
         // An owner or group this process cannot see is not one to give the file: that id may be
@@ -240,7 +256,7 @@ namespace fileAccess
             mode &= ~(mode_t) (S_ISUID | S_ISGID);
 
         std::string accessList;
-        const auto found = readAttribute (replacedFd, accessListAttribute, accessList);
+        const auto found = readAttribute (replacedFile, accessListAttribute, accessList);
 
         // A group that could not be kept gains nothing, nor do those of the group the file had. With
         // a list, the mode's group bits are the list's mask, which stays for the users and groups

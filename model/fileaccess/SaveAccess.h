@@ -1,11 +1,24 @@
 #pragma once
 
+#include "Descriptor.h"
+
+#include <string>
 #include <sys/stat.h>
 
 namespace fileAccess
 {
-    /** Gives the new file open at fd what decides who may use the file it replaces (open at
-        replacedFd for reading or writing, -1 when it could not be; its status is replaced): its
+    /** Where the user attributes and the access list of the file a save replaces are read: by
+        heldName, the name under /proc/self/fd of the descriptor that holds the file, where it is
+        set; else from the file opened again (opened, for reading or writing), nowhere when
+        neither could be had. */
+    struct AttributeSource
+    {
+        std::string heldName;
+        Descriptor opened;
+    };
+
+    /** Gives the new file open at fd what decides who may use the file it replaces (read from
+        replacedFile; its status is replaced): its
         user attributes, its owner and group where the process may set them and sees them, its
         mode and its access list, so nobody gains or loses access through a save. The new file
         must be private (as made for a replacement) and the saver's: each step grants no more
@@ -15,5 +28,5 @@ namespace fileAccess
         file named could do, and the others no more than the group it had could; where the access
         list cannot be made the old one's, the new file is left to its owner alone. False when not
         even that could be done, or when a user attribute the file system takes could not be set. */
-    bool keepOwnerAndAccess (int fd, int replacedFd, const struct stat& replaced);
+    bool keepOwnerAndAccess (int fd, const AttributeSource& replacedFile, const struct stat& replaced);
 }

@@ -63,7 +63,7 @@ namespace fileAccess
     {
         return { openAt, ::fstatat, ::faccessat, readLinkAt, ::mkdirat, renameAt, ::linkat, ::unlinkat,
                  ::read, ::write, ::fsync, ::flock, ::fstatfs, ::fchown, ::fchmod,
-                 ::fgetxattr, ::flistxattr, ::fsetxattr, ::fremovexattr, readSystemFile };
+                 ::getxattr, ::listxattr, ::fgetxattr, ::flistxattr, ::fsetxattr, ::fremovexattr, readSystemFile };
     }
 
     SystemCalls& systemCalls()

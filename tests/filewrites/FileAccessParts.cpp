@@ -31,6 +31,7 @@ bool useTheLibrarysParts (const juce::File& file, fileAccess::OpenedFile& opened
     keep (opened, *temporary);
     keep (opened, read);
     struct stat replaced {};
-    return fileAccess::keepOwnerAndAccess (temporary->descriptor(), walked->folder.fd, replaced)
+    const fileAccess::AttributeSource source { "/proc/self/fd/0", {} };
+    return fileAccess::keepOwnerAndAccess (temporary->descriptor(), source, replaced)
         && temporary->closeForWriting() && temporary->renameOver (walked->name);
 }

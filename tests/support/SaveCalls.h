@@ -41,11 +41,13 @@ namespace saveBench
             calls.fileSystemOf = Counted<decltype (calls.fileSystemOf)>::call<&SystemCalls::fileSystemOf, 12>;
             calls.changeOwner = Counted<decltype (calls.changeOwner)>::call<&SystemCalls::changeOwner, 13>;
             calls.changeMode = Counted<decltype (calls.changeMode)>::call<&SystemCalls::changeMode, 14>;
-            calls.getAttribute = Counted<decltype (calls.getAttribute)>::call<&SystemCalls::getAttribute, 15>;
-            calls.listAttributes = Counted<decltype (calls.listAttributes)>::call<&SystemCalls::listAttributes, 16>;
-            calls.setAttribute = Counted<decltype (calls.setAttribute)>::call<&SystemCalls::setAttribute, 17>;
-            calls.removeAttribute = Counted<decltype (calls.removeAttribute)>::call<&SystemCalls::removeAttribute, 18>;
-            calls.readSystemFile = Counted<decltype (calls.readSystemFile)>::call<&SystemCalls::readSystemFile, 19>;
+            calls.getNamedAttribute = Counted<decltype (calls.getNamedAttribute)>::call<&SystemCalls::getNamedAttribute, 15>;
+            calls.listNamedAttributes = Counted<decltype (calls.listNamedAttributes)>::call<&SystemCalls::listNamedAttributes, 16>;
+            calls.getAttribute = Counted<decltype (calls.getAttribute)>::call<&SystemCalls::getAttribute, 17>;
+            calls.listAttributes = Counted<decltype (calls.listAttributes)>::call<&SystemCalls::listAttributes, 18>;
+            calls.setAttribute = Counted<decltype (calls.setAttribute)>::call<&SystemCalls::setAttribute, 19>;
+            calls.removeAttribute = Counted<decltype (calls.removeAttribute)>::call<&SystemCalls::removeAttribute, 20>;
+            calls.readSystemFile = Counted<decltype (calls.readSystemFile)>::call<&SystemCalls::readSystemFile, 21>;
         }
 
         ~AtCall()
@@ -70,8 +72,8 @@ namespace saveBench
     private:
         static constexpr const char* names[] = { "openAt", "statAt", "accessAt", "readLinkAt", "makeFolderAt", "renameAt", "linkAt",
                                                  "unlinkAt", "read", "write", "fsync", "lock", "fileSystemOf", "changeOwner",
-                                                 "changeMode", "getAttribute", "listAttributes", "setAttribute",
-                                                 "removeAttribute", "readSystemFile" };
+                                                 "changeMode", "getNamedAttribute", "listNamedAttributes", "getAttribute",
+                                                 "listAttributes", "setAttribute", "removeAttribute", "readSystemFile" };
 
         struct State
         {
