@@ -332,8 +332,14 @@ TEST (SaveAfterTheWalk, WithoutProcAFilePutInTheFilesPlaceLendsTheNewOneNothing)
             const HiddenProc hidden;
             ASSERT_TRUE (hidden.isHidden()) << "no mount namespace to hide /proc in: " << std::strerror (errno);
             const BeforeCall putting (at, [&] { ASSERT_EQ (std::rename (other.getFullPathName().toRawUTF8(), file.getFullPathName().toRawUTF8()), 0); });
-            (void) fileAccess::replaceFile (file, "new", 3);
+            const bool saved = fileAccess::replaceFile (file, "new", 3);
             calls = at == 0 ? putting.calls() : calls;
+            EXPECT_TRUE (saved || at != 0);
+        }
+
+        if (at == 0)
+        {
+            EXPECT_EQ (accessOf (file), fileHad);
         }
 
         if (holdsBytes (file, "new"))
