@@ -1,7 +1,7 @@
 // A save whose calls to the system fail, each in turn, as a failing drive or a full disk fails
 // them: it ends saved or not, never between. Either way no descriptor stays open, no temporary
 // file and no folder it made is left, and the file is the old one or the new one, granting nobody
-// more than the old one did.
+// more than the old one did, and keeping its user attributes.
 
 #include "tests/support/AccessLists.h"
 #include "tests/support/FileFacts.h"
@@ -50,6 +50,7 @@ TEST (SaveCallsFailing, EachCallOfASaveFailingInTurnLeavesTheOldFileOrTheNewOneA
         const char* file;                       // the file that gets the content
         std::set<std::string> added;            // paths a successful save adds
         std::string stale;                      // a path the save may remove
+        std::string note = "<none>";            // the user attribute "user.note" the file keeps
     };
 
     const auto listed = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, 0 }, { AccessEntry::owningGroup, 0 },
@@ -69,7 +70,7 @@ TEST (SaveCallsFailing, EachCallOfASaveFailingInTurnLeavesTheOldFileOrTheNewOneA
               if (! setAttribute (file, accessListName, listed))
                   GTEST_SKIP() << "the temporary folder's file system keeps no access lists";
           },
-          "shows/show.scn", "shows/show.scn", {}, "" },
+          "shows/show.scn", "shows/show.scn", {}, "", "from the desk" },
         { "a new file in folders to be made",
           [] (const juce::File&) {},
           "x/y/show.scn", "x/y/show.scn", { "x", "x/y", "x/y/show.scn" }, "" },
@@ -125,6 +126,9 @@ TEST (SaveCallsFailing, EachCallOfASaveFailingInTurnLeavesTheOldFileOrTheNewOneA
                           + (saved ? "saved" : "not saved"));
             EXPECT_EQ (openDescriptors(), descriptorsBefore);
             EXPECT_TRUE (holdsBytes (file, saved ? std::string ("new") : bytesBefore));
+
+            // A save done kept the file's attributes: one that could not be read or given fails it.
+            EXPECT_EQ (attributeOf (file, "user.note"), c.note);
 
             auto expected = before;
 

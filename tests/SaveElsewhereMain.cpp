@@ -1,5 +1,5 @@
 // save-elsewhere [--pid PID] [--sandbox] [--map LINES] [--user UID:GID[,GID...]] [--hold flush|rename]
-//                [--kill-before N] TARGET TEXT
+//                [--kill-before N] [--without-capability NAME] [--with-capability NAME] TARGET TEXT
 //
 // Saves TEXT to TARGET through the program's checked write as another copy of the program would:
 // with --pid, from a process namespace of its own under the process id PID there; with --sandbox,
@@ -7,7 +7,10 @@
 // a user namespace whose user and group maps are LINES ("inner outer count" each, ',' between
 // them), written from outside as a container's tools write them; with --user (run as root), as
 // that user, in the first group given and the others besides (a team's group beside the user's
-// own). With --hold it stops before the temporary file's flush (printing "writing") or before its
+// own). With --without-capability (chown, dac_override or fowner) it saves without that
+// capability, gone from every set, as a service or container that drops it runs; with
+// --with-capability, given with --user, that user keeps that one capability, as one given it as an
+// ambient capability runs. With --hold it stops before the temporary file's flush (printing "writing") or before its
 // rename ("renaming") and waits for a line on its input; with --kill-before it kills itself right
 // before its save's call to the system numbered N (from 1), as a power cut or a kill would end it
 // there. Then it prints "saved" or "failed". Exits 0 once saved, 1 when the save failed, 2 for a
@@ -18,11 +21,15 @@
 #include "tests/support/SaveCalls.h"
 
 #include <grp.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <algorithm>
 #include <fcntl.h>
@@ -130,8 +137,40 @@ namespace
                && writeTo ("/proc/self/gid_map", "0 " + std::to_string (gid) + " 1\n");
     }
 
-    /** "UID:GID[,GID...]": that user, in the first group and the rest besides. */
-    bool becomeUser (const std::string& ids)
+    /** A capability's number by its name, as the system's tools spell it; -1 for another. */
+    int capabilityNamed (const std::string& name)
+    {
+        return name == "chown" ? CAP_CHOWN : name == "dac_override" ? CAP_DAC_OVERRIDE : name == "fowner" ? CAP_FOWNER : -1;
+    }
+
+    /** Every set (effective, permitted and inheritable) holding no more than the capabilities
+        whose bits are in what (held: the first two hold them), or all it held but those. */
+    bool setCapabilities (uint32_t what, bool held)
+    {
+        __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3] {};
+
+        if (::syscall (SYS_capget, &header, sets) != 0)
+            return false;
+
+        for (auto* set : { &sets[0].effective, &sets[0].permitted, &sets[0].inheritable })
+            *set = held ? *set & what : *set & ~what;
+
+        if (held)
+            sets[0].effective = sets[0].permitted = what;
+
+        return ::syscall (SYS_capset, &header, sets) == 0;
+    }
+
+    /** Without the capability from now on, nor at any later program this one starts. */
+    bool dropCapability (int capability)
+    {
+        return ::prctl (PR_CAPBSET_DROP, capability, 0, 0, 0) == 0 && setCapabilities (1u << capability, false);
+    }
+
+    /** "UID:GID[,GID...]": that user, in the first group and the rest besides, holding the one
+        capability given (a number; -1 for none). */
+    bool becomeUser (const std::string& ids, int keptCapability)
     {
         const auto colon = ids.find (':');
 
@@ -148,7 +187,20 @@ namespace
             at = comma + 1;
         }
 
-        return ::setgroups (groups.size(), groups.data()) == 0 && ::setgid (groups.front()) == 0 && ::setuid (uid) == 0;
+        // A change of user clears the capabilities unless asked to keep them; then all but the
+        // one kept go.
+        return ::prctl (PR_SET_KEEPCAPS, keptCapability >= 0 ? 1 : 0, 0, 0, 0) == 0
+               && ::setgroups (groups.size(), groups.data()) == 0 && ::setgid (groups.front()) == 0 && ::setuid (uid) == 0
+               && (keptCapability < 0 || setCapabilities (1u << keptCapability, true));
+    }
+
+    bool hasOption (int argc, char* argv[], const char* option)
+    {
+        for (int i = 1; i < argc; ++i)
+            if (std::strcmp (argv[i], option) == 0)
+                return true;
+
+        return false;
     }
 
     int cannot (const char* what)
@@ -235,6 +287,7 @@ int main (int argc, char* argv[])
     int pid = 0;
     bool sandbox = false;
     std::string user, map;
+    int withoutCapability = -1, withCapability = -1;
     Stop stop;
     int at = 1;
 
@@ -254,22 +307,35 @@ int main (int argc, char* argv[])
             stop.hold = argv[++at];
         else if (option == "--kill-before")
             stop.killBefore = std::atoi (argv[++at]);
+        else if (option == "--without-capability")
+            withoutCapability = capabilityNamed (argv[++at]);
+        else if (option == "--with-capability")
+            withCapability = capabilityNamed (argv[++at]);
         else
             break;
     }
 
-    if (argc - at != 2 || (pid != 0 && pid <= 300) || (stop.hold != "" && stop.hold != "flush" && stop.hold != "rename"))
+    const bool capabilitiesRight = (withoutCapability >= 0 || ! hasOption (argc, argv, "--without-capability"))
+                                   && (withCapability >= 0 || ! hasOption (argc, argv, "--with-capability"))
+                                   && (withCapability < 0 || ! user.empty());
+
+    if (argc - at != 2 || (pid != 0 && pid <= 300) || (stop.hold != "" && stop.hold != "flush" && stop.hold != "rename")
+        || ! capabilitiesRight)
     {
         std::fprintf (stderr, "usage: save-elsewhere [--pid PID(>300)] [--sandbox] [--map LINES] [--user UID:GID[,GID...]] "
-                              "[--hold flush|rename] [--kill-before N] TARGET TEXT\n");
+                              "[--hold flush|rename] [--kill-before N] [--without-capability chown|dac_override|fowner] "
+                              "[--with-capability chown|dac_override|fowner (with --user)] TARGET TEXT\n");
         return 2;
     }
 
     const char* target = argv[at];
     const char* text = argv[at + 1];
 
-    if (! user.empty() && ! becomeUser (user))
+    if (! user.empty() && ! becomeUser (user, withCapability))
         return cannot ("user");
+
+    if (withoutCapability >= 0 && ! dropCapability (withoutCapability))
+        return cannot ("capability");
 
     if ((sandbox || pid != 0) && ! enterSandbox (pid != 0 ? CLONE_NEWPID : 0))
         return cannot ("namespace");

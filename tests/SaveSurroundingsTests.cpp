@@ -760,8 +760,8 @@ TEST (SaveOwners, AnIdShownAsTheOverflowIdIsUnseenUnlessTheNamespaceMapsEveryId)
 //==============================================================================
 TEST_F (SaveSurroundings, WhereTheModeCannotBeSetTheFileIsReplacedOnlyByOneThatGrantsNoMore)
 {
-    // The new file is made private, and its mode cannot be set here: where the replaced file
-    // grants less than that, it stays as it was.
+    // The new file is made private, and its mode cannot be set here: where the replaced file's
+    // mode is another (it grants less, or more), it stays as it was.
     struct Case
     {
         const char* name;
@@ -772,6 +772,7 @@ TEST_F (SaveSurroundings, WhereTheModeCannotBeSetTheFileIsReplacedOnlyByOneThatG
     const Case cases[] =
     {
         { "read-only to all, the saver may write", 0444, false },
+        { "group readable",                        0640, false },
         { "private",                               0600, true },
     };
 
@@ -1033,5 +1034,113 @@ TEST_F (SaveSurroundings, ALeaseAnotherProcessHoldsOnTheFileKeepsNothingOfItFrom
         EXPECT_TRUE (holdsBytes (kept, reference));
         EXPECT_EQ (titles, std::vector<std::string>());
         EXPECT_EQ (accessOf (kept), before);
+    });
+}
+
+//==============================================================================
+namespace
+{
+    /** While it lives, the names of the system's small files that the file-access library reads
+        are recorded, and the files read as ever. */
+    class SystemFilesRead
+    {
+    public:
+        SystemFilesRead()
+        {
+            names().clear();
+            fileAccess::systemCalls().readSystemFile = [] (const char* path, std::string& text)
+            {
+                names().push_back (path);
+                return fileAccess::realSystemCalls().readSystemFile (path, text);
+            };
+        }
+
+        ~SystemFilesRead() { fileAccess::systemCalls() = fileAccess::realSystemCalls(); }
+
+        static std::vector<std::string>& names()
+        {
+            static std::vector<std::string> read;
+            return read;
+        }
+
+        SystemFilesRead (const SystemFilesRead&) = delete;
+        SystemFilesRead& operator= (const SystemFilesRead&) = delete;
+    };
+}
+
+TEST_F (SaveSurroundings, APlainFolderAtProcLendsTheSaveNothing)
+{
+    // In a chroot or an image without the kernel's /proc, /proc may be a plain folder that another
+    // user may write: the links they put at /proc/self/fd/N lead to a file of theirs, and their
+    // id maps say what they like. The save takes what the file had from the file itself, as
+    // without /proc, and reads no id map there.
+    const auto namedUser = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, 0 }, { AccessEntry::owningGroup, 0 },
+                                         { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
+    const auto theirList = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 4, 0 }, { AccessEntry::owningGroup, 6 },
+                                         { AccessEntry::mask, 6 }, { AccessEntry::others, 6 } });
+    struct Case
+    {
+        const char* name;
+        bool withList;
+    };
+
+    const Case cases[] = { { "a file with a note", false }, { "a file with a note and a list", true } };
+
+    forEverySaverAndCase (cases, "surround-planted-proc", [&] (const Saver& saver, const Case& c, const juce::File& kept, const std::string& reference)
+    {
+        ASSERT_EQ (::chmod (kept.getFullPathName().toRawUTF8(), 0660), 0);
+        ASSERT_TRUE (setAttribute (kept, "user.note", "mine"));
+        const auto theirs = kept.getParentDirectory().getParentDirectory().getChildFile ("theirs");
+        ASSERT_TRUE (theirs.replaceWithText ("planted"));
+        ASSERT_EQ (::chmod (theirs.getFullPathName().toRawUTF8(), 0666), 0);
+        ASSERT_TRUE (setAttribute (theirs, "user.note", "planted"));
+
+        if (! setAttribute (theirs, accessListName, theirList) || (c.withList && ! setAttribute (kept, accessListName, namedUser)))
+            GTEST_SKIP() << "the temporary folder's file system keeps no access lists";
+
+        const auto before = accessOf (kept);
+        std::vector<std::string> titles;
+
+        {
+            const PlantedProc planted (theirs);
+            ASSERT_TRUE (planted.isPlanted()) << "no mount namespace to plant /proc in: " << std::strerror (errno);
+            const SystemFilesRead read;
+            titles = saveAt (saver, kept);
+            EXPECT_EQ (SystemFilesRead::names(), std::vector<std::string>()) << "id maps read from a plain folder";
+        }
+
+        EXPECT_TRUE (holdsBytes (kept, reference));
+        EXPECT_EQ (titles, std::vector<std::string>());
+        EXPECT_EQ (accessOf (kept), before);
+        EXPECT_TRUE (holdsBytes (theirs, "planted"));
+    });
+}
+
+//==============================================================================
+TEST_F (SaveSurroundings, AFileTheUserMayOnlyWriteIsSavedWithoutTheAttributesTheyMayNotRead)
+{
+    // Reading a user attribute needs the right to read the file: a user who may only write it
+    // has none of them to carry, and saves all the same.
+    const struct { const char* name; } cases[] = { { "write-only to its owner" } };
+
+    forEverySaverAndCase (cases, "surround-write-only", [&] (const Saver& saver, const auto&, const juce::File& kept, const std::string& reference)
+    {
+        ASSERT_TRUE (setAttribute (kept, "user.note", "from the desk"));
+        ASSERT_EQ (::chmod (kept.getFullPathName().toRawUTF8(), 0200), 0);
+        std::vector<std::string> titles;
+
+        {
+            const WithoutPermissionOverride ordinaryUser;
+            ASSERT_TRUE (ordinaryUser.isActive() || ::geteuid() != 0);
+            ASSERT_LT (::getxattr (kept.getFullPathName().toRawUTF8(), "user.note", nullptr, 0), 0) << "the note can still be read";
+            ASSERT_EQ (errno, EACCES);
+            titles = saveAt (saver, kept);
+        }
+
+        EXPECT_EQ (titles, std::vector<std::string>());
+        EXPECT_TRUE (holdsBytes (kept, reference));
+        EXPECT_EQ (modeOf (kept), 0200);
+        EXPECT_EQ (attributeOf (kept, "user.note"), "<none>");
+        EXPECT_EQ (namesIn (kept.getParentDirectory()), std::set<std::string> { saver.name });
     });
 }

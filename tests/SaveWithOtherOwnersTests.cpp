@@ -688,3 +688,129 @@ TEST_F (SaveWithOtherOwners, ASaveKilledAtAnyStepLeavesNothingTheNextSaveOfItsUs
         EXPECT_GT (killedAt, 10) << c.name << ": the save's calls were not seen";
     }
 }
+
+//==============================================================================
+TEST_F (SaveWithOtherOwners, ASaverThatMayGiveAFileAwayButNotFinishItSavesAsATeammateDoes)
+{
+    // Giving a file away needs one right (CAP_CHOWN), and setting the list and the mode of a
+    // file that is no longer the saver's another (CAP_FOWNER). A saver with the first alone (the
+    // administrator with the other dropped, a service or container that keeps one of the two, a
+    // user given the first as an ambient capability) that gave the file away would leave it shut
+    // to everybody. It saves as a teammate does: the file becomes its own, with the group, mode,
+    // list and attributes the file had, so its group and named users use it as before.
+    constexpr uid_t namedUser = 4000;
+    const auto list = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, namedUser }, { AccessEntry::owningGroup, 6 },
+                                    { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> saver;     // save-elsewhere's options
+        mode_t mode;
+        std::string list;
+        Holders after;
+    };
+
+    const Case cases[] =
+    {
+        { "the administrator without the right to act as owner, a list",
+          { "--without-capability", "fowner" }, 0660, list, { 0, group3000, 0660, list } },
+        { "the administrator without the right to act as owner, no list",
+          { "--without-capability", "fowner" }, 0664, "", { 0, group3000, 0664, "" } },
+        { "a user given the right to give files away",
+          { "--user", "1000:100", "--with-capability", "chown" }, 0666, "", { 1000, group3000, 0666, "" } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TemporaryFolder home { "surround-chown-only" };
+        const auto file = othersFile (home, owner2000, group3000, c.mode);
+        ASSERT_TRUE (c.list.empty() || setAttribute (file, accessListName, c.list));
+        ASSERT_TRUE (setAttribute (file, "user.note", "from the desk"));
+        const auto before = holdersOf (file);
+
+        SaveElsewhere saver (c.saver, file, "theirs");
+        const auto said = saver.readLine();
+
+        if (said.rfind ("no capability", 0) == 0)
+            GTEST_SKIP() << "save-elsewhere: " << said;
+
+        EXPECT_EQ (said, "saved");
+        EXPECT_EQ (saver.finish(), 0);
+        EXPECT_TRUE (holdsBytes (file, "theirs"));
+        EXPECT_EQ (holdersOf (file), c.after) << "before " << before;
+        EXPECT_EQ (attributeOf (file, "user.note"), "from the desk");
+        EXPECT_EQ (namesIn (file.getParentDirectory()), std::set<std::string> { "show.scn" });
+
+        // Its group and the user the list names use it as before; nobody gains.
+        EXPECT_EQ (permissionsOf (holdersOf (file), namedUser, { 100 }), permissionsOf (before, namedUser, { 100 }));
+        EXPECT_EQ (permissionsOf (holdersOf (file), 4444, { group3000 }), permissionsOf (before, 4444, { group3000 }));
+        EXPECT_EQ (grantsMore (holdersOf (file), before, c.after.owner), "");
+    }
+}
+
+//==============================================================================
+TEST_F (SaveWithOtherOwners, AFoldersDefaultListLeavesRoomForTheFilesOwnAttributes)
+{
+    // The user's own file holds a note and a large attribute, as much as its file system's
+    // attribute space takes beside the note (one block on ext4). Then a default list naming
+    // other users is put on its folder: a new file there carries that list, in the same space.
+    // A save keeps the file's attributes: the list goes before they are copied.
+    const auto defaultNaming = [] (uint32_t users)
+    {
+        std::string entries = accessList ({ { AccessEntry::owner, 6 } });
+
+        for (uint32_t user = 0; user < users; ++user)
+            entries += accessList ({ { AccessEntry::user, 6, 5000 + user } }).substr (4);
+
+        return entries + accessList ({ { AccessEntry::owningGroup, 4 }, { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } }).substr (4);
+    };
+
+    /** The largest value of "user.big" a new file in folder holds beside "user.note". */
+    const auto largestBeside = [] (const juce::File& folder)
+    {
+        const auto probe = folder.getChildFile ("probe");
+        size_t fits = 0, fails = 65536;
+
+        while (fails - fits > 1)
+        {
+            const auto size = (fits + fails) / 2;
+            const bool held = probe.replaceWithText ("") && setAttribute (probe, "user.note", "from the desk")
+                              && setAttribute (probe, "user.big", std::string (size, 'b'));
+            (held ? fits : fails) = size;
+            EXPECT_TRUE (probe.deleteFile());
+        }
+
+        return fits;
+    };
+
+    for (const uint32_t users : { 4u, 8u, 32u })
+    {
+        SCOPED_TRACE (std::to_string (users) + " named users in the folder's default list");
+
+        const struct { const char* name; } cases[] = { { "the user's own file" } };
+
+        forEverySaverAndCase (cases, "surround-room", [&] (const Saver& saver, const auto&, const juce::File& kept, const std::string& reference)
+        {
+            const auto folder = kept.getParentDirectory();
+            const auto big = std::string (largestBeside (folder), 'b');
+            ASSERT_GT (big.size(), 0u) << "the temporary folder's file system keeps no user attributes";
+            ASSERT_TRUE (setAttribute (kept, "user.note", "from the desk") && setAttribute (kept, "user.big", big));
+            ASSERT_TRUE (setAttribute (folder, folderDefaultName, defaultNaming (users)));
+
+            if (largestBeside (folder) >= big.size())
+                GTEST_SKIP() << "the temporary folder's file system keeps a file's access list apart from its attributes";
+
+            const auto before = holdersOf (kept);
+            EXPECT_EQ (saveAt (saver, kept), std::vector<std::string>());
+            EXPECT_TRUE (holdsBytes (kept, reference));
+            EXPECT_EQ (attributeOf (kept, "user.note"), "from the desk");
+            EXPECT_EQ (::getxattr (kept.getFullPathName().toRawUTF8(), "user.big", nullptr, 0), (ssize_t) big.size());
+            EXPECT_EQ (holdersOf (kept), before);
+            EXPECT_EQ (namesIn (folder), std::set<std::string> { saver.name });
+        });
+
+        if (IsSkipped() || HasFatalFailure())
+            return;
+    }
+}

@@ -4,6 +4,7 @@
 #include "FileAccess.h"
 
 #include "FileSystemCalls.h"
+#include "KernelProc.h"
 #include "SaveAccess.h"
 #include "SavePath.h"
 #include "SaveTemporary.h"
@@ -56,16 +57,17 @@ namespace fileAccess
         /** Where the replaced file's user attributes and access list are read. By the name
             under /proc/self/fd of the descriptor that holds it, it is reached without an open:
             an open waits for a lease another process holds on the file (a file server sharing
-            the folder may), or fails at once, and shows whoever watches the file an open and a
-            close. Without /proc (a chroot, a minimal container) the file is opened again, for
-            reading (or, where the user may only write it, for writing): the file held, never
-            another put at its name since. */
+            the folder may), or fails at once and breaks the lease, and shows whoever watches the
+            file an open and a close. Without the kernel's /proc (a chroot, a minimal container,
+            or a plain folder in its place, whose links may lead anywhere) the file is opened
+            again, for reading (or, where the user may only write it, for writing): the file
+            held, never another put at its name since. */
         AttributeSource attributesOf (const Descriptor& held, int folder, const std::string& name, const struct stat& status)
         {
             AttributeSource source;
-            source.heldName = "/proc/self/fd/" + std::to_string (held.fd);
+            source.heldName = procNameOf (held.fd);
 
-            if (systemCalls().listNamedAttributes (source.heldName.c_str(), nullptr, 0) >= 0)
+            if (! source.heldName.empty() && systemCalls().listNamedAttributes (source.heldName.c_str(), nullptr, 0) >= 0)
                 return source;
 
             source.heldName.clear();

@@ -88,13 +88,17 @@ namespace fileAccess
         leads to is replaced in its own folder and the links stay; a link that leads nowhere
         gets the file it names when that folder exists. A link that another user planted in a
         folder shared by all is not followed, wherever on the path it lies. The new file keeps
-        the replaced one's mode, access list and user attributes, and its owner and group where
-        the process may set them and can see them (a group it cannot keep gains nothing), and at
-        no moment grants anyone more than the replaced file does. A file the process may not
+        the replaced one's mode, access list and the user attributes the process may read (or the
+        save fails), and its owner and group where the process may set them and can see them (a
+        group it cannot keep gains nothing), and at no moment grants anyone more than the
+        replaced file does. A file the process may not
         write is not replaced, nor a pipe or a device. The stale temporary files of the same
         target are removed first; the temporary file of a save still running (it holds a lock on
-        it, or, where other machines may share the folder, is young) is not. Nothing another
-        process does makes it wait: it ends, saved or not, whatever others hold. */
+        it, or, where other machines may share the folder, is young) is not, but for one its user
+        may not open (so its lock cannot be told) of a save of the same user in another process
+        namespace, in the moment between giving it a mode that keeps that user out and its
+        rename: that save then fails. Nothing another process does makes it wait: it ends, saved
+        or not, whatever others hold. */
     bool replaceFile (const juce::File& target, const void* data, size_t size);
 
     /** Removes the temporary files that earlier saves of target (the file it leads to, when it

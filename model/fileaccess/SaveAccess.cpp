@@ -73,15 +73,20 @@ namespace fileAccess
             return Attribute::failed;
         }
 
-        /** The names of the replaced file's extended attributes, each followed by a zero byte. */
-        std::string attributeNames (const AttributeSource& from)
+        /** The names of the replaced file's extended attributes, each followed by a zero byte:
+            none where its file system keeps none or the file cannot be reached; nothing when they
+            could not be listed. */
+        std::optional<std::string> attributeNames (const AttributeSource& from)
         {
-            for (int tries = 0; isReadable (from) && tries < 4; ++tries)
+            if (! isReadable (from))
+                return std::string();
+
+            for (int tries = 0; tries < 4; ++tries)
             {
                 const auto size = listAttributes (from, nullptr, 0);
 
                 if (size <= 0)
-                    return {};
+                    return size == 0 || errno == ENOTSUP ? std::optional<std::string> (std::string()) : std::nullopt;
 
                 std::string names ((size_t) size + 1, '\0');
                 const auto got = listAttributes (from, names.data(), names.size());
@@ -93,43 +98,68 @@ namespace fileAccess
                 }
 
                 if (errno != ERANGE)
-                    return {};
+                    return std::nullopt;
             }
 
-            return {};
+            return std::nullopt;
         }
 
         /** Gives the file open at fd the user's own attributes of the replaced one (tags, a
-            checksum, where a file came from): they go with the content, as far as the folder's
-            file system takes them. Setting one needs the right to write the file, so this comes
-            while the file is still the saver's to write. False when one could not be set. */
+            checksum, where a file came from): they go with the content, or the save fails, as
+            it does for the content. Only those the user may read are theirs to carry: a user who
+            may only write the file gets the file without them. Setting one needs the right to
+            write the file, so this comes while the file is still the saver's to write. False
+            when one could not be listed, read or set. */
         bool copyUserAttributes (const AttributeSource& from, int fd)
         {
             const auto names = attributeNames (from);
 
-            for (size_t at = 0; at < names.size(); at += std::strlen (names.c_str() + at) + 1)
+            if (! names)
+                return false;
+
+            for (size_t at = 0; at < names->size(); at += std::strlen (names->c_str() + at) + 1)
             {
-                const char* name = names.c_str() + at;
+                const char* name = names->c_str() + at;
                 std::string value;
 
-                if (std::strncmp (name, userAttributePrefix, std::strlen (userAttributePrefix)) == 0
-                    && readAttribute (from, name, value) == Attribute::read
-                    && systemCalls().setAttribute (fd, name, value.data(), value.size(), 0) != 0
-                    && errno != ENOTSUP)
-                    return false;
+                if (std::strncmp (name, userAttributePrefix, std::strlen (userAttributePrefix)) != 0)
+                    continue;
+
+                switch (readAttribute (from, name, value))
+                {
+                    case Attribute::absent:
+                        break;
+
+                    case Attribute::failed:
+                        if (errno != EACCES)
+                            return false;
+
+                        break;
+
+                    case Attribute::read:
+                        if (systemCalls().setAttribute (fd, name, value.data(), value.size(), 0) != 0 && errno != ENOTSUP)
+                            return false;
+
+                        break;
+                }
             }
 
             return true;
         }
 
-        /** Whether this process may give a file it made to another owner: only one that holds
-            the right to (the machine's administrator, or root in a namespace of its own, for the
-            ids that namespace maps); anybody else can change a file's group at most. */
+        /** Whether this process may give a file it made to another owner and finish it there:
+            giving it away needs the right to change owners (CAP_CHOWN), and setting the list and
+            the mode of a file no longer its own the right to act as any file's owner
+            (CAP_FOWNER). The machine's administrator, or root in a namespace of its own (for the
+            ids that namespace maps), holds both; a process that keeps the first alone (a service
+            or a container that dropped the other) would leave the file shut to everybody, and
+            saves as a teammate does; anybody else can change a file's group at most. */
         bool mayGiveFilesAway()
         {
             __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
             __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3] {};
-            return ::syscall (SYS_capget, &header, sets) == 0 && (sets[0].effective & (1u << CAP_CHOWN)) != 0;
+            constexpr auto needed = (1u << CAP_CHOWN) | (1u << CAP_FOWNER);
+            return ::syscall (SYS_capget, &header, sets) == 0 && (sets[0].effective & needed) == needed;
         }
 
         /** An access list as the system stores it: a 4-byte version, then entries of a 2-byte
@@ -209,14 +239,21 @@ namespace fileAccess
         auto& calls = systemCalls();
 
         // The temporary file is made private (0600, and whatever list the folder's default gives
-        // it masked to nothing). The user attributes come first, while it is the saver's to
-        // write. Each step after them gives it no more than the replaced file grants, and the
-        // last step gives the mode: the owner and group first (a change of owner clears the
-        // set-id bits, and the group the mode's group bits are for must be the final one), then
-        // the list, which sets the mode's permission bits at once, then the mode.
+        // it masked to nothing). That list goes first: it takes room in the file's attribute
+        // space (one block on ext4) that the replaced file's attributes may need, and without
+        // it the file is still its owner's alone. The user attributes come next, while it is the
+        // saver's to write. Each step after them gives it no more than the replaced file grants,
+        // and the last step gives the mode: the owner and group first (a change of owner clears
+        // the set-id bits, and the group the mode's group bits are for must be the final one),
+        // then the list, which sets the mode's permission bits at once, then the mode.
         struct stat made {};
 
-        if (::fstat (fd, &made) != 0 || ! copyUserAttributes (replacedFile, fd))
+        if (::fstat (fd, &made) != 0)
+            return false;
+
+        (void) calls.removeAttribute (fd, accessListAttribute);
+
+        if (! copyUserAttributes (replacedFile, fd))
             return false;
 
         // An owner or group this process cannot see is not one to give the file: that id may be
@@ -267,8 +304,8 @@ namespace fileAccess
             mode = withGroupBounded (mode);
 
         // With a list, the group bits of the mode are its mask, and the mode alone would open the
-        // file to the owning group: the list goes first. Without one, a list the folder's default
-        // gave the new file goes while the file is still private.
+        // file to the owning group: the list goes first. Without one, the new file must hold none:
+        // the folder's default went at the start, and goes now if it could not then.
         const bool listKept = found == Attribute::read
                                   ? calls.setAttribute (fd, accessListAttribute, accessList.data(), accessList.size(), 0) == 0
                                   : found == Attribute::absent
@@ -281,9 +318,9 @@ namespace fileAccess
             mode &= S_IRWXU;
         }
 
-        // The mode must hold, or a file would be left wider or narrower than the one it replaces,
-        // unless the new one already grants no more.
-        return calls.changeMode (fd, mode) == 0
-               || (::fstat (fd, &made) == 0 && (made.st_mode & 07777 & ~mode) == 0);
+        // The mode must hold: a file left wider or narrower than the one it replaces (shut to its
+        // own owner, say) is no save, unless the new one has that mode already (a file system
+        // that gives all its files one mode).
+        return calls.changeMode (fd, mode) == 0 || (::fstat (fd, &made) == 0 && (made.st_mode & 07777) == mode);
     }
 }

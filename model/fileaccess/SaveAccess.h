@@ -8,9 +8,9 @@
 namespace fileAccess
 {
     /** Where the user attributes and the access list of the file a save replaces are read: by
-        heldName, the name under /proc/self/fd of the descriptor that holds the file, where it is
-        set; else from the file opened again (opened, for reading or writing), nowhere when
-        neither could be had. */
+        heldName, the name under the kernel's /proc/self/fd of the descriptor that holds the file,
+        where it is set; else from the file opened again (opened, for reading or writing), nowhere
+        when neither could be had (none are kept then). */
     struct AttributeSource
     {
         std::string heldName;
@@ -27,6 +27,7 @@ namespace fileAccess
         go, the group the file gets has no more than the others and than any group the replaced
         file named could do, and the others no more than the group it had could; where the access
         list cannot be made the old one's, the new file is left to its owner alone. False when not
-        even that could be done, or when a user attribute the file system takes could not be set. */
+        even that could be done, when the mode could not be given, or when a user attribute the
+        saver may read could not be listed, read or set. */
     bool keepOwnerAndAccess (int fd, const AttributeSource& replacedFile, const struct stat& replaced);
 }

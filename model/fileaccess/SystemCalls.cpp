@@ -33,7 +33,8 @@ namespace fileAccess
 
         bool readSystemFile (const char* path, std::string& text)
         {
-            const Descriptor file (::open (path, O_RDONLY | O_CLOEXEC));
+            // Never waiting: a pipe put there would hold the save until a writer came.
+            const Descriptor file (::open (path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
             char bytes[4096];
             text.clear();
 

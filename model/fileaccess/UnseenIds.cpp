@@ -3,6 +3,7 @@
 #include "UnseenIds.h"
 
 #include "FileSystemCalls.h"
+#include "KernelProc.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -51,6 +52,11 @@ namespace fileAccess
 
     UnseenIds unseenIds()
     {
+        // Maps read from a /proc that is not the kernel's could say anything: none are read there,
+        // so the system's default overflow id stays unseen.
+        if (! procIsTheKernels())
+            return { unseenId ({}, {}), unseenId ({}, {}) };
+
         return { unseenId (systemText ("/proc/self/uid_map"), systemText ("/proc/sys/kernel/overflowuid")),
                  unseenId (systemText ("/proc/self/gid_map"), systemText ("/proc/sys/kernel/overflowgid")) };
     }
