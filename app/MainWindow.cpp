@@ -281,8 +281,10 @@ void NorvoApplication::MainWindow::handleAsyncUpdate()
     manager->getKeyMappings()->resetToDefaultMappings();
     manager->setFirstCommandTarget (mainContent.get());
 
-    if (getKeyMapFile().existsAsFile())
-        keyMapXml = loadKeyMap (*manager->getKeyMappings());
+    // Read whatever stands at its place: one that cannot be read (a link whose text ends in "/"
+    // is no file to the system, though it leads to one) is set aside and the user told now, not
+    // found out at the close.
+    keyMapXml = loadKeyMap (*manager->getKeyMappings());
 
     reopenToolWindows (*mainContent);
 }

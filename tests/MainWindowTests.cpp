@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace
 {
@@ -286,6 +287,40 @@ TEST_F (MainWindowWindowTest, AKeyMapThatIsNotXmlLeavesTheDefaultKeys)
 
     EXPECT_EQ (w.getKeyMapXml(), nullptr);
     EXPECT_EQ (commandManager->getKeyMappings()->findCommandForKeyPress (f5), TestCommand::id);
+}
+
+TEST_F (MainWindowWindowTest, AKeyMapBehindALinkEndingInASlashIsSetAsideAtStart)
+{
+    // The system reads a link whose text ends in "/" as a folder's name: the file it leads to
+    // cannot be read through it. As for the settings, the start says so and keeps the link aside;
+    // the file it leads to stays as it was.
+    const auto elsewhere = folder.getChildFile ("keep").getChildFile ("real.keys");
+    const juce::String kept ("<KEYMAPPINGS basedOnDefaults=\"1\"/>");
+    ASSERT_TRUE (elsewhere.getParentDirectory().createDirectory() && elsewhere.replaceWithText (kept));
+    ASSERT_TRUE (getKeyMapFile().getParentDirectory().createDirectory());
+    ASSERT_EQ (::symlink ((elsewhere.getFullPathName() + "/").toRawUTF8(), getKeyMapFile().getFullPathName().toRawUTF8()), 0);
+
+    open();
+    ASSERT_TRUE (finishFirstTurn());
+
+    // The program's own boxes tell it, as the framework's alert windows.
+    juce::AlertWindow* box = nullptr;
+    const auto boxShown = pumpUntil ([&box]
+    {
+        auto& modal = *juce::ModalComponentManager::getInstance();
+
+        for (int i = 0; box == nullptr && i < modal.getNumModalComponents(); ++i)
+            box = dynamic_cast<juce::AlertWindow*> (modal.getModalComponent (i));
+
+        return box != nullptr;
+    });
+
+    ASSERT_TRUE (boxShown) << "no box at start";
+    EXPECT_EQ (box->getName(), "Key map not loaded");
+    box->exitModalState (0);
+
+    EXPECT_TRUE (getKeyMapFile().getSiblingFile ("SonderEdit.keys.unreadable").isSymbolicLink());
+    EXPECT_EQ (elsewhere.loadFileAsString(), kept);
 }
 
 TEST_F (MainWindowConcurrentWindowTest, TheShutDownFinishesATextStoresThePlaceSavesAndGoesInOrder)
