@@ -15,7 +15,7 @@
 #include "model/local/LocalTree.h"
 #include "model/mixer/PrefsNodes.h"
 #include "model/fileaccess/FileAccess.h"
-#include "model/fileaccess/MadeFolder.h"
+#include "model/fileaccess/ScratchFolder.h"
 #include "model/queue/LinkState.h"
 #include "setup/LanSetup.h"
 #include "setup/MonitorSetup.h"
@@ -123,7 +123,7 @@ namespace
         }
 
         // Removed with its scenes when the chooser goes.
-        const fileAccess::MadeFolder made { juce::File::getSpecialLocation (juce::File::tempDirectory), "sonder-chooser" };
+        const fileAccess::ScratchFolder made { juce::File::getSpecialLocation (juce::File::tempDirectory), "sonder-chooser" };
         const juce::File folder = withScenes (made.getFile());
         juce::WildcardFileFilter filter { "*.scn", "*", "Scenes" };
         juce::FileBrowserComponent browser { juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,

@@ -78,7 +78,7 @@ set(sonder_refused_cpp_patterns
 # of it (the temporary file, what it keeps around a file, the system calls a test replaces) would
 # write, rename or delete a file past the checks, and is refused outside it like any other way.
 set(sonder_file_access_open_names textFileSizeLimit ReadOutcome ReadResult OpenedFile openRegularFile
-    readRegularFile replaceFile removeStaleTemporaryFiles temporaryFileName setAside MadeFolder)
+    readRegularFile replaceFile removeStaleTemporaryFiles temporaryFileName setAside ScratchFolder)
 
 list(JOIN sonder_refused_c_names "|" sonder_c_names)
 list(JOIN sonder_refused_cpp_patterns "|" sonder_cpp_patterns)

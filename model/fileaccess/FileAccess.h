@@ -10,7 +10,7 @@
     cut: a read takes only a regular file below a size limit and tells a missing file from one
     that is there but cannot be read; a write goes to a temporary file beside the target, checks
     every write, the flush to the disk and the close, and only then renames it over the target.
-    The names here (and in MadeFolder.h) are the rest of the program's; the library's other parts
+    The names here (and in ScratchFolder.h) are the rest of the program's; the library's other parts
     are refused outside it by the file-write check (cmake/FileWrites.cmake lists the open names). */
 namespace fileAccess
 {

@@ -109,7 +109,7 @@ namespace fileAccess
     }
 
     //==============================================================================
-    FoldersMade::~FoldersMade()
+    EmptyFoldersMade::~EmptyFoldersMade()
     {
         auto& calls = systemCalls();
 
@@ -123,7 +123,7 @@ namespace fileAccess
         }
     }
 
-    void FoldersMade::add (int parent, const std::string& name, const struct stat& status)
+    void EmptyFoldersMade::add (int parent, const std::string& name, const struct stat& status)
     {
         Descriptor held (::fcntl (parent, F_DUPFD_CLOEXEC, 0));
 
@@ -163,7 +163,7 @@ namespace fileAccess
 
         Descriptor folder (calls.openAt (AT_FDCWD, path[0] == '/' ? "/" : ".", heldFolder, 0));
         Rest rest { path, path.size() };
-        FoldersMade made;
+        EmptyFoldersMade made;
         const auto unseen = unseenIds().owner;
         int links = 0;
 

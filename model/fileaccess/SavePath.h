@@ -24,16 +24,17 @@ namespace fileAccess
     /** The folders a walk made on its way, each known by its parent, held open, its name there
         and what it is. Unless kept, they go when this does, last made first: each only while it
         is still the one made and empty, so a save that fails leaves no trace of its own and
-        takes nothing that somebody else put there. */
-    class FoldersMade
+        takes nothing that somebody else put there. Nothing in them is ever removed (unlike a
+        ScratchFolder, whose contents are the program's own). */
+    class EmptyFoldersMade
     {
     public:
-        FoldersMade() = default;
-        FoldersMade (FoldersMade&&) noexcept = default;
-        FoldersMade& operator= (FoldersMade&&) = delete;
-        FoldersMade (const FoldersMade&) = delete;
-        FoldersMade& operator= (const FoldersMade&) = delete;
-        ~FoldersMade();
+        EmptyFoldersMade() = default;
+        EmptyFoldersMade (EmptyFoldersMade&&) noexcept = default;
+        EmptyFoldersMade& operator= (EmptyFoldersMade&&) = delete;
+        EmptyFoldersMade (const EmptyFoldersMade&) = delete;
+        EmptyFoldersMade& operator= (const EmptyFoldersMade&) = delete;
+        ~EmptyFoldersMade();
 
         /** Adds the folder name, made in parent (held open by the caller), as it is now. */
         void add (int parent, const std::string& name, const struct stat& made);
@@ -64,7 +65,7 @@ namespace fileAccess
         std::string path;
 
         /** The folders the walk made to get there. */
-        FoldersMade made;
+        EmptyFoldersMade made;
     };
 
     enum class MissingFolders

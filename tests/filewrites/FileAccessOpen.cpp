@@ -2,7 +2,7 @@
 // save's temporaries, the folder it removes again, the setting aside of a file that cannot be read)
 // are the program's.
 #include "model/fileaccess/FileAccess.h"
-#include "model/fileaccess/MadeFolder.h"
+#include "model/fileaccess/ScratchFolder.h"
 
 template <typename Kept, typename Other>
 void keep (Kept& kept, Other& other);
@@ -14,7 +14,7 @@ bool useTheOpenNames (const juce::File& file)
     char bytes[16];
     keep (opened, read);
     fileAccess::removeStaleTemporaryFiles (file);
-    const fileAccess::MadeFolder folder (file.getParentDirectory(), "scenes");
+    const fileAccess::ScratchFolder folder (file.getParentDirectory(), "scenes");
     return opened.read (bytes, sizeof (bytes)) > 0 && read.outcome == fileAccess::ReadOutcome::read
         && fileAccess::temporaryFileName (file, 1, "a").isNotEmpty()
         && fileAccess::replaceFile (folder.getFile().getChildFile ("a"), bytes, sizeof (bytes))

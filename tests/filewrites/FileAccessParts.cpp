@@ -1,5 +1,5 @@
 // Refused for each: fileAccess::SaveTemporary::create\( fileAccess::Descriptor::closeNow\(
-//   fileAccess::SaveTemporary::renameOver\( fileAccess::FoldersMade::~FoldersMade\( fileAccess::walkPath\(
+//   fileAccess::SaveTemporary::renameOver\( fileAccess::EmptyFoldersMade::~EmptyFoldersMade\( fileAccess::walkPath\(
 //   fileAccess::keepOwnerAndAccess\( fileAccess::removeStaleTemporaryFilesIn\(
 //   void.keep<fileAccess::OpenedFile,.fileAccess::SaveTemporary>\(
 // Not naming: temporaryFileName|ReadResult>

@@ -3,7 +3,7 @@
 
 #include "tests/support/TemporaryFolder.h"
 
-#include "model/fileaccess/MadeFolder.h"
+#include "model/fileaccess/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +32,14 @@ namespace
     }
 }
 
-TEST (MadeFolder, IsPrivateOfItsOwnNameAndGoesWithAllInIt)
+TEST (ScratchFolder, IsPrivateOfItsOwnNameAndGoesWithAllInIt)
 {
     const TemporaryFolder parent ("made-folder");
     juce::File made;
 
     {
-        const fileAccess::MadeFolder folder (parent.get(), "scenes");
-        const fileAccess::MadeFolder other (parent.get(), "scenes");
+        const fileAccess::ScratchFolder folder (parent.get(), "scenes");
+        const fileAccess::ScratchFolder other (parent.get(), "scenes");
         made = folder.getFile();
 
         ASSERT_TRUE (made.isDirectory());
@@ -60,7 +60,7 @@ TEST (MadeFolder, IsPrivateOfItsOwnNameAndGoesWithAllInIt)
     EXPECT_EQ (parent.get().getNumberOfChildFiles (juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles), 0);
 }
 
-TEST (MadeFolder, ALinkInsideGoesAndWhatItLeadsToStays)
+TEST (ScratchFolder, ALinkInsideGoesAndWhatItLeadsToStays)
 {
     const TemporaryFolder parent ("made-folder-links");
     const auto userFile = parent.get().getChildFile ("user/kept.scn");
@@ -70,7 +70,7 @@ TEST (MadeFolder, ALinkInsideGoesAndWhatItLeadsToStays)
     juce::File made;
 
     {
-        const fileAccess::MadeFolder folder (parent.get(), "links");
+        const fileAccess::ScratchFolder folder (parent.get(), "links");
         made = folder.getFile();
         ASSERT_TRUE (made.isDirectory());
         madeFolderLink (made.getChildFile ("to-file"), userFile);
@@ -86,7 +86,7 @@ TEST (MadeFolder, ALinkInsideGoesAndWhatItLeadsToStays)
 
 // What stands at the folder's name when it goes is not the folder made (it was moved away, and a
 // folder or a link put there): nothing there is touched, nor in the folder moved away.
-TEST (MadeFolder, WhatWasPutInItsPlaceStays)
+TEST (ScratchFolder, WhatWasPutInItsPlaceStays)
 {
     const TemporaryFolder parent ("made-folder-replaced");
     const auto userFolder = parent.get().getChildFile ("user");
@@ -99,7 +99,7 @@ TEST (MadeFolder, WhatWasPutInItsPlaceStays)
         juce::File made;
 
         {
-            const fileAccess::MadeFolder folder (parent.get(), "replaced");
+            const fileAccess::ScratchFolder folder (parent.get(), "replaced");
             made = folder.getFile();
             ASSERT_TRUE (made.isDirectory());
             madeFolderWrite (made.getChildFile ("mine.scn"), "made here");
@@ -123,10 +123,10 @@ TEST (MadeFolder, WhatWasPutInItsPlaceStays)
     }
 }
 
-TEST (MadeFolder, NoneMadeInAMissingFolderAndNothingRemoved)
+TEST (ScratchFolder, NoneMadeInAMissingFolderAndNothingRemoved)
 {
     const TemporaryFolder parent ("made-folder-missing");
-    const fileAccess::MadeFolder folder (parent.get().getChildFile ("missing"), "scenes");
+    const fileAccess::ScratchFolder folder (parent.get().getChildFile ("missing"), "scenes");
 
     EXPECT_EQ (folder.getFile(), juce::File());
     EXPECT_FALSE (parent.get().getChildFile ("missing").exists());

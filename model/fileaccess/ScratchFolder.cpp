@@ -1,4 +1,4 @@
-#include "MadeFolder.h"
+#include "ScratchFolder.h"
 
 #include "Descriptor.h"
 #include "FolderNames.h"
@@ -47,7 +47,7 @@ namespace fileAccess
         }
     }
 
-    MadeFolder::MadeFolder (const juce::File& parent, const juce::String& prefix)
+    ScratchFolder::ScratchFolder (const juce::File& parent, const juce::String& prefix)
     {
         auto pattern = parent.getChildFile (prefix + "-XXXXXX").getFullPathName().toStdString();
         struct stat status {};
@@ -60,7 +60,7 @@ namespace fileAccess
         inode = status.st_ino;
     }
 
-    MadeFolder::~MadeFolder()
+    ScratchFolder::~ScratchFolder()
     {
         if (folder == juce::File())
             return;
