@@ -9,6 +9,7 @@
 #include "tests/support/SaveElsewhere.h"
 #include "tests/support/SaveSteps.h"
 #include "tests/support/SaveSurroundingsBench.h"
+#include "tests/support/WaitBound.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
 #include "model/fileaccess/FileSystemCalls.h"
@@ -23,6 +24,7 @@
 #include <csignal>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -288,8 +290,11 @@ TEST_F (SaveSurroundings, ASaveRemovesTheTemporaryFilesOfKilledSavesOfItsFileAnd
             const int held = ::open (folder.getChildFile (running).getFullPathName().toRawUTF8(), O_WRONLY | O_CLOEXEC);
             ASSERT_GE (held, 0);
             ASSERT_EQ (::flock (held, LOCK_EX), 0);
+            WaitBound bound ("the save", "the lock of a running save's temporary", [held] { (void) ::flock (held, LOCK_UN); });
             const auto titles = saveAt (saver, kept);
+            const auto inTime = bound.ended();
             ::close (held);
+            ASSERT_TRUE (inTime);
             EXPECT_EQ (titles, std::vector<std::string>());
 
             auto expected = before;
@@ -459,7 +464,9 @@ TEST_F (SaveSurroundings, ASaveRunningInAnotherProcessNamespaceKeepsItsTemporary
         ASSERT_NE (::kill (elsewhere, 0), 0) << "process " << elsewhere << " runs here";
 
         // Saved here meanwhile: done, and the other save's temporary is left to it.
+        WaitBound bound ("the save", std::string ("the held save's temporary, held before its ") + hold.option, [&] { other.go(); });
         EXPECT_EQ (saveAt (saver, kept), std::vector<std::string>());
+        ASSERT_TRUE (bound.ended());
         EXPECT_TRUE (holdsBytes (kept, reference));
         EXPECT_EQ (temporaries(), itsTemporary);
 
@@ -860,14 +867,14 @@ namespace
     /** While it lives, right before a save's first call to lock a file (the lock on its new
         temporary), another process opens that file and takes a lock of each kind on it (the
         whole file's, and a record lock over all of it), as anyone who may open the new file can.
-        It holds them until the save has ended and said so, or for 20 s at most: a save that
-        waits on them ends only once they go. */
+        It holds them until the save has ended and said so, or until a bound on the save lets
+        them go: a save that waits on them ends only once they go. */
     class LockTakenFirst
     {
     public:
         LockTakenFirst()
         {
-            holder().reset();
+            forget();
             fileAccess::systemCalls().lock = [] (int fd, int operation)
             {
                 if (holder() == nullptr)
@@ -879,13 +886,23 @@ namespace
 
         ~LockTakenFirst()
         {
-            holder().reset();
+            forget();
             fileAccess::systemCalls() = fileAccess::realSystemCalls();
         }
 
         /** The save has returned: the other process lets its locks go. Whether it held them
             until now (false when they were never taken, or went on their own first). */
         bool saveEnded() { return holder() != nullptr && holder()->letGo(); }
+
+        /** Tells the other process to let its locks go, from another thread while the save
+            waits on them (a WaitBound's). */
+        static void letGoNow()
+        {
+            const std::lock_guard<std::mutex> lock (holding());
+
+            if (holder() != nullptr)
+                holder()->letGoNow();
+        }
 
         LockTakenFirst (const LockTakenFirst&) = delete;
         LockTakenFirst& operator= (const LockTakenFirst&) = delete;
@@ -897,6 +914,19 @@ namespace
             return current;
         }
 
+        static void forget()
+        {
+            const std::lock_guard<std::mutex> lock (holding());
+            holder().reset();
+        }
+
+        /** Held while the holder is made or gone, which a thread freeing the save reads. */
+        static std::mutex& holding()
+        {
+            static std::mutex mutex;
+            return mutex;
+        }
+
         /** Starts the other process on the file open at fd, and waits until it holds the locks. */
         static void takeLocks (int fd)
         {
@@ -905,7 +935,7 @@ namespace
             if (::readlink (("/proc/self/fd/" + std::to_string (fd)).c_str(), path, sizeof (path) - 1) <= 0)
                 return;
 
-            holder() = std::make_unique<HeldElsewhere> (path, [] (const char* file)
+            auto taken = std::make_unique<HeldElsewhere> (path, [] (const char* file)
             {
                 const int opened = ::open (file, O_RDWR | O_CLOEXEC);
                 struct flock whole {};
@@ -913,6 +943,9 @@ namespace
                 whole.l_whence = SEEK_SET;
                 return opened >= 0 && ::flock (opened, LOCK_EX | LOCK_NB) == 0 && ::fcntl (opened, F_SETLK, &whole) == 0;
             });
+
+            const std::lock_guard<std::mutex> lock (holding());
+            holder() = std::move (taken);
         }
     };
 }
@@ -941,7 +974,9 @@ TEST_F (SaveSurroundings, ASaveNeverWaitsOnALockAnotherProcessTakesOnItsTemporar
 
         {
             LockTakenFirst locked;
+            WaitBound bound ("the save", "the locks another process took on its temporary", [] { LockTakenFirst::letGoNow(); });
             titles = saveAt (saver, kept);
+            ASSERT_TRUE (bound.ended());
             heldThroughout = locked.saveEnded();
         }
 
@@ -1025,7 +1060,9 @@ TEST_F (SaveSurroundings, ALeaseAnotherProcessHoldsOnTheFileKeepsNothingOfItFrom
             if (! leased.took())
                 GTEST_SKIP() << "this system gives no leases on the temporary folder's files";
 
+            WaitBound bound ("the save", std::string ("the file's lease (") + c.name + ")", [&] { leased.letGoNow(); });
             titles = saveAt (saver, kept);
+            ASSERT_TRUE (bound.ended());
             heldThroughout = leased.letGo();
         }
 
