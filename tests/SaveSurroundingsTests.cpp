@@ -1072,3 +1072,55 @@ TEST_F (SaveSurroundings, ALeaseAnotherProcessHoldsOnTheFileKeepsNothingOfItFrom
         EXPECT_EQ (accessOf (kept), before);
     });
 }
+
+//==============================================================================
+TEST_F (SaveSurroundings, ALeaseOnAKilledSavesTemporaryNeverHoldsTheNextSave)
+{
+    // Another process may hold a lease on a temporary file a killed save left (a file server
+    // sharing the folder, a program of the user's watching it): an open that breaks it waits
+    // until the lease is given back, or for the system's lease break time (45 s). The sweep's
+    // open does not wait: the save ends while the lease is held, and leaves that temporary
+    // alone, as one whose lock it cannot tell.
+    struct Case
+    {
+        const char* name;
+        int lease;
+    };
+
+    const Case cases[] = { { "a lease no open may pass", F_WRLCK }, { "a lease no writer may pass", F_RDLCK } };
+    const int ended = endedProcess();
+    ASSERT_GT (ended, 0);
+
+    forEverySaverAndCase (cases, "surround-leased-stale", [&] (const Saver& saver, const Case& c, const juce::File& kept, const std::string& reference)
+    {
+        const auto stale = kept.getSiblingFile (fileAccess::temporaryFileName (kept, ended, "1f2e3d"));
+        ASSERT_TRUE (stale.replaceWithText ("partial"));
+        std::vector<std::string> titles;
+        bool heldThroughout = false;
+
+        {
+            const int lease = c.lease;
+            HeldElsewhere leased (stale.getFullPathName().toStdString(), [lease] (const char* file)
+            {
+                // A lease broken tells its holder with SIGIO, which would end this process.
+                (void) ::signal (SIGIO, SIG_IGN);
+                const int opened = ::open (file, O_RDONLY | O_CLOEXEC);
+                return opened >= 0 && ::fcntl (opened, F_SETLEASE, lease) == 0;
+            });
+
+            if (! leased.took())
+                GTEST_SKIP() << "this system gives no leases on the temporary folder's files";
+
+            WaitBound bound ("the save", std::string ("the lease on a killed save's temporary (") + c.name + ")", [&] { leased.letGoNow(); });
+            titles = saveAt (saver, kept);
+            ASSERT_TRUE (bound.ended());
+            heldThroughout = leased.letGo();
+        }
+
+        EXPECT_TRUE (heldThroughout) << "the lease went before the save ended";
+        EXPECT_TRUE (holdsBytes (kept, reference));
+        EXPECT_EQ (titles, std::vector<std::string>());
+        EXPECT_TRUE (holdsBytes (stale, "partial"));
+        EXPECT_EQ (namesIn (kept.getParentDirectory()), (std::set<std::string> { saver.name, stale.getFileName().toStdString() }));
+    });
+}
