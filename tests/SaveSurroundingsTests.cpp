@@ -22,11 +22,13 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 
@@ -1122,5 +1124,73 @@ TEST_F (SaveSurroundings, ALeaseOnAKilledSavesTemporaryNeverHoldsTheNextSave)
         EXPECT_EQ (titles, std::vector<std::string>());
         EXPECT_TRUE (holdsBytes (stale, "partial"));
         EXPECT_EQ (namesIn (kept.getParentDirectory()), (std::set<std::string> { saver.name, stale.getFileName().toStdString() }));
+    });
+}
+
+//==============================================================================
+namespace
+{
+    /** While it lives, the checked write cannot give a file a user attribute: setting one fails
+        with the given error (EIO as a failing drive fails it, ENOSPC as a file whose attribute
+        space is full does). An access list is set as before. */
+    class RefusedUserAttributes
+    {
+    public:
+        explicit RefusedUserAttributes (int error)
+        {
+            failure() = error;
+            fileAccess::systemCalls().setAttribute = [] (int fd, const char* name, const void* value, size_t size, int flags)
+            {
+                if (std::strncmp (name, "user.", 5) != 0)
+                    return ::fsetxattr (fd, name, value, size, flags);
+
+                errno = failure();
+                return -1;
+            };
+        }
+
+        ~RefusedUserAttributes() { fileAccess::systemCalls() = fileAccess::realSystemCalls(); }
+
+        RefusedUserAttributes (const RefusedUserAttributes&) = delete;
+        RefusedUserAttributes& operator= (const RefusedUserAttributes&) = delete;
+
+    private:
+        static int& failure()
+        {
+            static int error = 0;
+            return error;
+        }
+    };
+}
+
+TEST_F (SaveSurroundings, ASaveThatCannotGiveTheNewFileAUserAttributeFails)
+{
+    // The user attributes go with the content (tags, a checksum, where the file came from): a
+    // new file without one of them is not the file the user had, so the old one stays, whole,
+    // and the user is told where the saver tells anything. Nothing of the save is left.
+    struct Case
+    {
+        const char* name;
+        int error;
+    };
+
+    const Case cases[] = { { "a failing drive (EIO)", EIO }, { "a full attribute space (ENOSPC)", ENOSPC } };
+
+    forEverySaverAndCase (cases, "surround-attribute-refused", [&] (const Saver& saver, const Case& c, const juce::File& kept, const std::string&)
+    {
+        ASSERT_TRUE (setAttribute (kept, "user.note", "from the desk"));
+        const auto before = holdersOf (kept);
+        std::vector<std::string> titles;
+
+        {
+            const RefusedUserAttributes refused (c.error);
+            titles = saveAt (saver, kept);
+        }
+
+        EXPECT_TRUE (holdsBytes (kept, "old"));
+        EXPECT_EQ (attributeOf (kept, "user.note"), "from the desk");
+        EXPECT_EQ (holdersOf (kept), before);
+        EXPECT_EQ (titles, failureTitles (saver.saysSo));
+        EXPECT_EQ (namesIn (kept.getParentDirectory()), std::set<std::string> { saver.name });
     });
 }

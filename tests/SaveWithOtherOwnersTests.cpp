@@ -14,9 +14,11 @@
 #include "tests/support/WaitBound.h"
 
 #include "model/fileaccess/FileAccess.h"
+#include "model/fileaccess/FileSystemCalls.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
@@ -806,4 +808,71 @@ TEST_F (SaveWithOtherOwners, AnotherUsersTemporaryTheSaverCannotOpenIsNeverTaken
             EXPECT_EQ (holdersOf (temporary), (Holders { c.owner, c.group, (int) c.mode, "" }));
         }
     }
+}
+
+//==============================================================================
+namespace
+{
+    /** While it lives, the system refuses every file the checked write would give a new owner,
+        as where the owner's quota is full (EDQUOT), and still lets it change a file's group. */
+    class OwnerRefused
+    {
+    public:
+        OwnerRefused()
+        {
+            fileAccess::systemCalls().changeOwner = [] (int fd, uid_t owner, gid_t group)
+            {
+                if (owner != (uid_t) -1)
+                {
+                    errno = EDQUOT;
+                    return -1;
+                }
+
+                return ::fchown (fd, owner, group);
+            };
+        }
+
+        ~OwnerRefused() { fileAccess::systemCalls() = fileAccess::realSystemCalls(); }
+
+        OwnerRefused (const OwnerRefused&) = delete;
+        OwnerRefused& operator= (const OwnerRefused&) = delete;
+    };
+}
+
+TEST_F (SaveWithOtherOwners, WhereTheOwnerIsRefusedTheAdministratorsSaveStillKeepsTheGroup)
+{
+    // The machine's administrator saves a user's file (4444, of the group 4545). The system may
+    // refuse the file to its owner and still take its group (the owner's quota is full). The new
+    // file is then the administrator's, and keeps the group: its members keep what they could do.
+    // The set-group-id bit was for both together, and goes.
+    struct Case
+    {
+        const char* name;
+        mode_t mode;
+        int modeAfter;
+    };
+
+    const Case cases[] =
+    {
+        { "the group may write",                          0664,  0664 },
+        { "the group may read, the others nothing",       0640,  0640 },
+        { "a program the group runs as that group",       02750, 0750 },
+    };
+
+    forEverySaverAndCase (cases, "surround-owner-refused", [&] (const Saver& saver, const Case& c, const juce::File& kept, const std::string& reference)
+    {
+        own (kept, groupMember, otherGroup);
+        setMode (kept, c.mode);
+        std::vector<std::string> titles;
+
+        {
+            const OwnerRefused refused;
+            titles = saveAt (saver, kept);
+        }
+
+        EXPECT_EQ (titles, std::vector<std::string>());
+        EXPECT_TRUE (holdsBytes (kept, reference));
+        EXPECT_EQ (holdersOf (kept), (Holders { ::geteuid(), otherGroup, c.modeAfter, "" }));
+        EXPECT_EQ (namesIn (kept.getParentDirectory()), std::set<std::string> { saver.name });
+    });
 }
