@@ -111,7 +111,9 @@ TEST (OddFileReadersTest, EveryLoaderRefusesWithItsBoxOrLoadsAnEmptyFileAsNothin
             const auto file = folder.get().getChildFile ("odd" + juce::String (++round)).withFileExtension (loader.extension);
             const auto failing = makeOdd (row, file, goodScene);
             dialogs.scriptFiles ({ file });
+            const auto bound = oddfiles::boundReadOf (file, std::string ("the ") + loader.name + " loader");
             loader.load();
+            ASSERT_TRUE (oddfiles::endedInTime (bound));
             queue.drain();
 
             // An empty file holds nothing to apply; a folder picked is passed over; the rest
@@ -144,7 +146,9 @@ TEST (OddFileReadersTest, TheCommandLinesSceneFileIsToldAsUnopenedUnlessEmpty)
         juce::StringArray arguments;
         arguments.add ("-f");
         arguments.add (file.getFullPathName());
+        const auto bound = oddfiles::boundReadOf (file, "the command line's scene read");
         applyOtherOptions (arguments, window);
+        ASSERT_TRUE (oddfiles::endedInTime (bound));
         posted.queue.drain();
 
         if (row.kind == Kind::empty)
@@ -254,7 +258,14 @@ TEST (OddFileReadersTest, AKeyMapThatCannotBeUsedKeepsTheDefaultsAndIsSetAsideOn
         juce::ApplicationCommandManager manager;
         manager.registerAllCommandsForTarget (&commands);
         manager.getKeyMappings()->resetToDefaultMappings();
+        const auto bound = oddfiles::boundReadOf (file, "the key map's read");
         loadKeyMap (*manager.getKeyMappings());
+        const auto inTime = oddfiles::endedInTime (bound);
+        EXPECT_TRUE (inTime);
+
+        // One wait tells it; the folder's override goes below.
+        if (! inTime)
+            break;
 
         // The defaults stay unless a good map changed them.
         const auto& mappings = *manager.getKeyMappings();
@@ -406,10 +417,19 @@ TEST (OddFileReadersTest, TheSettingsReaderGivesTheDefaultsAndSetsAsideWhatItCan
         firstLine->setIndex (0);
         scale->setIndex (scaleBefore);
 
+        auto inTime = ::testing::AssertionSuccess();
+
         {
             const auto failing = row.name == "a file that cannot be read" ? std::make_unique<oddfiles::FailingReads>() : nullptr;
+            const auto bound = oddfiles::boundReadOf (file, "the settings' read");
             EXPECT_EQ (loadSettings(), row.loaded);
+            inTime = oddfiles::endedInTime (bound);
+            EXPECT_TRUE (inTime);
         }
+
+        // One wait tells it; the scale and the folder's override are set back below.
+        if (! inTime)
+            break;
 
         // What the file holds, or else what was there, or the default state (the input faders
         // at minus infinity) where the file gave nothing.
@@ -484,7 +504,12 @@ TEST (OddFileReadersTest, AFirmwareImageThatCannotBeSentIsRefusedBeforeTheMixerH
         const auto expected = row.kind == Kind::folder ? firmware::FileCheck::folder
                             : row.kind == Kind::unreadable ? firmware::FileCheck::ok
                             : firmware::FileCheck::invalid;
-        EXPECT_EQ (firmware::checkFile (file, false), expected);
+
+        {
+            const auto bound = oddfiles::boundReadOf (file, "the firmware page's check");
+            EXPECT_EQ (firmware::checkFile (file, false), expected);
+            ASSERT_TRUE (oddfiles::endedInTime (bound));
+        }
 
         // The upload itself, had the file changed after the check.
         const auto sentBefore = receiver.getReceived().size();
@@ -492,7 +517,9 @@ TEST (OddFileReadersTest, AFirmwareImageThatCannotBeSentIsRefusedBeforeTheMixerH
         ASSERT_TRUE (channel.isOpen());
         QuietProgress progress;
 
+        const auto bound = oddfiles::boundReadOf (file, "the firmware upload");
         EXPECT_EQ (firmware::upload (file, channel, progress, quick), firmware::Outcome::failed);
+        ASSERT_TRUE (oddfiles::endedInTime (bound));
         EXPECT_EQ (receiver.getReceived().size(), sentBefore);
         EXPECT_EQ (progress.statuses, juce::StringArray ("Update failed, please try again!"));
         EXPECT_EQ (progress.ended, 1);

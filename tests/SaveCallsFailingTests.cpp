@@ -158,3 +158,64 @@ TEST (SaveCallsFailing, EachCallOfASaveFailingInTurnLeavesTheOldFileOrTheNewOneA
         }
     }
 }
+
+//==============================================================================
+TEST (SaveCallsFailing, AFileAnotherProgramPutsInAFolderAFailedSaveMadeStaysWithItsFolders)
+{
+    // A save of "x/y/show.scn" makes "x" and "x/y". Right before one of its later calls, each in
+    // turn, another program puts a file of its own into one of them, and that call fails. A save
+    // that then fails takes away only the folders it made that are still empty: the other
+    // program's file stays, and so do the folders it lies in.
+    for (const std::string where : { "x", "x/y" })
+    {
+        int calls = 0, lastFolderMade = 0;
+
+        {
+            TemporaryFolder root { "save-made-folders" };
+            const FailingCall none (0, EIO);
+            ASSERT_TRUE (fileAccess::replaceFile (root.get().getChildFile ("x/y/show.scn"), "new", 3));
+            calls = none.calls();
+
+            for (int at = 1; at <= calls; ++at)
+                if (none.nameOf (at) == "makeFolderAt")
+                    lastFolderMade = at;
+        }
+
+        ASSERT_GT (lastFolderMade, 0) << "the save made no folder";
+        int failedSaves = 0;
+
+        for (int at = lastFolderMade + 1; at <= calls; ++at)
+        {
+            TemporaryFolder root { "save-made-folders" };
+            const auto theirs = root.get().getChildFile (where).getChildFile ("theirs.txt");
+            bool saved = false;
+            std::string failed;
+
+            {
+                const AtCall putting (at, [&] { (void) theirs.replaceWithText ("theirs"); }, EIO);
+                saved = fileAccess::replaceFile (root.get().getChildFile ("x/y/show.scn"), "new", 3);
+                failed = putting.nameOf (at);
+            }
+
+            SCOPED_TRACE (where + "/theirs.txt put in before call " + std::to_string (at) + " (" + failed + "), which failed: "
+                          + (saved ? "saved" : "not saved"));
+            failedSaves += saved ? 0 : 1;
+            EXPECT_TRUE (holdsBytes (theirs, "theirs"));
+
+            std::set<std::string> expected { "x", where + "/theirs.txt" };
+
+            if (saved || where == "x/y")
+                expected.insert ("x/y");
+
+            if (saved)
+                expected.insert ("x/y/show.scn");
+
+            EXPECT_EQ (pathsBelow (root.get()), expected);
+
+            if (HasFatalFailure())
+                return;
+        }
+
+        EXPECT_GT (failedSaves, 0) << "no failing call failed the save";
+    }
+}

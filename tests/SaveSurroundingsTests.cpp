@@ -9,6 +9,7 @@
 #include "tests/support/SaveElsewhere.h"
 #include "tests/support/SaveSteps.h"
 #include "tests/support/SaveSurroundingsBench.h"
+#include "tests/support/WaitBound.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
 #include "model/fileaccess/FileSystemCalls.h"
@@ -21,10 +22,13 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 
@@ -288,8 +292,11 @@ TEST_F (SaveSurroundings, ASaveRemovesTheTemporaryFilesOfKilledSavesOfItsFileAnd
             const int held = ::open (folder.getChildFile (running).getFullPathName().toRawUTF8(), O_WRONLY | O_CLOEXEC);
             ASSERT_GE (held, 0);
             ASSERT_EQ (::flock (held, LOCK_EX), 0);
+            WaitBound bound ("the save", "the lock of a running save's temporary", [held] { (void) ::flock (held, LOCK_UN); });
             const auto titles = saveAt (saver, kept);
+            const auto inTime = bound.ended();
             ::close (held);
+            ASSERT_TRUE (inTime);
             EXPECT_EQ (titles, std::vector<std::string>());
 
             auto expected = before;
@@ -459,7 +466,9 @@ TEST_F (SaveSurroundings, ASaveRunningInAnotherProcessNamespaceKeepsItsTemporary
         ASSERT_NE (::kill (elsewhere, 0), 0) << "process " << elsewhere << " runs here";
 
         // Saved here meanwhile: done, and the other save's temporary is left to it.
+        WaitBound bound ("the save", std::string ("the held save's temporary, held before its ") + hold.option, [&] { other.go(); });
         EXPECT_EQ (saveAt (saver, kept), std::vector<std::string>());
+        ASSERT_TRUE (bound.ended());
         EXPECT_TRUE (holdsBytes (kept, reference));
         EXPECT_EQ (temporaries(), itsTemporary);
 
@@ -861,14 +870,14 @@ namespace
     /** While it lives, right before a save's first call to lock a file (the lock on its new
         temporary), another process opens that file and takes a lock of each kind on it (the
         whole file's, and a record lock over all of it), as anyone who may open the new file can.
-        It holds them until the save has ended and said so, or for 20 s at most: a save that
-        waits on them ends only once they go. */
+        It holds them until the save has ended and said so, or until a bound on the save lets
+        them go: a save that waits on them ends only once they go. */
     class LockTakenFirst
     {
     public:
         LockTakenFirst()
         {
-            holder().reset();
+            forget();
             fileAccess::systemCalls().lock = [] (int fd, int operation)
             {
                 if (holder() == nullptr)
@@ -880,13 +889,23 @@ namespace
 
         ~LockTakenFirst()
         {
-            holder().reset();
+            forget();
             fileAccess::systemCalls() = fileAccess::realSystemCalls();
         }
 
         /** The save has returned: the other process lets its locks go. Whether it held them
             until now (false when they were never taken, or went on their own first). */
         bool saveEnded() { return holder() != nullptr && holder()->letGo(); }
+
+        /** Tells the other process to let its locks go, from another thread while the save
+            waits on them (a WaitBound's). */
+        static void letGoNow()
+        {
+            const std::lock_guard<std::mutex> lock (holding());
+
+            if (holder() != nullptr)
+                holder()->letGoNow();
+        }
 
         LockTakenFirst (const LockTakenFirst&) = delete;
         LockTakenFirst& operator= (const LockTakenFirst&) = delete;
@@ -898,6 +917,19 @@ namespace
             return current;
         }
 
+        static void forget()
+        {
+            const std::lock_guard<std::mutex> lock (holding());
+            holder().reset();
+        }
+
+        /** Held while the holder is made or gone, which a thread freeing the save reads. */
+        static std::mutex& holding()
+        {
+            static std::mutex mutex;
+            return mutex;
+        }
+
         /** Starts the other process on the file open at fd, and waits until it holds the locks. */
         static void takeLocks (int fd)
         {
@@ -906,7 +938,7 @@ namespace
             if (::readlink (("/proc/self/fd/" + std::to_string (fd)).c_str(), path, sizeof (path) - 1) <= 0)
                 return;
 
-            holder() = std::make_unique<HeldElsewhere> (path, [] (const char* file)
+            auto taken = std::make_unique<HeldElsewhere> (path, [] (const char* file)
             {
                 const int opened = ::open (file, O_RDWR | O_CLOEXEC);
                 struct flock whole {};
@@ -914,6 +946,9 @@ namespace
                 whole.l_whence = SEEK_SET;
                 return opened >= 0 && ::flock (opened, LOCK_EX | LOCK_NB) == 0 && ::fcntl (opened, F_SETLK, &whole) == 0;
             });
+
+            const std::lock_guard<std::mutex> lock (holding());
+            holder() = std::move (taken);
         }
     };
 }
@@ -942,7 +977,9 @@ TEST_F (SaveSurroundings, ASaveNeverWaitsOnALockAnotherProcessTakesOnItsTemporar
 
         {
             LockTakenFirst locked;
+            WaitBound bound ("the save", "the locks another process took on its temporary", [] { LockTakenFirst::letGoNow(); });
             titles = saveAt (saver, kept);
+            ASSERT_TRUE (bound.ended());
             heldThroughout = locked.saveEnded();
         }
 
@@ -1026,7 +1063,9 @@ TEST_F (SaveSurroundings, ALeaseAnotherProcessHoldsOnTheFileKeepsNothingOfItFrom
             if (! leased.took())
                 GTEST_SKIP() << "this system gives no leases on the temporary folder's files";
 
+            WaitBound bound ("the save", std::string ("the file's lease (") + c.name + ")", [&] { leased.letGoNow(); });
             titles = saveAt (saver, kept);
+            ASSERT_TRUE (bound.ended());
             heldThroughout = leased.letGo();
         }
 
@@ -1141,6 +1180,126 @@ TEST_F (SaveSurroundings, AFileTheUserMayOnlyWriteIsSavedWithoutTheAttributesThe
         EXPECT_TRUE (holdsBytes (kept, reference));
         EXPECT_EQ (modeOf (kept), 0200);
         EXPECT_EQ (attributeOf (kept, "user.note"), "<none>");
+        EXPECT_EQ (namesIn (kept.getParentDirectory()), std::set<std::string> { saver.name });
+    });
+}
+
+//==============================================================================
+TEST_F (SaveSurroundings, ALeaseOnAKilledSavesTemporaryNeverHoldsTheNextSave)
+{
+    // Another process may hold a lease on a temporary file a killed save left (a file server
+    // sharing the folder, a program of the user's watching it): an open that breaks it waits
+    // until the lease is given back, or for the system's lease break time (45 s). The sweep's
+    // open does not wait: the save ends while the lease is held, and leaves that temporary
+    // alone, as one whose lock it cannot tell.
+    struct Case
+    {
+        const char* name;
+        int lease;
+    };
+
+    const Case cases[] = { { "a lease no open may pass", F_WRLCK }, { "a lease no writer may pass", F_RDLCK } };
+    const int ended = endedProcess();
+    ASSERT_GT (ended, 0);
+
+    forEverySaverAndCase (cases, "surround-leased-stale", [&] (const Saver& saver, const Case& c, const juce::File& kept, const std::string& reference)
+    {
+        const auto stale = kept.getSiblingFile (fileAccess::temporaryFileName (kept, ended, "1f2e3d"));
+        ASSERT_TRUE (stale.replaceWithText ("partial"));
+        std::vector<std::string> titles;
+        bool heldThroughout = false;
+
+        {
+            const int lease = c.lease;
+            HeldElsewhere leased (stale.getFullPathName().toStdString(), [lease] (const char* file)
+            {
+                // A lease broken tells its holder with SIGIO, which would end this process.
+                (void) ::signal (SIGIO, SIG_IGN);
+                const int opened = ::open (file, O_RDONLY | O_CLOEXEC);
+                return opened >= 0 && ::fcntl (opened, F_SETLEASE, lease) == 0;
+            });
+
+            if (! leased.took())
+                GTEST_SKIP() << "this system gives no leases on the temporary folder's files";
+
+            WaitBound bound ("the save", std::string ("the lease on a killed save's temporary (") + c.name + ")", [&] { leased.letGoNow(); });
+            titles = saveAt (saver, kept);
+            ASSERT_TRUE (bound.ended());
+            heldThroughout = leased.letGo();
+        }
+
+        EXPECT_TRUE (heldThroughout) << "the lease went before the save ended";
+        EXPECT_TRUE (holdsBytes (kept, reference));
+        EXPECT_EQ (titles, std::vector<std::string>());
+        EXPECT_TRUE (holdsBytes (stale, "partial"));
+        EXPECT_EQ (namesIn (kept.getParentDirectory()), (std::set<std::string> { saver.name, stale.getFileName().toStdString() }));
+    });
+}
+
+//==============================================================================
+namespace
+{
+    /** While it lives, the checked write cannot give a file a user attribute: setting one fails
+        with the given error (EIO as a failing drive fails it, ENOSPC as a file whose attribute
+        space is full does). An access list is set as before. */
+    class RefusedUserAttributes
+    {
+    public:
+        explicit RefusedUserAttributes (int error)
+        {
+            failure() = error;
+            fileAccess::systemCalls().setAttribute = [] (int fd, const char* name, const void* value, size_t size, int flags)
+            {
+                if (std::strncmp (name, "user.", 5) != 0)
+                    return ::fsetxattr (fd, name, value, size, flags);
+
+                errno = failure();
+                return -1;
+            };
+        }
+
+        ~RefusedUserAttributes() { fileAccess::systemCalls() = fileAccess::realSystemCalls(); }
+
+        RefusedUserAttributes (const RefusedUserAttributes&) = delete;
+        RefusedUserAttributes& operator= (const RefusedUserAttributes&) = delete;
+
+    private:
+        static int& failure()
+        {
+            static int error = 0;
+            return error;
+        }
+    };
+}
+
+TEST_F (SaveSurroundings, ASaveThatCannotGiveTheNewFileAUserAttributeFails)
+{
+    // The user attributes go with the content (tags, a checksum, where the file came from): a
+    // new file without one of them is not the file the user had, so the old one stays, whole,
+    // and the user is told where the saver tells anything. Nothing of the save is left.
+    struct Case
+    {
+        const char* name;
+        int error;
+    };
+
+    const Case cases[] = { { "a failing drive (EIO)", EIO }, { "a full attribute space (ENOSPC)", ENOSPC } };
+
+    forEverySaverAndCase (cases, "surround-attribute-refused", [&] (const Saver& saver, const Case& c, const juce::File& kept, const std::string&)
+    {
+        ASSERT_TRUE (setAttribute (kept, "user.note", "from the desk"));
+        const auto before = holdersOf (kept);
+        std::vector<std::string> titles;
+
+        {
+            const RefusedUserAttributes refused (c.error);
+            titles = saveAt (saver, kept);
+        }
+
+        EXPECT_TRUE (holdsBytes (kept, "old"));
+        EXPECT_EQ (attributeOf (kept, "user.note"), "from the desk");
+        EXPECT_EQ (holdersOf (kept), before);
+        EXPECT_EQ (titles, failureTitles (saver.saysSo));
         EXPECT_EQ (namesIn (kept.getParentDirectory()), std::set<std::string> { saver.name });
     });
 }

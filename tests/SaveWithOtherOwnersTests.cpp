@@ -11,9 +11,14 @@
 #include "tests/support/SaveCalls.h"
 #include "tests/support/SaveSteps.h"
 #include "tests/support/SaveSurroundingsBench.h"
+#include "tests/support/WaitBound.h"
+
+#include "model/fileaccess/FileAccess.h"
+#include "model/fileaccess/FileSystemCalls.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
@@ -813,4 +818,187 @@ TEST_F (SaveWithOtherOwners, AFoldersDefaultListLeavesRoomForTheFilesOwnAttribut
         if (IsSkipped() || HasFatalFailure())
             return;
     }
+}
+
+//==============================================================================
+TEST_F (SaveWithOtherOwners, ARunningTeammatesSaveKeepsATemporaryItsUserCannotOpen)
+{
+    // A teammate (1000, with the team's group 3000 beside their own) saves a file of another user
+    // (2000) that only the group may use (0060). The save's temporary has that mode before it is
+    // flushed and renamed: then its own user cannot open it, and no sweep of that user can tell
+    // its lock. Held there, it runs here, in the same process namespace, while the same user
+    // saves the file again: that save leaves the running one's temporary alone. Both are saved,
+    // the held one last.
+    const std::vector<std::string> teammate { "--user", "1000:100," + std::to_string (group3000) };
+
+    struct Hold
+    {
+        const char* option;
+        const char* said;
+    };
+
+    for (const auto& hold : { Hold { "flush", "writing" }, Hold { "rename", "renaming" } })
+    {
+        SCOPED_TRACE (std::string ("held before its ") + hold.option);
+        TemporaryFolder home { "surround-teammates" };
+        const auto file = othersFile (home, owner2000, group3000, 0060);
+        const auto folder = file.getParentDirectory();
+
+        auto holding = teammate;
+        holding.insert (holding.end(), { "--hold", hold.option });
+        SaveElsewhere held (holding, file, "held");
+        ASSERT_EQ (held.readLine(), hold.said);
+
+        auto temporaries = namesIn (folder);
+        temporaries.erase ("show.scn");
+        ASSERT_EQ (temporaries.size(), 1u);
+        const auto itsTemporary = folder.getChildFile (*temporaries.begin());
+        ASSERT_EQ (holdersOf (itsTemporary), (Holders { 1000, group3000, 0060, "" })) << "a temporary its own user can open";
+
+        {
+            SaveElsewhere meanwhile (teammate, file, "meanwhile");
+            WaitBound bound ("the teammate's save", std::string ("the save held before its ") + hold.option, [&] { held.go(); });
+            EXPECT_EQ (meanwhile.readLine(), "saved");
+            EXPECT_EQ (meanwhile.finish(), 0);
+            ASSERT_TRUE (bound.ended());
+        }
+
+        EXPECT_TRUE (holdsBytes (file, "meanwhile"));
+        EXPECT_EQ (namesIn (folder), (std::set<std::string> { "show.scn", itsTemporary.getFileName().toStdString() }));
+
+        held.go();
+        EXPECT_EQ (held.readLine(), "saved");
+        EXPECT_EQ (held.finish(), 0);
+        EXPECT_TRUE (holdsBytes (file, "held"));
+        EXPECT_EQ (namesIn (folder), std::set<std::string> { "show.scn" });
+    }
+}
+
+//==============================================================================
+TEST_F (SaveWithOtherOwners, AnotherUsersTemporaryTheSaverCannotOpenIsNeverTakenForAKilledSaves)
+{
+    // In a folder all may write, beside the file a user (1000) saves, a file named as a temporary
+    // of it, of a process that does not run here and unlocked. Where it is another user's and
+    // the saver may not open it, its lock cannot be told: it may be a save of that user's running
+    // in another process namespace, and it stays. Only a file of the saver's own may go unopened
+    // (a killed save that had given its temporary a mode that keeps its owner out).
+    constexpr uid_t user = 1000;
+    constexpr gid_t usersGroup = 100;
+
+    struct Case
+    {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        bool goes;
+    };
+
+    const Case cases[] =
+    {
+        { "another user's, private to them",            owner2000, group3000,  0600, false },
+        { "another user's, that the others may read",   owner2000, group3000,  0644, false },
+        { "another user's, that only its group may use", owner2000, group3000,  0060, false },
+        { "the saver's own, that keeps its owner out",  user,      usersGroup, 0060, true },
+    };
+
+    const int ended = endedProcess();
+    ASSERT_GT (ended, 0);
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TemporaryFolder home { "surround-others-temporary" };
+        const auto file = othersFile (home, user, usersGroup, 0644);
+        const auto folder = file.getParentDirectory();
+        const auto temporary = file.getSiblingFile (fileAccess::temporaryFileName (file, ended, "1f2e3d"));
+        ASSERT_TRUE (temporary.replaceWithText ("partial"));
+        own (temporary, c.owner, c.group);
+        setMode (temporary, c.mode);
+
+        SaveElsewhere asTheUser ({ "--user", std::to_string (user) + ":" + std::to_string (usersGroup) }, file, "theirs");
+        EXPECT_EQ (asTheUser.readLine(), "saved");
+        EXPECT_EQ (asTheUser.finish(), 0);
+
+        EXPECT_TRUE (holdsBytes (file, "theirs"));
+        auto expected = std::set<std::string> { "show.scn" };
+
+        if (! c.goes)
+            expected.insert (temporary.getFileName().toStdString());
+
+        EXPECT_EQ (namesIn (folder), expected);
+
+        if (! c.goes)
+        {
+            EXPECT_TRUE (holdsBytes (temporary, "partial"));
+            EXPECT_EQ (holdersOf (temporary), (Holders { c.owner, c.group, (int) c.mode, "" }));
+        }
+    }
+}
+
+//==============================================================================
+namespace
+{
+    /** While it lives, the system refuses every file the checked write would give a new owner,
+        as where the owner's quota is full (EDQUOT), and still lets it change a file's group. */
+    class OwnerRefused
+    {
+    public:
+        OwnerRefused()
+        {
+            fileAccess::systemCalls().changeOwner = [] (int fd, uid_t owner, gid_t group)
+            {
+                if (owner != (uid_t) -1)
+                {
+                    errno = EDQUOT;
+                    return -1;
+                }
+
+                return ::fchown (fd, owner, group);
+            };
+        }
+
+        ~OwnerRefused() { fileAccess::systemCalls() = fileAccess::realSystemCalls(); }
+
+        OwnerRefused (const OwnerRefused&) = delete;
+        OwnerRefused& operator= (const OwnerRefused&) = delete;
+    };
+}
+
+TEST_F (SaveWithOtherOwners, WhereTheOwnerIsRefusedTheAdministratorsSaveStillKeepsTheGroup)
+{
+    // The machine's administrator saves a user's file (4444, of the group 4545). The system may
+    // refuse the file to its owner and still take its group (the owner's quota is full). The new
+    // file is then the administrator's, and keeps the group: its members keep what they could do.
+    // The set-group-id bit was for both together, and goes.
+    struct Case
+    {
+        const char* name;
+        mode_t mode;
+        int modeAfter;
+    };
+
+    const Case cases[] =
+    {
+        { "the group may write",                          0664,  0664 },
+        { "the group may read, the others nothing",       0640,  0640 },
+        { "a program the group runs as that group",       02750, 0750 },
+    };
+
+    forEverySaverAndCase (cases, "surround-owner-refused", [&] (const Saver& saver, const Case& c, const juce::File& kept, const std::string& reference)
+    {
+        own (kept, groupMember, otherGroup);
+        setMode (kept, c.mode);
+        std::vector<std::string> titles;
+
+        {
+            const OwnerRefused refused;
+            titles = saveAt (saver, kept);
+        }
+
+        EXPECT_EQ (titles, std::vector<std::string>());
+        EXPECT_TRUE (holdsBytes (kept, reference));
+        EXPECT_EQ (holdersOf (kept), (Holders { ::geteuid(), otherGroup, c.modeAfter, "" }));
+        EXPECT_EQ (namesIn (kept.getParentDirectory()), std::set<std::string> { saver.name });
+    });
 }

@@ -1,6 +1,7 @@
 // The settings file is the user's only copy of the editor's state: a full disk, a failing drive,
 // a file that cannot be read or a save killed midway must never cost the last good file.
 
+#include "tests/support/OddFiles.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SmallFileSystem.h"
 #include "tests/support/TemporaryFolder.h"
@@ -278,7 +279,9 @@ TEST_F (SettingsFileSafety, AFileThatCannotBeReadIsKeptAsideAndTheUserToldOnce)
 
         // A pipe at the path must not stop the start: the load returns with the defaults.
         setValue ("ch/01/mix/fader", "0");
+        const auto bound = oddfiles::boundReadOf (settingsFile, "the settings' load");
         EXPECT_FALSE (load());
+        ASSERT_TRUE (oddfiles::endedInTime (bound));
         EXPECT_EQ (valueAt ("ch/01/mix/fader"), "-oo");
 
         // The file is kept as it was under another name, before the defaults were saved; a link

@@ -58,6 +58,15 @@ public:
     /** Whether the other process took what it takes. */
     bool took() const noexcept { return heldAtFirst; }
 
+    /** Tells the other process to let go, and does not wait for it: for a thread that frees a
+        call of the test's own waiting on what the other process holds (a WaitBound's), while
+        the test's thread is in that call; letGo still comes after. */
+    void letGoNow()
+    {
+        if (letGoWith >= 0)
+            (void) ::write (letGoWith, "g", 1);
+    }
+
     /** Tells the other process to let go. Whether it held on until now (false when it never
         took it, or let go on its own first). */
     bool letGo()

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "tests/support/WaitBound.h"
+
 #include "model/fileaccess/FileAccess.h"
 #include "model/fileaccess/FileSystemCalls.h"
 
 #include <juce_core/juce_core.h>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
+#include <fcntl.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +66,35 @@ namespace oddfiles
     private:
         static ssize_t failRead (int, void*, size_t) { errno = EIO; return -1; }
     };
+
+    /** Where a named pipe stands at path (not through a link), a bound on a read of the program
+        that is about to run (reader names it): once the bound has passed, a writer comes to the
+        pipe and goes (its ends opened, without waiting, and closed), so that an open waiting for
+        a writer, and a read after it, end; the bound then fails the test, saying the reader
+        waited on the pipe. Nothing for anything else at path. */
+    inline std::unique_ptr<WaitBound> boundReadOf (const juce::File& path, const std::string& reader)
+    {
+        const auto raw = path.getFullPathName().toStdString();
+        struct stat status {};
+
+        if (::lstat (raw.c_str(), &status) != 0 || ! S_ISFIFO (status.st_mode))
+            return nullptr;
+
+        return std::make_unique<WaitBound> (reader, "the named pipe at " + path.getFileName().toStdString() + " for a writer", [raw]
+        {
+            const int ends = ::open (raw.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+
+            if (ends >= 0)
+                ::close (ends);
+        });
+    }
+
+    /** Whether the read a bound from boundReadOf watched ended before the bound (or no bound was
+        needed): its failure says what waited. */
+    inline ::testing::AssertionResult endedInTime (const std::unique_ptr<WaitBound>& bound)
+    {
+        return bound == nullptr ? ::testing::AssertionSuccess() : bound->ended();
+    }
 
     /** Puts the row's file at path (which must not exist yet); good is the content of a file that
         would be read well, used for the unreadable row and repeated past the limit for the
