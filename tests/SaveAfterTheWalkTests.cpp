@@ -7,6 +7,7 @@
 #include "tests/support/FileFacts.h"
 #include "tests/support/HiddenProc.h"
 #include "tests/support/SaveCalls.h"
+#include "tests/support/WaitBound.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
@@ -265,26 +266,25 @@ TEST (SaveAfterTheWalk, APipePutInTheFilesPlaceAtAnyStepNeverHoldsTheSave)
 
         {
             const BeforeCall piping (at, [&] { ASSERT_EQ (std::rename (pipe.getFullPathName().toRawUTF8(), file.getFullPathName().toRawUTF8()), 0); });
-            std::thread saving ([&] { saved = fileAccess::replaceFile (file, "new", 3); ended = true; });
 
-            for (int waited = 0; waited < 20000 && ! ended; waited += 10)
-                std::this_thread::sleep_for (std::chrono::milliseconds (10));
-
-            const bool endedAlone = ended;
-
-            // A save that waits on the pipe is let go: its other end opened, and closed.
-            while (! ended)
+            // A save that waits on the pipe is let go: its other end opened, and closed, until it
+            // has ended.
+            WaitBound bound ("the save", "the pipe put in the file's place", [&]
             {
-                for (const auto& end : { file, pipe })
-                    if (const int other = ::open (end.getFullPathName().toRawUTF8(), O_RDWR | O_NONBLOCK | O_CLOEXEC); other >= 0)
-                        ::close (other);
+                while (! ended)
+                {
+                    for (const auto& end : { file, pipe })
+                        if (const int other = ::open (end.getFullPathName().toRawUTF8(), O_RDWR | O_NONBLOCK | O_CLOEXEC); other >= 0)
+                            ::close (other);
 
-                std::this_thread::sleep_for (std::chrono::milliseconds (10));
-            }
+                    std::this_thread::sleep_for (std::chrono::milliseconds (10));
+                }
+            });
 
-            saving.join();
+            saved = fileAccess::replaceFile (file, "new", 3);
+            ended = true;
+            ASSERT_TRUE (bound.ended());
             calls = at == 0 ? piping.calls() : calls;
-            EXPECT_TRUE (endedAlone) << "the save waited on the pipe";
         }
 
         // The pipe took the name before the save's rename, or after it (the file saved).

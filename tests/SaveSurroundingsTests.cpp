@@ -1303,3 +1303,27 @@ TEST_F (SaveSurroundings, ASaveThatCannotGiveTheNewFileAUserAttributeFails)
         EXPECT_EQ (namesIn (kept.getParentDirectory()), std::set<std::string> { saver.name });
     });
 }
+
+//==============================================================================
+TEST (SaveOwners, TheSystemsSmallFilesAreReadWithoutWaitingOnAPipe)
+{
+    // The id maps are read only from the kernel's /proc, where no pipe stands; were one there, the
+    // read would not wait for a writer that never comes.
+    TemporaryFolder folder { "save-system-pipe" };
+    const auto pipe = folder.get().getChildFile ("uid_map");
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    std::string text = "before";
+
+    {
+        WaitBound bound ("the read of a system file", "a pipe nobody writes to", [&]
+        {
+            if (const int writer = ::open (pipe.getFullPathName().toRawUTF8(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0)
+                ::close (writer);
+        });
+
+        (void) fileAccess::realSystemCalls().readSystemFile (pipe.getFullPathName().toRawUTF8(), text);
+        ASSERT_TRUE (bound.ended());
+    }
+
+    EXPECT_EQ (text, "");
+}
