@@ -10,9 +10,17 @@ packages=(
     fonts-liberation googletest libgtest-dev xvfb xauth iproute2 util-linux
 )
 
+# One query for all of them: the package database is read once, not once a package. It names
+# only the packages it knows, and fails when one is unknown, which then counts as missing.
+statuses=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
+declare -A installed=()
+while read -r name status; do
+    [ "$status" != "install ok installed" ] || installed[$name]=1
+done <<< "$statuses"
+
 missing=()
 for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
