@@ -1051,14 +1051,7 @@ TEST_F (SaveSurroundings, ALeaseAnotherProcessHoldsOnTheFileKeepsNothingOfItFrom
         bool heldThroughout = false;
 
         {
-            const int lease = c.lease;
-            HeldElsewhere leased (kept.getFullPathName().toStdString(), [lease] (const char* file)
-            {
-                // A lease broken tells its holder with SIGIO, which would end this process.
-                (void) ::signal (SIGIO, SIG_IGN);
-                const int opened = ::open (file, O_RDONLY | O_CLOEXEC);
-                return opened >= 0 && ::fcntl (opened, F_SETLEASE, lease) == 0;
-            });
+            HeldElsewhere leased (kept.getFullPathName().toStdString(), leaseOfKind (c.lease));
 
             if (! leased.took())
                 GTEST_SKIP() << "this system gives no leases on the temporary folder's files";
@@ -1210,14 +1203,7 @@ TEST_F (SaveSurroundings, ALeaseOnAKilledSavesTemporaryNeverHoldsTheNextSave)
         bool heldThroughout = false;
 
         {
-            const int lease = c.lease;
-            HeldElsewhere leased (stale.getFullPathName().toStdString(), [lease] (const char* file)
-            {
-                // A lease broken tells its holder with SIGIO, which would end this process.
-                (void) ::signal (SIGIO, SIG_IGN);
-                const int opened = ::open (file, O_RDONLY | O_CLOEXEC);
-                return opened >= 0 && ::fcntl (opened, F_SETLEASE, lease) == 0;
-            });
+            HeldElsewhere leased (stale.getFullPathName().toStdString(), leaseOfKind (c.lease));
 
             if (! leased.took())
                 GTEST_SKIP() << "this system gives no leases on the temporary folder's files";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
@@ -93,3 +94,17 @@ private:
     int letGoWith = -1;
     bool heldAtFirst = false;
 };
+
+/** What a process takes to hold a lease of the kind given (F_WRLCK: no other open may pass,
+    F_RDLCK: no writer may) on a file, as a file server sharing its folder or any process of the
+    file's owner may: for HeldElsewhere. */
+inline auto leaseOfKind (int lease)
+{
+    return [lease] (const char* file)
+    {
+        // A lease broken tells its holder with SIGIO, which would end this process.
+        (void) ::signal (SIGIO, SIG_IGN);
+        const int opened = ::open (file, O_RDONLY | O_CLOEXEC);
+        return opened >= 0 && ::fcntl (opened, F_SETLEASE, lease) == 0;
+    };
+}
