@@ -82,7 +82,7 @@ namespace
 
             {
                 const AtCall counting (0, {});
-                (void) fileAccess::walkPath (folders.a.getChildFile (name).getFullPathName().toStdString(), missing, last);
+                (void) fileAccess::walkPath (folders.a.getChildFile (name).getFullPathName().toStdString(), fileAccess::KernelView::now(), missing, last);
                 walk = counting.calls();
             }
 

@@ -7,7 +7,7 @@
 // a user namespace whose user and group maps are LINES ("inner outer count" each, ',' between
 // them), written from outside as a container's tools write them; with --user (run as root), as
 // that user, in the first group given and the others besides (a team's group beside the user's
-// own). With --without-capability (chown, dac_override or fowner) it saves without that
+// own). With --without-capability (chown, dac_override, fowner or fsetid) it saves without that
 // capability, gone from every set, as a service or container that drops it runs; with
 // --with-capability, given with --user, that user keeps that one capability, as one given it as an
 // ambient capability runs. With --hold it stops before the temporary file's flush (printing "writing") or before its
@@ -140,7 +140,8 @@ namespace
     /** A capability's number by its name, as the system's tools spell it; -1 for another. */
     int capabilityNamed (const std::string& name)
     {
-        return name == "chown" ? CAP_CHOWN : name == "dac_override" ? CAP_DAC_OVERRIDE : name == "fowner" ? CAP_FOWNER : -1;
+        return name == "chown" ? CAP_CHOWN : name == "dac_override" ? CAP_DAC_OVERRIDE : name == "fowner" ? CAP_FOWNER
+             : name == "fsetid" ? CAP_FSETID : -1;
     }
 
     /** Every set (effective, permitted and inheritable) holding no more than the capabilities
@@ -323,8 +324,8 @@ int main (int argc, char* argv[])
         || ! capabilitiesRight)
     {
         std::fprintf (stderr, "usage: save-elsewhere [--pid PID(>300)] [--sandbox] [--map LINES] [--user UID:GID[,GID...]] "
-                              "[--hold flush|rename] [--kill-before N] [--without-capability chown|dac_override|fowner] "
-                              "[--with-capability chown|dac_override|fowner (with --user)] TARGET TEXT\n");
+                              "[--hold flush|rename] [--kill-before N] [--without-capability chown|dac_override|fowner|fsetid] "
+                              "[--with-capability chown|dac_override|fowner|fsetid (with --user)] TARGET TEXT\n");
         return 2;
     }
 

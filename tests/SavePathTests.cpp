@@ -154,7 +154,7 @@ TEST (SavePath, EveryNameOfThePathIsWalkedAsTheSystemWalksIt)
         const auto pathsBefore = pathsUnder (root);
         const auto descriptorsBefore = openDescriptors();
         const FolderOpens folderOpens;
-        auto walked = fileAccess::walkPath (spell (c.path), c.missing);
+        auto walked = fileAccess::walkPath (spell (c.path), fileAccess::KernelView::now(), c.missing);
         EXPECT_EQ (walked ? std::optional<std::string> (walked->path) : std::nullopt,
                    c.written ? std::optional<std::string> (spell (*c.written)) : std::nullopt);
         EXPECT_EQ (FolderOpens::notOpenedAsFolders(), std::vector<std::string>()) << "folders opened only as names";

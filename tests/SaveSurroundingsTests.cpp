@@ -14,7 +14,7 @@
 
 #include "model/fileaccess/FileSystemCalls.h"
 #include "model/fileaccess/SavePath.h"
-#include "model/fileaccess/UnseenIds.h"
+#include "model/fileaccess/KernelProc.h"
 
 #include <gtest/gtest.h>
 
@@ -325,7 +325,7 @@ TEST_F (SaveSurroundings, TheFileKeepsItsAccessListAndAttributesAndNobodyGainsAc
         int mode;
         bool withList;              // the file has the named user's list
         bool folderHasDefault;      // its folder gives new files a list of their own
-        bool listsFail;             // no list can be set on the new file
+        bool listsFail;             // no list can be set on the new file: no save
         int modeAfter;
         bool listAfter;             // the file's list is the one it had
     };
@@ -370,10 +370,20 @@ TEST_F (SaveSurroundings, TheFileKeepsItsAccessListAndAttributesAndNobodyGainsAc
             titles = saveAt (saver, kept);
         }
 
+        EXPECT_EQ (namesIn (kept.getParentDirectory()), namesBefore);
+
+        // A file left without its list would keep out whom the list let in: the old one stays.
+        if (c.listsFail)
+        {
+            EXPECT_TRUE (holdsBytes (kept, "old"));
+            EXPECT_EQ (titles, failureTitles (saver.saysSo));
+            EXPECT_EQ (accessOf (kept), before);
+            return;
+        }
+
         EXPECT_TRUE (holdsBytes (kept, reference));
         EXPECT_EQ (titles, std::vector<std::string>());
         EXPECT_EQ (accessOf (kept), (Access { c.modeAfter, c.listAfter ? before.accessList : "<none>", "from the desk" }));
-        EXPECT_EQ (namesIn (kept.getParentDirectory()), namesBefore);
 
         // And at no moment of the save could anyone the file keeps out open the new one.
         expectNoStepGrantsMore (steps.take(), holdersBefore, holdersOf (kept), "from the desk");
@@ -760,7 +770,7 @@ TEST (SaveOwners, AnIdShownAsTheOverflowIdIsUnseenUnlessTheNamespaceMapsEveryId)
             files["/proc/sys/kernel/overflow" + kind] = c.overflow;
 
         const SeenNamespace seenNamespace (files);
-        const auto ids = fileAccess::unseenIds();
+        const auto ids = fileAccess::KernelView::now().unseen;
         EXPECT_EQ (owners ? ids.owner : ids.group, c.unseen);
         EXPECT_EQ (owners ? ids.group : ids.owner, seen);
     }

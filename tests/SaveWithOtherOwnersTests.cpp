@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -755,24 +756,27 @@ TEST_F (SaveWithOtherOwners, ASaverThatMayGiveAFileAwayButNotFinishItSavesAsATea
 }
 
 //==============================================================================
-TEST_F (SaveWithOtherOwners, AFoldersDefaultListLeavesRoomForTheFilesOwnAttributes)
+TEST_F (SaveWithOtherOwners, AFilesListAndAttributesKeepTheirRoomThroughASave)
 {
     // The user's own file holds a note and a large attribute, as much as its file system's
-    // attribute space takes beside the note (one block on ext4). Then a default list naming
-    // other users is put on its folder: a new file there carries that list, in the same space.
-    // A save keeps the file's attributes: the list goes before they are copied.
-    const auto defaultNaming = [] (uint32_t users)
+    // attribute space takes beside the note and the file's access list, if it has one (one block
+    // on ext4). A new file in a folder with a default list carries that list, in the same space.
+    // A save keeps the file's list and attributes: the new file's inherited list gives way to the
+    // file's own before the attributes are copied. Named users are real ids: the lists of a user
+    // namespace that maps one user name no others.
+    const auto listNaming = [] (uint32_t users)
     {
         std::string entries = accessList ({ { AccessEntry::owner, 6 } });
 
         for (uint32_t user = 0; user < users; ++user)
             entries += accessList ({ { AccessEntry::user, 6, 5000 + user } }).substr (4);
 
-        return entries + accessList ({ { AccessEntry::owningGroup, 4 }, { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } }).substr (4);
+        return entries + accessList ({ { AccessEntry::owningGroup, 4 }, { AccessEntry::mask, 6 }, { AccessEntry::others, 4 } }).substr (4);
     };
 
-    /** The largest value of "user.big" a new file in folder holds beside "user.note". */
-    const auto largestBeside = [] (const juce::File& folder)
+    /** The largest value of "user.big" a new file in folder holds beside "user.note", once
+        prepare gave it what it holds first. */
+    const auto largestBeside = [] (const juce::File& folder, const std::function<bool (const juce::File&)>& prepare)
     {
         const auto probe = folder.getChildFile ("probe");
         size_t fits = 0, fails = 65536;
@@ -780,7 +784,7 @@ TEST_F (SaveWithOtherOwners, AFoldersDefaultListLeavesRoomForTheFilesOwnAttribut
         while (fails - fits > 1)
         {
             const auto size = (fits + fails) / 2;
-            const bool held = probe.replaceWithText ("") && setAttribute (probe, "user.note", "from the desk")
+            const bool held = probe.replaceWithText ("") && prepare (probe) && setAttribute (probe, "user.note", "from the desk")
                               && setAttribute (probe, "user.big", std::string (size, 'b'));
             (held ? fits : fails) = size;
             EXPECT_TRUE (probe.deleteFile());
@@ -789,34 +793,108 @@ TEST_F (SaveWithOtherOwners, AFoldersDefaultListLeavesRoomForTheFilesOwnAttribut
         return fits;
     };
 
-    for (const uint32_t users : { 4u, 8u, 32u })
+    struct Row
     {
-        SCOPED_TRACE (std::to_string (users) + " named users in the folder's default list");
+        const char* name;
+        uint32_t listed;        // users the file's own list names (none: 0)
+        uint32_t inherited;     // users the folder's default names when the file is made
+        uint32_t putAfter;      // users the folder's default names, put on it after the file's attributes
+    };
 
-        const struct { const char* name; } cases[] = { { "the user's own file" } };
+    const Row rows[] =
+    {
+        { "a default of 4 users put on its folder afterwards",          0, 0, 4 },
+        { "a default of 8 users put on its folder afterwards",          0, 0, 8 },
+        { "a default of 32 users put on its folder afterwards",         0, 0, 32 },
+        { "made in a folder whose default names 4 users",               0, 4, 0 },
+        { "made in a folder whose default names 5 users",               0, 5, 0 },
+        { "made in a folder whose default names 6 users",               0, 6, 0 },
+        { "its own list of 4 users, set before its attributes",         4, 0, 0 },
+        { "its own list of 5 users, set before its attributes",         5, 0, 0 },
+        { "its own list of 6 users, set before its attributes",         6, 0, 0 },
+        { "its own list of 4 users, then a default of 8 on its folder", 4, 0, 8 },
+        { "its own list of 6 users, then a default of 8 on its folder", 6, 0, 8 },
+    };
 
-        forEverySaverAndCase (cases, "surround-room", [&] (const Saver& saver, const auto&, const juce::File& kept, const std::string& reference)
+    forEverySaverAndCase (rows, "surround-room", [&] (const Saver& saver, const Row& row, const juce::File& kept, const std::string& reference)
+    {
+        const auto folder = kept.getParentDirectory();
+        const auto nothing = [] (const juce::File&) { return true; };
+        const auto ownList = [&] (const juce::File& file) { return row.listed == 0 || setAttribute (file, accessListName, listNaming (row.listed)); };
+        const auto roomAlone = largestBeside (folder, nothing);
+        ASSERT_GT (roomAlone, 0u) << "the temporary folder's file system keeps no user attributes";
+
+        if (row.inherited != 0)
         {
-            const auto folder = kept.getParentDirectory();
-            const auto big = std::string (largestBeside (folder), 'b');
-            ASSERT_GT (big.size(), 0u) << "the temporary folder's file system keeps no user attributes";
-            ASSERT_TRUE (setAttribute (kept, "user.note", "from the desk") && setAttribute (kept, "user.big", big));
-            ASSERT_TRUE (setAttribute (folder, folderDefaultName, defaultNaming (users)));
+            ASSERT_TRUE (setAttribute (folder, folderDefaultName, listNaming (row.inherited)));
+            ASSERT_TRUE (kept.deleteFile() && kept.replaceWithText ("old"));
+            ASSERT_NE (attributeOf (kept, accessListName), "<none>") << "the file does not carry its folder's default";
+        }
 
-            if (largestBeside (folder) >= big.size())
-                GTEST_SKIP() << "the temporary folder's file system keeps a file's access list apart from its attributes";
+        ASSERT_TRUE (ownList (kept));
+        const auto big = std::string (largestBeside (folder, ownList), 'b');
+        ASSERT_TRUE (setAttribute (kept, "user.note", "from the desk") && setAttribute (kept, "user.big", big));
 
-            const auto before = holdersOf (kept);
-            EXPECT_EQ (saveAt (saver, kept), std::vector<std::string>());
-            EXPECT_TRUE (holdsBytes (kept, reference));
-            EXPECT_EQ (attributeOf (kept, "user.note"), "from the desk");
-            EXPECT_EQ (::getxattr (kept.getFullPathName().toRawUTF8(), "user.big", nullptr, 0), (ssize_t) big.size());
-            EXPECT_EQ (holdersOf (kept), before);
-            EXPECT_EQ (namesIn (folder), std::set<std::string> { saver.name });
-        });
+        if (row.putAfter != 0)
+        {
+            ASSERT_TRUE (setAttribute (folder, folderDefaultName, listNaming (row.putAfter)));
+        }
 
-        if (IsSkipped() || HasFatalFailure())
-            return;
+        if (largestBeside (folder, ownList) >= big.size() && big.size() >= roomAlone)
+            GTEST_SKIP() << "the temporary folder's file system keeps a file's access list apart from its attributes";
+
+        const auto before = holdersOf (kept);
+        EXPECT_EQ (saveAt (saver, kept), std::vector<std::string>());
+        EXPECT_TRUE (holdsBytes (kept, reference));
+        EXPECT_EQ (attributeOf (kept, "user.note"), "from the desk");
+        EXPECT_EQ (::getxattr (kept.getFullPathName().toRawUTF8(), "user.big", nullptr, 0), (ssize_t) big.size());
+        EXPECT_EQ (holdersOf (kept), before);
+        EXPECT_EQ (namesIn (folder), std::set<std::string> { saver.name });
+    });
+}
+
+//==============================================================================
+TEST_F (SaveWithOtherOwners, ASetIdBitTheSystemTakesAwayFailsTheSave)
+{
+    // The system clears a file's setgid bit, without an error, when a saver that is not in the
+    // file's group and may not keep the bit anyway (CAP_FSETID) sets the mode: the administrator
+    // who dropped that right. A file that lost it would no longer run as its group: no save.
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> saver;     // save-elsewhere's options
+        mode_t mode;
+        bool saved;
+    };
+
+    const Case cases[] =
+    {
+        { "setgid, by the administrator",                       {},                                   02750, true },
+        { "setgid, by the administrator without CAP_FSETID",    { "--without-capability", "fsetid" }, 02750, false },
+        { "setuid, by the administrator without CAP_FSETID",    { "--without-capability", "fsetid" }, 04750, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TemporaryFolder home { "surround-set-id" };
+        const auto file = othersFile (home, owner2000, group3000, c.mode);
+        ASSERT_TRUE (setAttribute (file, "user.note", "from the desk"));
+        const auto before = holdersOf (file);
+        ASSERT_EQ (before.mode, (int) c.mode);
+
+        SaveElsewhere saver (c.saver, file, "theirs");
+        const auto said = saver.readLine();
+
+        if (said.rfind ("no capability", 0) == 0)
+            GTEST_SKIP() << "save-elsewhere: " << said;
+
+        EXPECT_EQ (said, c.saved ? "saved" : "failed");
+        EXPECT_EQ (saver.finish(), c.saved ? 0 : 1);
+        EXPECT_TRUE (holdsBytes (file, c.saved ? "theirs" : "old"));
+        EXPECT_EQ (holdersOf (file), before);
+        EXPECT_EQ (attributeOf (file, "user.note"), "from the desk");
+        EXPECT_EQ (namesIn (file.getParentDirectory()), std::set<std::string> { "show.scn" });
     }
 }
 

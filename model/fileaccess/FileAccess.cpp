@@ -62,10 +62,11 @@ namespace fileAccess
             or a plain folder in its place, whose links may lead anywhere) the file is opened
             again, for reading (or, where the user may only write it, for writing): the file
             held, never another put at its name since. */
-        AttributeSource attributesOf (const Descriptor& held, int folder, const std::string& name, const struct stat& status)
+        AttributeSource attributesOf (const KernelView& view, const Descriptor& held, int folder, const std::string& name,
+                                      const struct stat& status)
         {
             AttributeSource source;
-            source.heldName = procNameOf (held.fd);
+            source.heldName = view.procNameOf (held.fd);
 
             if (! source.heldName.empty() && systemCalls().listNamedAttributes (source.heldName.c_str(), nullptr, 0) >= 0)
                 return source;
@@ -114,7 +115,9 @@ namespace fileAccess
     bool replaceFile (const juce::File& target, const void* data, size_t size)
     {
         // A link stays as it is: the file it leads to is the one replaced, in that file's folder.
-        auto walked = walkPath (pathOf (target), MissingFolders::made);
+        // What the system tells of this process is asked once, for every step.
+        const auto view = KernelView::now();
+        auto walked = walkPath (pathOf (target), view, MissingFolders::made);
 
         if (! walked)
             return false;
@@ -138,7 +141,7 @@ namespace fileAccess
                        || calls.accessAt (folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0))
             return false;
 
-        const auto attributes = exists ? attributesOf (held, folder, name, replaced) : AttributeSource();
+        const auto attributes = exists ? attributesOf (view, held, folder, name, replaced) : AttributeSource();
         removeStaleTemporaryFilesIn (folder, name);
 
         // A replacement is private until it has the replaced file's mode and access list; a new
@@ -150,7 +153,7 @@ namespace fileAccess
 
         const int fd = temporary->descriptor();
         const bool written = writeAll (fd, static_cast<const char*> (data), size)
-                             && (! exists || keepOwnerAndAccess (fd, attributes, replaced))
+                             && (! exists || keepOwnerAndAccess (fd, attributes, replaced, view.unseen))
                              && calls.fsync (fd) == 0;
         const bool closed = temporary->closeForWriting();
 
@@ -167,7 +170,7 @@ namespace fileAccess
 
     void removeStaleTemporaryFiles (const juce::File& target)
     {
-        if (const auto walked = walkPath (pathOf (target), MissingFolders::refused))
+        if (const auto walked = walkPath (pathOf (target), KernelView::now(), MissingFolders::refused))
             removeStaleTemporaryFilesIn (walked->folder.fd, walked->name);
     }
 
@@ -178,7 +181,7 @@ namespace fileAccess
 
     juce::File setAside (const juce::File& file)
     {
-        const auto walked = walkPath (pathOf (file), MissingFolders::refused, LastName::kept);
+        const auto walked = walkPath (pathOf (file), KernelView::now(), MissingFolders::refused, LastName::kept);
 
         if (! walked)
             return {};

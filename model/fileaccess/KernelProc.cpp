@@ -27,8 +27,16 @@ namespace fileAccess
         return proc.isOpen() && calls.fileSystemOf (proc.fd, &status) == 0 && (unsigned long) status.f_type == procFileSystem;
     }
 
-    std::string procNameOf (int fd)
+    KernelView KernelView::now()
     {
-        return procIsTheKernels() ? "/proc/self/fd/" + std::to_string (fd) : std::string();
+        KernelView view;
+        view.kernelsProc = procIsTheKernels();
+        view.unseen = unseenIds (view.kernelsProc);
+        return view;
+    }
+
+    std::string KernelView::procNameOf (int fd) const
+    {
+        return kernelsProc ? "/proc/self/fd/" + std::to_string (fd) : std::string();
     }
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <linux/capability.h>
+#include <map>
 #include <optional>
 #include <string>
 #include <sys/syscall.h>
@@ -26,39 +27,20 @@ namespace fileAccess
 
         enum class Attribute { read, absent, failed };
 
-        ssize_t getAttribute (const AttributeSource& from, const char* name, void* value, size_t size)
+        /** Reads one extended attribute with get (a getxattr of one file). */
+        template <typename Get>
+        Attribute readAttributeWith (Get&& get, const char* name, std::string& value)
         {
-            return from.heldName.empty() ? systemCalls().getAttribute (from.opened.fd, name, value, size)
-                                         : systemCalls().getNamedAttribute (from.heldName.c_str(), name, value, size);
-        }
-
-        ssize_t listAttributes (const AttributeSource& from, char* names, size_t size)
-        {
-            return from.heldName.empty() ? systemCalls().listAttributes (from.opened.fd, names, size)
-                                         : systemCalls().listNamedAttributes (from.heldName.c_str(), names, size);
-        }
-
-        bool isReadable (const AttributeSource& from)
-        {
-            return ! from.heldName.empty() || from.opened.isOpen();
-        }
-
-        /** Reads one extended attribute of the replaced file. */
-        Attribute readAttribute (const AttributeSource& from, const char* name, std::string& value)
-        {
-            if (! isReadable (from))
-                return Attribute::failed;
-
             // The attribute may grow between asking its size and reading it: then again.
             for (int tries = 0; tries < 4; ++tries)
             {
-                const auto size = getAttribute (from, name, nullptr, 0);
+                const auto size = get (name, nullptr, 0);
 
                 if (size < 0)
                     return errno == ENODATA || errno == ENOTSUP ? Attribute::absent : Attribute::failed;
 
                 value.resize ((size_t) size + 1);
-                const auto got = getAttribute (from, name, value.data(), value.size());
+                const auto got = get (name, value.data(), value.size());
 
                 if (got >= 0)
                 {
@@ -73,23 +55,21 @@ namespace fileAccess
             return Attribute::failed;
         }
 
-        /** The names of the replaced file's extended attributes, each followed by a zero byte:
-            none where its file system keeps none or the file cannot be reached; nothing when they
+        /** The names of a file's extended attributes, listed with list (a listxattr of the file),
+            each followed by a zero byte: none where its file system keeps none; nothing when they
             could not be listed. */
-        std::optional<std::string> attributeNames (const AttributeSource& from)
+        template <typename List>
+        std::optional<std::string> attributeNamesWith (List&& list)
         {
-            if (! isReadable (from))
-                return std::string();
-
             for (int tries = 0; tries < 4; ++tries)
             {
-                const auto size = listAttributes (from, nullptr, 0);
+                const auto size = list (nullptr, 0);
 
                 if (size <= 0)
                     return size == 0 || errno == ENOTSUP ? std::optional<std::string> (std::string()) : std::nullopt;
 
                 std::string names ((size_t) size + 1, '\0');
-                const auto got = listAttributes (from, names.data(), names.size());
+                const auto got = list (names.data(), names.size());
 
                 if (got >= 0)
                 {
@@ -104,25 +84,97 @@ namespace fileAccess
             return std::nullopt;
         }
 
-        /** Gives the file open at fd the user's own attributes of the replaced one (tags, a
-            checksum, where a file came from): they go with the content, or the save fails, as
-            it does for the content. Only those the user may read are theirs to carry: a user who
-            may only write the file gets the file without them. Setting one needs the right to
-            write the file, so this comes while the file is still the saver's to write. False
-            when one could not be listed, read or set. */
-        bool copyUserAttributes (const AttributeSource& from, int fd)
+        /** Reads one extended attribute of the replaced file. */
+        Attribute readAttribute (const AttributeSource& from, const char* name, std::string& value)
         {
-            const auto names = attributeNames (from);
+            if (! from.heldName.empty())
+                return readAttributeWith ([&] (const char* n, void* v, size_t size)
+                                          { return systemCalls().getNamedAttribute (from.heldName.c_str(), n, v, size); },
+                                          name, value);
+
+            if (from.opened.isOpen())
+                return readAttributeWith ([&] (const char* n, void* v, size_t size)
+                                          { return systemCalls().getAttribute (from.opened.fd, n, v, size); },
+                                          name, value);
+
+            return Attribute::failed;
+        }
+
+        /** The names of the replaced file's extended attributes: none where it cannot be reached. */
+        std::optional<std::string> attributeNames (const AttributeSource& from)
+        {
+            if (! from.heldName.empty())
+                return attributeNamesWith ([&] (char* names, size_t size)
+                                           { return systemCalls().listNamedAttributes (from.heldName.c_str(), names, size); });
+
+            if (from.opened.isOpen())
+                return attributeNamesWith ([&] (char* names, size_t size)
+                                           { return systemCalls().listAttributes (from.opened.fd, names, size); });
+
+            return std::string();
+        }
+
+        bool isUserAttribute (const char* name)
+        {
+            return std::strncmp (name, userAttributePrefix, std::strlen (userAttributePrefix)) == 0;
+        }
+
+        /** A file's user attributes, by name. */
+        using UserAttributes = std::map<std::string, std::string>;
+
+        /** The user attributes of the new file open at fd, as the system holds them; nothing when
+            one could not be listed or read. */
+        std::optional<UserAttributes> userAttributesOf (int fd)
+        {
+            const auto names = attributeNamesWith ([fd] (char* list, size_t size) { return systemCalls().listAttributes (fd, list, size); });
 
             if (! names)
-                return false;
+                return std::nullopt;
+
+            UserAttributes attributes;
 
             for (size_t at = 0; at < names->size(); at += std::strlen (names->c_str() + at) + 1)
             {
                 const char* name = names->c_str() + at;
                 std::string value;
 
-                if (std::strncmp (name, userAttributePrefix, std::strlen (userAttributePrefix)) != 0)
+                if (! isUserAttribute (name))
+                    continue;
+
+                const auto got = readAttributeWith ([fd] (const char* n, void* v, size_t size) { return systemCalls().getAttribute (fd, n, v, size); },
+                                                    name, value);
+
+                if (got == Attribute::failed)
+                    return std::nullopt;
+
+                if (got == Attribute::read)
+                    attributes[name] = std::move (value);
+            }
+
+            return attributes;
+        }
+
+        /** Gives the file open at fd the user's own attributes of the replaced one (tags, a
+            checksum, where a file came from): they go with the content, or the save fails, as
+            it does for the content. Only those the user may read are theirs to carry: a user who
+            may only write the file gets the file without them. Setting one needs the right to
+            write the file, so this comes while the file is still the saver's to write. The
+            attributes given; nothing when one could not be listed, read or set. */
+        std::optional<UserAttributes> copyUserAttributes (const AttributeSource& from, int fd)
+        {
+            const auto names = attributeNames (from);
+
+            if (! names)
+                return std::nullopt;
+
+            UserAttributes copied;
+
+            for (size_t at = 0; at < names->size(); at += std::strlen (names->c_str() + at) + 1)
+            {
+                const char* name = names->c_str() + at;
+                std::string value;
+
+                if (! isUserAttribute (name))
                     continue;
 
                 switch (readAttribute (from, name, value))
@@ -132,19 +184,20 @@ namespace fileAccess
 
                     case Attribute::failed:
                         if (errno != EACCES)
-                            return false;
+                            return std::nullopt;
 
                         break;
 
                     case Attribute::read:
-                        if (systemCalls().setAttribute (fd, name, value.data(), value.size(), 0) != 0 && errno != ENOTSUP)
-                            return false;
+                        if (systemCalls().setAttribute (fd, name, value.data(), value.size(), 0) != 0)
+                            return std::nullopt;
 
+                        copied[name] = std::move (value);
                         break;
                 }
             }
 
-            return true;
+            return copied;
         }
 
         /** Whether this process may give a file it made to another owner and finish it there:
@@ -167,7 +220,10 @@ namespace fileAccess
         namespace accessEntries
         {
             constexpr size_t header = 4, size = 8;
-            constexpr uint16_t owningGroup = 0x04, namedGroup = 0x08, mask = 0x10, others = 0x20;
+            constexpr uint16_t owner = 0x01, namedUser = 0x02, owningGroup = 0x04, namedGroup = 0x08, mask = 0x10, others = 0x20;
+
+            // The id a list shows for a user or group this process's namespace does not map.
+            constexpr uint32_t unmappedId = 0xffffffffu;
 
             uint16_t read16 (const std::string& list, size_t at)
             {
@@ -189,6 +245,40 @@ namespace fileAccess
                         return read16 (list, at + 2);
 
                 return std::nullopt;
+            }
+
+            /** Whether the list names a user or group this namespace does not map: the system
+                takes no such list, so it cannot be given to another file. */
+            bool namesAnUnmappedId (const std::string& list)
+            {
+                for (size_t at = header; at + size <= list.size(); at += size)
+                {
+                    uint32_t id = 0;
+                    std::memcpy (&id, list.data() + at + 4, sizeof (id));
+
+                    if ((read16 (list, at) == namedUser || read16 (list, at) == namedGroup) && id == unmappedId)
+                        return true;
+                }
+
+                return false;
+            }
+
+            /** The list as the system leaves it when its file is given mode: the owner's entry,
+                the mask (the owning group's entry where there is none) and the others' entry take
+                the mode's three classes of permissions. */
+            std::string withMode (std::string list, mode_t mode)
+            {
+                const auto groupClass = find (list, mask) ? mask : owningGroup;
+
+                for (size_t at = header; at + size <= list.size(); at += size)
+                {
+                    const auto tag = read16 (list, at);
+
+                    if (tag == owner || tag == groupClass || tag == others)
+                        write16 (list, at + 2, (uint16_t) ((mode >> (tag == owner ? 6 : tag == others ? 0 : 3)) & 7));
+                }
+
+                return list;
             }
         }
 
@@ -224,6 +314,48 @@ namespace fileAccess
             return list;
         }
 
+        /** What the new file must hold once a save has given it all: the replaced file's, as far
+            as this process may give it. */
+        struct Holding
+        {
+            uid_t owner;
+            gid_t group;
+            mode_t mode;                            // with its set-id bits
+            std::optional<std::string> accessList;  // none: the file holds no list
+            UserAttributes userAttributes;
+        };
+
+        /** The new file's access list: none where it holds none, or its file system keeps none;
+            an empty text where it could not be read. */
+        std::optional<std::string> accessListOf (int fd)
+        {
+            std::string list;
+
+            switch (readAttributeWith ([fd] (const char* n, void* v, size_t size) { return systemCalls().getAttribute (fd, n, v, size); },
+                                       accessListAttribute, list))
+            {
+                case Attribute::read:   return list;
+                case Attribute::absent: return std::nullopt;
+                case Attribute::failed: break;
+            }
+
+            return std::string();
+        }
+
+        /** Whether the new file open at fd holds what it should, as the system shows it now. The
+            system can leave a file with less than it was given, without an error: it narrows a
+            mode (the setgid bit of a file whose group the saver is not in goes, unless the saver
+            may keep it), and a list or attribute that finds no room is not there. */
+        bool holds (int fd, const Holding& should)
+        {
+            struct stat now {};
+            const auto attributes = userAttributesOf (fd);
+
+            return ::fstat (fd, &now) == 0 && now.st_uid == should.owner && now.st_gid == should.group
+                   && (now.st_mode & 07777) == should.mode && accessListOf (fd) == should.accessList
+                   && attributes && *attributes == should.userAttributes;
+        }
+
         /** The mode for a file whose group is not the one the mode was made for, as above: the
             group's and the others' bits no more than either had. */
         mode_t withGroupBounded (mode_t mode)
@@ -234,31 +366,48 @@ namespace fileAccess
     }
 
     //==============================================================================
-    bool keepOwnerAndAccess (int fd, const AttributeSource& replacedFile, const struct stat& replaced)
+    bool keepOwnerAndAccess (int fd, const AttributeSource& replacedFile, const struct stat& replaced, const UnseenIds& unseen)
     {
         auto& calls = systemCalls();
 
         // The temporary file is made private (0600, and whatever list the folder's default gives
-        // it masked to nothing). That list goes first: it takes room in the file's attribute
-        // space (one block on ext4) that the replaced file's attributes may need, and without
-        // it the file is still its owner's alone. The user attributes come next, while it is the
+        // it masked to nothing). That list takes room in the file's attribute space (one block on
+        // ext4): the replaced file's own list takes its place at once, with its mask, its owner's
+        // and its others' entries those of 0600, so the file stays private and what the replaced
+        // file held fits in the same room. The user attributes come next, while the file is the
         // saver's to write. Each step after them gives it no more than the replaced file grants,
         // and the last step gives the mode: the owner and group first (a change of owner clears
         // the set-id bits, and the group the mode's group bits are for must be the final one),
-        // then the list, which sets the mode's permission bits at once, then the mode.
+        // then the list, which sets the mode's permission bits at once, then the mode. Last, what
+        // the file holds is read back: the save is done only where it holds what it should.
         struct stat made {};
 
         if (::fstat (fd, &made) != 0)
             return false;
 
-        (void) calls.removeAttribute (fd, accessListAttribute);
+        // A list that names an id this namespace does not map cannot be given again: as one that
+        // cannot be read.
+        std::string accessList;
+        auto found = readAttribute (replacedFile, accessListAttribute, accessList);
 
-        if (! copyUserAttributes (replacedFile, fd))
+        if (found == Attribute::read && accessEntries::namesAnUnmappedId (accessList))
+            found = Attribute::failed;
+
+        const auto privateList = accessEntries::withMode (accessList, 0600);
+        const bool roomTaken = found == Attribute::read
+                                   ? calls.setAttribute (fd, accessListAttribute, privateList.data(), privateList.size(), 0) == 0
+                                   : calls.removeAttribute (fd, accessListAttribute) == 0 || errno == ENODATA || errno == ENOTSUP;
+
+        if (! roomTaken)
+            return false;
+
+        const auto attributes = copyUserAttributes (replacedFile, fd);
+
+        if (! attributes)
             return false;
 
         // An owner or group this process cannot see is not one to give the file: that id may be
         // one the namespace maps, a user of its own who never had the file.
-        const auto unseen = unseenIds();
         const bool ownerSeen = replaced.st_uid != unseen.owner;
         const bool groupSeen = replaced.st_gid != unseen.group;
         const bool groupChanges = groupSeen && made.st_gid != replaced.st_gid;
@@ -292,9 +441,6 @@ namespace fileAccess
         if (! ownerKept || ! groupKept)
             mode &= ~(mode_t) (S_ISUID | S_ISGID);
 
-        std::string accessList;
-        const auto found = readAttribute (replacedFile, accessListAttribute, accessList);
-
         // A group that could not be kept gains nothing, nor do those of the group the file had. With
         // a list, the mode's group bits are the list's mask, which stays for the users and groups
         // it names.
@@ -303,24 +449,21 @@ namespace fileAccess
         else if (! groupKept)
             mode = withGroupBounded (mode);
 
-        // With a list, the group bits of the mode are its mask, and the mode alone would open the
-        // file to the owning group: the list goes first. Without one, the new file must hold none:
-        // the folder's default went at the start, and goes now if it could not then.
-        const bool listKept = found == Attribute::read
-                                  ? calls.setAttribute (fd, accessListAttribute, accessList.data(), accessList.size(), 0) == 0
-                                  : found == Attribute::absent
-                                        && (calls.removeAttribute (fd, accessListAttribute) == 0 || errno == ENODATA || errno == ENOTSUP);
-
-        // Whoever the old list let in cannot be told: nobody but the owner, rather than more.
-        if (! listKept)
-        {
-            (void) calls.removeAttribute (fd, accessListAttribute);
+        // Whoever a list that could not be read let in cannot be told: nobody but the owner,
+        // rather than more. With a list, the group bits of the mode are its mask, and the mode
+        // alone would open the file to the owning group: the list goes first.
+        if (found == Attribute::failed)
             mode &= S_IRWXU;
-        }
 
-        // The mode must hold: a file left wider or narrower than the one it replaces (shut to its
-        // own owner, say) is no save, unless the new one has that mode already (a file system
-        // that gives all its files one mode).
-        return calls.changeMode (fd, mode) == 0 || (::fstat (fd, &made) == 0 && (made.st_mode & 07777) == mode);
+        if (found == Attribute::read && calls.setAttribute (fd, accessListAttribute, accessList.data(), accessList.size(), 0) != 0)
+            return false;
+
+        // Checked with the rest: a file system that gives all its files one mode refuses a change
+        // and holds the mode already.
+        (void) calls.changeMode (fd, mode);
+
+        return holds (fd, { made.st_uid, made.st_gid, mode,
+                            found == Attribute::read ? std::optional<std::string> (accessEntries::withMode (accessList, mode)) : std::nullopt,
+                            *attributes });
     }
 }

@@ -5,7 +5,6 @@
 #include "SavePath.h"
 
 #include "FileSystemCalls.h"
-#include "UnseenIds.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -140,7 +139,7 @@ namespace fileAccess
         return ! sharedByAll || (known && (linkOwner == user || linkOwner == folderOwner));
     }
 
-    std::optional<WalkedPath> walkPath (const std::string& path, MissingFolders missing, LastName lastName)
+    std::optional<WalkedPath> walkPath (const std::string& path, const KernelView& view, MissingFolders missing, LastName lastName)
     {
         auto& calls = systemCalls();
 
@@ -164,7 +163,7 @@ namespace fileAccess
         Descriptor folder (calls.openAt (AT_FDCWD, path[0] == '/' ? "/" : ".", heldFolder, 0));
         Rest rest { path, path.size() };
         EmptyFoldersMade made;
-        const auto unseen = unseenIds().owner;
+        const auto unseen = view.unseen.owner;
         int links = 0;
 
         if (! folder.isOpen())

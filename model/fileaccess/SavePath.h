@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Descriptor.h"
+#include "KernelProc.h"
 
 #include <optional>
 #include <string>
@@ -82,12 +83,13 @@ namespace fileAccess
 
     /** The folder and name a save of path writes: path itself, or where the links on it lead,
         "." and ".." read against the real folder reached, and every link on the way, the
-        folders' included, judged by mayFollowLink. Each folder on the way is opened as a folder,
+        folders' included, judged by mayFollowLink (an owner view shows as unseen is nobody
+        known). Each folder on the way is opened as a folder,
         so that one the system mounts on demand is mounted. Nothing when a link cannot be read or
         may not be followed, the links do not end (a loop), a folder on the way is missing (and
         not made) or not a folder, the path ends in "." or "..", or it ends in "/" (a link's
         text too): such a name is a folder's, never a file's. Folders made on a walk that then
         fails are gone again. */
-    std::optional<WalkedPath> walkPath (const std::string& path, MissingFolders missing,
+    std::optional<WalkedPath> walkPath (const std::string& path, const KernelView& view, MissingFolders missing,
                                         LastName last = LastName::followed);
 }

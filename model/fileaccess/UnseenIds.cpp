@@ -3,7 +3,6 @@
 #include "UnseenIds.h"
 
 #include "FileSystemCalls.h"
-#include "KernelProc.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -50,11 +49,11 @@ namespace fileAccess
         return idsMapped (map) >= idCount ? everyIdSeen : overflowId (overflow);
     }
 
-    UnseenIds unseenIds()
+    UnseenIds unseenIds (bool kernelsProc)
     {
         // Maps read from a /proc that is not the kernel's could say anything: none are read there,
         // so the system's default overflow id stays unseen.
-        if (! procIsTheKernels())
+        if (! kernelsProc)
             return { unseenId ({}, {}), unseenId ({}, {}) };
 
         return { unseenId (systemText ("/proc/self/uid_map"), systemText ("/proc/sys/kernel/overflowuid")),

@@ -26,6 +26,7 @@ namespace fileAccess
         is the system's default. */
     uint32_t unseenId (const std::string& map, const std::string& overflow);
 
-    /** This process's unseen ids, read from the system now. */
-    UnseenIds unseenIds();
+    /** This process's unseen ids, read from the system now: from its namespace's maps where /proc
+        is the kernel's (kernelsProc), else the system's default overflow id for both. */
+    UnseenIds unseenIds (bool kernelsProc);
 }

@@ -17,7 +17,8 @@ void keep (Kept& kept, Other& other);
 bool useTheLibrarysParts (const juce::File& file, fileAccess::OpenedFile& opened, fileAccess::ReadResult& read)
 {
     const auto name = fileAccess::temporaryFileName (file, 1, "a");
-    const auto walked = fileAccess::walkPath (name.toStdString(), fileAccess::MissingFolders::made);
+    const fileAccess::KernelView view;
+    const auto walked = fileAccess::walkPath (name.toStdString(), view, fileAccess::MissingFolders::made);
 
     if (! walked)
         return false;
@@ -32,6 +33,6 @@ bool useTheLibrarysParts (const juce::File& file, fileAccess::OpenedFile& opened
     keep (opened, read);
     struct stat replaced {};
     const fileAccess::AttributeSource source { "/proc/self/fd/0", {} };
-    return fileAccess::keepOwnerAndAccess (temporary->descriptor(), source, replaced)
+    return fileAccess::keepOwnerAndAccess (temporary->descriptor(), source, replaced, view.unseen)
         && temporary->closeForWriting() && temporary->renameOver (walked->name);
 }

@@ -10,19 +10,20 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-/** A tmpfs of the given size mounted at a folder, in a mount namespace of the calling thread
-    alone, so nothing outside this thread sees it. */
+/** A tmpfs of the given size (or a file system of another kind that takes no size, such as
+    ramfs) mounted at a folder, in a mount namespace of the calling thread alone, so nothing
+    outside this thread sees it. */
 class SmallFileSystem
 {
 public:
-    SmallFileSystem (const juce::File& mountPoint, int kilobytes) : folder (mountPoint)
+    SmallFileSystem (const juce::File& mountPoint, int kilobytes, const char* kind = "tmpfs") : folder (mountPoint)
     {
         const auto options = "size=" + std::to_string (kilobytes) + "k";
 
         mounted = folder.createDirectory()
                   && ::unshare (CLONE_NEWNS) == 0
                   && ::mount (nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-                  && ::mount ("tmpfs", folder.getFullPathName().toRawUTF8(), "tmpfs", 0, options.c_str()) == 0;
+                  && ::mount (kind, folder.getFullPathName().toRawUTF8(), kind, 0, options.c_str()) == 0;
     }
 
     ~SmallFileSystem()
