@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -1033,21 +1034,40 @@ TEST_F (SaveSurroundings, WithoutProcTheFileKeepsItsAccessListAndAttributes)
 }
 
 //==============================================================================
-TEST_F (SaveSurroundings, ALeaseAnotherProcessHoldsOnTheFileKeepsNothingOfItFromTheSave)
+TEST_F (SaveSurroundings, ALeaseAnotherProcessHoldsNeverHoldsTheSave)
 {
     // A file server sharing the folder, or any process of the file's owner, may hold a lease on
-    // the file: every open that conflicts with it then waits until the lease is given back, or
-    // fails at once. The save reads the file's list and attributes without opening it, keeps
-    // them, and never waits.
+    // the file, or on a temporary file a killed save left: every open that conflicts with it then
+    // waits until the lease is given back (or for the system's lease break time, 45 s), or fails
+    // at once and breaks it. The save never waits. It reads the file's list and attributes
+    // without opening it, and keeps them; without /proc it opens the file again, and where no
+    // open may pass the lease the file is left to its owner alone, without its attributes. The
+    // sweep leaves a leased temporary alone, as one whose lock it cannot tell.
     const auto namedUser = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, 0 }, { AccessEntry::owningGroup, 4 },
                                          { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
+    enum class Leased { file, killedSavesTemporary };
+
     struct Case
     {
         const char* name;
+        Leased leased;
         int lease;
+        bool withoutProc;
+        bool kept;          // the file keeps its list and attributes (else its owner's alone)
     };
 
-    const Case cases[] = { { "a lease no open may pass", F_WRLCK }, { "a lease no writer may pass", F_RDLCK } };
+    const Case cases[] =
+    {
+        { "the file, a lease no open may pass",                             Leased::file, F_WRLCK, false, true },
+        { "the file, a lease no writer may pass",                           Leased::file, F_RDLCK, false, true },
+        { "the file without /proc, a lease no open may pass",               Leased::file, F_WRLCK, true,  false },
+        { "the file without /proc, a lease no writer may pass",             Leased::file, F_RDLCK, true,  true },
+        { "a killed save's temporary, a lease no open may pass",            Leased::killedSavesTemporary, F_WRLCK, false, true },
+        { "a killed save's temporary, a lease no writer may pass",          Leased::killedSavesTemporary, F_RDLCK, false, true },
+    };
+
+    const int ended = endedProcess();
+    ASSERT_GT (ended, 0);
 
     forEverySaverAndCase (cases, "surround-leased", [&] (const Saver& saver, const Case& c, const juce::File& kept, const std::string& reference)
     {
@@ -1056,26 +1076,48 @@ TEST_F (SaveSurroundings, ALeaseAnotherProcessHoldsOnTheFileKeepsNothingOfItFrom
         if (! setAttribute (kept, accessListName, namedUser))
             GTEST_SKIP() << "the temporary folder's file system keeps no access lists";
 
+        const auto stale = kept.getSiblingFile (fileAccess::temporaryFileName (kept, ended, "1f2e3d"));
+        ASSERT_TRUE (stale.replaceWithText ("partial"));
         const auto before = accessOf (kept);
         std::vector<std::string> titles;
         bool heldThroughout = false;
 
         {
-            HeldElsewhere leased (kept.getFullPathName().toStdString(), leaseOfKind (c.lease));
+            const auto& leasedFile = c.leased == Leased::file ? kept : stale;
+            HeldElsewhere leased (leasedFile.getFullPathName().toStdString(), leaseOfKind (c.lease));
 
             if (! leased.took())
                 GTEST_SKIP() << "this system gives no leases on the temporary folder's files";
 
-            WaitBound bound ("the save", std::string ("the file's lease (") + c.name + ")", [&] { leased.letGoNow(); });
+            std::unique_ptr<HiddenProc> hidden;
+
+            if (c.withoutProc)
+            {
+                hidden = std::make_unique<HiddenProc>();
+                ASSERT_TRUE (hidden->isHidden()) << "no mount namespace to hide /proc in: " << std::strerror (errno);
+            }
+
+            WaitBound bound ("the save", std::string ("the lease on ") + c.name, [&] { leased.letGoNow(); });
             titles = saveAt (saver, kept);
             ASSERT_TRUE (bound.ended());
             heldThroughout = leased.letGo();
         }
 
-        ASSERT_TRUE (heldThroughout) << "the save waited for the lease to be given back";
+        EXPECT_TRUE (heldThroughout) << "the lease went before the save ended";
         EXPECT_TRUE (holdsBytes (kept, reference));
         EXPECT_EQ (titles, std::vector<std::string>());
-        EXPECT_EQ (accessOf (kept), before);
+        EXPECT_EQ (accessOf (kept), c.kept ? before : (Access { 0600, "<none>", "<none>" }));
+
+        // A killed save's temporary goes, unless it is leased.
+        std::set<std::string> names { saver.name };
+
+        if (c.leased == Leased::killedSavesTemporary)
+        {
+            EXPECT_TRUE (holdsBytes (stale, "partial"));
+            names.insert (stale.getFileName().toStdString());
+        }
+
+        EXPECT_EQ (namesIn (kept.getParentDirectory()), names);
     });
 }
 
@@ -1083,17 +1125,24 @@ TEST_F (SaveSurroundings, ALeaseAnotherProcessHoldsOnTheFileKeepsNothingOfItFrom
 namespace
 {
     /** While it lives, the names of the system's small files that the file-access library reads
-        are recorded, and the files read as ever. */
+        are recorded, and so are its looks at /proc itself (whether it is the kernel's); the files
+        are read and /proc opened as ever. */
     class SystemFilesRead
     {
     public:
         SystemFilesRead()
         {
             names().clear();
+            procLooks() = 0;
             fileAccess::systemCalls().readSystemFile = [] (const char* path, std::string& text)
             {
                 names().push_back (path);
                 return fileAccess::realSystemCalls().readSystemFile (path, text);
+            };
+            fileAccess::systemCalls().openAt = [] (int folder, const char* name, int flags, mode_t mode)
+            {
+                procLooks() += std::strcmp (name, "/proc") == 0 ? 1 : 0;
+                return fileAccess::realSystemCalls().openAt (folder, name, flags, mode);
             };
         }
 
@@ -1105,9 +1154,49 @@ namespace
             return read;
         }
 
+        static int& procLooks()
+        {
+            static int looks = 0;
+            return looks;
+        }
+
         SystemFilesRead (const SystemFilesRead&) = delete;
         SystemFilesRead& operator= (const SystemFilesRead&) = delete;
     };
+}
+
+TEST_F (SaveSurroundings, ASaveAsksTheSystemAboutItsProcessOnce)
+{
+    // Whether /proc is the kernel's, and which ids the namespace cannot tell apart, holds for a
+    // whole save: it is asked once, for the walk, the reading of the file and what it keeps.
+    const auto namedUser = accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, 0 }, { AccessEntry::owningGroup, 0 },
+                                         { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
+    const struct { const char* name; } cases[] = { { "a file with a list and a note" } };
+
+    forEverySaverAndCase (cases, "surround-asked-once", [&] (const Saver& saver, const auto&, const juce::File& kept, const std::string& reference)
+    {
+        ASSERT_TRUE (setAttribute (kept, "user.note", "from the desk"));
+
+        if (! setAttribute (kept, accessListName, namedUser))
+            GTEST_SKIP() << "the temporary folder's file system keeps no access lists";
+
+        const auto before = accessOf (kept);
+        std::vector<std::string> titles;
+
+        {
+            const SystemFilesRead read;
+            titles = saveAt (saver, kept);
+            EXPECT_EQ (SystemFilesRead::procLooks(), 1);
+            const auto& names = SystemFilesRead::names();
+            EXPECT_EQ (std::multiset<std::string> (names.begin(), names.end()),
+                       (std::multiset<std::string> { "/proc/self/uid_map", "/proc/sys/kernel/overflowuid",
+                                                     "/proc/self/gid_map", "/proc/sys/kernel/overflowgid" }));
+        }
+
+        EXPECT_EQ (titles, std::vector<std::string>());
+        EXPECT_TRUE (holdsBytes (kept, reference));
+        EXPECT_EQ (accessOf (kept), before);
+    });
 }
 
 TEST_F (SaveSurroundings, APlainFolderAtProcLendsTheSaveNothing)
@@ -1184,51 +1273,6 @@ TEST_F (SaveSurroundings, AFileTheUserMayOnlyWriteIsSavedWithoutTheAttributesThe
         EXPECT_EQ (modeOf (kept), 0200);
         EXPECT_EQ (attributeOf (kept, "user.note"), "<none>");
         EXPECT_EQ (namesIn (kept.getParentDirectory()), std::set<std::string> { saver.name });
-    });
-}
-
-//==============================================================================
-TEST_F (SaveSurroundings, ALeaseOnAKilledSavesTemporaryNeverHoldsTheNextSave)
-{
-    // Another process may hold a lease on a temporary file a killed save left (a file server
-    // sharing the folder, a program of the user's watching it): an open that breaks it waits
-    // until the lease is given back, or for the system's lease break time (45 s). The sweep's
-    // open does not wait: the save ends while the lease is held, and leaves that temporary
-    // alone, as one whose lock it cannot tell.
-    struct Case
-    {
-        const char* name;
-        int lease;
-    };
-
-    const Case cases[] = { { "a lease no open may pass", F_WRLCK }, { "a lease no writer may pass", F_RDLCK } };
-    const int ended = endedProcess();
-    ASSERT_GT (ended, 0);
-
-    forEverySaverAndCase (cases, "surround-leased-stale", [&] (const Saver& saver, const Case& c, const juce::File& kept, const std::string& reference)
-    {
-        const auto stale = kept.getSiblingFile (fileAccess::temporaryFileName (kept, ended, "1f2e3d"));
-        ASSERT_TRUE (stale.replaceWithText ("partial"));
-        std::vector<std::string> titles;
-        bool heldThroughout = false;
-
-        {
-            HeldElsewhere leased (stale.getFullPathName().toStdString(), leaseOfKind (c.lease));
-
-            if (! leased.took())
-                GTEST_SKIP() << "this system gives no leases on the temporary folder's files";
-
-            WaitBound bound ("the save", std::string ("the lease on a killed save's temporary (") + c.name + ")", [&] { leased.letGoNow(); });
-            titles = saveAt (saver, kept);
-            ASSERT_TRUE (bound.ended());
-            heldThroughout = leased.letGo();
-        }
-
-        EXPECT_TRUE (heldThroughout) << "the lease went before the save ended";
-        EXPECT_TRUE (holdsBytes (kept, reference));
-        EXPECT_EQ (titles, std::vector<std::string>());
-        EXPECT_TRUE (holdsBytes (stale, "partial"));
-        EXPECT_EQ (namesIn (kept.getParentDirectory()), (std::set<std::string> { saver.name, stale.getFileName().toStdString() }));
     });
 }
 
