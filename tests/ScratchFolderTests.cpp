@@ -12,20 +12,20 @@
 
 namespace
 {
-    void madeFolderWrite (const juce::File& file, const char* text)
+    void scratchWrite (const juce::File& file, const char* text)
     {
         ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk()) << file.getFullPathName();
         ASSERT_TRUE (file.replaceWithText (text)) << file.getFullPathName();
     }
 
-    void madeFolderLink (const juce::File& link, const juce::File& target)
+    void scratchLink (const juce::File& link, const juce::File& target)
     {
         ASSERT_EQ (::symlink (target.getFullPathName().toRawUTF8(), link.getFullPathName().toRawUTF8()), 0)
             << link.getFullPathName();
     }
 
     /** Whether anything stands at the path, a link that leads nowhere included. */
-    bool madeFolderAnythingAt (const juce::File& file)
+    bool scratchAnythingAt (const juce::File& file)
     {
         struct stat status {};
         return ::lstat (file.getFullPathName().toRawUTF8(), &status) == 0;
@@ -34,7 +34,7 @@ namespace
 
 TEST (ScratchFolder, IsPrivateOfItsOwnNameAndGoesWithAllInIt)
 {
-    const TemporaryFolder parent ("made-folder");
+    const TemporaryFolder parent ("scratch-folder");
     juce::File made;
 
     {
@@ -51,35 +51,35 @@ TEST (ScratchFolder, IsPrivateOfItsOwnNameAndGoesWithAllInIt)
         ASSERT_EQ (::stat (made.getFullPathName().toRawUTF8(), &status), 0);
         EXPECT_EQ (status.st_mode & 07777, 0700u);
 
-        madeFolderWrite (made.getChildFile ("show.scn"), "scene");
-        madeFolderWrite (made.getChildFile ("deep/er/still.scn"), "scene");
-        madeFolderWrite (made.getChildFile (".hidden"), "hidden");
+        scratchWrite (made.getChildFile ("show.scn"), "scene");
+        scratchWrite (made.getChildFile ("deep/er/still.scn"), "scene");
+        scratchWrite (made.getChildFile (".hidden"), "hidden");
     }
 
-    EXPECT_FALSE (madeFolderAnythingAt (made));
+    EXPECT_FALSE (scratchAnythingAt (made));
     EXPECT_EQ (parent.get().getNumberOfChildFiles (juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles), 0);
 }
 
 TEST (ScratchFolder, ALinkInsideGoesAndWhatItLeadsToStays)
 {
-    const TemporaryFolder parent ("made-folder-links");
+    const TemporaryFolder parent ("scratch-folder-links");
     const auto userFile = parent.get().getChildFile ("user/kept.scn");
     const auto userFolder = parent.get().getChildFile ("user/folder");
-    madeFolderWrite (userFile, "the user's");
-    madeFolderWrite (userFolder.getChildFile ("inside.scn"), "the user's too");
+    scratchWrite (userFile, "the user's");
+    scratchWrite (userFolder.getChildFile ("inside.scn"), "the user's too");
     juce::File made;
 
     {
         const fileAccess::ScratchFolder folder (parent.get(), "links");
         made = folder.getFile();
         ASSERT_TRUE (made.isDirectory());
-        madeFolderLink (made.getChildFile ("to-file"), userFile);
-        madeFolderLink (made.getChildFile ("to-folder"), userFolder);
-        madeFolderLink (made.getChildFile ("to-parent"), parent.get());
-        madeFolderLink (made.getChildFile ("nowhere"), parent.get().getChildFile ("missing"));
+        scratchLink (made.getChildFile ("to-file"), userFile);
+        scratchLink (made.getChildFile ("to-folder"), userFolder);
+        scratchLink (made.getChildFile ("to-parent"), parent.get());
+        scratchLink (made.getChildFile ("nowhere"), parent.get().getChildFile ("missing"));
     }
 
-    EXPECT_FALSE (madeFolderAnythingAt (made));
+    EXPECT_FALSE (scratchAnythingAt (made));
     EXPECT_EQ (userFile.loadFileAsString(), "the user's");
     EXPECT_EQ (userFolder.getChildFile ("inside.scn").loadFileAsString(), "the user's too");
 }
@@ -88,9 +88,9 @@ TEST (ScratchFolder, ALinkInsideGoesAndWhatItLeadsToStays)
 // folder or a link put there): nothing there is touched, nor in the folder moved away.
 TEST (ScratchFolder, WhatWasPutInItsPlaceStays)
 {
-    const TemporaryFolder parent ("made-folder-replaced");
+    const TemporaryFolder parent ("scratch-folder-replaced");
     const auto userFolder = parent.get().getChildFile ("user");
-    madeFolderWrite (userFolder.getChildFile ("kept.scn"), "the user's");
+    scratchWrite (userFolder.getChildFile ("kept.scn"), "the user's");
 
     for (const bool putLink : { false, true })
     {
@@ -102,13 +102,13 @@ TEST (ScratchFolder, WhatWasPutInItsPlaceStays)
             const fileAccess::ScratchFolder folder (parent.get(), "replaced");
             made = folder.getFile();
             ASSERT_TRUE (made.isDirectory());
-            madeFolderWrite (made.getChildFile ("mine.scn"), "made here");
+            scratchWrite (made.getChildFile ("mine.scn"), "made here");
             ASSERT_EQ (::rename (made.getFullPathName().toRawUTF8(), movedAway.getFullPathName().toRawUTF8()), 0);
 
             if (putLink)
-                madeFolderLink (made, userFolder);
+                scratchLink (made, userFolder);
             else
-                madeFolderWrite (made.getChildFile ("theirs.scn"), "another's");
+                scratchWrite (made.getChildFile ("theirs.scn"), "another's");
         }
 
         EXPECT_EQ (userFolder.getChildFile ("kept.scn").loadFileAsString(), "the user's");
@@ -119,13 +119,13 @@ TEST (ScratchFolder, WhatWasPutInItsPlaceStays)
             EXPECT_EQ (made.getChildFile ("theirs.scn").loadFileAsString(), "another's");
         }
 
-        EXPECT_TRUE (madeFolderAnythingAt (made));
+        EXPECT_TRUE (scratchAnythingAt (made));
     }
 }
 
 TEST (ScratchFolder, NoneMadeInAMissingFolderAndNothingRemoved)
 {
-    const TemporaryFolder parent ("made-folder-missing");
+    const TemporaryFolder parent ("scratch-folder-missing");
     const fileAccess::ScratchFolder folder (parent.get().getChildFile ("missing"), "scenes");
 
     EXPECT_EQ (folder.getFile(), juce::File());

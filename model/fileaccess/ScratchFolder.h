@@ -8,7 +8,8 @@ namespace fileAccess
 {
     /** A new folder of the program's own for things it throws away, with a name no other process
         can pick (and open to the user alone), removed with everything in it when this goes: the
-        one way the program deletes files (a save's folders, EmptyFoldersMade, go only empty). Only what this made is removed: the removal starts from the folder made
+        one way the program deletes files (the folders a save made, EmptyFoldersMade, go only
+        while empty). Only what this made is removed: the removal starts from the folder made
         here, not from whatever stands at its path by then, never follows a link (a link inside
         goes, what it leads to stays) and never crosses into another file system. */
     class ScratchFolder
