@@ -551,6 +551,8 @@ TEST_F (SaveWithOtherOwners, ATeammatesSaveKeepsTheFilesUserAttributes)
         { "the group's, the group their own",           0660, "3000",     0777,  3000, 0660 },
         { "group writable, the group beside their own", 0664, "100,3000", 0777,  3000, 0664 },
         { "group writable, in the team's folder",       0664, "100,3000", 02775, 3000, 0664 },
+        // Its owner may not read it: the new file, the teammate's, shuts them out as well.
+        { "the group's alone, the group beside their own", 0060, "100,3000", 0777, 3000, 0060 },
     };
 
     for (const auto& c : cases)

@@ -122,9 +122,11 @@ namespace fileAccess
         /** A file's user attributes, by name. */
         using UserAttributes = std::map<std::string, std::string>;
 
-        /** The user attributes of the new file open at fd, as the system holds them; nothing when
-            one could not be listed or read. */
-        std::optional<UserAttributes> userAttributesOf (int fd)
+        /** The user attributes of the new file open at fd, as the system holds them, with their
+            values (withValues) or with empty ones (listing the names needs no right to read the
+            file, which its saver may have given up); nothing when one could not be listed or
+            read. */
+        std::optional<UserAttributes> userAttributesOf (int fd, bool withValues)
         {
             const auto names = attributeNamesWith ([fd] (char* list, size_t size) { return systemCalls().listAttributes (fd, list, size); });
 
@@ -141,8 +143,10 @@ namespace fileAccess
                 if (! isUserAttribute (name))
                     continue;
 
-                const auto got = readAttributeWith ([fd] (const char* n, void* v, size_t size) { return systemCalls().getAttribute (fd, n, v, size); },
-                                                    name, value);
+                const auto got = withValues ? readAttributeWith ([fd] (const char* n, void* v, size_t size)
+                                                                 { return systemCalls().getAttribute (fd, n, v, size); },
+                                                                 name, value)
+                                            : Attribute::read;
 
                 if (got == Attribute::failed)
                     return std::nullopt;
@@ -150,6 +154,16 @@ namespace fileAccess
                 if (got == Attribute::read)
                     attributes[name] = std::move (value);
             }
+
+            return attributes;
+        }
+
+        /** The same attributes with empty values: what can be compared once the saver may no
+            longer read the file. */
+        UserAttributes namesOnly (UserAttributes attributes)
+        {
+            for (auto& attribute : attributes)
+                attribute.second.clear();
 
             return attributes;
         }
@@ -322,7 +336,7 @@ namespace fileAccess
             gid_t group;
             mode_t mode;                            // with its set-id bits
             std::optional<std::string> accessList;  // none: the file holds no list
-            UserAttributes userAttributes;
+            UserAttributes userAttributes;         // their names: their values are read back as they are given
         };
 
         /** The new file's access list: none where it holds none, or its file system keeps none;
@@ -349,11 +363,11 @@ namespace fileAccess
         bool holds (int fd, const Holding& should)
         {
             struct stat now {};
-            const auto attributes = userAttributesOf (fd);
+            const auto attributes = userAttributesOf (fd, false);
 
             return ::fstat (fd, &now) == 0 && now.st_uid == should.owner && now.st_gid == should.group
                    && (now.st_mode & 07777) == should.mode && accessListOf (fd) == should.accessList
-                   && attributes && *attributes == should.userAttributes;
+                   && attributes && *attributes == namesOnly (should.userAttributes);
         }
 
         /** The mode for a file whose group is not the one the mode was made for, as above: the
@@ -401,9 +415,10 @@ namespace fileAccess
         if (! roomTaken)
             return false;
 
+        // Read back while the file is still the saver's to read.
         const auto attributes = copyUserAttributes (replacedFile, fd);
 
-        if (! attributes)
+        if (! attributes || userAttributesOf (fd, true) != attributes)
             return false;
 
         // An owner or group this process cannot see is not one to give the file: that id may be
