@@ -2,14 +2,15 @@
 #       [-DCXX=<compiler>] -P CheckReconfigure.cmake
 #
 # A configure of a folder that was configured before writes no file that the build reads, unless
-# its text changed: else every configure of a built tree (the one that ninja runs when a CMakeLists
-# changed, the one test.sh runs each time) makes the build redo the steps that read it, and print
-# them. Each case works in a folder of its own below WORK_DIR:
+# its text changed: else every configure of a built tree (the one that the build runs when a
+# CMakeLists changed, the one test.sh runs each time) makes the build redo the steps that read it,
+# and print them. Each case works in a folder of its own below WORK_DIR:
 #   tree       the project is configured twice, its fuzz targets and tests with it: every file of the
-#              build folder but CMake's own (the cache, the ninja files, the compile database,
-#              CMakeFiles/, the install and test scripts) keeps its time stamp;
+#              build folder but those CMake itself writes each time (Generators.cmake) keeps its
+#              time stamp;
 #   embedding  the small project of embedding/ embeds two files that its build makes. Configured
 #              again after its build, it has nothing left to do; a changed file is embedded anew.
+# Under a generator that Generators.cmake does not know, they say that they were skipped.
 
 cmake_minimum_required(VERSION 3.22)
 
@@ -19,6 +20,15 @@ if(NOT CASE OR NOT SOURCE_ROOT OR NOT GENERATOR OR NOT WORK_DIR)
 endif()
 
 include("${SOURCE_ROOT}/cmake/Glob.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/Generators.cmake")
+
+reconfigure_cmake_own(cmake_own "${GENERATOR}")
+
+if(NOT cmake_own)
+    message("Reconfigure check skipped: the files CMake writes at every configure are not known "
+        "for the generator \"${GENERATOR}\"")
+    return()
+endif()
 
 string(RANDOM LENGTH 8 run)
 set(root "${WORK_DIR}/reconfigure-${CASE}-${run}")
@@ -43,37 +53,58 @@ function(reconfigure_run out)
     endif()
 endfunction()
 
-# reconfigure_stamps(<prefix>): <prefix>_files lists the build folder's files, and
+# reconfigure_stamps(<prefix> <folder>): <prefix>_files lists the files below the folder, and
 # <prefix>_<file> holds each one's time stamp, to the microsecond.
-macro(reconfigure_stamps prefix)
-    sonder_glob(${prefix}_files "${build}" * RECURSE RELATIVE)
+macro(reconfigure_stamps prefix folder)
+    sonder_glob(${prefix}_files "${folder}" * RECURSE RELATIVE)
 
     foreach(file IN LISTS ${prefix}_files)
-        file(TIMESTAMP "${build}/${file}" ${prefix}_${file} "%s.%f" UTC)
+        file(TIMESTAMP "${folder}/${file}" ${prefix}_${file} "%s.%f" UTC)
     endforeach()
 endmacro()
+
+# reconfigure_restamped(<out> <before> <after> <patterns>...): <out> lists, a line each, the files
+# of stamps <before> whose time stamp differs in <after>, but for those whose path matches one of
+# the patterns.
+function(reconfigure_restamped out before after)
+    set(restamped "")
+
+    foreach(file IN LISTS ${before}_files)
+        set(skipped FALSE)
+
+        foreach(pattern IN LISTS ARGN)
+            if(file MATCHES "${pattern}")
+                set(skipped TRUE)
+            endif()
+        endforeach()
+
+        if(skipped)
+            continue()
+        endif()
+
+        if(NOT "${${before}_${file}}" STREQUAL "${${after}_${file}}")
+            string(APPEND restamped "  ${file}\n")
+        endif()
+    endforeach()
+
+    set(${out} "${restamped}" PARENT_SCOPE)
+endfunction()
 
 if(CASE STREQUAL "tree")
     set(configure ${CMAKE_COMMAND} -S "${SOURCE_ROOT}" -B "${build}" -G "${GENERATOR}" ${compiler} -DSONDER_FUZZ=ON)
     reconfigure_run(failure ${configure})
 
     if(NOT failure)
-        reconfigure_stamps(before)
+        reconfigure_stamps(before "${build}")
         reconfigure_run(failure ${configure})
     endif()
 
     if(NOT failure)
-        reconfigure_stamps(after)
-        set(cmake_own "^(CMakeCache\\.txt|build\\.ninja|compile_commands\\.json|CMakeFiles/.*|(.*/)?(cmake_install|CTestTestfile)\\.cmake)$")
+        reconfigure_stamps(after "${build}")
+        reconfigure_restamped(written before after ${cmake_own})
 
-        foreach(file IN LISTS before_files)
-            if(NOT file MATCHES "${cmake_own}" AND NOT "${before_${file}}" STREQUAL "${after_${file}}")
-                string(APPEND failure "  ${file}\n")
-            endif()
-        endforeach()
-
-        if(failure)
-            set(failure "a second configure of ${build} wrote these files again:\n${failure}")
+        if(written)
+            set(failure "a second configure of ${build} wrote these files again:\n${written}")
         endif()
     endif()
 elseif(CASE STREQUAL "embedding")
