@@ -10,7 +10,8 @@
 #              time stamp;
 #   embedding  the small project of embedding/ embeds two files that its build makes. Configured
 #              again after its build, it has nothing left to do; a changed file is embedded anew.
-# Under a generator that Generators.cmake does not know, they say that they were skipped.
+# Both hold under Ninja and Unix Makefiles; under a generator that Generators.cmake does not know,
+# they say that they were skipped.
 
 cmake_minimum_required(VERSION 3.22)
 
@@ -117,25 +118,41 @@ elseif(CASE STREQUAL "embedding")
     # Only the embedding is built, not the library of its sources: a compile's dependency file
     # names the folder, which ninja reads back in pieces where the name holds an apostrophe (the
     # project's own compiles go through ccache, which names the files relative to the tree).
-    set(build_embedding ${CMAKE_COMMAND} --build "${build}" --target juce_binarydata_small_data/JuceLibraryCode/SmallData.h)
+    set(build_embedding ${CMAKE_COMMAND} --build "${build}" --target small_data_embedding)
     reconfigure_run(failure ${configure})
 
+    # The drawings are made first, so that only a changed drawing tells whether the embedding
+    # depends on each of them (and not a first build that finds none). The first build of the
+    # embedding says so as it would say it again at any later build that embedded.
     if(NOT failure)
-        reconfigure_run(failure ${build_embedding})
+        reconfigure_run(failure ${CMAKE_COMMAND} --build "${build}" --target small_data_drawings)
     endif()
 
-    # Configured again, the built folder has nothing left to do; ninja explains what it redoes. (A
-    # dry run cannot tell: the framework's configuration globs, and ninja checks globs at every run.)
     if(NOT failure)
+        execute_process(COMMAND ${build_embedding} OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE result)
+
+        if(NOT result EQUAL 0 OR NOT said MATCHES "Embedding 2 files in small_data")
+            set(failure "the first build of ${build} did not embed the drawings (${result}):\n${said}")
+        endif()
+    endif()
+
+    # Configured again, the built folder has nothing left to do, and no file in it but CMake's own
+    # and ninja's record of the steps it ran is written again.
+    if(NOT failure)
+        reconfigure_stamps(built "${build}")
         reconfigure_run(failure ${configure})
     endif()
 
     if(NOT failure)
-        execute_process(COMMAND ${build_embedding} -- -d explain
-            OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE result)
+        reconfigure_build_idle(failure "${GENERATOR}" "${build}" small_data_embedding)
+    endif()
 
-        if(NOT result EQUAL 0 OR NOT said MATCHES "no work to do")
-            set(failure "configured again after its build, ${build} had work to do:\n${said}")
+    if(NOT failure)
+        reconfigure_stamps(idle "${build}")
+        reconfigure_restamped(made_again built idle ${cmake_own} "^\\.ninja_(log|deps)$")
+
+        if(made_again)
+            set(failure "configured again and built, ${build} wrote these files again:\n${made_again}")
         endif()
     endif()
 
