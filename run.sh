@@ -12,9 +12,13 @@ build=build/release
 if [ -f "$build/build.ninja" ]; then
     # Configured already: ninja runs cmake itself when a CMakeLists or a globbed folder changed.
     # Ninja names its check of the globbed folders, and says when it has nothing to do, at every
-    # run; only the lines of real work are shown.
-    NINJA_STATUS='[%f/%t] ' cmake --build "$build" -j "$(build_jobs)" --target Sonder-Edit |
-        { grep -vxE '\[[0-9]+/[0-9]+\] Re-checking globbed directories\.\.\.|ninja: no work to do\.' || true; }
+    # run: it is asked first, quietly, and builds only when there is work, straight to the terminal
+    # (its one status line and its colours as they are there).
+    source tools/ninja-work.sh
+
+    if ninja_has_work "$build" Sonder-Edit; then
+        cmake --build "$build" -j "$(build_jobs)" --target Sonder-Edit
+    fi
 else
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
     cmake --build "$build" -j "$(build_jobs)" --target Sonder-Edit
