@@ -119,6 +119,18 @@ namespace fileAccess
             return std::strncmp (name, userAttributePrefix, std::strlen (userAttributePrefix)) == 0;
         }
 
+        /** Calls visit (name) for each user attribute among names (each followed by a zero byte)
+            until it returns false; false then. */
+        template <typename Visit>
+        bool forEachUserAttribute (const std::string& names, Visit&& visit)
+        {
+            for (size_t at = 0; at < names.size(); at += std::strlen (names.c_str() + at) + 1)
+                if (isUserAttribute (names.c_str() + at) && ! visit (names.c_str() + at))
+                    return false;
+
+            return true;
+        }
+
         /** A file's user attributes, by name. */
         using UserAttributes = std::map<std::string, std::string>;
 
@@ -134,28 +146,21 @@ namespace fileAccess
                 return std::nullopt;
 
             UserAttributes attributes;
-
-            for (size_t at = 0; at < names->size(); at += std::strlen (names->c_str() + at) + 1)
+            const bool read = forEachUserAttribute (*names, [&] (const char* name)
             {
-                const char* name = names->c_str() + at;
                 std::string value;
-
-                if (! isUserAttribute (name))
-                    continue;
-
                 const auto got = withValues ? readAttributeWith ([fd] (const char* n, void* v, size_t size)
                                                                  { return systemCalls().getAttribute (fd, n, v, size); },
                                                                  name, value)
                                             : Attribute::read;
 
-                if (got == Attribute::failed)
-                    return std::nullopt;
-
                 if (got == Attribute::read)
                     attributes[name] = std::move (value);
-            }
 
-            return attributes;
+                return got != Attribute::failed;
+            });
+
+            return read ? std::optional<UserAttributes> (std::move (attributes)) : std::nullopt;
         }
 
         /** The same attributes with empty values: what can be compared once the saver may no
@@ -182,36 +187,30 @@ namespace fileAccess
                 return std::nullopt;
 
             UserAttributes copied;
-
-            for (size_t at = 0; at < names->size(); at += std::strlen (names->c_str() + at) + 1)
+            const bool done = forEachUserAttribute (*names, [&] (const char* name)
             {
-                const char* name = names->c_str() + at;
                 std::string value;
-
-                if (! isUserAttribute (name))
-                    continue;
 
                 switch (readAttribute (from, name, value))
                 {
                     case Attribute::absent:
-                        break;
+                        return true;
 
                     case Attribute::failed:
-                        if (errno != EACCES)
-                            return std::nullopt;
-
-                        break;
+                        return errno == EACCES;
 
                     case Attribute::read:
-                        if (systemCalls().setAttribute (fd, name, value.data(), value.size(), 0) != 0)
-                            return std::nullopt;
-
-                        copied[name] = std::move (value);
                         break;
                 }
-            }
 
-            return copied;
+                if (systemCalls().setAttribute (fd, name, value.data(), value.size(), 0) != 0)
+                    return false;
+
+                copied[name] = std::move (value);
+                return true;
+            });
+
+            return done ? std::optional<UserAttributes> (std::move (copied)) : std::nullopt;
         }
 
         /** Whether this process may give a file it made to another owner and finish it there:
