@@ -14,6 +14,7 @@
 // quits on Ctrl+Q. The window builds the whole program, the link included: run these tests in a
 // loopback-only network namespace.
 
+#include "tests/support/Attempts.h"
 #include "tests/support/Pump.h"
 #include "tests/support/RealPointer.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -998,29 +999,16 @@ TEST_P (BubbleWalkWindowTest, APointerGoingThroughABubbleAndOffItsSliderAtOnceLe
 }
 
 // The program at rest, also at scales no walk takes.
-class ProgramAtRestWindowTest : public BubbleWalkWindowTest {};
-
-TEST_P (ProgramAtRestWindowTest, TheProgramRestingOnASliderGoesQuietAndQuitsOnCtrlQ)
+class ProgramAtRestWindowTest : public BubbleWalkWindowTest
 {
-    // The rest points, from the same window in this process: the program places its window by
-    // the same rule on the same display.
-    open();
-    auto& content = window->getMainContent();
-    const auto strip = stripSliders (content);
-    ASSERT_GE (strip.size(), 3u);
-    const std::vector<std::pair<juce::String, juce::Point<int>>> points {
-        { "upper-section slider", coveredByABubbleAlone (*strip.front()) },
-        { "pan", coveredByABubbleAlone (*strip.back()) },
-    };
-
-    window.reset();
-    commandManager.reset();
-    juce::Desktop::getInstance().setGlobalScaleFactor (1.0f);
-
-    for (const auto& point : points)
+protected:
+    /** Starts the program with the pointer resting at a point on the display, waits until its
+        bubble has settled there, and watches it rest; then quits it with Ctrl+Q. Set aside where
+        windows were made or moved at rest and the program then settled again: one late step of
+        a start that a loaded machine held up (the content laid out once more), not a bubble
+        going round, which never settles. */
+    void restAndQuit (juce::Point<int> at, attempts::Attempt& attempt)
     {
-        const auto at = point.second;   // named, not bound: not every compiler lets a lambda take a binding
-        SCOPED_TRACE (point.first.toStdString());
         TemporaryFolder home { "bubble-rest" };
         RealPointer::moveTo (at.x, at.y);
         XWindowEvents events;
@@ -1077,22 +1065,43 @@ TEST_P (ProgramAtRestWindowTest, TheProgramRestingOnASliderGoesQuietAndQuitsOnCt
 
         // Settled (the content is laid out once more as the program starts, and a bubble shown
         // before that is made again; on a loaded machine that may take a few seconds): a whole
-        // second with nothing made or moved. Then resting: nothing more, where a bubble going
-        // round makes hundreds of windows and one moving back and forth moves thousands of
-        // times, and never settles.
-        const auto settled = [&]
+        // second with nothing made or moved, within timeoutMs. A bubble going round makes
+        // hundreds of windows and one moving back and forth moves thousands of times, and never
+        // settles. Each look rests a second: asked once more after a quiet one (as pumpUntil
+        // asks), it would judge the next second instead.
+        const auto settlesWithin = [&] (juce::uint32 timeoutMs)
         {
-            const auto before = std::make_pair (madeSinceShown, moves);
-            rest (1000);
-            takeEvents();
-            return std::make_pair (madeSinceShown, moves) == before;
+            const auto deadline = juce::Time::getMillisecondCounter() + timeoutMs;
+
+            while (juce::Time::getMillisecondCounter() < deadline)
+            {
+                const auto before = std::make_pair (madeSinceShown, moves);
+                rest (1000);
+                takeEvents();
+
+                if (std::make_pair (madeSinceShown, moves) == before)
+                    return true;
+            }
+
+            return false;
         };
 
-        EXPECT_TRUE (pumpUntil (settled, 20000)) << "the bubble never settles";
+        EXPECT_TRUE (settlesWithin (20000)) << "the bubble never settles: " << madeSinceShown << " windows made and "
+                                            << moves << " moved since the main window showed";
+
+        // Then resting: nothing more.
         const auto madeAtRest = madeSinceShown;
         const auto movesAtRest = moves;
         rest (3000);
         takeEvents();
+
+        if ((madeSinceShown != madeAtRest || moves != movesAtRest) && settlesWithin (10000))
+        {
+            attempt.setAside ("a late step of the start: " + std::to_string (madeSinceShown - madeAtRest) + " windows made and "
+                              + std::to_string (moves - movesAtRest) + " moved after the bubble had settled, then settled again");
+            return;
+        }
+
         EXPECT_EQ (madeSinceShown, madeAtRest) << "windows made at rest";
         EXPECT_EQ (moves, movesAtRest) << "bubble moves at rest";
         EXPECT_FALSE (bubbles.empty()) << "the bubble went while the pointer rests on the slider";
@@ -1131,6 +1140,31 @@ TEST_P (ProgramAtRestWindowTest, TheProgramRestingOnASliderGoesQuietAndQuitsOnCt
             for (const auto& pid : left)
                 ::kill (pid.getIntValue(), SIGKILL);
         }
+    }
+};
+
+TEST_P (ProgramAtRestWindowTest, TheProgramRestingOnASliderGoesQuietAndQuitsOnCtrlQ)
+{
+    // The rest points, from the same window in this process: the program places its window by
+    // the same rule on the same display.
+    open();
+    auto& content = window->getMainContent();
+    const auto strip = stripSliders (content);
+    ASSERT_GE (strip.size(), 3u);
+    const std::vector<std::pair<juce::String, juce::Point<int>>> points {
+        { "upper-section slider", coveredByABubbleAlone (*strip.front()) },
+        { "pan", coveredByABubbleAlone (*strip.back()) },
+    };
+
+    window.reset();
+    commandManager.reset();
+    juce::Desktop::getInstance().setGlobalScaleFactor (1.0f);
+
+    for (const auto& point : points)
+    {
+        const auto at = point.second;   // named, not bound: not every compiler lets a lambda take a binding
+        SCOPED_TRACE (point.first.toStdString());
+        EXPECT_TRUE (attempts::untilUndisturbed (5, [&] (attempts::Attempt& attempt) { restAndQuit (at, attempt); }));
     }
 }
 

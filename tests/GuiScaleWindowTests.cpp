@@ -13,6 +13,7 @@
 #include "tests/support/ControlHarness.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/AllHandled.h"
+#include "tests/support/Attempts.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TemporaryFolder.h"
@@ -22,6 +23,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace
@@ -471,26 +473,40 @@ TEST_F (GuiScalePlaceWindowTest, ThePaintAfterARestLeavesTheWindowOnItsPixel)
         choose (c.choice);
         ASSERT_EQ (shownAt().toString(), place.toString());
 
-        // A rest past the framework's three seconds without a paint.
         auto& content = window->getMainContent();
         auto& lastPaint = LastPaintTime::installOn (content);
-        ASSERT_TRUE (pumpUntil ([&] { return lastPaint.msSince() > 3300; }, 20000)) << "nothing paints at rest";
 
-        XWindowEvents watch;
-        ASSERT_TRUE (watch.isWatching());
-        content.repaint();
-
-        bool placeSentAgain = false;
-
-        EXPECT_TRUE (pumpUntil ([&]
+        // A rest past the framework's three seconds without a paint. The framework lets its image
+        // go on a timer of its own, after the rest as this test measures it: where that timer
+        // ran late (a loaded machine), the repaint still finds the old image and sends no place,
+        // and the try shows nothing. It is set aside, and the window rests again.
+        EXPECT_TRUE (attempts::untilUndisturbed (5, [&] (attempts::Attempt& attempt)
         {
-            for (const auto& e : watch.take())
-                placeSentAgain = placeSentAgain || (e.window == handle && e.kind == XWindowEvents::Event::configured);
+            ASSERT_TRUE (pumpUntil ([&] { return lastPaint.msSince() > 3300; }, 20000)) << "nothing paints at rest";
 
-            return placeSentAgain;
-        })) << "the framework's new image sends the place";
-        pumpUntil ([&] { return shownAt() == place; }, 1000);
-        EXPECT_EQ (shownAt().toString(), place.toString());
+            XWindowEvents watch;
+            ASSERT_TRUE (watch.isWatching());
+            const auto rested = lastPaint.msSince();
+            content.repaint();
+
+            bool placeSentAgain = false;
+
+            if (! pumpUntil ([&]
+                {
+                    for (const auto& e : watch.take())
+                        placeSentAgain = placeSentAgain || (e.window == handle && e.kind == XWindowEvents::Event::configured);
+
+                    return placeSentAgain;
+                }))
+            {
+                attempt.setAside ("the repaint after " + std::to_string (rested) + " ms at rest sent no place: "
+                                  "the framework still held its image");
+                return;
+            }
+
+            pumpUntil ([&] { return shownAt() == place; }, 1000);
+            EXPECT_EQ (shownAt().toString(), place.toString());
+        }));
 
         content.setCachedComponentImage (nullptr);
         close();

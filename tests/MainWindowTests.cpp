@@ -75,13 +75,48 @@ namespace
     const juce::KeyPress f5 (juce::KeyPress::F5Key);
     const juce::KeyPress ctrlK ('k', juce::ModifierKeys::ctrlModifier, 0);
 
-    /** Each test has its own application-data folder, window functions and dialogs. */
+    /** The framework's alert windows that are open (modal) now. */
+    std::vector<juce::AlertWindow*> openBoxes()
+    {
+        std::vector<juce::AlertWindow*> boxes;
+        auto& modal = *juce::ModalComponentManager::getInstance();
+
+        for (int i = 0; i < modal.getNumModalComponents(); ++i)
+            if (auto* box = dynamic_cast<juce::AlertWindow*> (modal.getModalComponent (i)))
+                boxes.push_back (box);
+
+        return boxes;
+    }
+
+    /** Closes every alert window, once what was posted so far has been handled: the program asks
+        for its boxes from a message of their own, which may still wait as a test ends. The next
+        test then finds no box but those it opens itself. */
+    void closeEveryBox()
+    {
+        ASSERT_TRUE (finishFirstTurn());
+
+        // Collected first: closing a box changes the modal list being walked.
+        std::vector<juce::Component::SafePointer<juce::AlertWindow>> open;
+
+        for (auto* box : openBoxes())
+            open.emplace_back (box);
+
+        for (auto& box : open)
+            if (auto* b = box.getComponent())
+                b->exitModalState (0);
+
+        ASSERT_TRUE (pumpUntil ([] { return openBoxes().empty(); })) << "a box stays open";
+    }
+
+    /** Each test has its own application-data folder, window functions and dialogs, and sees
+        only the boxes it opens. */
     class MainWindowWindowTest : public ::testing::Test
     {
     protected:
         void SetUp() override
         {
             ASSERT_NE (folder, juce::File());
+            closeEveryBox();
             AppDataFolder::overrideUserFolder (folder);
             setWindowFunctions (&windows);
         }
@@ -89,6 +124,7 @@ namespace
         void TearDown() override
         {
             shutDownProgram (window);
+            closeEveryBox();
             setWindowFunctions (nullptr);
             AppDataFolder::overrideUserFolder ({});
         }
@@ -307,11 +343,8 @@ TEST_F (MainWindowWindowTest, AKeyMapBehindALinkEndingInASlashIsSetAsideAtStart)
     juce::AlertWindow* box = nullptr;
     const auto boxShown = pumpUntil ([&box]
     {
-        auto& modal = *juce::ModalComponentManager::getInstance();
-
-        for (int i = 0; box == nullptr && i < modal.getNumModalComponents(); ++i)
-            box = dynamic_cast<juce::AlertWindow*> (modal.getModalComponent (i));
-
+        const auto boxes = openBoxes();
+        box = boxes.empty() ? nullptr : boxes.front();
         return box != nullptr;
     });
 
@@ -332,7 +365,16 @@ TEST_F (MainWindowConcurrentWindowTest, TheShutDownFinishesATextStoresThePlaceSa
     auto editor = std::make_unique<juce::KeyMappingEditorComponent> (*commandManager->getKeyMappings(), true);
     editor->setSize (300, 200);
     juce::CallOutBox::launchAsynchronously (std::move (editor), { 100, 100, 10, 10 }, nullptr);
-    ASSERT_TRUE (pumpUntil ([] { return juce::Desktop::getInstance().getNumComponents() >= 2; }));
+    ASSERT_TRUE (pumpUntil ([]
+    {
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (dynamic_cast<juce::CallOutBox*> (desktop.getComponent (i)) != nullptr)
+                return true;
+
+        return false;
+    })) << "the call-out box never showed";
 
     // A long text the queue applies a line at a time, still running at the quit.
     juce::String text;

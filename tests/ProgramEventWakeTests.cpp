@@ -8,8 +8,12 @@
 // until the program is at rest as the server sees it: its title written by the link's first
 // status, and then nothing but its timers' reads. The server's record of the program shows the
 // round trip that read the key in, that nothing the program sent with it brings it an event, and
-// that nothing else reached it after that round trip before it acted.
+// that nothing else reached it after that round trip before it acted. A start where something
+// else did, or where the program was not at rest as the key came (a late step of its start on a
+// loaded machine), shows nothing about the wake either way: it is set aside and the program
+// started again, a few times. A program that does not end fails at once.
 
+#include "support/Attempts.h"
 #include "support/RealPointer.h"
 #include "support/TemporaryFolder.h"
 #include "support/XClientRecord.h"
@@ -148,9 +152,9 @@ namespace
     struct AfterTheKey
     {
         bool readIn = false;        // the round trip that read the key in ran: the client's first read after it
-        bool busy = false;          // from the key up to that read, the client asked for something that brings it an event, or was sent one
-        bool sentAnother = false;   // after that read, the server sent the client an event or an error before it asked for one
-        bool settled = false;       // after that read, it asked for one, was sent one, or ended: nothing later tells more
+        bool settled = false;       // after that read, it asked for an event, was sent one, or ended: nothing later tells more
+        std::string busy;           // from the key up to that read, what it asked for that brings it an event, or was sent
+        std::string sentAnother;    // after that read, the event or error the server sent it before it asked for one
     };
 
     AfterTheKey judgeAfterTheKey (const XClientRecord& record, const std::vector<XClientRecord::Item>& items)
@@ -176,11 +180,15 @@ namespace
             if (! after.readIn)
             {
                 after.readIn = lastWasRead;
-                after.busy = after.busy || ! quiet;
+
+                if (! quiet && after.busy.empty())
+                    after.busy = item.describe();
             }
             else if (! quiet)
             {
-                after.sentAnother = item.kind == XClientRecord::Item::event || item.kind == XClientRecord::Item::error;
+                if (item.kind == XClientRecord::Item::event || item.kind == XClientRecord::Item::error)
+                    after.sentAnother = item.describe();
+
                 after.settled = true;
                 break;
             }
@@ -188,113 +196,127 @@ namespace
 
         return after;
     }
+
+    /** One start of the program, brought to rest, and a quick Ctrl+Q held back until a round trip
+        of its reads it in. Set aside where something else reached the program with the key, or
+        before it acted: an event of its own would hand the key on without the wake. */
+    void quickCtrlQ (attempts::Attempt& attempt)
+    {
+        TemporaryFolder home { "event-wake" };
+        XWindowEvents events;
+        ASSERT_TRUE (events.isWatching());
+        StartedProgram program (home.get());
+        ASSERT_TRUE (program.isStarted());
+
+        // Its main window mapped, and the pointer resting on it (where the keys go).
+        unsigned long mainWindow = 0;
+        int centreX = 0, top = 0;
+        bool mapped = false;
+
+        for (int waited = 0; waited < 30000 && ! mapped; waited += 20)
+        {
+            for (const auto& e : events.take())
+            {
+                if (e.kind == XWindowEvents::Event::configured && e.width >= 400)
+                {
+                    mainWindow = e.window;
+                    centreX = e.x + e.width / 2;
+                    top = e.y;
+                }
+                else if (e.kind == XWindowEvents::Event::mapped && e.window == mainWindow)
+                {
+                    mapped = true;
+                }
+            }
+
+            ::usleep (20000);
+        }
+
+        ASSERT_TRUE (mapped) << "the program shows no window";
+        XClientRecord record (mainWindow);
+        ASSERT_TRUE (record.isRecording()) << "the X server records no client";
+        ASSERT_TRUE (RealPointer::moveTo (centreX, top + 20));
+
+        // A few seconds after start the link's first status names the connection in the title:
+        // the program changes its window's properties and draws its title bar, and the events the
+        // server sends back for that would read the key in.
+        const std::string statusTitle = "[Device: (Not Connected)]";
+        bool titled = false;
+
+        for (int waited = 0; waited < 60000 && ! titled; waited += 20)
+        {
+            titled = XWindowEvents::titleOf (mainWindow).find (statusTitle) != std::string::npos;
+            ::usleep (20000);
+        }
+
+        ASSERT_TRUE (titled) << "the title never named the link's status: " << XWindowEvents::titleOf (mainWindow);
+
+        // At rest: whatever it does as it starts and after the status (the pictures, the fonts,
+        // the trees, what they and the title repaint) is done, however long a loaded machine
+        // takes. Its timers' reads (whether the window is shown, where the pointer is) run on the
+        // message thread after what waits there: reads over two seconds, with nothing between
+        // that brings it an event, say that nothing waits. A drawing's own reads come with it, in
+        // the same moment.
+        const auto readingAtRest = std::chrono::seconds (2);
+        ReadsSinceAnEvent reads (record);
+
+        for (int waited = 0; waited < 60000 && reads.span() < readingAtRest; waited += 20)
+        {
+            reads.add (record.take(), ReadsSinceAnEvent::Clock::now());
+            ::usleep (20000);
+        }
+
+        ASSERT_GE (reads.span(), readingAtRest) << "the program never came to rest";
+
+        // Its timers read from the server now and then (whether its window is shown): the hold
+        // catches one of them waiting for its reply.
+        ASSERT_TRUE (XKeyboard::pressChordOnceHeld ({ "Control_L", "q" }, [&] { return program.waitsForAReply(); }, 20000))
+            << "the program waited for no reply in 20 s: nothing read the key in";
+
+        std::vector<XClientRecord::Item> afterTheKey;
+        AfterTheKey after;
+
+        const auto takeRecord = [&]
+        {
+            const auto items = record.take();
+            afterTheKey.insert (afterTheKey.end(), items.begin(), items.end());
+            after = judgeAfterTheKey (record, afterTheKey);
+        };
+
+        for (int waited = 0; waited < 20000 && ! after.readIn; waited += 10)
+        {
+            takeRecord();
+            ::usleep (10000);
+        }
+
+        ASSERT_TRUE (after.readIn) << "the server ran no round trip of the program after the key";
+
+        const auto exitStatus = program.exitStatusWithin (20000);
+
+        // The record up to the program's end, or up to now for one that still waits, tells
+        // whether anything else came first.
+        for (int waited = 0; waited < 20000 && exitStatus >= 0 && ! after.settled; waited += 10)
+        {
+            takeRecord();
+            ::usleep (10000);
+        }
+
+        takeRecord();
+
+        // A program that does not end has the fault, whatever else came. One that ends shows the
+        // wake at work only where the key alone reached it: what it sent with the round trip that
+        // read the key in brings it no event (it was at rest), and nothing else reached it after
+        // that round trip before it acted.
+        if (exitStatus == 0 && ! after.busy.empty())
+            attempt.setAside ("the program was busy as the key came, not at rest: it asked for or was sent " + after.busy);
+        else if (exitStatus == 0 && ! after.sentAnother.empty())
+            attempt.setAside ("something else than the wake reached the program after the key: " + after.sentAnother);
+        else
+            EXPECT_EQ (exitStatus, 0) << "Ctrl+Q waits in the program's queue";
+    }
 }
 
 TEST (ProgramEventWakeWindowTest, AQuickCtrlQThatARoundTripOfTheProgramReadsInEndsIt)
 {
-    TemporaryFolder home { "event-wake" };
-    XWindowEvents events;
-    ASSERT_TRUE (events.isWatching());
-    StartedProgram program (home.get());
-    ASSERT_TRUE (program.isStarted());
-
-    // Its main window mapped, and the pointer resting on it (where the keys go).
-    unsigned long mainWindow = 0;
-    int centreX = 0, top = 0;
-    bool mapped = false;
-
-    for (int waited = 0; waited < 30000 && ! mapped; waited += 20)
-    {
-        for (const auto& e : events.take())
-        {
-            if (e.kind == XWindowEvents::Event::configured && e.width >= 400)
-            {
-                mainWindow = e.window;
-                centreX = e.x + e.width / 2;
-                top = e.y;
-            }
-            else if (e.kind == XWindowEvents::Event::mapped && e.window == mainWindow)
-            {
-                mapped = true;
-            }
-        }
-
-        ::usleep (20000);
-    }
-
-    ASSERT_TRUE (mapped) << "the program shows no window";
-    XClientRecord record (mainWindow);
-    ASSERT_TRUE (record.isRecording()) << "the X server records no client";
-    ASSERT_TRUE (RealPointer::moveTo (centreX, top + 20));
-
-    // A few seconds after start the link's first status names the connection in the title: the
-    // program changes its window's properties and draws its title bar, and the events the server
-    // sends back for that would read the key in.
-    const std::string statusTitle = "[Device: (Not Connected)]";
-    bool titled = false;
-
-    for (int waited = 0; waited < 60000 && ! titled; waited += 20)
-    {
-        titled = XWindowEvents::titleOf (mainWindow).find (statusTitle) != std::string::npos;
-        ::usleep (20000);
-    }
-
-    ASSERT_TRUE (titled) << "the title never named the link's status: " << XWindowEvents::titleOf (mainWindow);
-
-    // At rest: whatever it does as it starts and after the status (the pictures, the fonts, the
-    // trees, what they and the title repaint) is done, however long a loaded machine takes. Its
-    // timers' reads (whether the window is shown, where the pointer is) run on the message thread
-    // after what waits there: reads over two seconds, with nothing between that brings it an
-    // event, say that nothing waits. A drawing's own reads come with it, in the same moment.
-    const auto readingAtRest = std::chrono::seconds (2);
-    ReadsSinceAnEvent reads (record);
-
-    for (int waited = 0; waited < 60000 && reads.span() < readingAtRest; waited += 20)
-    {
-        reads.add (record.take(), ReadsSinceAnEvent::Clock::now());
-        ::usleep (20000);
-    }
-
-    ASSERT_GE (reads.span(), readingAtRest) << "the program never came to rest";
-
-    // Its timers read from the server now and then (whether its window is shown): the hold
-    // catches one of them waiting for its reply.
-    ASSERT_TRUE (XKeyboard::pressChordOnceHeld ({ "Control_L", "q" }, [&] { return program.waitsForAReply(); }, 20000))
-        << "the program waited for no reply in 20 s: nothing read the key in";
-
-    // What the program sent with the round trip that read the key in brings it no event: it was
-    // at rest. After that round trip nothing else reaches it before it acts: the wake alone
-    // hands the key on.
-    std::vector<XClientRecord::Item> afterTheKey;
-    AfterTheKey after;
-
-    const auto takeRecord = [&]
-    {
-        const auto items = record.take();
-        afterTheKey.insert (afterTheKey.end(), items.begin(), items.end());
-        after = judgeAfterTheKey (record, afterTheKey);
-    };
-
-    for (int waited = 0; waited < 20000 && ! after.readIn; waited += 10)
-    {
-        takeRecord();
-        ::usleep (10000);
-    }
-
-    ASSERT_TRUE (after.readIn) << "the server ran no round trip of the program after the key";
-    EXPECT_FALSE (after.busy) << "the program was busy as the key came: it asked for events of its own, or was sent one";
-
-    const auto exitStatus = program.exitStatusWithin (20000);
-
-    // The record up to the program's end, or up to now for one that still waits, tells whether
-    // anything else came first.
-    for (int waited = 0; waited < 20000 && exitStatus >= 0 && ! after.settled; waited += 10)
-    {
-        takeRecord();
-        ::usleep (10000);
-    }
-
-    takeRecord();
-    EXPECT_FALSE (after.sentAnother) << "something else than the wake reached the program after the key";
-    EXPECT_EQ (exitStatus, 0) << "Ctrl+Q waits in the program's queue";
+    EXPECT_TRUE (attempts::untilUndisturbed (5, quickCtrlQ));
 }

@@ -43,6 +43,34 @@ bool XClientRecord::Item::isKey() const noexcept
     return kind == event && (code == KeyPress || code == KeyRelease);
 }
 
+std::string XClientRecord::Item::describe() const
+{
+    // The core events, by the type on the wire from 2 (a key press) on.
+    static const char* const eventNames[] =
+    {
+        "KeyPress", "KeyRelease", "ButtonPress", "ButtonRelease", "MotionNotify", "EnterNotify",
+        "LeaveNotify", "FocusIn", "FocusOut", "KeymapNotify", "Expose", "GraphicsExpose", "NoExpose",
+        "VisibilityNotify", "CreateNotify", "DestroyNotify", "UnmapNotify", "MapNotify", "MapRequest",
+        "ReparentNotify", "ConfigureNotify", "ConfigureRequest", "GravityNotify", "ResizeRequest",
+        "CirculateNotify", "CirculateRequest", "PropertyNotify", "SelectionClear", "SelectionRequest",
+        "SelectionNotify", "ColormapNotify", "ClientMessage", "MappingNotify", "GenericEvent"
+    };
+
+    const auto number = std::to_string (code);
+
+    switch (kind)
+    {
+        case event:
+            return code >= KeyPress && code <= GenericEvent ? "event " + std::string (eventNames[code - KeyPress]) + " (" + number + ")"
+                                                            : "extension event " + number;
+        case error:   return "error " + number;
+        case request: return "request " + number;
+        case died:    return "the end of its connection";
+    }
+
+    return "item " + number;
+}
+
 bool XClientRecord::onlyReads (const Item& item) const noexcept
 {
     if (item.kind != Item::request)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 /** What the X server does for one other client of the display the program uses ($DISPLAY), seen
@@ -22,6 +23,9 @@ public:
 
         /** A key's press or release sent to the client. */
         bool isKey() const noexcept;
+
+        /** In words, for a test's output: "event FocusIn (9)", "error 3", "request 38". */
+        std::string describe() const;
     };
 
     /** Starts recording the client that owns the resource (a window of it, say); isRecording()
