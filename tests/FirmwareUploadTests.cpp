@@ -55,10 +55,13 @@ namespace
         std::vector<double> fractions;
     };
 
-    /** The waits the tests do not look at, shortened. */
+    /** The waits the tests do not look at, shortened; the wait for a reply lengthened, so that
+        the receiver's answers come within it on a loaded machine too (only a silent receiver
+        makes an upload wait it out). */
     firmware::Timing quick()
     {
         firmware::Timing t;
+        t.replyWaitMs = 2000;
         t.programDelayMs = 10;
         t.rebootWaitMs = 10;
         t.failureShowMs = 0;
@@ -112,8 +115,10 @@ TEST_F (FirmwareUploadTest, ASilentReceiverFailsTheStartAfterOneReplyWait)
     ASSERT_TRUE (receiver.start ([] (const std::string&, int32_t, int) { return Answer::silent; }));
     const auto file = makeFile (20000);
 
+    auto halfSecond = quick();
+    halfSecond.replyWaitMs = firmware::Timing().replyWaitMs;
     const auto started = juce::Time::getMillisecondCounter();
-    EXPECT_EQ (upload (file), firmware::Outcome::failed);
+    EXPECT_EQ (upload (file, halfSecond), firmware::Outcome::failed);
     const auto took = juce::Time::getMillisecondCounter() - started;
 
     EXPECT_GE (took, 500u);   // the start waits its full half second, once
