@@ -447,6 +447,55 @@ TEST_F (SaveWithOtherOwners, InAContainerAnOwnerOrGroupItCannotSeeIsNeverGivenTh
 }
 
 //==============================================================================
+TEST_F (SaveWithOtherOwners, InASandboxAListNamingAUserItCannotSeeLeavesTheFileToItsOwner)
+{
+    // In a sandbox that maps only its user, a list naming another user shows that user as no id
+    // at all, and the system takes no such list for the new file: it cannot be kept, as one that
+    // cannot be read. The file is saved, left to its owner alone, with its attributes.
+    const auto listNaming = [] (uint32_t user)
+    {
+        return accessList ({ { AccessEntry::owner, 6 }, { AccessEntry::user, 6, user }, { AccessEntry::owningGroup, 4 },
+                             { AccessEntry::mask, 6 }, { AccessEntry::others, 0 } });
+    };
+
+    struct Case
+    {
+        const char* name;
+        uint32_t named;
+        bool listKept;
+    };
+
+    const Case cases[] =
+    {
+        { "a list naming the sandbox's own user", 0,    true },
+        { "a list naming a user it cannot see",   4001, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TemporaryFolder home { "surround-sandbox-list" };
+        const auto file = othersFile (home, ::geteuid(), ::getegid(), 0660);
+        ASSERT_TRUE (setAttribute (file, accessListName, listNaming (c.named)));
+        ASSERT_TRUE (setAttribute (file, "user.note", "from the desk"));
+        const auto before = holdersOf (file);
+
+        SaveElsewhere inTheSandbox ({ "--sandbox" }, file, "theirs");
+        const auto said = inTheSandbox.readLine();
+
+        if (said.rfind ("no namespace", 0) == 0)
+            GTEST_SKIP() << "save-elsewhere: " << said;
+
+        EXPECT_EQ (said, "saved");
+        EXPECT_EQ (inTheSandbox.finish(), 0);
+        EXPECT_TRUE (holdsBytes (file, "theirs"));
+        EXPECT_EQ (holdersOf (file), c.listKept ? before : (Holders { before.owner, before.group, 0600, "" }));
+        EXPECT_EQ (attributeOf (file, "user.note"), "from the desk");
+        EXPECT_EQ (namesIn (file.getParentDirectory()), std::set<std::string> { "show.scn" });
+    }
+}
+
+//==============================================================================
 TEST_F (SaveWithOtherOwners, AFolderSwappedForALinkAtAnyStepOfASaveLeadsItNowhereElse)
 {
     // In a folder all may write, another user keeps a folder "shows" and, beside it, a link
